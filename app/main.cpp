@@ -1,0 +1,177 @@
+// tower: the game. Windowed by default; --headless runs the frame loop without a window or audio device
+// as fast as it can (tests, benchmarks, screenshots).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/core/clock.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/random/random.hpp"
+#include "engine/store/files.hpp"
+#include "game.hpp"
+#include "platform/platform.hpp"
+
+namespace {
+
+struct Flags {
+    bool headless = false;
+    double seed = 0;
+    bool seed_set = false;
+    long long frames = -1;
+    std::string input_file, data_dir, dump_state, date = "2026-12-27", time = "12:00:00";
+    bool checksum = false;
+};
+
+void usage() {
+    std::puts(
+        "usage: tower [options]\n"
+        "  --headless          run without a window or audio, as fast as possible\n"
+        "  --frames N          stop after N frames (headless default: 600)\n"
+        "  --seed N            seed for everything the game would seed from the clock (headless)\n"
+        "  --input FILE        scripted input per frame (keys, pointers 0-3, gamepads)\n"
+        "  --data-dir DIR      folder for the save file, the snapshot, screenshots and the log\n"
+        "  --dump-state FILE   write the game state as JSON at the end\n"
+        "  --checksum          print a checksum of the game state at the end\n"
+        "  --date YYYY-MM-DD   today's date in headless runs (default 2026-12-27)\n"
+        "  --time HH:MM:SS     the time of day in headless runs (default 12:00:00)\n"
+        "  --help              this text");
+}
+
+bool parse(int argc, char** argv, Flags& f) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "tower: %s needs a value\n", a.c_str());
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            f.headless = true;
+        } else if (a == "--frames") {
+            if (!next(v)) return false;
+            double d;
+            if (!eng::parse_real(v, d) || d < 0) {
+                std::fprintf(stderr, "tower: --frames wants a whole number\n");
+                return false;
+            }
+            f.frames = (long long)d;
+        } else if (a == "--seed") {
+            if (!next(v)) return false;
+            if (!eng::parse_real(v, f.seed)) {
+                std::fprintf(stderr, "tower: --seed wants a number\n");
+                return false;
+            }
+            f.seed_set = true;
+        } else if (a == "--input") {
+            if (!next(f.input_file)) return false;
+        } else if (a == "--data-dir") {
+            if (!next(f.data_dir)) return false;
+        } else if (a == "--dump-state") {
+            if (!next(f.dump_state)) return false;
+        } else if (a == "--checksum") {
+            f.checksum = true;
+        } else if (a == "--date") {
+            if (!next(f.date)) return false;
+        } else if (a == "--time") {
+            if (!next(f.time)) return false;
+        } else if (a == "--help" || a == "-h") {
+            usage();
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "tower: unknown option %s\n", a.c_str());
+            usage();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parse_date(const std::string& d, const std::string& t, eng::DateTime& out) {
+    int y, mo, da, h = 0, mi = 0, s = 0;
+    if (std::sscanf(d.c_str(), "%d-%d-%d", &y, &mo, &da) != 3) return false;
+    if (!t.empty() && std::sscanf(t.c_str(), "%d:%d:%d", &h, &mi, &s) < 2) return false;
+    if (mo < 1 || mo > 12 || da < 1 || da > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
+        return false;
+    out.year = y;
+    out.month = mo;
+    out.day = da;
+    out.hour = h;
+    out.minute = mi;
+    out.second = s;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Flags f;
+    if (!parse(argc, argv, f)) return 2;
+
+    eng::set_data_dir(f.data_dir.empty() ? platform::pref_path() : f.data_dir);
+    eng::log_set_file(eng::data_path("game.log"));
+
+    if (!f.headless) {
+        eng::log("this build has no window back end yet; running headless");
+        f.headless = true;
+    }
+    if (f.headless) {
+        eng::DateTime start;
+        if (!parse_date(f.date, f.time, start)) {
+            std::fprintf(stderr, "tower: --date wants YYYY-MM-DD and --time HH:MM:SS\n");
+            return 2;
+        }
+        eng::clock_use_virtual(true);
+        eng::clock_set_virtual_start(start);
+        eng::set_launch_seed(f.seed_set ? f.seed : 0);
+        if (f.frames < 0) f.frames = 600;
+    }
+
+    eng::InputScript script;
+    if (!f.input_file.empty()) {
+        std::string why;
+        if (!script.load_file(f.input_file, &why)) {
+            std::fprintf(stderr, "tower: %s\n", why.c_str());
+            return 2;
+        }
+    }
+
+    eng::Registry reg;
+    game::register_objects(reg);
+    if (!reg.finalize()) {
+        std::fprintf(stderr, "tower: the object table is inconsistent (see the log)\n");
+        return 1;
+    }
+    eng::World w(reg);
+    eng::set_current_world(&w);
+    game::LaunchOptions opt;
+    opt.headless = f.headless;
+    opt.seed = f.seed_set ? f.seed : -1;
+    game::install(w, opt);
+    w.start(game::first_room(w));
+
+    eng::RawInput raw;
+    for (long long n = 0; (f.frames < 0 || n < f.frames) && !w.ended(); ++n) {
+        script.apply(w.frame_count(), raw);
+        eng::input().begin_frame(raw);
+        w.frame();
+    }
+
+    if (!f.dump_state.empty()) {
+        std::string json;
+        w.dump_json(json);
+        if (!eng::write_file_atomic(f.dump_state, json.data(), json.size())) {
+            std::fprintf(stderr, "tower: cannot write %s\n", f.dump_state.c_str());
+            return 1;
+        }
+    }
+    if (f.checksum) std::printf("checksum %016llx\n", (unsigned long long)w.checksum());
+    return 0;
+}

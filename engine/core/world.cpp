@@ -1,0 +1,859 @@
+#include "engine/core/world.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/collide/collide.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/mathx.hpp"
+#include "engine/gfx/sprite_bank.hpp"
+#include "engine/input/input.hpp"
+
+namespace eng {
+
+namespace {
+World* g_world = nullptr;
+constexpr int kMaxChainedRoomChanges = 16;
+}  // namespace
+
+World& world() { return *g_world; }
+World* current_world() { return g_world; }
+void set_current_world(World* w) { g_world = w; }
+
+// ---- Instance pieces that need the world ----
+
+void instance_touch(Instance* o) {
+    if (!o) return;
+    o->bbox_stale_ = true;
+    if (o->alive_ && o->world_ && !o->dirty_) {
+        o->dirty_ = true;
+        o->world_->spatial().mark_dirty(o);
+    }
+}
+
+bool Instance::is(ObjIndex type) const {
+    if (type == object_index) return true;
+    return world_ && world_->registry().is_a(object_index, type);
+}
+
+Motion::operator double() const {
+    switch (k_) {
+        case H: return o_->hs_;
+        case V: return o_->vs_;
+        case S: return o_->spd_;
+        default: return o_->dir_;
+    }
+}
+
+Motion& Motion::operator=(double v) {
+    o_->set_motion_component(k_, v);
+    return *this;
+}
+
+void Instance::set_motion_component(Motion::Kind k, double v) {
+    switch (k) {
+        case Motion::H:
+        case Motion::V:
+            (k == Motion::H ? hs_ : vs_) = v;
+            spd_ = std::hypot(hs_, vs_);
+            if (hs_ != 0 || vs_ != 0) dir_ = point_direction(0, 0, hs_, vs_);
+            break;
+        case Motion::S:
+            spd_ = v;
+            hs_ = lengthdir_x(spd_, dir_);
+            vs_ = lengthdir_y(spd_, dir_);
+            break;
+        case Motion::D:
+            dir_ = wrap_angle(v);
+            hs_ = lengthdir_x(spd_, dir_);
+            vs_ = lengthdir_y(spd_, dir_);
+            break;
+    }
+}
+
+int Instance::image_number() const { return sprite_get_number(sprite_index); }
+double Instance::sprite_width() const { return sprite_get_width(sprite_index) * std::fabs(double(image_xscale)); }
+double Instance::sprite_height() const {
+    return sprite_get_height(sprite_index) * std::fabs(double(image_yscale));
+}
+double Instance::sprite_xoffset() const {
+    auto* s = sprites().get(sprite_index);
+    return s ? s->xorig : 0;
+}
+double Instance::sprite_yoffset() const {
+    auto* s = sprites().get(sprite_index);
+    return s ? s->yorig : 0;
+}
+
+const BBox& Instance::bbox() const {
+    if (bbox_stale_) {
+        bbox_ = bbox_at(x, y);
+        bbox_stale_ = false;
+    }
+    return bbox_;
+}
+
+BBox Instance::bbox_at(double nx, double ny) const {
+    BBox b;
+    int m = mask_index >= 0 ? int(mask_index) : int(sprite_index);
+    const SpriteInfo* s = sprites().get(m);
+    if (!s) return b;
+    double xs = image_xscale, ys = image_yscale;
+    double l = (s->bbox_left - s->xorig) * xs, r = (s->bbox_right + 1 - s->xorig) * xs;
+    double t = (s->bbox_top - s->yorig) * ys, bt = (s->bbox_bottom + 1 - s->yorig) * ys;
+    if (l > r) std::swap(l, r);
+    if (t > bt) std::swap(t, bt);
+    double ang = image_angle;
+    if (ang != 0) {
+        double c = dcos(ang), sn = dsin(ang);
+        double xsx[4] = {l, r, r, l}, ysy[4] = {t, t, bt, bt};
+        double minx = 1e300, maxx = -1e300, miny = 1e300, maxy = -1e300;
+        for (int k = 0; k < 4; ++k) {
+            // rotation counter-clockwise on screen (y down)
+            double rx = xsx[k] * c + ysy[k] * sn;
+            double ry = -xsx[k] * sn + ysy[k] * c;
+            minx = std::min(minx, rx);
+            maxx = std::max(maxx, rx);
+            miny = std::min(miny, ry);
+            maxy = std::max(maxy, ry);
+        }
+        l = minx;
+        r = maxx;
+        t = miny;
+        bt = maxy;
+    }
+    b.left = nx + l;
+    b.right = nx + r;
+    b.top = ny + t;
+    b.bottom = ny + bt;
+    b.valid = r > l && bt > t;
+    return b;
+}
+
+// ---- World ----
+
+World::World(Registry& reg) : reg_(reg) {
+    if (!reg_.finalized()) reg_.finalize();
+    spatial_.reset(room_width, room_height);
+    if (!g_world) g_world = this;
+}
+
+World::~World() {
+    for (Instance* i : all_) i->alive_ = false;
+    if (g_world == this) g_world = nullptr;
+}
+
+void World::touch(Instance* i) { instance_touch(i); }
+
+void World::add_room(RoomDef def) {
+    int i = def.index;
+    if (i < 0) {
+        log("a room without an index was ignored: {}", def.name);
+        return;
+    }
+    if (size_t(i) >= rooms_.size()) rooms_.resize(size_t(i) + 1);
+    rooms_[size_t(i)] = std::move(def);
+    room_order_.clear();
+    for (auto& r : rooms_)
+        if (r.index >= 0) room_order_.push_back(r.index);
+}
+
+const RoomDef* World::room_def(int index) const {
+    return (index >= 0 && size_t(index) < rooms_.size() && rooms_[size_t(index)].index == index)
+               ? &rooms_[size_t(index)]
+               : nullptr;
+}
+
+int World::room_by_name(const std::string& name) const {
+    for (auto& r : rooms_)
+        if (r.index >= 0 && r.name == name) return r.index;
+    return -1;
+}
+
+const std::string& World::room_name(int index) const {
+    static const std::string none = "<no room>";
+    auto* d = room_def(index);
+    return d ? d->name : none;
+}
+
+int World::first_room() const { return room_order_.empty() ? -1 : room_order_.front(); }
+
+void World::request(PendingKind k, int r) {
+    pending_kind_ = k;
+    pending_ = r;
+}
+
+void World::room_goto(int r) {
+    if (!room_def(r)) {
+        log("room_goto: there is no room {}", r);
+        return;
+    }
+    request(PendingKind::Goto, r);
+}
+
+void World::room_goto_next() {
+    auto it = std::upper_bound(room_order_.begin(), room_order_.end(), room_);
+    if (it == room_order_.end()) {
+        log("room_goto_next: {} is the last room", room_name(room_));
+        return;
+    }
+    request(PendingKind::Goto, *it);
+}
+
+void World::room_goto_previous() {
+    auto it = std::lower_bound(room_order_.begin(), room_order_.end(), room_);
+    if (it == room_order_.begin()) {
+        log("room_goto_previous: {} is the first room", room_name(room_));
+        return;
+    }
+    request(PendingKind::Goto, *(it - 1));
+}
+
+void World::room_restart() { request(PendingKind::Restart, room_); }
+void World::game_restart() { request(PendingKind::GameRestart, first_room()); }
+void World::game_end() { ended_ = true; }
+
+Instance* World::adopt(std::unique_ptr<Instance> up, ObjIndex obj, double x, double y, InstanceId id) {
+    Instance* i = up.get();
+    owned_.push_back(std::move(up));
+    i->world_ = this;
+    i->object_index = obj;
+    i->id = id;
+    if (id >= next_id_) next_id_ = id + 1;
+    i->x.raw_set(x);
+    i->y.raw_set(y);
+    i->xstart = i->xprevious = x;
+    i->ystart = i->yprevious = y;
+    if (i->sprite_index >= 0 && i->image_speed == 1) {
+        if (auto* s = sprites().get(i->sprite_index)) i->image_speed = s->speed;
+    }
+    i->alive_ = true;
+    i->bbox_stale_ = true;
+    all_.push_back(i);
+    if (size_t(obj) >= by_type_.size()) {
+        by_type_.resize(size_t(obj) + 1);
+        live_by_type_.resize(size_t(obj) + 1, 0);
+    }
+    by_type_[size_t(obj)].push_back(i);
+    ++live_by_type_[size_t(obj)];
+    by_id_[id] = i;
+    i->dirty_ = true;
+    spatial_.mark_dirty(i);
+    return i;
+}
+
+Instance* World::create(double x, double y, ObjIndex obj) {
+    const ObjectType* t = reg_.get(obj);
+    if (!t || !t->factory) {
+        log("instance_create: object type {} is not registered", obj);
+        return nullptr;
+    }
+    Instance* i = adopt(t->factory(), obj, x, y, next_id_);
+    i->create();
+    return i;
+}
+
+void World::destroy(Instance* i, bool run_event) {
+    if (!i || !i->alive_) return;
+    i->alive_ = false;
+    --live_by_type_[size_t(i->object_index)];
+    need_reap_ = true;
+    if (run_event) i->destroy();
+    i->cleanUp();
+}
+
+Instance* World::find(InstanceId id) const {
+    auto it = by_id_.find(id);
+    return (it != by_id_.end() && it->second->alive_) ? it->second : nullptr;
+}
+
+Instance* World::resolve(double v) const {
+    if (v >= kFirstInstanceId) return find(std::floor(v));
+    if (v < 0) return nullptr;
+    return first(ObjIndex(v));
+}
+
+int World::count(ObjIndex obj) const {
+    const ObjectType* t = reg_.get(obj);
+    if (!t) return 0;
+    int n = 0;
+    for (ObjIndex d : t->descendants)
+        if (size_t(d) < live_by_type_.size()) n += live_by_type_[size_t(d)];
+    return n;
+}
+
+std::vector<Instance*> World::list(ObjIndex obj) const {
+    std::vector<Instance*> out;
+    const ObjectType* t = reg_.get(obj);
+    if (!t) return out;
+    int groups = 0;
+    for (ObjIndex d : t->descendants) {
+        if (size_t(d) >= by_type_.size() || live_by_type_[size_t(d)] == 0) continue;
+        ++groups;
+        for (Instance* i : by_type_[size_t(d)])
+            if (i->alive_) out.push_back(i);
+    }
+    if (groups > 1)
+        std::sort(out.begin(), out.end(), [](const Instance* a, const Instance* b) { return a->id < b->id; });
+    return out;
+}
+
+Instance* World::first(ObjIndex obj) const { return nth(obj, 0); }
+
+Instance* World::nth(ObjIndex obj, int n) const {
+    if (n < 0) return nullptr;
+    const ObjectType* t = reg_.get(obj);
+    if (!t) return nullptr;
+    if (n == 0) {  // the oldest: the smallest id among the first live one of each descendant type
+        Instance* best = nullptr;
+        for (ObjIndex d : t->descendants) {
+            if (size_t(d) >= by_type_.size() || live_by_type_[size_t(d)] == 0) continue;
+            for (Instance* i : by_type_[size_t(d)])
+                if (i->alive_) {
+                    if (!best || i->id < best->id) best = i;
+                    break;
+                }
+        }
+        return best;
+    }
+    auto v = list(obj);
+    return size_t(n) < v.size() ? v[size_t(n)] : nullptr;
+}
+
+Instance* World::nearest(double x, double y, ObjIndex obj, const Instance* exclude) const {
+    Instance* best = nullptr;
+    double bd = 0;
+    const ObjectType* t = reg_.get(obj);
+    if (!t) return nullptr;
+    for (ObjIndex d : t->descendants) {
+        if (size_t(d) >= by_type_.size() || live_by_type_[size_t(d)] == 0) continue;
+        for (Instance* i : by_type_[size_t(d)]) {
+            if (!i->alive_ || i == exclude) continue;
+            double dd = (i->x - x) * (i->x - x) + (i->y - y) * (i->y - y);
+            if (!best || dd < bd || (dd == bd && i->id < best->id)) {
+                best = i;
+                bd = dd;
+            }
+        }
+    }
+    return best;
+}
+
+Instance* World::furthest(double x, double y, ObjIndex obj) const {
+    Instance* best = nullptr;
+    double bd = -1;
+    for (Instance* i : list(obj)) {
+        double dd = (i->x - x) * (i->x - x) + (i->y - y) * (i->y - y);
+        if (dd > bd) {
+            best = i;
+            bd = dd;
+        }
+    }
+    return best;
+}
+
+size_t World::live_count() const {
+    size_t n = 0;
+    for (Instance* i : all_)
+        if (i->alive_) ++n;
+    return n;
+}
+
+int World::add_layer(double depth, std::function<void()> draw, bool persistent) {
+    DrawLayer l;
+    l.id = next_layer_++;
+    l.depth = depth;
+    l.draw = std::move(draw);
+    l.persistent = persistent;
+    layers_.push_back(std::move(l));
+    return layers_.back().id;
+}
+
+void World::remove_layer(int id) {
+    layers_.erase(std::remove_if(layers_.begin(), layers_.end(), [id](const DrawLayer& l) { return l.id == id; }),
+                  layers_.end());
+}
+
+DrawLayer* World::layer(int id) {
+    for (auto& l : layers_)
+        if (l.id == id) return &l;
+    return nullptr;
+}
+
+void World::post_async(AsyncEvent e) {
+    std::lock_guard lock(async_mutex_);
+    async_.push_back(std::move(e));
+}
+
+void World::add_archive_hook(const std::string& name, std::function<void(Archive&)> fn) {
+    for (auto& h : archive_hooks_)
+        if (h.first == name) {
+            h.second = std::move(fn);
+            return;
+        }
+    archive_hooks_.emplace_back(name, std::move(fn));
+}
+
+// ---- dispatch ----
+
+const std::vector<ObjIndex>& World::types_for(Ev ev) {
+    if (!ev_types_valid_ || !reg_.finalized()) {
+        if (!reg_.finalized()) reg_.finalize();
+        for (int e = 0; e < kEvCount; ++e) {
+            auto& v = ev_types_[size_t(e)];
+            v.clear();
+            for (ObjIndex i : reg_.indices()) {
+                const ObjectType* t = reg_.get(i);
+                if (e == int(Ev::Alarm) || t->handles[size_t(e)]) v.push_back(i);
+            }
+            std::stable_sort(v.begin(), v.end(), [&](ObjIndex a, ObjIndex b) {
+                int oa = reg_.get(a)->order[size_t(e)], ob = reg_.get(b)->order[size_t(e)];
+                return oa != ob ? oa < ob : a < b;
+            });
+        }
+        ev_types_valid_ = true;
+    }
+    return ev_types_[size_t(ev)];
+}
+
+bool World::dispatch(Ev ev, const std::function<void(Instance&)>& fn) {
+    for (ObjIndex t : types_for(ev)) {
+        if (size_t(t) >= by_type_.size() || live_by_type_[size_t(t)] == 0) continue;
+        auto& v = by_type_[size_t(t)];
+        const size_t n = v.size();
+        for (size_t k = 0; k < n; ++k) {
+            Instance* i = v[k];
+            if (!i->alive_) continue;
+            fn(*i);
+            if (pending_ != kNone) return false;
+        }
+    }
+    return true;
+}
+
+bool World::dispatch_fast(Ev ev, void (Instance::*fn)()) {
+    for (ObjIndex t : types_for(ev)) {
+        if (size_t(t) >= by_type_.size() || live_by_type_[size_t(t)] == 0) continue;
+        auto& v = by_type_[size_t(t)];
+        const size_t n = v.size();
+        for (size_t k = 0; k < n; ++k) {
+            Instance* i = v[k];
+            if (!i->alive_) continue;
+            (i->*fn)();
+            if (pending_ != kNone) return false;
+        }
+    }
+    return true;
+}
+
+bool World::run_alarms() {
+    // All twelve alarms of an instance count down first; then the events of those that ran out run in
+    // ascending order. An alarm armed by one of those events waits for the next frame.
+    for (ObjIndex t : types_for(Ev::Alarm)) {
+        if (size_t(t) >= by_type_.size() || live_by_type_[size_t(t)] == 0) continue;
+        const bool handles = reg_.get(t)->handles[size_t(Ev::Alarm)];
+        auto& v = by_type_[size_t(t)];
+        const size_t n = v.size();
+        for (size_t k = 0; k < n; ++k) {
+            Instance* i = v[k];
+            if (!i->alive_) continue;
+            unsigned fired = 0;
+            for (int a = 0; a < kAlarmCount; ++a) {
+                double& al = i->alarm[size_t(a)];
+                if (al > 0) {
+                    al -= 1;
+                    if (al <= 0) {
+                        al = -1;
+                        fired |= 1u << a;
+                    }
+                }
+            }
+            if (!fired || !handles) continue;
+            for (int a = 0; a < kAlarmCount && i->alive_; ++a) {
+                if (!(fired & (1u << a))) continue;
+                i->alarmEvent(a);
+                if (pending_ != kNone) return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool World::run_keyboard() {
+    Input& in = input();
+    std::vector<int> pressed, held, released;
+    for (int k = 2; k < kKeyCount; ++k) {
+        if (in.key_pressed(k)) pressed.push_back(k);
+        if (in.key_held(k)) held.push_back(k);
+        if (in.key_released(k)) released.push_back(k);
+    }
+    if (!held.empty())
+        if (!dispatch(Ev::KeyHeld, [&](Instance& i) {
+                for (int k : held)
+                    if (i.alive()) i.keyHeld(k);
+            }))
+            return false;
+    if (!pressed.empty())
+        if (!dispatch(Ev::KeyPressed, [&](Instance& i) {
+                for (int k : pressed)
+                    if (i.alive()) i.keyPressed(k);
+            }))
+            return false;
+    if (!released.empty())
+        if (!dispatch(Ev::KeyReleased, [&](Instance& i) {
+                for (int k : released)
+                    if (i.alive()) i.keyReleased(k);
+            }))
+            return false;
+    return true;
+}
+
+bool World::run_pointer() {
+    Input& in = input();
+    double gx = in.pointer_gui_x(0), gy = in.pointer_gui_y(0);
+    double mx = view.x + gx * view.w / in.gui_w, my = view.y + gy * view.h / in.gui_h;
+    const bool pressed = in.pointer_pressed(0, mb_left), released = in.pointer_released(0, mb_left);
+    const bool held = in.pointer_held(0, mb_left);
+    return dispatch(Ev::Mouse, [&](Instance& i) {
+        const BBox& b = i.bbox();
+        bool over = b.valid && mx >= b.left && mx < b.right && my >= b.top && my < b.bottom;
+        if (over && !i.hovered_) {
+            i.hovered_ = true;
+            i.mouseEnter();
+        } else if (!over && i.hovered_) {
+            i.hovered_ = false;
+            i.mouseLeave();
+        }
+        if (!i.alive()) return;
+        if (over && pressed) i.leftPressed();
+        if (over && held && i.alive()) i.leftHeld();
+        if (over && released && i.alive()) i.leftReleased();
+        if (pressed && i.alive()) i.globalLeftPressed();
+        if (released && i.alive()) i.globalLeftReleased();
+        if (in.wheel_up() && i.alive()) i.mouseWheelUp();
+        if (in.wheel_down() && i.alive()) i.mouseWheelDown();
+    });
+}
+
+void World::run_motion() {
+    const size_t n = all_.size();
+    for (size_t k = 0; k < n; ++k) {
+        Instance* i = all_[k];
+        if (!i->alive_) continue;
+        if (i->friction != 0 && i->spd_ != 0) {
+            double s = i->spd_;
+            double ns = std::fabs(s) - i->friction;
+            i->set_motion_component(Motion::S, ns <= 0 ? 0 : (s < 0 ? -ns : ns));
+        }
+        if (i->gravity != 0) {
+            double h = i->hs_ + lengthdir_x(i->gravity, i->gravity_direction);
+            double v = i->vs_ + lengthdir_y(i->gravity, i->gravity_direction);
+            i->set_motion_component(Motion::H, h);
+            i->set_motion_component(Motion::V, v);
+        }
+        if (i->hs_ != 0) i->x += i->hs_;
+        if (i->vs_ != 0) i->y += i->vs_;
+    }
+}
+
+bool World::run_collisions() {
+    std::vector<Instance*> hits;
+    for (ObjIndex t : reg_.indices()) {
+        const ObjectType* ty = reg_.get(t);
+        if (ty->collisions.empty() || size_t(t) >= by_type_.size() || live_by_type_[size_t(t)] == 0) continue;
+        auto& v = by_type_[size_t(t)];
+        const size_t n = v.size();
+        for (size_t k = 0; k < n; ++k) {
+            Instance* a = v[k];
+            for (const CollisionHandler* h : ty->collisions) {
+                if (!a->alive_) break;
+                hits.clear();
+                collect_overlaps(*a, a->x, a->y, h->other, hits);
+                for (Instance* b : hits) {
+                    if (!a->alive_) break;
+                    if (!b->alive_) continue;
+                    if (a->solid || b->solid) {
+                        a->x = a->xprevious;
+                        a->y = a->yprevious;
+                        b->x = b->xprevious;
+                        b->y = b->yprevious;
+                    }
+                    h->fn(*a, *b);
+                    if (pending_ != kNone) return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void World::run_outside() {
+    auto outside_of = [](const Instance& i, double l, double t, double r, double b) {
+        const BBox& bb = i.bbox();
+        if (bb.valid) return bb.right <= l || bb.left >= r || bb.bottom <= t || bb.top >= b;
+        return i.x < l || i.x >= r || i.y < t || i.y >= b;
+    };
+    if (!dispatch(Ev::OutsideRoom, [&](Instance& i) {
+            bool out = outside_of(i, 0, 0, room_width, room_height);
+            if (out && !i.was_outside_room_) {
+                i.was_outside_room_ = true;
+                i.outsideRoom();
+            } else if (!out) {
+                i.was_outside_room_ = false;
+            }
+        }))
+        return;
+    dispatch(Ev::OutsideView0, [&](Instance& i) {
+        bool out = outside_of(i, view.x, view.y, view.x + view.w, view.y + view.h);
+        if (out && !i.was_outside_view_) {
+            i.was_outside_view_ = true;
+            i.outsideView0();
+        } else if (!out) {
+            i.was_outside_view_ = false;
+        }
+    });
+}
+
+bool World::run_draw(Ev ev, void (Instance::*fn)(), bool with_layers) {
+    struct Item {
+        double depth;
+        uint64_t order;
+        Instance* inst;
+        const DrawLayer* layer;
+    };
+    std::vector<Item> items;
+    for (ObjIndex t : types_for(ev)) {
+        if (size_t(t) >= by_type_.size() || live_by_type_[size_t(t)] == 0) continue;
+        for (Instance* i : by_type_[size_t(t)])
+            if (i->alive_ && i->visible) items.push_back({i->depth, uint64_t(i->id), i, nullptr});
+    }
+    if (with_layers)
+        for (auto& l : layers_) items.push_back({l.depth, 0, nullptr, &l});
+    // Larger depth first; layers before instances at the same depth; then creation order.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        if ((a.layer != nullptr) != (b.layer != nullptr)) return a.layer != nullptr;
+        return a.order < b.order;
+    });
+    for (auto& it : items) {
+        if (it.layer) {
+            if (it.layer->draw) it.layer->draw();
+            continue;
+        }
+        if (!it.inst->alive_ || !it.inst->visible) continue;
+        (it.inst->*fn)();
+        if (pending_ != kNone) return false;
+    }
+    return true;
+}
+
+void World::run_animation() {
+    const size_t n = all_.size();
+    for (size_t k = 0; k < n; ++k) {
+        Instance* i = all_[k];
+        if (!i->alive_ || i->image_speed == 0) continue;
+        const SpriteInfo* s = sprites().get(i->sprite_index);
+        if (!s || s->frames <= 0) continue;
+        const double frames = s->frames;
+        i->image_index += i->image_speed;
+        bool ended = false;
+        if (i->image_index >= frames) {
+            i->image_index -= frames;
+            if (i->image_index >= frames) i->image_index = std::fmod(i->image_index, frames);
+            ended = true;
+        } else if (i->image_index < 0) {
+            i->image_index += frames;
+            if (i->image_index < 0) i->image_index = std::fmod(i->image_index, frames) + frames;
+            ended = true;
+        }
+        if (ended && reg_.get(i->object_index)->handles[size_t(Ev::AnimationEnd)]) {
+            i->animationEnd();
+            if (pending_ != kNone) return;
+        }
+    }
+}
+
+void World::run_async() {
+    std::deque<AsyncEvent> q;
+    {
+        std::lock_guard lock(async_mutex_);
+        q.swap(async_);
+    }
+    for (auto& e : q) {
+        if (!dispatch(Ev::Async, [&](Instance& i) { i.asyncEvent(e); })) {
+            // Answers that arrive after a room change request are delivered next frame.
+            std::lock_guard lock(async_mutex_);
+            size_t at = size_t(&e - &q.front()) + 1;
+            for (size_t j = q.size(); j > at; --j) async_.push_front(q[j - 1]);
+            return;
+        }
+    }
+}
+
+void World::reap() {
+    if (!need_reap_) return;
+    need_reap_ = false;
+    for (Instance* i : all_)
+        if (!i->alive_) {
+            spatial_.remove(i);
+            by_id_.erase(i->id);
+        }
+    all_.erase(std::remove_if(all_.begin(), all_.end(), [](Instance* i) { return !i->alive_; }), all_.end());
+    for (auto& v : by_type_)
+        v.erase(std::remove_if(v.begin(), v.end(), [](Instance* i) { return !i->alive_; }), v.end());
+    owned_.erase(std::remove_if(owned_.begin(), owned_.end(),
+                                [](const std::unique_ptr<Instance>& i) { return !i->alive_; }),
+                 owned_.end());
+}
+
+void World::remove_all(bool keep_persistent) {
+    std::vector<Instance*> order = all_;
+    for (Instance* i : order) {
+        if (!i->alive_ || (keep_persistent && i->persistent)) continue;
+        i->alive_ = false;
+        --live_by_type_[size_t(i->object_index)];
+        need_reap_ = true;
+        i->cleanUp();
+    }
+    reap();
+    layers_.erase(std::remove_if(layers_.begin(), layers_.end(),
+                                 [&](const DrawLayer& l) { return !keep_persistent || !l.persistent; }),
+                  layers_.end());
+}
+
+void World::enter_room(int r) {
+    const RoomDef* def = room_def(r);
+    if (!def) {
+        log("there is no room {}; staying in {}", r, room_name(room_));
+        return;
+    }
+    room_ = r;
+    room_width = def->width;
+    room_height = def->height;
+    view = View{0, 0, def->view_w, def->view_h, def->view_enabled};
+    spatial_.reset(room_width, room_height);
+    for (Instance* i : all_)
+        if (i->alive_) {
+            i->bbox_stale_ = true;
+            if (!i->dirty_) {
+                i->dirty_ = true;
+                spatial_.mark_dirty(i);
+            }
+        }
+    for (const Placement& p : def->instances) {
+        const ObjectType* t = reg_.get(p.obj);
+        if (!t || !t->factory) {
+            log("room {} places object type {} which is not registered", def->name, p.obj);
+            continue;
+        }
+        Instance* i = adopt(t->factory(), p.obj, p.x, p.y, next_id_);
+        i->image_xscale = p.xscale;
+        i->image_yscale = p.yscale;
+        i->image_angle = p.angle;
+        i->image_index = p.image_index;
+        i->image_blend = p.blend;
+        i->create();
+        if (p.code) p.code(*i);
+    }
+    if (def->creation_code) def->creation_code();
+    if (pending_ == kNone) dispatch_fast(Ev::RoomStart, &Instance::roomStart);
+}
+
+void World::do_room_change() {
+    changing_room_ = true;
+    for (int guard = 0; pending_ != kNone && guard < kMaxChainedRoomChanges; ++guard) {
+        PendingKind kind = pending_kind_;
+        int target = pending_;
+        pending_ = kNone;
+        if (kind == PendingKind::GameRestart) {
+            remove_all(false);
+            if (hooks.game_restart) hooks.game_restart();
+            pending_ = kNone;
+            target = first_room();
+        } else {
+            dispatch_fast(Ev::RoomEnd, &Instance::roomEnd);
+            if (pending_ != kNone) {  // asked again during Room End: the last request wins
+                target = pending_;
+                pending_ = kNone;
+            }
+            remove_all(true);
+        }
+        enter_room(target);
+    }
+    if (pending_ != kNone) {
+        log("room changes kept chaining; stopped in {}", room_name(room_));
+        pending_ = kNone;
+    }
+    changing_room_ = false;
+}
+
+void World::start(int r) {
+    changing_room_ = true;
+    enter_room(r);
+    changing_room_ = false;
+    if (pending_ != kNone) do_room_change();
+    reap();
+}
+
+void World::settle() {
+    if (pending_ != kNone) do_room_change();
+    reap();
+}
+
+void World::frame() {
+    if (ended_) return;
+    if (hooks.begin_frame) hooks.begin_frame();
+    for (Instance* i : all_)
+        if (i->alive_) {
+            i->xprevious = i->x;
+            i->yprevious = i->y;
+        }
+    bool ok = dispatch_fast(Ev::BeginStep, &Instance::beginStep) && run_alarms() && run_keyboard() &&
+              run_pointer() && dispatch_fast(Ev::Step, &Instance::step);
+    if (ok) {
+        run_motion();
+        ok = run_collisions();
+    }
+    if (ok) ok = dispatch_fast(Ev::EndStep, &Instance::endStep);
+    if (ok) {
+        run_outside();
+        ok = pending_ == kNone;
+    }
+    if (ok) {
+        reap();
+        if (hooks.begin_draw) hooks.begin_draw();
+        ok = run_draw(Ev::Draw, &Instance::draw, true) && run_draw(Ev::DrawEnd, &Instance::drawEnd, false);
+        if (ok) {
+            if (hooks.begin_gui) hooks.begin_gui();
+            ok = run_draw(Ev::DrawGui, &Instance::drawGui, false) &&
+                 run_draw(Ev::DrawGuiEnd, &Instance::drawGuiEnd, false);
+        }
+        if (hooks.end_draw) hooks.end_draw();
+    }
+    if (ok) {
+        run_animation();
+        ok = pending_ == kNone;
+    }
+    if (ok) run_async();
+    if (pending_ != kNone) do_room_change();
+    reap();
+    ++frames_;
+    clock_advance_frame();
+    if (hooks.end_frame) hooks.end_frame();
+}
+
+uint64_t World::signature() const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&](uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    for (ObjIndex i : reg_.indices()) {
+        mix(uint64_t(i));
+        for (char c : reg_.name_of(i)) mix(uint64_t(uint8_t(c)));
+    }
+    return h;
+}
+
+}  // namespace eng

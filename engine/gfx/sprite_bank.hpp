@@ -1,0 +1,66 @@
+// The sprite bank: every sprite by its fixed index and name, with frames, size, origin, collision box and
+// default animation speed. The art painter fills in the pixels (and the precise masks) at start-up.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+struct SpriteInfo {
+    int index = -1;
+    std::string name;
+    int frames = 1;
+    int width = 16, height = 16;
+    double xorig = 0, yorig = 0;
+    // Collision box in sprite pixels, inclusive (as an editor shows it).
+    int bbox_left = 0, bbox_top = 0, bbox_right = 15, bbox_bottom = 15;
+    double speed = 1;      // default image_speed for an instance that starts with this sprite
+    bool precise = false;  // collisions use the painted shape instead of the box
+    // One mask per frame (width*height, 1 = solid), present when painted; used by precise tests.
+    std::vector<std::vector<uint8_t>> masks;
+};
+
+class SpriteBank {
+public:
+    // Adds or replaces the sprite at info.index.
+    SpriteInfo& add(SpriteInfo info);
+    const SpriteInfo* get(int index) const {
+        return (index >= 0 && size_t(index) < sprites_.size() && sprites_[size_t(index)].index == index)
+                   ? &sprites_[size_t(index)]
+                   : nullptr;
+    }
+    SpriteInfo* get_mut(int index) {
+        return (index >= 0 && size_t(index) < sprites_.size() && sprites_[size_t(index)].index == index)
+                   ? &sprites_[size_t(index)]
+                   : nullptr;
+    }
+    int find(const std::string& name) const;  // -1 when unknown
+    size_t size() const { return sprites_.size(); }
+    const std::vector<SpriteInfo>& all() const { return sprites_; }
+
+private:
+    std::vector<SpriteInfo> sprites_;
+    std::unordered_map<std::string, int> by_name_;
+};
+
+SpriteBank& sprites();
+
+// Script-style queries.
+inline bool sprite_exists(int spr) { return sprites().get(spr) != nullptr; }
+inline int sprite_get_number(int spr) {
+    auto* s = sprites().get(spr);
+    return s ? s->frames : 0;
+}
+inline double sprite_get_width(int spr) {
+    auto* s = sprites().get(spr);
+    return s ? s->width : 0;
+}
+inline double sprite_get_height(int spr) {
+    auto* s = sprites().get(spr);
+    return s ? s->height : 0;
+}
+inline int asset_get_index(const std::string& name) { return sprites().find(name); }
+
+}  // namespace eng

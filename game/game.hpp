@@ -1,0 +1,22 @@
+// What the program asks of the game: its object types, its rooms and hooks, and where a run of the
+// program begins.
+#pragma once
+#include <string>
+
+#include "engine/core/registry.hpp"
+#include "engine/core/world.hpp"
+
+namespace game {
+
+struct LaunchOptions {
+    bool headless = false;
+    double seed = -1;  // --seed: the seed the game's clock-based seeding uses in headless runs
+};
+
+void register_objects(eng::Registry& reg);
+// Registers the rooms and the game's hooks on a world whose registry came from register_objects.
+void install(eng::World& w, const LaunchOptions& opt);
+// The room a run of the program starts in.
+int first_room(const eng::World& w);
+
+}  // namespace game
