@@ -1,5 +1,8 @@
 #include "game.hpp"
 
+#include "core/globals.hpp"
+#include "engine/store/archive.hpp"
+
 namespace game {
 
 namespace {
@@ -9,6 +12,10 @@ constexpr int kBootRoom = 0;
 void register_objects(eng::Registry& reg) { reg.finalize(); }
 
 void install(eng::World& w, const LaunchOptions&) {
+    w.hooks.globals = [](eng::Archive& a) { global.fields(a); };
+    // A restart of the whole game starts from the state of a fresh program; the first room's boot then
+    // reads the save file again.
+    w.hooks.game_restart = [] { global = Globals{}; };
     eng::RoomDef boot;
     boot.index = kBootRoom;
     boot.name = "room_Boot";
