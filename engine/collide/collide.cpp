@@ -113,7 +113,8 @@ bool point_in_shape(const Instance& i, double px, double py, bool precise) {
 }
 
 bool shapes_overlap(const Instance& a, double ax, double ay, const Instance& b) {
-    BBox ab = (ax == a.x && ay == a.y) ? a.bbox() : a.bbox_at(ax, ay);
+    a.bbox();
+    BBox ab = a.bbox_at(ax, ay);
     const BBox& bb = b.bbox();
     if (!ab.overlaps(bb)) return false;
     bool pa = is_precise(a), pb = is_precise(b);
@@ -136,7 +137,8 @@ bool shapes_overlap(const Instance& a, double ax, double ay, const Instance& b) 
 }
 
 void collect_overlaps(const Instance& a, double x, double y, double obj, std::vector<Instance*>& out) {
-    BBox box = (x == a.x && y == a.y) ? a.bbox() : a.bbox_at(x, y);
+    a.bbox();
+    BBox box = a.bbox_at(x, y);
     if (!box.valid) return;
     gather(box, obj, &a, [&](Instance& b) { return shapes_overlap(a, x, y, b); }, out);
 }
@@ -257,6 +259,7 @@ std::vector<Instance*> Instance::instance_place_list(double px, double py, doubl
 }
 
 bool Instance::place_free(double px, double py) const {
+    bbox();
     BBox box = bbox_at(px, py);
     if (!box.valid || !world_) return true;
     bool hit = false;

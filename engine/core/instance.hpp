@@ -61,6 +61,31 @@ struct BBox {
 };
 
 class Instance {
+    // Engine bookkeeping first: the fields every query touches sit together at the front.
+    friend class World;
+    friend class Motion;
+    friend class SpatialIndex;
+    friend class SnapshotIO;
+    friend void instance_touch(Instance* owner);
+
+    void set_motion_component(Motion::Kind k, double v);
+
+    double hs_ = 0, vs_ = 0, spd_ = 0, dir_ = 0;
+    World* world_ = nullptr;
+    bool alive_ = false;
+    bool dirty_ = false;               // waiting in the spatial index's dirty list
+    mutable bool bbox_stale_ = true;   // the cached box must be recomputed
+    bool hovered_ = false;             // pointer over it, for enter/leave events
+    bool was_outside_room_ = false;
+    bool was_outside_view_ = false;
+    mutable BBox bbox_;
+    // spatial index bookkeeping
+    uint8_t sp_state_ = 0;  // 0 unlinked, 1 in grid cells, 2 in the overflow list
+    int cell_x0_ = 0, cell_y0_ = 0, cell_x1_ = -1, cell_y1_ = -1;
+    size_t member_slot_ = 0;
+    int pt_cell_ = -2;      // cell of the position (-1 overflow, -2 not linked)
+    size_t pt_slot_ = 0;
+
 public:
     static constexpr ObjIndex kIndex = -1;
     static constexpr const char* kName = "Instance";
@@ -182,29 +207,6 @@ public:
     double motion_s() const { return spd_; }
     double motion_d() const { return dir_; }
 
-private:
-    friend class World;
-    friend class Motion;
-    friend class SpatialIndex;
-    friend class SnapshotIO;
-    friend void instance_touch(Instance* owner);
-
-    void set_motion_component(Motion::Kind k, double v);
-
-    double hs_ = 0, vs_ = 0, spd_ = 0, dir_ = 0;
-    World* world_ = nullptr;
-    bool alive_ = false;
-    bool dirty_ = false;               // waiting in the spatial index's dirty list
-    mutable bool bbox_stale_ = true;   // the cached box must be recomputed
-    bool hovered_ = false;             // pointer over it, for enter/leave events
-    bool was_outside_room_ = false;
-    bool was_outside_view_ = false;
-    mutable BBox bbox_;
-    // spatial index bookkeeping
-    uint8_t sp_state_ = 0;  // 0 unlinked, 1 in grid cells, 2 in the overflow list
-    int cell_x0_ = 0, cell_y0_ = 0, cell_x1_ = -1, cell_y1_ = -1;
-    size_t member_slot_ = 0;
-    uint32_t query_mark_ = 0;
 };
 
 // Casts with a type test that includes descendants; null when the instance is not of that type.

@@ -95,6 +95,17 @@ const BBox& Instance::bbox() const {
 }
 
 BBox Instance::bbox_at(double nx, double ny) const {
+    if (!bbox_stale_) {  // the box only moves with the position
+        BBox b = bbox_;
+        if (b.valid) {
+            double dx = nx - x, dy = ny - y;
+            b.left += dx;
+            b.right += dx;
+            b.top += dy;
+            b.bottom += dy;
+        }
+        return b;
+    }
     BBox b;
     int m = mask_index >= 0 ? int(mask_index) : int(sprite_index);
     const SpriteInfo* s = sprites().get(m);
@@ -257,6 +268,7 @@ Instance* World::create(double x, double y, ObjIndex obj) {
 void World::destroy(Instance* i, bool run_event) {
     if (!i || !i->alive_) return;
     i->alive_ = false;
+    spatial_.remove(i);  // the index holds live instances only
     --live_by_type_[size_t(i->object_index)];
     need_reap_ = true;
     if (run_event) i->destroy();
@@ -322,22 +334,44 @@ Instance* World::nth(ObjIndex obj, int n) const {
 }
 
 Instance* World::nearest(double x, double y, ObjIndex obj, const Instance* exclude) const {
-    Instance* best = nullptr;
-    double bd = 0;
     const ObjectType* t = reg_.get(obj);
     if (!t) return nullptr;
-    for (ObjIndex d : t->descendants) {
-        if (size_t(d) >= by_type_.size() || live_by_type_[size_t(d)] == 0) continue;
-        for (Instance* i : by_type_[size_t(d)]) {
-            if (!i->alive_ || i == exclude) continue;
-            double dd = (i->x - x) * (i->x - x) + (i->y - y) * (i->y - y);
+    Instance* best = nullptr;
+    double bd = 0;
+    auto consider = [&](Instance* i) {
+        if (!i->alive_ || i == exclude || !reg_.is_a(i->object_index, obj)) return;
+        double dd = (i->x - x) * (i->x - x) + (i->y - y) * (i->y - y);
+        if (!best || dd < bd || (dd == bd && i->id < best->id)) {
+            best = i;
+            bd = dd;
+        }
+    };
+    if (count(obj) <= 32) {  // few candidates: look at each
+        for (ObjIndex d : t->descendants) {
+            if (size_t(d) >= by_type_.size() || live_by_type_[size_t(d)] == 0) continue;
+            for (Instance* i : by_type_[size_t(d)]) consider(i);
+        }
+        return best;
+    }
+    // Many: search growing squares around the point until the best found is provably the nearest.
+    SpatialIndex& sp = const_cast<SpatialIndex&>(spatial_);
+    std::vector<char>& want = want_scratch_;
+    want.assign(by_type_.size(), 0);
+    for (ObjIndex d : t->descendants)
+        if (size_t(d) < want.size()) want[size_t(d)] = 1;
+    const double span = (sp.grid_right() - sp.grid_left()) + (sp.grid_bottom() - sp.grid_top());
+    for (double r = SpatialIndex::kPointCell / 2;; r *= 2) {
+        best = nullptr;
+        sp.query_points(x, y, r, want, [&](Instance* i, double dd) {
+            if (i == exclude) return;
             if (!best || dd < bd || (dd == bd && i->id < best->id)) {
                 best = i;
                 bd = dd;
             }
-        }
+        });
+        if (best && std::sqrt(bd) <= r) return best;
+        if (r > span + std::fabs(x) + std::fabs(y)) return best;
     }
-    return best;
 }
 
 Instance* World::furthest(double x, double y, ObjIndex obj) const {
@@ -712,6 +746,7 @@ void World::remove_all(bool keep_persistent) {
     for (Instance* i : order) {
         if (!i->alive_ || (keep_persistent && i->persistent)) continue;
         i->alive_ = false;
+        spatial_.remove(i);
         --live_by_type_[size_t(i->object_index)];
         need_reap_ = true;
         i->cleanUp();

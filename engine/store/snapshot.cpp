@@ -54,7 +54,7 @@ void builtins(Archive& a, Instance& i) {
 
 class SnapshotIO {
 public:
-    static void write(const World& cw, Archive& a) {
+    static void write(const World& cw, Archive& a, bool with_id_counter = true) {
         World& w = const_cast<World&>(cw);
         a.begin(nullptr);
         uint64_t frames = w.frames_;
@@ -71,7 +71,9 @@ public:
         a("x", w.view.x)("y", w.view.y)("w", w.view.w)("h", w.view.h)("enabled", w.view.enabled);
         a.end();
         if (!a.dumping()) {
-            a("next_id", w.next_id_);
+            // The id counter only ever grows within a process, so it is left out of the state checksum.
+            double next_id = with_id_counter ? w.next_id_ : 0;
+            a("next_id", next_id);
             auto st = rng().state();
             a("rng_state", st.s)("rng_seed", st.seed);
         }
@@ -248,7 +250,7 @@ bool World::load_snapshot(const std::string& path, std::string* why) {
 
 uint64_t World::checksum() const {
     Archive a = Archive::saver();
-    SnapshotIO::write(*this, a);
+    SnapshotIO::write(*this, a, false);
     return fnv64(a.bytes().data(), a.bytes().size());
 }
 

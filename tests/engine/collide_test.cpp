@@ -1,0 +1,74 @@
+// Collision queries and the spatial index: answers match a brute-force check while instances move.
+#include "engine/collide/collide.hpp"
+#include "world_fixture.hpp"
+
+using namespace enginetest;
+
+TEST_F(EngineTest, PlaceQueriesUseScaledBoxesAndTheSolidFlag) {
+    w->start(0);
+    Tracer* a = make<Tracer>(0, 0, "a");
+    Plain* wall = make<Plain>(20, 0, "wall");
+    EXPECT_FALSE(a->place_meeting(4, 0, Plain::kIndex));  // [4,20) stops short of 20
+    EXPECT_TRUE(a->place_meeting(5, 0, Plain::kIndex));
+    EXPECT_TRUE(a->place_free(5, 0));  // not solid yet
+    wall->solid = true;
+    EXPECT_FALSE(a->place_free(5, 0));
+    EXPECT_EQ(a->instance_place(5, 0, Base::kIndex), wall);
+    EXPECT_EQ(a->distance_to_object(Plain::kIndex), 4);
+    a->image_xscale = 2;  // the mask scales with the image
+    EXPECT_TRUE(a->place_meeting(0, 0, Plain::kIndex));
+    EXPECT_EQ(a->bbox_right(), 31);
+    a->image_xscale = -1;  // mirrored: the box flips to the left of the origin
+    EXPECT_EQ(a->bbox_left(), -16);
+    EXPECT_TRUE(eng::collision_line(-100, 8, 100, 8, Plain::kIndex, false, nullptr) == wall);
+    EXPECT_EQ(eng::collision_line(-100, 30, 100, 30, Plain::kIndex, false, nullptr), nullptr);
+    EXPECT_EQ(eng::collision_point(25, 5, Base::kIndex, false, nullptr), wall);
+    EXPECT_EQ(eng::collision_circle(45, 8, 10, Plain::kIndex, false, nullptr), wall);
+    EXPECT_EQ(eng::collision_circle(50, 8, 10, Plain::kIndex, false, nullptr), nullptr);
+    EXPECT_EQ(eng::collision_rectangle(0, 0, 19, 15, Plain::kIndex, false, nullptr), nullptr);
+}
+
+TEST_F(EngineTest, PreciseShapesAreTestedWherePainted) {
+    eng::SpriteInfo ring;
+    ring.index = 5;
+    ring.name = "sprRing";
+    ring.precise = true;
+    ring.masks.assign(1, std::vector<uint8_t>(256, 0));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (x == 0 || y == 0 || x == 15 || y == 15) ring.masks[0][size_t(y * 16 + x)] = 1;
+    eng::sprites().add(ring);
+    w->start(0);
+    Plain* p = make<Plain>(100, 100, "ring");
+    p->sprite_index = 5;
+    EXPECT_EQ(eng::collision_point(108, 108, Plain::kIndex, true, nullptr), nullptr);  // the hole
+    EXPECT_EQ(eng::collision_point(108, 108, Plain::kIndex, false, nullptr), p);       // its box
+    EXPECT_EQ(eng::collision_point(100.5, 108, Plain::kIndex, true, nullptr), p);
+    EXPECT_EQ(eng::collision_line(90, 108, 130, 108, Plain::kIndex, true, nullptr), p);
+}
+
+TEST_F(EngineTest, SpatialIndexAgreesWithBruteForceAsThingsMove) {
+    w->start(0);
+    eng::Random g(77);
+    std::vector<Base*> items;
+    for (int i = 0; i < 300; ++i) items.push_back(make<Plain>(g.random(1200) - 300, g.random(900) - 200));
+    for (int round = 0; round < 30; ++round) {
+        for (auto* it : items) {
+            if (g.random(1) < 0.3) it->x += g.random_range(-40, 40);
+            if (g.random(1) < 0.3) it->y += g.random_range(-40, 40);
+            if (g.random(1) < 0.05) it->image_yscale = g.random_range(0.5, 3);
+        }
+        Base* probe = items[size_t(g.irandom(299))];
+        double px = g.random(800), py = g.random(600);
+        auto fast = probe->instance_place_list(px, py, Plain::kIndex);
+        std::vector<eng::Instance*> slow;
+        eng::BBox pb = probe->bbox_at(px, py);
+        for (auto* o : items)
+            if (o != probe && pb.overlaps(o->bbox())) slow.push_back(o);
+        ASSERT_EQ(fast, slow) << "round " << round;
+        auto* n = w->nearest(px, py, Plain::kIndex);
+        double best = 1e300;
+        for (auto* o : items) best = std::min(best, eng::point_distance(px, py, o->x, o->y));
+        ASSERT_DOUBLE_EQ(eng::point_distance(px, py, n->x, n->y), best);
+    }
+}

@@ -1,0 +1,145 @@
+// The run snapshot: a round trip restores the game exactly; a damaged or foreign file is refused and the
+// running game stays as it was.
+#include <filesystem>
+
+#include "engine/store/files.hpp"
+#include "world_fixture.hpp"
+
+using namespace enginetest;
+
+namespace {
+struct Globals {
+    double gold = 0;
+    std::string nick;
+    std::vector<int> pool;
+    std::map<std::string, double> counts;
+    std::optional<std::vector<double>> maybe;
+    void fields(eng::Archive& a) { a("gold", gold)("nick", nick)("pool", pool)("counts", counts)("maybe", maybe); }
+} g_globals;
+}  // namespace
+
+class SnapshotTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        w->hooks.globals = [](eng::Archive& a) { g_globals.fields(a); };
+        g_globals = Globals{};
+    }
+    void build() {
+        w->start(1);
+        g_globals.gold = 12.5;
+        g_globals.nick = "Ñandú";
+        g_globals.pool = {1, 2, 3};
+        g_globals.counts = {{"a", 1}, {"b", 2}};
+        g_globals.maybe = std::vector<double>{0.5};
+        Tracer* t = make<Tracer>(10, 20, "first");
+        t->alarm[3] = 7;
+        t->speed = 3;
+        t->direction = 45;
+        t->persistent = true;
+        t->counter = 4;
+        make<Later>(30, 40, "second")->image_xscale = -2;
+        eng::random_set_seed(99);
+        eng::random(1);
+    }
+};
+
+TEST_F(SnapshotTest, RoundTripRestoresTheWholeGame) {
+    build();
+    auto bytes = w->snapshot();
+    uint64_t before = w->checksum();
+    double next = eng::random(1);
+
+    // Change everything, then restore.
+    g_globals = Globals{};
+    w->room_goto(2);
+    w->settle();
+    for (auto* i : w->list(Base::kIndex)) w->destroy(i, false);
+    make<Plain>(1, 1, "intruder");
+    eng::random_set_seed(5);
+    std::string why;
+    ASSERT_TRUE(w->restore(bytes, &why)) << why;
+    EXPECT_EQ(w->checksum(), before);
+    EXPECT_EQ(w->room(), 1);
+    EXPECT_EQ(g_globals.nick, "Ñandú");
+    EXPECT_EQ(g_globals.pool, (std::vector<int>{1, 2, 3}));
+    ASSERT_TRUE(g_globals.maybe.has_value());
+    auto all = w->list(Base::kIndex);
+    ASSERT_EQ(all.size(), 2u);
+    auto* t = static_cast<Tracer*>(all[0]);
+    EXPECT_EQ(t->tag, "first");
+    EXPECT_EQ(t->alarm[3], 7);
+    EXPECT_NEAR(t->hspeed, 3 * std::cos(45 * 3.14159265358979 / 180), 1e-9);
+    EXPECT_TRUE(t->persistent);
+    EXPECT_EQ(all[1]->image_xscale, -2);
+    EXPECT_EQ(all[1]->bbox().left, 30 - 32);  // the restored scale moves the box
+    EXPECT_EQ(eng::random(1), next);          // the generator continues where it was
+    // restored instances take part in queries and frames
+    EXPECT_EQ(w->nearest(30, 40, Later::kIndex), all[1]);
+    frame();
+}
+
+TEST_F(SnapshotTest, DamagedOrForeignSnapshotsAreRefused) {
+    build();
+    auto good = w->snapshot();
+    uint64_t before = w->checksum();
+    auto flip = good;
+    flip[flip.size() / 2] ^= 0x40;
+    auto cut = good;
+    cut.resize(cut.size() - 10);
+    auto foreign = good;
+    foreign[12] ^= 1;  // another object table
+    std::vector<uint8_t> junk(100, 7);
+    for (auto* bad : {&flip, &cut, &foreign, &junk}) {
+        std::string why;
+        EXPECT_FALSE(w->restore(*bad, &why));
+        EXPECT_FALSE(why.empty());
+        EXPECT_EQ(w->checksum(), before);  // nothing half-loaded
+    }
+}
+
+TEST_F(SnapshotTest, FilesOnDisk) {
+    auto dir = std::filesystem::temp_directory_path() / "tower_snap_test";
+    std::filesystem::create_directories(dir);
+    eng::set_data_dir(dir.string());
+    build();
+    uint64_t before = w->checksum();
+    ASSERT_TRUE(w->save_snapshot(eng::data_path("temp")));
+    EXPECT_TRUE(eng::file_exists(eng::data_path("temp")));
+    make<Plain>(0, 0);
+    ASSERT_TRUE(w->load_snapshot(eng::data_path("temp")));
+    EXPECT_EQ(w->checksum(), before);
+    EXPECT_FALSE(w->load_snapshot(eng::data_path("missing")));
+    std::string json;
+    w->dump_json(json);
+    EXPECT_NE(json.find("\"object\":\"Tracer\""), std::string::npos);
+    EXPECT_NE(json.find("\"nick\":\"Ñandú\""), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(SnapshotTest, TheSameRunTwiceGivesTheSameChecksum) {
+    auto run = [&]() {
+        w = std::make_unique<eng::World>(reg);
+        eng::set_current_world(w.get());
+        eng::RoomDef d;
+        d.index = 0;
+        d.width = 640;
+        d.height = 480;
+        w->add_room(d);
+        w->hooks.globals = [](eng::Archive& a) { g_globals.fields(a); };
+        w->start(0);
+        eng::random_set_seed(2024);
+        for (int i = 0; i < 40; ++i) {
+            Tracer* t = make<Tracer>(eng::random(600), eng::random(400), "m");
+            t->speed = eng::random_range(1, 3);
+            t->direction = eng::irandom(359);
+            t->on_step = [](Tracer& s) {
+                if (eng::random(1) < 0.05) s.direction += 90;
+            };
+        }
+        for (int f = 0; f < 120; ++f) frame();
+        return w->checksum();
+    };
+    uint64_t a = run(), b = run();
+    EXPECT_EQ(a, b);
+}
