@@ -287,7 +287,14 @@ double Instance::distance_to_object(double obj) const {
     }
     double best = 1000000;
     bool any = false;
-    for (Instance* o : world_->list(obj == all ? ObjIndex(-1) : ObjIndex(obj))) {
+    std::vector<Instance*> candidates;
+    if (obj == all) {
+        for (Instance* o : world_->all_in_order())
+            if (o->alive()) candidates.push_back(o);
+    } else {
+        candidates = world_->list(ObjIndex(obj));
+    }
+    for (Instance* o : candidates) {
         if (o == this) continue;
         double d = distance_to_instance(*o);
         if (!any || d < best) best = d;

@@ -275,6 +275,17 @@ void World::destroy(Instance* i, bool run_event) {
     i->cleanUp();
 }
 
+bool World::perform_collision(Instance& self, Instance& other) {
+    const ObjectType* t = reg_.get(self.object_index);
+    if (!t) return false;
+    for (const CollisionHandler* h : t->collisions)
+        if (other.is(h->other)) {
+            h->fn(self, other);
+            return true;
+        }
+    return false;
+}
+
 Instance* World::find(InstanceId id) const {
     auto it = by_id_.find(id);
     return (it != by_id_.end() && it->second->alive_) ? it->second : nullptr;

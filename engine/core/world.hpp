@@ -92,6 +92,9 @@ public:
     // the instance takes no further part: no query or loop finds it. Its memory lives to the end of the frame,
     // so writes to it stay harmless.
     void destroy(Instance* i, bool run_event = true);
+    // Runs self's collision event with `other` now, as if they touched (answers false when self's type has
+    // no collision event for other's type).
+    bool perform_collision(Instance& self, Instance& other);
     Instance* find(InstanceId id) const;
     template <class T>
     T* find(InstanceId id) const {

@@ -246,6 +246,16 @@ TEST_F(EngineTest, PersistenceCanBeSwitchedOnAtRunTime) {
     EXPECT_TRUE(w->exists(a->id));
 }
 
+TEST_F(EngineTest, ACollisionEventCanBePerformedOnDemand) {
+    w->start(0);
+    Tracer* a = make<Tracer>(0, 0, "a");
+    Plain* far = make<Plain>(300, 300, "far");
+    trace().clear();
+    EXPECT_TRUE(w->perform_collision(*a, *far));
+    EXPECT_FALSE(w->perform_collision(*far, *a));  // Plain declares no collision events
+    EXPECT_EQ(trace(), (std::vector<std::string>{"a:collide:far"}));
+}
+
 TEST_F(EngineTest, CollisionWithASolidPutsBothBackFirst) {
     w->start(0);
     Tracer* a = make<Tracer>(0, 0, "a");
