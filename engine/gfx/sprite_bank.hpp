@@ -6,7 +6,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/gfx/image.hpp"
+
 namespace eng {
+
+// Where one painted frame lies in the bank's atlas.
+struct SpriteFrame {
+    int page = -1;
+    int x = 0, y = 0;
+};
 
 struct SpriteInfo {
     int index = -1;
@@ -20,6 +28,8 @@ struct SpriteInfo {
     bool precise = false;  // collisions use the painted shape instead of the box
     // One mask per frame (width*height, 1 = solid), present when painted; used by precise tests.
     std::vector<std::vector<uint8_t>> masks;
+    // The painted frames in the atlas (empty until painted; the sprite then draws as nothing).
+    std::vector<SpriteFrame> art;
 };
 
 class SpriteBank {
@@ -40,8 +50,17 @@ public:
     size_t size() const { return sprites_.size(); }
     const std::vector<SpriteInfo>& all() const { return sprites_; }
 
+    // Sets the pixels of one frame (width x height of the sprite), packing them into the atlas.
+    void set_frame_pixels(int index, int frame, const Image& pixels);
+    const Image* page(int p) const { return p >= 0 && size_t(p) < pages_.size() ? &pages_[size_t(p)] : nullptr; }
+    size_t page_count() const { return pages_.size(); }
+
 private:
+    SpriteFrame pack(const Image& img);
     std::vector<SpriteInfo> sprites_;
+    std::vector<Image> pages_;
+    // shelf packer state of the newest page
+    int shelf_x_ = 0, shelf_y_ = 0, shelf_h_ = 0;
     std::unordered_map<std::string, int> by_name_;
 };
 

@@ -1,0 +1,253 @@
+#include "engine/gfx/font.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/gfx/font_designs.hpp"
+
+namespace eng {
+
+namespace {
+
+using namespace fontdesign;
+
+// A glyph bitmap in design rows; row 0 is the top of a capital.
+struct Bits {
+    int w = 0, top = 0, h = 0;  // rows top .. top+h-1
+    std::vector<uint8_t> on;    // h * w
+    bool at(int x, int r) const {
+        int y = r - top;
+        return x >= 0 && x < w && y >= 0 && y < h && on[size_t(y * w + x)];
+    }
+};
+
+Bits parse(const char* rows, int top = 0) {
+    Bits b;
+    b.top = top;
+    std::vector<std::string> lines;
+    std::string cur;
+    for (const char* p = rows;; ++p) {
+        if (*p == '|' || *p == 0) {
+            lines.push_back(cur);
+            cur.clear();
+            if (*p == 0) break;
+        } else {
+            cur += *p;
+        }
+    }
+    for (auto& l : lines) b.w = std::max(b.w, int(l.size()));
+    b.h = int(lines.size());
+    b.on.assign(size_t(b.w * b.h), 0);
+    for (int y = 0; y < b.h; ++y)
+        for (int x = 0; x < int(lines[size_t(y)].size()); ++x) b.on[size_t(y * b.w + x)] = lines[size_t(y)][size_t(x)] == '#';
+    return b;
+}
+
+// Overlays `m` onto `b` with m's rows starting at design row `row` and columns at `col`.
+Bits overlay(const Bits& b, const Bits& m, int col, int row) {
+    Bits o;
+    int top = std::min(b.top, row), bottom = std::max(b.top + b.h, row + m.h);
+    o.w = std::max(b.w, col + m.w);
+    o.top = top;
+    o.h = bottom - top;
+    o.on.assign(size_t(o.w * o.h), 0);
+    for (int r = top; r < bottom; ++r)
+        for (int x = 0; x < o.w; ++x) o.on[size_t((r - top) * o.w + x)] = b.at(x, r) || m.at(x - col, r - row + m.top);
+    return o;
+}
+
+bool is_small(char32_t base) { return (base >= 'a' && base <= 'z') || base == 0x131; }
+
+Bits bold(const Bits& b) {
+    Bits o = b;
+    o.w = b.w + 1;
+    o.on.assign(size_t(o.w * o.h), 0);
+    for (int y = 0; y < b.h; ++y)
+        for (int x = 0; x < o.w; ++x) o.on[size_t(y * o.w + x)] = b.at(x, y + b.top) || b.at(x - 1, y + b.top);
+    return o;
+}
+
+FontDesign build(bool heavy) {
+    std::unordered_map<char32_t, Bits> bits;
+    for (int i = 0; i < kGlyphCount; ++i) bits[kGlyphs[i].cp] = parse(kGlyphs[i].rows);
+    std::unordered_map<int, Bits> marks;
+    for (int i = 0; i < kMarkCount; ++i) marks[int(kMarks[i].mark)] = parse(kMarks[i].rows);
+    for (int i = 0; i < kComposedCount; ++i) {
+        const Composed& c = kComposed[i];
+        auto it = bits.find(c.base);
+        if (it == bits.end()) continue;
+        const Bits& base = it->second;
+        const Bits& m = marks[int(c.mark)];
+        int col = (base.w - m.w + 1) / 2;
+        int row;
+        if (c.mark == Mark::Cedilla) {
+            row = 7;
+        } else if (is_small(c.base)) {
+            row = 1 - m.h;  // ends just above the x-height (row 2), one row of air
+            if (m.h == 1) row = 0;
+        } else {
+            row = -m.h;  // sits on the capital
+            if (m.h == 1) row = -2;
+        }
+        bits[c.cp] = overlay(base, m, col, row);
+    }
+    // Missing-character box.
+    Bits box = parse("####|#..#|#..#|#..#|#..#|#..#|####");
+
+    FontDesign d;
+    d.cell_top = -3;
+    d.cell_h = 12;  // rows -3 .. 8
+    d.line_height = 10;
+    d.ascent = 7;
+    const int per_row = 32;
+    const int cell_w = 10;
+    int n = int(bits.size()) + 1;
+    d.atlas.resize(per_row * cell_w, ((n + per_row - 1) / per_row) * d.cell_h);
+    int k = 0;
+    auto place = [&](const Bits& src) {
+        Bits b = heavy ? bold(src) : src;
+        Glyph g;
+        g.x = (k % per_row) * cell_w;
+        g.y = (k / per_row) * d.cell_h;
+        g.w = b.w;
+        g.advance = b.w + 1;
+        for (int r = d.cell_top; r < d.cell_top + d.cell_h; ++r)
+            for (int x = 0; x < b.w && x < cell_w; ++x)
+                if (b.at(x, r)) d.atlas.set(g.x + x, g.y + (r - d.cell_top), rgba(255, 255, 255, 255));
+        ++k;
+        return g;
+    };
+    std::vector<char32_t> order;
+    for (auto& kv : bits) order.push_back(kv.first);
+    std::sort(order.begin(), order.end());
+    for (char32_t c : order) d.glyphs[c] = place(bits[c]);
+    d.missing = place(box);
+    // Spaces are wider than their ink suggests in the bold design too.
+    if (heavy) {
+        d.glyphs[' '].advance = 5;
+        d.glyphs[0xA0].advance = 5;
+    }
+    return d;
+}
+
+}  // namespace
+
+const Glyph& FontDesign::glyph(char32_t c) const {
+    auto it = glyphs.find(c);
+    return it == glyphs.end() ? missing : it->second;
+}
+
+FontBank::FontBank() {
+    designs_.push_back(build(false));
+    designs_.push_back(build(true));
+    add("fnt_default", FontDesignId::Plain, 1);
+}
+
+int FontBank::add(const std::string& name, FontDesignId design, double size, int spacing) {
+    int at = find(name);
+    Font f;
+    f.name = name;
+    f.design = design;
+    f.size = size > 0 ? size : 1;
+    f.spacing = spacing;
+    if (at < 0) {
+        at = int(fonts_.size());
+        fonts_.push_back(f);
+    }
+    f.index = at;
+    fonts_[size_t(at)] = f;
+    return at;
+}
+
+int FontBank::find(const std::string& name) const {
+    for (auto& f : fonts_)
+        if (f.name == name) return f.index;
+    return -1;
+}
+
+const Font* FontBank::get(int index) const {
+    return index >= 0 && size_t(index) < fonts_.size() ? &fonts_[size_t(index)] : nullptr;
+}
+
+const Font& FontBank::get_or_default(int index) const {
+    const Font* f = get(index);
+    return f ? *f : fonts_[0];
+}
+
+FontBank& fonts() {
+    static FontBank bank;
+    return bank;
+}
+
+std::u32string utf8_decode(const std::string& s) {
+    std::u32string out;
+    out.reserve(s.size());
+    size_t i = 0, n = s.size();
+    while (i < n) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        char32_t cp;
+        int extra;
+        if (c < 0x80) {
+            cp = c;
+            extra = 0;
+        } else if ((c & 0xE0) == 0xC0) {
+            cp = c & 0x1F;
+            extra = 1;
+        } else if ((c & 0xF0) == 0xE0) {
+            cp = c & 0x0F;
+            extra = 2;
+        } else if ((c & 0xF8) == 0xF0) {
+            cp = c & 0x07;
+            extra = 3;
+        } else {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            if (i + size_t(k) >= n) {
+                ok = false;
+                break;
+            }
+            unsigned char cc = static_cast<unsigned char>(s[i + size_t(k)]);
+            if ((cc & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += size_t(extra) + 1;
+    }
+    return out;
+}
+
+std::string utf8_encode(const std::u32string& s) {
+    std::string out;
+    for (char32_t c : s) {
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+}  // namespace eng
