@@ -9,8 +9,6 @@ namespace {
 constexpr double kMargin = 512;
 constexpr int kMaxSpan = 24;  // boxes wider than this many cells go to the overflow list
 
-float down(double v) { return std::nextafter(float(v), -1e30f); }
-float up(double v) { return std::nextafter(float(v), 1e30f); }
 }  // namespace
 
 void SpatialIndex::reset(double room_w, double room_h) {
@@ -32,16 +30,23 @@ void SpatialIndex::reset(double room_w, double room_h) {
 }
 
 void SpatialIndex::cell_range(const BBox& b, int& x0, int& y0, int& x1, int& y1) const {
-    auto cx = [&](double v) { return int(std::floor((v - ox_) / kCell)); };
-    auto cy = [&](double v) { return int(std::floor((v - oy_) / kCell)); };
-    x0 = std::clamp(cx(b.left), 0, cols_ - 1);
-    y0 = std::clamp(cy(b.top), 0, rows_ - 1);
-    x1 = std::clamp(cx(b.right), 0, cols_ - 1);
-    y1 = std::clamp(cy(b.bottom), 0, rows_ - 1);
+    // Truncation equals floor for the non-negative offsets inside the grid; outside it both clamp alike.
+    constexpr double inv = 1.0 / kCell;
+    auto cell = [](double v, int hi) {
+        if (!(v > 0)) return 0;
+        if (v >= hi) return hi - 1;
+        int c = int(v);
+        return c > hi - 1 ? hi - 1 : c;
+    };
+    x0 = cell((b.left - ox_) * inv, cols_);
+    y0 = cell((b.top - oy_) * inv, rows_);
+    x1 = cell((b.right - ox_) * inv, cols_);
+    y1 = cell((b.bottom - oy_) * inv, rows_);
 }
 
 SpatialIndex::Entry SpatialIndex::entry_for(Instance* i, const BBox& b, int x0, int y0) {
-    return Entry{down(b.left), down(b.top), up(b.right), up(b.bottom), i, int16_t(x0), int16_t(y0)};
+    // Rounding to float may move an edge by a fraction of a pixel; queries widen their box by a pixel.
+    return Entry{float(b.left), float(b.top), float(b.right), float(b.bottom), i, int16_t(x0), int16_t(y0)};
 }
 
 void SpatialIndex::unlink(Instance* i) {

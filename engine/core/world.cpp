@@ -364,14 +364,20 @@ Instance* World::nearest(double x, double y, ObjIndex obj, const Instance* exclu
         }
         return best;
     }
-    // Many: search growing squares around the point until the best found is provably the nearest.
+    // Many: search growing squares around the point until the best found is provably the nearest. The
+    // first square is sized so that it holds about one candidate on average.
     SpatialIndex& sp = const_cast<SpatialIndex&>(spatial_);
     std::vector<char>& want = want_scratch_;
-    want.assign(by_type_.size(), 0);
-    for (ObjIndex d : t->descendants)
-        if (size_t(d) < want.size()) want[size_t(d)] = 1;
+    if (want_obj_ != obj || want.size() != by_type_.size()) {
+        want.assign(by_type_.size(), 0);
+        for (ObjIndex d : t->descendants)
+            if (size_t(d) < want.size()) want[size_t(d)] = 1;
+        want_obj_ = obj;
+    }
     const double span = (sp.grid_right() - sp.grid_left()) + (sp.grid_bottom() - sp.grid_top());
-    for (double r = SpatialIndex::kPointCell / 2;; r *= 2) {
+    double r = std::sqrt(room_width * room_height / count(obj)) * 0.75;
+    if (r < 16) r = 16;
+    for (;; r *= 2) {
         best = nullptr;
         sp.query_points(x, y, r, want, [&](Instance* i, double dd) {
             if (i == exclude) return;
@@ -380,7 +386,7 @@ Instance* World::nearest(double x, double y, ObjIndex obj, const Instance* exclu
                 bd = dd;
             }
         });
-        if (best && std::sqrt(bd) <= r) return best;
+        if (best && bd <= r * r) return best;
         if (r > span + std::fabs(x) + std::fabs(y)) return best;
     }
 }

@@ -223,6 +223,7 @@ private:
     std::vector<std::pair<std::string, std::function<void(Archive&)>>> archive_hooks_;
     SpatialIndex spatial_;
     mutable std::vector<char> want_scratch_;
+    mutable ObjIndex want_obj_ = -1;
 };
 
 // The world the game's scripts act on.
