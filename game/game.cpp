@@ -2,6 +2,7 @@
 
 #include "core/globals.hpp"
 #include "engine/store/archive.hpp"
+#include "items/register_items.hpp"
 
 namespace game {
 
@@ -9,7 +10,10 @@ namespace {
 constexpr int kBootRoom = 0;
 }
 
-void register_objects(eng::Registry& reg) { reg.finalize(); }
+void register_objects(eng::Registry& reg) {
+    register_item_objects(reg);
+    reg.finalize();
+}
 
 void install(eng::World& w, const LaunchOptions&) {
     w.hooks.globals = [](eng::Archive& a) { global.fields(a); };

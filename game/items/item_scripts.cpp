@@ -1,0 +1,110 @@
+#include "items/item_scripts.hpp"
+
+#include <algorithm>
+
+#include "engine/core/api.hpp"
+#include "items/item_links.hpp"
+#include "items/item_pools.hpp"
+#include "items/obj_Jugador_Rocket.hpp"
+#include "items/obj_LittleMe.hpp"
+#include "items/player_item_fields.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int kAbsorbingRune = 268;
+
+// A game colour: red in the low byte, blue in the high byte.
+constexpr int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr double kMaxRockets = 7;
+
+// How each item's mini copy looks and shoots.
+struct LittleOne {
+    int id;
+    double shootRate;
+    double alpha;
+    int tint;
+    double obj_LittleMe::*kind;
+};
+const LittleOne kLittleOnes[] = {
+    {280, 40, 1, rgb(255, 255, 255), nullptr},
+    {281, 70, 0.75, rgb(128, 128, 128), &obj_LittleMe::ghost_bullets},
+    {282, 65, 1, rgb(0, 255, 0), &obj_LittleMe::pierce_bullets},
+    {283, 45, 1, rgb(255, 0, 0), &obj_LittleMe::lazer},
+    {284, 50, 1, rgb(128, 0, 128), &obj_LittleMe::shurikens},
+    {296, 250, 1, rgb(255, 160, 64), &obj_LittleMe::rockets},
+};
+
+const LittleOne* little_one(double id) {
+    for (const LittleOne& l : kLittleOnes)
+        if (eng::eq(l.id, id)) return &l;
+    return nullptr;
+}
+
+}  // namespace
+
+bool is_little_one_item(double id) { return little_one(id) != nullptr; }
+
+eng::Instance* make_little_one(double id, double x, double y) {
+    const LittleOne* l = little_one(id);
+    if (!l) return nullptr;
+    auto* m = eng::instance_create<obj_LittleMe>(x, y);
+    if (!m) return nullptr;
+    m->ID = l->id;
+    m->shootRate = l->shootRate;
+    m->image_alpha = l->alpha;
+    m->image_blend = l->tint;
+    if (l->kind) m->*(l->kind) = 1;
+    return m;
+}
+
+eng::Instance* find_little_one(double id) {
+    eng::World* w = eng::current_world();
+    if (!w) return nullptr;
+    for (eng::Instance* i : w->list(obj_LittleMe::kIndex))
+        if (i->alive() && eng::eq(static_cast<obj_LittleMe*>(i)->ID, id)) return i;
+    return nullptr;
+}
+
+void absorb_item(double id) {
+    if (eng::eq(id, kAbsorbingRune)) return;
+    ItemPlayer p = item_player();
+    if (!p) return;
+    std::vector<double>& a = p.f->AbsorbedItems;
+    if (a.empty() || eng::eq(a[0], -1)) {
+        if (a.empty()) a.push_back(id);
+        a[0] = id;
+    } else {
+        a.push_back(id);
+    }
+}
+
+void change_build() {
+    std::vector<double>* held = items_link::held_items();
+    if (!held) return;
+    int n = int(std::count_if(held->begin(), held->end(), [](double h) { return h > 0; }));
+    for (int k = 0; k < n; ++k) items_link::player_lose_item_random();
+    for (int k = 0; k < n; ++k) items_link::player_get_item(get_random_item_from_pool("all"), false);
+}
+
+bool charge_item(double amount) {
+    ItemPlayer p = item_player();
+    if (!p) return false;
+    p.f->Cargas += amount;
+    if (p.f->Cargas > p.f->Cargas_Max) p.f->Cargas = p.f->Cargas_Max;
+    return true;
+}
+
+double spawn_rocket(double count) {
+    if (items_link::network_is_online() && !items_link::network_is_host()) return 0;
+    ItemPlayer p = item_player();
+    if (!p) return 0;
+    p.f->Rockets = std::min(p.f->Rockets + count, kMaxRockets);
+    for (int k = 0; k < count; ++k)
+        if (eng::instance_number<obj_Jugador_Rocket>() < kMaxRockets)
+            eng::instance_create<obj_Jugador_Rocket>(p.body->x, p.body->y);
+    return 0;
+}
+
+}  // namespace game
