@@ -223,11 +223,16 @@ const ObjectName kObjectNames[] = {
     {obj::obj_Jugador_Disparo_Fuego, "obj_Jugador_Disparo_Fuego", "", "items"},
     {obj::obj_Jugador_Disparo_Scythe, "obj_Jugador_Disparo_Scythe", "parent_Bullet", "items"},
     {obj::obj_Jugador_Disparo_Skull, "obj_Jugador_Disparo_Skull", "", "items"},
-    {obj::obj_Jugador_Friend_Blue_Cthulhu, "obj_Jugador_Friend_Blue_Cthulhu", "parent_Jugador_Friend", "items"},
-    {obj::obj_Jugador_Friend_Gold_Cthulhu, "obj_Jugador_Friend_Gold_Cthulhu", "parent_Jugador_Friend", "items"},
-    {obj::obj_Jugador_Friend_Green_Cthulhu, "obj_Jugador_Friend_Green_Cthulhu", "parent_Jugador_Friend", "items"},
-    {obj::obj_Jugador_Friend_Mini_Cthulhu, "obj_Jugador_Friend_Mini_Cthulhu", "parent_Jugador_Friend", "items"},
-    {obj::obj_Jugador_Friend_Yellow_Cthulhu, "obj_Jugador_Friend_Yellow_Cthulhu", "parent_Jugador_Friend", "items"},
+    {obj::obj_Jugador_Friend_Blue_Cthulhu, "obj_Jugador_Friend_Blue_Cthulhu", "parent_Jugador_Friend",
+     "items"},
+    {obj::obj_Jugador_Friend_Gold_Cthulhu, "obj_Jugador_Friend_Gold_Cthulhu", "parent_Jugador_Friend",
+     "items"},
+    {obj::obj_Jugador_Friend_Green_Cthulhu, "obj_Jugador_Friend_Green_Cthulhu", "parent_Jugador_Friend",
+     "items"},
+    {obj::obj_Jugador_Friend_Mini_Cthulhu, "obj_Jugador_Friend_Mini_Cthulhu", "parent_Jugador_Friend",
+     "items"},
+    {obj::obj_Jugador_Friend_Yellow_Cthulhu, "obj_Jugador_Friend_Yellow_Cthulhu", "parent_Jugador_Friend",
+     "items"},
     {obj::obj_Jugador_Rocket, "obj_Jugador_Rocket", "parent_Bullet", "items"},
     {obj::obj_Jugador_Totem_Vortex, "obj_Jugador_Totem_Vortex", "", "items"},
     {obj::obj_LittleMe, "obj_LittleMe", "", "items"},
@@ -315,12 +320,15 @@ const ObjectName kObjectNames[] = {
     {obj::obj_Menu_Nuevo_ControllerMap, "obj_Menu_Nuevo_ControllerMap", "parent_Menu_Nuevo", "frontend"},
     {obj::obj_Menu_Nuevo_DailyRun_Info, "obj_Menu_Nuevo_DailyRun_Info", "", "frontend"},
     {obj::obj_Menu_Nuevo_DailyRun_Mode, "obj_Menu_Nuevo_DailyRun_Mode", "parent_Menu_Nuevo", "frontend"},
-    {obj::obj_Menu_Nuevo_DailyRun_Mode_Play, "obj_Menu_Nuevo_DailyRun_Mode_Play", "parent_Menu_Nuevo", "frontend"},
-    {obj::obj_Menu_Nuevo_DefaultControllerMap, "obj_Menu_Nuevo_DefaultControllerMap", "parent_Menu_Nuevo", "frontend"},
+    {obj::obj_Menu_Nuevo_DailyRun_Mode_Play, "obj_Menu_Nuevo_DailyRun_Mode_Play", "parent_Menu_Nuevo",
+     "frontend"},
+    {obj::obj_Menu_Nuevo_DefaultControllerMap, "obj_Menu_Nuevo_DefaultControllerMap", "parent_Menu_Nuevo",
+     "frontend"},
     {obj::obj_Menu_Nuevo_Dificultad, "obj_Menu_Nuevo_Dificultad", "parent_Menu_Nuevo", "frontend"},
     {obj::obj_Menu_Nuevo_Endless_Info, "obj_Menu_Nuevo_Endless_Info", "", "frontend"},
     {obj::obj_Menu_Nuevo_Endless_Mode, "obj_Menu_Nuevo_Endless_Mode", "parent_Menu_Nuevo", "frontend"},
-    {obj::obj_Menu_Nuevo_Endless_Mode_Play, "obj_Menu_Nuevo_Endless_Mode_Play", "parent_Menu_Nuevo", "frontend"},
+    {obj::obj_Menu_Nuevo_Endless_Mode_Play, "obj_Menu_Nuevo_Endless_Mode_Play", "parent_Menu_Nuevo",
+     "frontend"},
     {obj::obj_Menu_Nuevo_Exit, "obj_Menu_Nuevo_Exit", "parent_Menu_Nuevo", "frontend"},
     {obj::obj_Menu_Nuevo_Fake_Objetivo, "obj_Menu_Nuevo_Fake_Objetivo", "", "frontend"},
     {obj::obj_Menu_Nuevo_Items, "obj_Menu_Nuevo_Items", "parent_Menu_Nuevo", "frontend"},
@@ -438,8 +446,8 @@ const std::size_t kObjectNameCount = sizeof(kObjectNames) / sizeof(kObjectNames[
 
 const ObjectName* find_object_name(eng::ObjIndex index) {
     const ObjectName* end = kObjectNames + kObjectNameCount;
-    const ObjectName* it = std::lower_bound(kObjectNames, end, index,
-                                            [](const ObjectName& row, eng::ObjIndex i) { return row.index < i; });
+    const ObjectName* it = std::lower_bound(
+        kObjectNames, end, index, [](const ObjectName& row, eng::ObjIndex i) { return row.index < i; });
     return (it != end && it->index == index) ? it : nullptr;
 }
 

@@ -456,7 +456,8 @@ constexpr eng::ObjIndex objTextbox = 1074;
 }  // namespace game::obj
 
 // Inside each object class:  TOWER_OBJECT(obj_Jugador)
-#define TOWER_OBJECT(Name) static constexpr ::eng::ObjIndex kIndex = ::game::obj::Name; \
+#define TOWER_OBJECT(Name)                                       \
+    static constexpr ::eng::ObjIndex kIndex = ::game::obj::Name; \
     static constexpr const char* kName = #Name;
 
 namespace game {

@@ -5,8 +5,11 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "assets.hpp"
 #include "objects.hpp"
+#include "rooms_index.hpp"
 
 namespace {
 
@@ -27,10 +30,11 @@ TEST(NameTablesObjects, IndicesAndNamesAreUniqueAndAscending) {
 }
 
 TEST(NameTablesObjects, EveryRowHasAKnownFolder) {
-    const std::set<std::string> folders = {"core",    "texts",   "dungeon", "rooms", "player",  "items",
-                                           "enemies", "bosses",  "loot",    "frontend", "online"};
+    const std::set<std::string> folders = {"core",    "texts",  "dungeon", "rooms",    "player", "items",
+                                           "enemies", "bosses", "loot",    "frontend", "online"};
     for (std::size_t i = 0; i < kObjectNameCount; ++i)
-        EXPECT_TRUE(folders.count(kObjectNames[i].folder)) << kObjectNames[i].name << ": " << kObjectNames[i].folder;
+        EXPECT_TRUE(folders.count(kObjectNames[i].folder))
+            << kObjectNames[i].name << ": " << kObjectNames[i].folder;
 }
 
 TEST(NameTablesObjects, ParentsExistAndFormNoCycle) {
@@ -224,6 +228,139 @@ TEST(NameTablesObjects, FamiliesHangFromTheirBases) {
     // The hazards that enemies and bosses put into a room are not enemies.
     EXPECT_FALSE(is_a("obj_MageSkeleton_Fireball", "parent_Enemigo"));
     EXPECT_FALSE(is_a("obj_Jefe_Fuego", "parent_Enemigo"));
+}
+
+// Indices and names unique within a table, the table ascending.
+template <class Row>
+void expect_unique_ascending(const Row* rows, std::size_t n, std::set<int>& used, const char* table) {
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_GE(rows[i].index, 0) << table << ": " << rows[i].name;
+        if (i > 0) {
+            EXPECT_LT(rows[i - 1].index, rows[i].index) << table << ": " << rows[i].name;
+        }
+        EXPECT_TRUE(names.insert(rows[i].name).second) << table << ": " << rows[i].name << " listed twice";
+        EXPECT_TRUE(used.insert(rows[i].index).second)
+            << table << ": " << rows[i].name << " reuses " << rows[i].index;
+        EXPECT_GT(std::strlen(rows[i].look), 0u) << table << ": " << rows[i].name << " has no look";
+    }
+}
+
+// Sounds and music tracks share the sound bank, so their indices must not meet either.
+TEST(NameTablesAssets, IndicesAreUniqueInEveryTable) {
+    std::set<int> sprites, sounds, rooms;
+    expect_unique_ascending(game::kSprites, game::kSpriteCount, sprites, "sprites");
+    expect_unique_ascending(game::kMusic, game::kMusicCount, sounds, "music");
+    expect_unique_ascending(game::kSounds, game::kSoundCount, sounds, "sounds");
+    expect_unique_ascending(game::kRoomNames, game::kRoomNameCount, rooms, "rooms");
+}
+
+TEST(NameTablesAssets, SpriteGeometryIsConsistent) {
+    for (std::size_t i = 0; i < game::kSpriteCount; ++i) {
+        const auto& s = game::kSprites[i];
+        EXPECT_GE(s.frames, 0) << s.name;
+        if (s.width > 0 && s.height > 0 && s.bbox_right > 0) {
+            EXPECT_LE(s.bbox_left, s.bbox_right) << s.name;
+            EXPECT_LE(s.bbox_top, s.bbox_bottom) << s.name;
+            EXPECT_LT(s.bbox_right, s.width) << s.name;
+            EXPECT_LT(s.bbox_bottom, s.height) << s.name;
+        }
+    }
+}
+
+int sprite_index(const char* name) {
+    for (std::size_t i = 0; i < game::kSpriteCount; ++i)
+        if (std::strcmp(game::kSprites[i].name, name) == 0) return game::kSprites[i].index;
+    return -1;
+}
+
+// The item count is found by looking for spr_Item_1, spr_Item_2, ... up to the first one missing, so the
+// icons must run without a gap to 351 and stop there.
+TEST(NameTablesAssets, ItemIconsCountTheItems) {
+    int n = 0;
+    while (sprite_index(("spr_Item_" + std::to_string(n + 1)).c_str()) >= 0) ++n;
+    EXPECT_EQ(n, 351);
+}
+
+TEST(NameTablesAssets, NumberedAssetsAreFixed) {
+    // Effect sprites and the unlock portrait passed by number.
+    EXPECT_EQ(game::spr::sprBossRushUnlocked, 319);
+    EXPECT_EQ(game::spr::sprFxSmoke, 741);
+    EXPECT_EQ(game::spr::sprFxSmoke2, 744);
+    EXPECT_EQ(game::spr::sprFxShield, 748);
+    EXPECT_EQ(game::spr::sprFxHit, 756);
+    EXPECT_EQ(game::spr::sprFxUseItem, 763);
+    EXPECT_EQ(game::spr::sprFxLazerShield, 767);
+    // The one boss death sound.
+    EXPECT_EQ(game::snd::snd_New_Floor_Start, 50);
+    // Floor tracks of floor types 1 to 16 and the boss and mode tracks.
+    const int floor_tracks[16] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 20, 19, 22, 26, 27};
+    const int floor_track_names[16] = {
+        game::bgm::BGM_Floor_Alpha,   game::bgm::BGM_Floor_Beta,        game::bgm::BGM_Floor_Delta,
+        game::bgm::BGM_Floor_Epsilon, game::bgm::BGM_Floor_Gamma,       game::bgm::BGM_Floor_Omega,
+        game::bgm::BGM_Floor_Pi,      game::bgm::BGM_Floor_Ohm,         game::bgm::BGM_Floor_Tau,
+        game::bgm::BGM_Floor_Theta,   game::bgm::BGM_Floor_Sigma,       game::bgm::BGM_Floor_Portal,
+        game::bgm::BGM_Floor_Dark,    game::bgm::BGM_Floor_InsideMimic, game::bgm::BGM_Floor_SkeletonLair,
+        game::bgm::BGM_Floor_Avarice};
+    for (int t = 0; t < 16; ++t) EXPECT_EQ(floor_track_names[t], floor_tracks[t]) << "floor type " << t + 1;
+    EXPECT_EQ(game::bgm::BGM_Boss_Tower, 0);
+    EXPECT_EQ(game::bgm::BGM_Boss_Basement, 1);
+    EXPECT_EQ(game::bgm::BGM_Arcade, 13);
+    EXPECT_EQ(game::bgm::BGM_Boss_Portal, 21);
+    EXPECT_EQ(game::bgm::BGM_Boss_InsideMimic, 23);
+    EXPECT_EQ(game::bgm::BGM_Boss_SkeletonLair, 24);
+    EXPECT_EQ(game::bgm::BGM_Boss_Avarice, 28);
+    EXPECT_EQ(game::bgm::BGM_BossRush, 29);
+    EXPECT_GE(game::kMusicCount, 30u);
+    for (int t = 0; t < 30; ++t) EXPECT_EQ(game::kMusic[t].index, t);
+}
+
+struct FixedRoom {
+    int index;
+    int room;
+};
+
+TEST(NameTablesRooms, RoomOrderNumbersAreFixed) {
+    namespace rm = game::rm;
+    const FixedRoom fixed[] = {
+        {34, rm::room_Inicial},
+        {35, rm::room_Normal},
+        {36, rm::room_Bigger},
+        {38, rm::room_Jefe},
+        {39, rm::room_Tienda},
+        {40, rm::room_HealthShop},
+        {41, rm::room_GodShop},
+        {42, rm::room_Sacrificio},
+        {43, rm::room_Mimic},
+        {44, rm::room_Special_23},
+        {46, rm::room_Special_16},
+        {47, rm::room_Special_31},
+        {48, rm::room_Heal},
+        {50, rm::room_Special_14},
+        {52, rm::room_Eleccion},
+        {53, rm::room_Tip},
+        {54, rm::room_SacrificioExperience},
+        {56, rm::room_Special_25},
+        {57, rm::room_Special_26},
+        {59, rm::room_Special_10},
+        {60, rm::room_Transicion_Jefe},
+        {66, rm::room_Jefe_Mimic},
+    };
+    for (const auto& f : fixed) EXPECT_EQ(f.room, f.index);
+}
+
+TEST(NameTablesRooms, SequencesFollowTheRoomOrder) {
+    namespace rm = game::rm;
+    // "Next room" moves through these runs of rooms, so each run must be consecutive.
+    const std::vector<std::vector<int>> runs = {
+        {rm::room_Logo, rm::cutscene01, rm::cutscene03, rm::cutscene01_02, rm::cutscene03_02, rm::cutscene02,
+         rm::cutscene01_03, rm::cutscene04, rm::room_Title},
+        {rm::cutscene01_04, rm::cutscene03_03, rm::cutscene07},
+        {rm::init_Game, rm::room_RunStart},
+    };
+    for (const auto& run : runs)
+        for (std::size_t i = 1; i < run.size(); ++i) EXPECT_EQ(run[i], run[i - 1] + 1) << "step " << i;
+    EXPECT_EQ(rm::room_Logo, 0);  // the program starts in the first room
 }
 
 }  // namespace
