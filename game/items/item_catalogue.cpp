@@ -125,7 +125,7 @@ ItemAnswer get_item(double id_in, int field) {
         case ITEM_DESC_LONG: {
             std::array<int, 3> t = item_text_ids(id);
             int which = field == ITEM_NAME ? 0 : field == ITEM_DESC ? 1 : 2;
-            if (perk >= 0 && field == ITEM_DESC) return items_link::lang(LANG_RANDOM_PERK + perk);
+            if (perk >= 0 && field == ITEM_DESC) return items_link::lang(random_perk_text(perk));
             // Ids without an entry still look their texts up; the tables simply hold nothing for them.
             return items_link::lang(t[which]);
         }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "items/item_flags.hpp"
+#include "texts/text_ids.hpp"
 
 namespace game {
 
@@ -26,8 +27,7 @@ constexpr int ITEM_FILLED = 14;
 constexpr int ITEM_ARCADE_BANNED = 15;
 constexpr int ITEM_SHOP_TYPE = 16;
 
-// The three short descriptions of item 65, one per variant.
-constexpr int LANG_RANDOM_PERK = 2651;
+// Item 65, whose short description is one of the three LANG_RANDOM_PERK texts (texts/text_ids.hpp).
 constexpr int kRandomPerkItem = 65;
 
 // Banner-only ids: shown above the player's head for events that are not items; icon only.

@@ -7,6 +7,7 @@
 #include "engine/random/random.hpp"
 #include "items/item_catalogue.hpp"
 #include "items/player_item_fields.hpp"
+#include "texts/lang.hpp"
 
 namespace game::items_link {
 
@@ -31,7 +32,7 @@ std::vector<double>* held_items() {
 }
 double current_cell_seed() { return stand_ins().floor_controller ? stand_ins().cell_seed : 0; }
 
-std::string lang(double) { return std::string(); }
+std::string lang(double id) { return game::lang(int(id)); }
 
 // Gaining an item as far as the item scripts need it: a passive item is applied and listed once; an active
 // item takes the active slot with its charge rules and is listed once. The banner, sound and co-op echo
