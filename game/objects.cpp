@@ -157,6 +157,8 @@ const ObjectName kObjectNames[] = {
     {obj::objFloorDetail, "objFloorDetail", "objObject", "core"},
     {obj::objGuts, "objGuts", "objObject", "core"},
     {obj::objUnlock, "objUnlock", "", "core"},
+    {obj::control, "control", "", "core"},
+    {obj::floorLighting, "floorLighting", "", "core"},
     {obj::control_Arcade, "control_Arcade", "", "dungeon"},
     {obj::control_BossRush, "control_BossRush", "", "dungeon"},
     {obj::control_Dungeon, "control_Dungeon", "", "dungeon"},

@@ -162,6 +162,8 @@ constexpr eng::ObjIndex objCharacterUnlock = 482;
 constexpr eng::ObjIndex objFloorDetail = 483;
 constexpr eng::ObjIndex objGuts = 484;
 constexpr eng::ObjIndex objUnlock = 485;
+constexpr eng::ObjIndex control = 486;
+constexpr eng::ObjIndex floorLighting = 487;
 
 // dungeon/
 constexpr eng::ObjIndex control_Arcade = 500;
