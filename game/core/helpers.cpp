@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/api.hpp"
+#include "engine/gfx/draw.hpp"
 
 namespace game {
 
@@ -181,13 +182,11 @@ std::string string_comma(std::string_view text) {
 }
 
 namespace {
-// Until the drawing layer hands over its font metrics, every character is 6 pixels wide.
-TextMeasure g_measure = [](std::string_view line) { return 6.0 * eng::string_length(line); };
+double font_width(std::string_view line) { return eng::string_width(std::string(line)); }
+TextMeasure g_measure = font_width;
 }  // namespace
 
-void set_text_measure(TextMeasure m) {
-    if (m) g_measure = std::move(m);
-}
+void set_text_measure(TextMeasure m) { g_measure = m ? std::move(m) : TextMeasure(font_width); }
 
 double text_width(std::string_view text) {
     double widest = 0;

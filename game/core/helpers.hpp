@@ -33,9 +33,9 @@ void string_explode(std::string_view text, std::string_view separator, std::vect
 // The text with "." as a thousands separator, counted from the right ("16777215" -> "16.777.215").
 std::string string_comma(std::string_view text);
 
-// Width in pixels of one line of text in the current drawing font.
+// Width in pixels of one line of text. string_wrap measures in the current drawing font; tests may put a
+// measure of their own in its place (an empty one puts the font back).
 using TextMeasure = std::function<double(std::string_view line)>;
-// The measure string_wrap uses; the drawing layer installs the real font metrics.
 void set_text_measure(TextMeasure m);
 // Width of a text in the current font: the widest of its lines ("\n" separates lines).
 double text_width(std::string_view text);

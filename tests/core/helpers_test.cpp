@@ -116,6 +116,7 @@ TEST(Helpers, StringWrap) {
     EXPECT_EQ(game::string_wrap("a bbbbbbbbbb c", 30), "a\nbbbbbbbbbb\nc");  // the long word stays whole
     EXPECT_EQ(game::string_wrap("short", 300), "short");
     EXPECT_DOUBLE_EQ(game::text_width("ab\nabcd\nc"), 24);
+    game::set_text_measure({});
 }
 
 TEST(Helpers, ArrayExists) {
