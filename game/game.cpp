@@ -1,18 +1,64 @@
 #include "game.hpp"
 
+#include <vector>
+
+#include "assets.hpp"
+#include "core/boot.hpp"
+#include "core/config_screen.hpp"
+#include "core/core_objects.hpp"
 #include "core/globals.hpp"
+#include "core/standins.hpp"
+#include "engine/gfx/sprite_bank.hpp"
 #include "engine/store/archive.hpp"
 #include "items/register_items.hpp"
+#include "rooms_index.hpp"
 
 namespace game {
 
 namespace {
-constexpr int kBootRoom = 0;
+
+// The sprite bank gets every sprite of the game with the geometry the game fixes; the art painter fills in
+// the pixels. A size the game leaves open is a 16 x 16 box.
+void load_sprite_table() {
+    for (size_t i = 0; i < kSpriteCount; ++i) {
+        const SpriteSpec& s = kSprites[i];
+        if (eng::sprites().get(s.index)) continue;
+        eng::SpriteInfo info;
+        info.index = s.index;
+        info.name = s.name;
+        info.frames = s.frames > 0 ? s.frames : 1;
+        if (s.width > 0 && s.height > 0) {
+            info.width = s.width;
+            info.height = s.height;
+        }
+        info.xorig = s.xorig;
+        info.yorig = s.yorig;
+        bool box = s.bbox_right > s.bbox_left || s.bbox_bottom > s.bbox_top;
+        info.bbox_left = box ? s.bbox_left : 0;
+        info.bbox_top = box ? s.bbox_top : 0;
+        info.bbox_right = box ? s.bbox_right : info.width - 1;
+        info.bbox_bottom = box ? s.bbox_bottom : info.height - 1;
+        eng::sprites().add(info);
+    }
 }
 
+}  // namespace
+
 void register_objects(eng::Registry& reg) {
+    register_core_objects(reg);
     register_item_objects(reg);
     reg.finalize();
+}
+
+void install_core_rooms(RoomTable& rooms) {
+    // The logo room's creation code is the boot.
+    rooms[rm::room_Logo].creation_code = [] { game_init(); };
+    // The run's start: the per-run reset, then every sound stops; init has asked for room_RunStart.
+    rooms[rm::init_Game].creation_code = [] {
+        init();
+        audio_stop_all();
+    };
+    rooms[rm::config].creation_code = [] { config_room_create(); };
 }
 
 void install(eng::World& w, const LaunchOptions&) {
@@ -20,12 +66,20 @@ void install(eng::World& w, const LaunchOptions&) {
     // A restart of the whole game starts from the state of a fresh program; the first room's boot then
     // reads the save file again.
     w.hooks.game_restart = [] { global = Globals{}; };
-    eng::RoomDef boot;
-    boot.index = kBootRoom;
-    boot.name = "room_Boot";
-    w.add_room(std::move(boot));
+    load_sprite_table();
+
+    RoomTable rooms;
+    for (size_t i = 0; i < kRoomNameCount; ++i) {
+        int index = kRoomNames[i].index;
+        if (size_t(index) >= rooms.size()) rooms.resize(size_t(index) + 1);
+        rooms[size_t(index)].index = index;
+        rooms[size_t(index)].name = kRoomNames[i].name;
+    }
+    install_core_rooms(rooms);
+    for (eng::RoomDef& r : rooms)
+        if (r.index >= 0) w.add_room(std::move(r));
 }
 
-int first_room(const eng::World&) { return kBootRoom; }
+int first_room(const eng::World&) { return rm::room_Logo; }
 
 }  // namespace game

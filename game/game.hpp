@@ -2,6 +2,7 @@
 // program begins.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/registry.hpp"
 #include "engine/core/world.hpp"
@@ -14,6 +15,10 @@ struct LaunchOptions {
 };
 
 void register_objects(eng::Registry& reg);
+// Every room of the game by its index (unused indices hold no room). Each subsystem fills in the rooms it
+// owns: their size, placed instances and creation code.
+using RoomTable = std::vector<eng::RoomDef>;
+void install_core_rooms(RoomTable& rooms);
 // Registers the rooms and the game's hooks on a world whose registry came from register_objects.
 void install(eng::World& w, const LaunchOptions& opt);
 // The room a run of the program starts in.

@@ -69,6 +69,7 @@ const RoomName kRoomNames[] = {
     {rm::room_Arcade, "room_Arcade", "arcade arena"},
     {rm::room_BossRush, "room_BossRush", "boss-rush arena"},
     {rm::room_Jefe_Mimic, "room_Jefe_Mimic", "boss arena inside the mimic (floor type 14)"},
+    {rm::config, "config", "developer screen that rebuilds the pool lists (no menu leads to it)"},
 };
 const std::size_t kRoomNameCount = sizeof(kRoomNames) / sizeof(kRoomNames[0]);
 

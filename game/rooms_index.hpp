@@ -72,6 +72,7 @@ constexpr int room_Jefe_SkeletonKing = 61;
 constexpr int room_Arcade = 62;
 constexpr int room_BossRush = 63;
 constexpr int room_Jefe_Mimic = 66;
+constexpr int config = 67;
 }  // namespace rm
 
 struct RoomName {

@@ -1,0 +1,13 @@
+#include "core/core_objects.hpp"
+
+#include "core/standins.hpp"
+#include "core/steam.hpp"
+
+namespace game {
+
+void register_core_objects(eng::Registry& reg) {
+    reg.add<control_Steam>();
+    reg.add<objPlayerNamesUpdate>();
+}
+
+}  // namespace game

@@ -1,0 +1,158 @@
+#include <map>
+
+#include "core/save_file.hpp"
+#include "core_fixture.hpp"
+#include "engine/random/random.hpp"
+
+namespace {
+
+using coretest::CoreWorld;
+using game::global;
+
+TEST_F(CoreWorld, PetKillCounters) {
+    boot();
+    // A kind with a pet: kills 1 to 10 count, the eleventh unlocks the pet and stores 11, then it goes on.
+    for (int kill = 1; kill <= 12; ++kill) {
+        bool added = false;
+        game::pet_kill_counter(23, added);
+        EXPECT_EQ(stored("S", "PUNC23"), kill) << "kill " << kill;
+        EXPECT_EQ(added, kill == 11) << "kill " << kill;
+        EXPECT_EQ(game::unlock_string_entry(stored_text("S", "IPS"), 23), kill >= 11 ? 1 : 0) << "kill " << kill;
+    }
+    EXPECT_EQ(game::unlock_string_entry(global.Pets_Desbloqueados, 23), 1);
+    EXPECT_EQ(game::unlock_string_entry(stored_text("S", "IPS"), 22), 0);
+
+    // The shared counter of kinds without a pet stops at 10.
+    for (int kill = 1; kill <= 13; ++kill) {
+        bool added = false;
+        game::pet_kill_counter(-1, added);
+        EXPECT_FALSE(added);
+    }
+    EXPECT_EQ(stored("S", "PUNC-1"), 10);
+
+    // An instance that already unlocked its pet does not unlock it again.
+    write_save("[S]\nPUNC40 = 10\n");
+    bool added = true;
+    game::pet_kill_counter(40, added);
+    EXPECT_EQ(stored("S", "PUNC40"), 10);
+    EXPECT_EQ(stored_text("S", "IPS"), "<missing>");
+
+    // A damaged counter counts from 0.
+    write_save("[S]\nPUNC7 = many\n");
+    added = false;
+    game::pet_kill_counter(7, added);
+    EXPECT_EQ(stored("S", "PUNC7"), 1);
+}
+
+TEST_F(CoreWorld, CarriedItemDrawNeverReadsPastTheEnd) {
+    boot();
+    // Start slot 0..3 finds 12, slot 4 finds 40, slot 5 (= n) finds nothing.
+    const std::vector<double> held = {0, 0, 600, 12, 40};
+    std::map<double, int> seen;
+    for (int seed = 0; seed < 300; ++seed) {
+        eng::random_set_seed(seed);
+        game::save_write_carried_item(held);
+        seen[stored("S", "UL")]++;
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_GT(seen[12], seen[40]);
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[40], 0);
+
+    for (const std::vector<double>& none : {std::vector<double>{}, std::vector<double>{0, -1, 500, 505}}) {
+        game::save_write_carried_item(none);
+        EXPECT_EQ(stored("S", "UL"), 0);
+    }
+}
+
+TEST_F(CoreWorld, DailyRewardWritesTheBankWithThePaidDay) {
+    boot();  // today is the 5th
+    global.Monedas_General = 30;
+    int writes = eng::ini_write_count();
+    EXPECT_TRUE(game::daily_reward_claim());
+    EXPECT_EQ(eng::ini_write_count(), writes + 1);
+    EXPECT_EQ(stored("S", "DLR"), 5);
+    EXPECT_EQ(stored("S", "MG"), 230);
+    EXPECT_EQ(global.Monedas_General, 230);
+    // Paid already today (or on the 5th of another month): nothing more.
+    EXPECT_FALSE(game::daily_reward_claim());
+    EXPECT_EQ(global.Monedas_General, 230);
+    EXPECT_EQ(eng::ini_write_count(), writes + 1);
+}
+
+TEST_F(CoreWorld, ReadersCheckTheirDomain) {
+    struct Case {
+        const char* file;
+        double (*read)();
+        double want;
+    };
+    const Case cases[] = {
+        {"[S]\nTRLS = 7\n", game::save_read_trls, 7},
+        {"[S]\nTRLS = -3\n", game::save_read_trls, 0},
+        {"[S]\nUL = 600\n", game::save_read_carried_item, 1},
+        {"[S]\nUL = 0\n", game::save_read_carried_item, 0},
+        {"[S]\nUL = 54\n", game::save_read_carried_item, 54},
+        {"[S]\nUL = 12abc\n", game::save_read_carried_item, 1},
+        {"", game::save_read_carried_item, 1},
+        {"[S]\nDLR = 40\n", game::save_read_daily_day, 0},
+        {"[S]\nMG = 1e999\n", game::save_read_coin_bank, 0},
+        {"[S]\nMG = 1250\n", game::save_read_coin_bank, 1250},
+        {"[IS]\nLOGGED = 1\n", game::save_read_logged, 1},
+    };
+    for (const Case& c : cases) {
+        write_save(c.file);
+        EXPECT_EQ(c.read(), c.want) << c.file;
+    }
+    write_save("[S]\nEDLHard = 0\nEDLInsane = 4\n");
+    EXPECT_EQ(game::save_read_endless_level("Hard"), 1);
+    EXPECT_EQ(game::save_read_endless_level("Insane"), 4);
+    EXPECT_EQ(game::save_read_endless_level("Normal"), 1);
+    write_save("[S]\nN = ab c!defghijklm\n[SC3]\n2 = 5\n4 = 1\n[BRU]\nA = 1\n");
+    EXPECT_EQ(game::save_read_nickname(), "ABCDEFGHIJ");
+    EXPECT_EQ(game::save_read_character_mark(3, 2), 0);
+    EXPECT_EQ(game::save_read_character_mark(3, 4), 1);
+    EXPECT_EQ(game::save_read_boss_rush("A"), 1);
+    EXPECT_EQ(game::save_read_boss_rush("B"), 0);
+}
+
+TEST_F(CoreWorld, WritersTouchTheDiskOnlyWhenSomethingChanged) {
+    boot();
+    game::save_write_settings();
+    int writes = eng::ini_write_count();
+    for (int frame = 0; frame < 50; ++frame) game::save_write_settings();
+    EXPECT_EQ(eng::ini_write_count(), writes);
+    global.Quality = 1;
+    game::save_write_settings();
+    EXPECT_EQ(eng::ini_write_count(), writes + 1);
+    EXPECT_EQ(stored("S", "QA"), 1);
+    EXPECT_EQ(stored("S", "C"), 1);
+}
+
+TEST_F(CoreWorld, RunEndMarksHeldItemsDiscovered) {
+    write_save("[S]\nI = 0|0|-1|0|\n");
+    boot();
+    game::save_mark_items_discovered({0, 3, -1, 0, 350, 501});
+    std::string saved = stored_text("S", "I");
+    EXPECT_EQ(saved, global.Items_Desbloqueados);
+    EXPECT_EQ(game::unlock_string_entry(saved, 0), 1);  // the placeholder entry 0 counts too
+    EXPECT_EQ(game::unlock_string_entry(saved, 2), -1);
+    EXPECT_EQ(game::unlock_string_entry(saved, 3), 1);
+    EXPECT_EQ(game::unlock_string_entry(saved, 350), 1);
+    EXPECT_EQ(game::unlock_string_entry(saved, 1), 0);
+}
+
+TEST_F(CoreWorld, GamepadBindingsRoundTrip) {
+    boot();
+    global.GP_BOMB = -1;
+    global.GP_UP = 32769;
+    game::save_write_gamepad_bindings();
+    global.GP_BOMB = 0;
+    game::save_read_gamepad_bindings();
+    EXPECT_EQ(global.GP_BOMB, -1);
+    EXPECT_EQ(global.GP_UP, 32769);
+    game::gamepad_bindings_default();
+    EXPECT_EQ(global.GP_BOMB, 32774);
+    EXPECT_EQ(stored("MCTRL", "gp_shoulderr"), -1);
+}
+
+}  // namespace
