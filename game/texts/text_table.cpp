@@ -20,7 +20,7 @@ constexpr TextRow kRows[] = {
 };
 
 constexpr std::size_t kRowCount = sizeof(kRows) / sizeof(kRows[0]);
-static_assert(kRowCount <= INT16_MAX);
+static_assert(kRowCount == kTextCount, "both tables hold exactly the 1,468 ids of the range table");
 
 // Row number by id, -1 where the tables hold nothing: a lookup is one array access.
 constexpr std::array<int16_t, kMaxTextId + 1> make_index() {

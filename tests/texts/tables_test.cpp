@@ -50,13 +50,6 @@ bool has_any(std::string_view s, std::initializer_list<std::string_view> needles
     return false;
 }
 
-// The counts bind the finished tables; while entries still wait for their wording they cannot hold.
-bool tables_unfinished() {
-    for (const TextRow* r : texts_only())
-        if (has_any(r->en, {"@TODO"}) || has_any(r->es, {"@TODO"})) return true;
-    return false;
-}
-
 TEST(TextTables, HoldExactlyTheIdsOfTheRangeTable) {
     std::set<int> want = expected_ids();
     ASSERT_EQ(want.size(), game::texts::kTextCount);
@@ -111,7 +104,6 @@ TEST(TextTables, TextsAreValidUtf8WithoutLineFeeds) {
 }
 
 TEST(TextTables, SpanishLettersAndSignsKeepTheirCounts) {
-    if (tables_unfinished()) GTEST_SKIP() << "tables unfinished";
     int enye = 0, accented = 0, forbidden = 0, euro = 0;
     for (const TextRow* r : texts_only()) {
         std::string_view es = r->es;
@@ -127,7 +119,6 @@ TEST(TextTables, SpanishLettersAndSignsKeepTheirCounts) {
 }
 
 TEST(TextTables, LineBreaksWhereTheCallersExpectThem) {
-    if (tables_unfinished()) GTEST_SKIP() << "tables unfinished";
     int en = 0, es = 0;
     for (const TextRow* r : texts_only()) {
         en += std::string_view(r->en).find('#') != std::string_view::npos;
@@ -213,7 +204,6 @@ TEST(TextTables, FixedCharacterForms) {
 }
 
 TEST(TextTables, EntriesThatReadTheSameInBothTables) {
-    if (tables_unfinished()) GTEST_SKIP() << "tables unfinished";
     const std::set<int> listed = {2,    15,   25,   26,   27,   32,   58,   77,   78,   89,   94,   99,   3010,
                                   3031, 4308, 7034, 6000, 6002, 6003, 6012, 6015, 6018, 6021, 6024, 6025, 6026,
                                   6027, 6033, 6036, 6039, 6700, 6702, 6706, 6718, 6730, 6734, 6736};
@@ -237,8 +227,7 @@ TEST(TextTables, EntriesThatReadTheSameInBothTables) {
         EXPECT_TRUE(listed.count(id) || game::LANG_ITEM_TEXTS.contains(id)) << id << " should be translated";
 }
 
-// Disabled while the tables are being written; enable once every entry has its wording.
-TEST(TextTables, DISABLED_NoPlaceholderLeft) {
+TEST(TextTables, NoPlaceholderLeft) {
     std::vector<int> left;
     for (const TextRow* r : texts_only()) {
         std::string_view en = r->en, es = r->es;
