@@ -10,6 +10,8 @@
 #include "engine/core/strings.hpp"
 #include "engine/core/types.hpp"
 #include "engine/random/random.hpp"
+#include "engine/core/world.hpp"
+#include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 
 namespace game {
@@ -380,5 +382,33 @@ double save_read_logged() {
 }
 
 void save_write_logged(double value) { write_one("IS", "LOGGED", value); }
+
+// ---- the continue snapshot ----
+
+bool save_file_exists() { return eng::file_exists(eng::data_path(kSaveFile)); }
+
+bool continue_snapshot_save(const std::string& name) {
+    std::string why;
+    if (eng::world().save_snapshot(eng::data_path(name), &why)) return true;
+    eng::log("continue snapshot: could not save {}: {}", name, why);
+    return false;
+}
+
+bool continue_snapshot_exists(const std::string& name) { return eng::file_exists(eng::data_path(name)); }
+
+void continue_snapshot_delete(const std::string& name) {
+    if (continue_snapshot_exists(name)) eng::file_delete(eng::data_path(name));
+}
+
+bool continue_snapshot_restore(const std::string& name) {
+    if (!continue_snapshot_exists(name)) {
+        eng::log("continue snapshot: {} does not exist", name);
+        return false;
+    }
+    std::string why;
+    if (eng::world().load_snapshot(eng::data_path(name), &why)) return true;
+    eng::log("continue snapshot: {} was not restored: {}", name, why);
+    return false;
+}
 
 }  // namespace game

@@ -105,6 +105,17 @@ void save_write_boss_rush(const std::string& key);                // writes 1
 double save_read_logged();                                        // "IS" / "LOGGED", 0 or 1
 void save_write_logged(double value);
 
+// ---- the continue snapshot ("temp"; "temp2" and "temp3" are only ever restored) ----
+
+bool save_file_exists();
+// The whole running game saved under `name` in the data folder; false (with a log line) when it failed.
+bool continue_snapshot_save(const std::string& name = kContinueSnapshot);
+bool continue_snapshot_exists(const std::string& name = kContinueSnapshot);
+void continue_snapshot_delete(const std::string& name = kContinueSnapshot);
+// Restores a saved game. A missing or damaged snapshot is refused whole (the game stays as it was, the file
+// is kept) with a line in the log; answers whether the game was restored.
+bool continue_snapshot_restore(const std::string& name = kContinueSnapshot);
+
 // Whether an id names an item of the catalogue (the run's items and the god-shop and character items).
 bool item_id_known(double id);
 

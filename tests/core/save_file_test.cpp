@@ -156,3 +156,31 @@ TEST_F(CoreWorld, GamepadBindingsRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoreWorld, ContinueSnapshotRoundTripAndDamagedFileRefused) {
+    boot();
+    EXPECT_TRUE(game::save_file_exists());
+    EXPECT_FALSE(game::continue_snapshot_exists());
+    EXPECT_FALSE(game::continue_snapshot_restore());
+    game::global.Mapa_Tipo = 8;
+    ASSERT_TRUE(game::continue_snapshot_save());
+    EXPECT_TRUE(game::continue_snapshot_exists());
+    game::global.Mapa_Tipo = 2;
+    ASSERT_TRUE(game::continue_snapshot_restore());
+    EXPECT_EQ(game::global.Mapa_Tipo, 8);
+
+    std::string path = (dir / "temp2").string();
+    std::string junk = "TWRSNAP garbage";
+    ASSERT_TRUE(eng::write_file_atomic(path, junk.data(), junk.size()));
+    game::global.Mapa_Tipo = 3;
+    EXPECT_FALSE(game::continue_snapshot_restore("temp2"));
+    EXPECT_EQ(game::global.Mapa_Tipo, 3);
+    EXPECT_TRUE(game::continue_snapshot_exists("temp2"));
+
+    game::continue_snapshot_delete();
+    EXPECT_FALSE(game::continue_snapshot_exists());
+}
+
+}  // namespace
