@@ -1,0 +1,77 @@
+#include "rooms/layouts_index.hpp"
+
+#include "core/globals.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/types.hpp"
+#include "rooms/layouts_standins.hpp"
+
+namespace game {
+
+namespace {
+// The enumeration's own guard; the library ends long before it.
+constexpr double kLastLayoutId = 99999;
+
+// Cells whose label replaces the layout's name in the last-room report.
+struct CellLabel {
+    double code;
+    const char* label;
+};
+constexpr CellLabel kCellLabels[] = {
+    {2, "Sala Inicial"},     // the floor's start cell
+    {3, "Sala Jefe"},        // the boss cell
+    {4, "Sala Tesoro"},      // the treasure room
+    {7, "Sala Tienda"},      // the shop
+    {8, "Sala Sacrificio"},  // the mimic room
+};
+}  // namespace
+
+void init_room_layouts() { init_room_layouts(layout_library()); }
+
+void init_room_layouts(const LayoutLibrary& lib) {
+    for (int t = 0; t < kDoorShapeCount; ++t) {
+        global.Room_Type[t] = std::vector<double>{};
+        global.Room_Type_Bigger[t] = std::vector<double>{};
+    }
+    for (double id = 1; id < kLastLayoutId; ++id) {
+        const RoomLayout* e = lib.find(id);
+        if (!e) break;
+        const int room = e->field(-1, layout_field::Room);
+        const int type = e->field(-1, layout_field::type);
+        if (type < 0 || type >= kDoorShapeCount) {
+            // A damaged entry cannot be filed anywhere; the rest of the library still is.
+            eng::log("init_room_layouts: {} has door shape {}, not filed", e->name, type);
+            continue;
+        }
+        auto& lists = room == kLayoutRoomBigger ? global.Room_Type_Bigger : global.Room_Type;
+        lists[type]->push_back(id);
+    }
+    for (auto* lists : {&global.Room_Type, &global.Room_Type_Bigger}) {
+        for (auto& l : *lists) {
+            if (l && l->empty()) l.reset();
+        }
+    }
+}
+
+std::vector<double>* room_layout_list(bool big, double shape) {
+    if (!(shape >= 0 && shape < kDoorShapeCount)) return nullptr;
+    auto& l = (big ? global.Room_Type_Bigger : global.Room_Type)[size_t(shape)];
+    return l ? &*l : nullptr;
+}
+
+std::string get_room(double id, int row) { return get_room(id, row, check_room("centro")); }
+
+std::string get_room(double id, int row, double cell_code, const LayoutLibrary& lib) {
+    const RoomLayout* e = lib.find(id);
+    global.DEBUG_NOMBRE_SALA = layout_name(id);
+    for (const CellLabel& c : kCellLabels) {
+        if (eng::eq(cell_code, c.code)) global.DEBUG_NOMBRE_SALA = c.label;
+    }
+    if (!e) {
+        // Only the developer's layout prompt can ask for a number the library lacks: an empty room.
+        eng::log("get_room: there is no layout {}", layout_name(id));
+        return "0";
+    }
+    return std::string(e->row(row));
+}
+
+}  // namespace game
