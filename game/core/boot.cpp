@@ -10,6 +10,7 @@
 #include "engine/gfx/gfx.hpp"
 #include "engine/services/system_info.hpp"
 #include "items/item_catalogue.hpp"
+#include "rooms/layouts_index.hpp"
 
 namespace game {
 

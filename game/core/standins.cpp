@@ -21,11 +21,6 @@ void unlock_character(double id) {
     if (id >= 1 && id <= 9) steam_unlock(kAchievements[int(id) - 1]);
 }
 
-void init_room_layouts() {
-    for (auto& l : global.Room_Type) l.reset();
-    for (auto& l : global.Room_Type_Bigger) l.reset();
-}
-
 void audio_load_music_group() {}
 void audio_set_gains(double, double, double) {}
 void audio_stop_all() {}

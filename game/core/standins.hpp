@@ -14,8 +14,6 @@ int count_pets();
 // The character unlock: writes the character's "SC<id>" / "0" = 1 and its cache, grants the achievement
 // of characters 1 to 9; nothing during a challenge run unless the id is 7. (The unlock notice is pending.)
 void unlock_character(double id);
-// The room-layout index: no layout is known yet, so every door shape has no list.
-void init_room_layouts();
 
 // Audio: the music group loaded, the gains of the master and the two groups, stopping every sound.
 void audio_load_music_group();
