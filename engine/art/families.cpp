@@ -989,7 +989,7 @@ void effect(Ctx& c) {
         }
         case 2: {  // sparks flying out
             Random local(double(c.r.seed) + 17);
-            for (int k = 0; k < 10; ++k) {
+            for (int k = 0; k < 16; ++k) {
                 double an = local.next01() * 2 * kPi, sp = 0.4 + local.next01() * 0.6;
                 double d = R0 * sp * (0.2 + 0.8 * e);
                 p.px(iround(cx + std::cos(an) * d - 0.5), iround(cy + std::sin(an) * d - 0.5), k % 3 ? m : R::White, 3,
