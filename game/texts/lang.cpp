@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/types.hpp"
-#include "engine/gfx/sprite_bank.hpp"
 #include "engine/services/system_info.hpp"
+#include "assets.hpp"
 #include "core/globals.hpp"
 #include "texts/text_table.hpp"
 
@@ -53,18 +53,12 @@ const std::string& entry(int id, Language l) {
     return l == Language::English ? s.en[r] : s.es[r];
 }
 
-// The card sprites are found by name once they are in the sprite bank; the index is kept from then on.
 int card(int id, Language l) {
-    static const std::string names[2][2] = {
-        {texts::kCardSprites[0].es, texts::kCardSprites[0].en},
-        {texts::kCardSprites[1].es, texts::kCardSprites[1].en},
-    };
-    static int found[2][2] = {{-1, -1}, {-1, -1}};
-    int c = id == kTextControlsCardMobile ? 0 : id == kTextControlsCardDesktop ? 1 : -1;
-    if (c < 0) return -1;
-    int& spr = found[c][int(l)];
-    if (spr < 0 || !eng::sprites().get(spr)) spr = eng::sprites().find(names[c][int(l)]);
-    return spr;
+    bool en = l == Language::English;
+    if (id == kTextControlsCardMobile) return en ? spr::spr_ControlsCard_Touch_EN : spr::spr_ControlsCard_Touch_ES;
+    if (id == kTextControlsCardDesktop)
+        return en ? spr::spr_ControlsCard_Desktop_EN : spr::spr_ControlsCard_Desktop_ES;
+    return -1;
 }
 
 bool equals_upper(std::string_view s, std::string_view upper) {

@@ -24,8 +24,7 @@ Language decide_language();
 // answer the empty text: their answer is an image, see lang_image.
 const std::string& lang(int id);
 // The controls card of id 29 (touch) or 5011 (keyboard and mouse) in the language decided by this call, as a
-// sprite index (-1 while the card's sprite is not in the sprite bank); sets `global.Language`. Other ids
-// answer -1.
+// sprite index; sets `global.Language`. Other ids answer -1.
 int lang_image(int id);
 
 // One table's entry; an id the table lacks answers the table's fallback text, "Undefined" in English and

@@ -55,9 +55,4 @@ const TextRow* find_row(int id) {
 const TextRow kLastTipTap{kTextLastTip, "YOU CAN SEE AN ITEM'S DESCRIPTION BEFORE PICKING IT UP BY TAPPING IT.",
                           "PUEDES VER LA DESCRIPCION DE UN OBJETO PULSANDOLO ANTES DE COGERLO."};
 
-const CardSprites kCardSprites[2] = {
-    {kTextControlsCardMobile, "spr_Controls_Card_Mobile_EN", "spr_Controls_Card_Mobile_ES"},
-    {kTextControlsCardDesktop, "spr_Controls_Card_Desktop_EN", "spr_Controls_Card_Desktop_ES"},
-};
-
 }  // namespace game::texts

@@ -25,12 +25,4 @@ extern const TextRow kLastTipTap;
 inline constexpr int kMaxTextId = 8014;
 inline constexpr std::size_t kTextCount = 1468;
 
-// The sprites of the controls cards, by name, for each language.
-struct CardSprites {
-    int id;
-    const char* en;
-    const char* es;
-};
-extern const CardSprites kCardSprites[2];
-
 }  // namespace game::texts

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/globals.hpp"
-#include "engine/gfx/sprite_bank.hpp"
+#include "assets.hpp"
 #include "engine/services/system_info.hpp"
 #include "texts/lang.hpp"
 #include "texts/text_table.hpp"
@@ -142,36 +142,20 @@ TEST_F(Lookup, LastTipNamesTheWayToTouchAnItem) {
 }
 
 TEST_F(Lookup, ControlsCardsAnswerTheSpriteOfTheLanguage) {
-    // Before the cards are in the sprite bank the answer is "no sprite".
-    if (eng::sprites().find("spr_Controls_Card_Mobile_EN") < 0) {
-        EXPECT_EQ(game::lang_english_image(29), -1);
-    }
-    int base = int(eng::sprites().size()) + 100;
-    int n = 0;
-    for (const auto& card : game::texts::kCardSprites) {
-        for (const char* name : {card.en, card.es}) {
-            eng::SpriteInfo s;
-            s.index = base + n++;
-            s.name = name;
-            eng::sprites().add(s);
-        }
-    }
-    int mobile_en = eng::sprites().find("spr_Controls_Card_Mobile_EN");
-    int mobile_es = eng::sprites().find("spr_Controls_Card_Mobile_ES");
-    int desktop_en = eng::sprites().find("spr_Controls_Card_Desktop_EN");
-    int desktop_es = eng::sprites().find("spr_Controls_Card_Desktop_ES");
-    EXPECT_EQ(game::lang_english_image(29), mobile_en);
-    EXPECT_EQ(game::lang_spanish_image(29), mobile_es);
-    EXPECT_EQ(game::lang_english_image(5011), desktop_en);
-    EXPECT_EQ(game::lang_spanish_image(5011), desktop_es);
+    using namespace game::spr;
+    EXPECT_EQ(game::lang_english_image(29), spr_ControlsCard_Touch_EN);
+    EXPECT_EQ(game::lang_spanish_image(29), spr_ControlsCard_Touch_ES);
+    EXPECT_EQ(game::lang_english_image(5011), spr_ControlsCard_Desktop_EN);
+    EXPECT_EQ(game::lang_spanish_image(5011), spr_ControlsCard_Desktop_ES);
     EXPECT_EQ(game::lang_english_image(33), -1);
 
     system("es", std::nullopt);
-    EXPECT_EQ(game::lang_image(5011), desktop_es);
+    EXPECT_EQ(game::lang_image(5011), spr_ControlsCard_Desktop_ES);
     EXPECT_EQ(game::global.Language, 0);
     EXPECT_EQ(game::lang(5011), "");
     system("en", std::nullopt);
-    EXPECT_EQ(game::lang_image(29), mobile_en);
+    EXPECT_EQ(game::lang_image(29), spr_ControlsCard_Touch_EN);
+    EXPECT_EQ(game::global.Language, 1);
     EXPECT_EQ(game::lang(29), "");
 }
 
