@@ -1,0 +1,127 @@
+// A headless world for the front-end tests: a save file in a fresh folder, fresh globals and stand-in
+// records, a Steam client that runs, and stand-in types carrying the fields of the player, a companion,
+// the ghost rival, the floor controller and the fade-out the menus wait for.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/globals.hpp"
+#include "engine/core/api.hpp"
+#include "engine/gfx/sprite_bank.hpp"
+#include "engine/services/steam.hpp"
+#include "engine/store/files.hpp"
+#include "engine/store/ini.hpp"
+#include "frontend/frontend_fields.hpp"
+#include "frontend/frontend_links.hpp"
+#include "items/player_item_fields.hpp"
+#include "objects.hpp"
+
+namespace fetest {
+
+// A Steam client that runs and remembers the achievements set.
+struct RunningSteam : eng::SteamClient {
+    std::vector<std::string> set;
+    bool initialised() override { return true; }
+    bool stats_ready() override { return true; }
+    bool overlay_enabled() override { return true; }
+    bool achievement_get(const std::string& n) override {
+        for (auto& s : set)
+            if (s == n) return true;
+        return false;
+    }
+    void achievement_set(const std::string& n) override { set.push_back(n); }
+};
+
+// The player of this machine, as far as the catalogues need it.
+struct TestPlayer : eng::Instance, game::PlayerItemFields, game::CharacterPerformer, game::CharacterPlayerFields {
+    TOWER_OBJECT(obj_Jugador)
+};
+// A local co-op companion: performs the set-up for its own look.
+struct TestCompanion : eng::Instance, game::PlayerItemFields, game::CharacterPerformer {
+    TOWER_OBJECT(obj_LocalPlayer)
+};
+// The ghost rival player.
+struct TestGhost : eng::Instance, game::CharacterPerformer {
+    TOWER_OBJECT(obj_EnemyPlayer)
+};
+// The floor controller.
+struct TestFloor : eng::Instance, game::FloorRuleFields {
+    TOWER_OBJECT(control_Dungeon)
+};
+// The fade-out to black: opacity +0.1 per frame, gone once fully black.
+struct TestFadeOut : eng::Instance {
+    TOWER_OBJECT(fx_Transition_Out)
+    double alpha = 0;
+    void draw() override {
+        alpha += 0.1;
+        if (alpha >= 1) eng::instance_destroy(this);
+    }
+};
+
+class FrontendWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::log_set_quiet(true);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() /
+              (std::string("tower_fe_") + info->test_suite_name() + "_" + info->name());
+        std::filesystem::remove_all(dir);
+        eng::set_data_dir(dir.string());
+        eng::ini_forget_cache();
+        game::global = game::Globals{};
+        game::frontend_link::stand_ins() = {};
+        eng::set_steam_client(&steam);
+        reg.add<TestPlayer>();
+        reg.add<TestCompanion>();
+        reg.add<TestGhost>();
+        reg.add<TestFloor>();
+        reg.add<TestFadeOut>();
+        register_more(reg);
+        ASSERT_TRUE(reg.finalize());
+        w = std::make_unique<eng::World>(reg);
+        eng::set_current_world(w.get());
+        add_rooms();
+        w->start(0);
+        eng::random_set_seed(777);
+    }
+    void TearDown() override {
+        w.reset();
+        eng::set_current_world(nullptr);
+        eng::set_steam_client(nullptr);
+        eng::ini_forget_cache();
+        std::filesystem::remove_all(dir);
+    }
+    virtual void register_more(eng::Registry&) {}
+    virtual void add_rooms() {
+        eng::RoomDef d;
+        d.index = 0;
+        d.name = "room_Test";
+        w->add_room(d);
+    }
+
+    // A key of the save file as it stands on disk ("" when missing).
+    std::string saved(const std::string& section, const std::string& key) {
+        eng::ini_forget_cache();
+        eng::ini_open("save.ini");
+        std::string v = eng::ini_key_exists(section, key) ? eng::ini_read_string(section, key, "") : "";
+        eng::ini_close();
+        return v;
+    }
+    void save(const std::string& section, const std::string& key, const std::string& value) {
+        eng::ini_open("save.ini");
+        eng::ini_write_string(section, key, value);
+        eng::ini_close();
+    }
+
+    std::filesystem::path dir;
+    RunningSteam steam;
+    eng::Registry reg;
+    std::unique_ptr<eng::World> w;
+};
+
+}  // namespace fetest
