@@ -4,6 +4,8 @@
 #include "core/pools.hpp"
 #include "core/save_file.hpp"
 #include "core/standins.hpp"
+#include "frontend/pet_catalogue.hpp"
+#include "frontend/progression.hpp"
 #include "core/steam.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"

@@ -3,6 +3,7 @@
 #include "core/globals.hpp"
 #include "core/pools.hpp"
 #include "core/standins.hpp"
+#include "frontend/pet_catalogue.hpp"
 #include "engine/core/api.hpp"
 #include "engine/services/clipboard.hpp"
 #include "engine/services/message.hpp"

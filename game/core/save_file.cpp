@@ -4,6 +4,7 @@
 
 #include "core/globals.hpp"
 #include "core/standins.hpp"
+#include "frontend/pet_catalogue.hpp"
 #include "items/item_catalogue.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"

@@ -9,12 +9,6 @@
 
 namespace game {
 
-// The pet catalogue's count: Numero_De_Pets unless it is -1, else 95.
-int count_pets();
-// The character unlock: writes the character's "SC<id>" / "0" = 1 and its cache, grants the achievement
-// of characters 1 to 9; nothing during a challenge run unless the id is 7. (The unlock notice is pending.)
-void unlock_character(double id);
-
 // Audio: the music group loaded, the gains of the master and the two groups, stopping every sound.
 void audio_load_music_group();
 void audio_set_gains(double master, double effects, double music);

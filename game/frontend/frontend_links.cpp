@@ -2,7 +2,8 @@
 
 #include "core/globals.hpp"
 #include "engine/core/api.hpp"
-#include "engine/services/steam.hpp"
+#include "engine/audio/audio.hpp"
+#include "core/steam.hpp"
 #include "engine/services/system_info.hpp"
 
 namespace game::frontend_link {
@@ -12,15 +13,14 @@ StandIns& stand_ins() {
     return s;
 }
 
-void steam_unlock(const std::string& name) {
-    eng::SteamClient& c = eng::steam_client();
-    if (!c.initialised() || !c.stats_ready() || !c.overlay_enabled()) return;
-    if (!c.achievement_get(name)) c.achievement_set(name);
-}
+void steam_unlock(const std::string& name) { game::steam_unlock(name); }
 
-void sound_restart(int snd) { stand_ins().sounds.push_back(snd); }
-void sound_play(int snd) { stand_ins().sounds.push_back(snd); }
-void sound_stop_all() { ++stand_ins().stop_all; }
+void sound_restart(int snd) {
+    if (eng::audio_is_playing(snd)) eng::audio_stop_sound(snd);
+    eng::audio_play_sound(snd, 0, false);
+}
+void sound_play(int snd) { eng::audio_play_sound(snd, 0, false); }
+void sound_stop_all() { eng::audio_stop_all(); }
 
 void show_character_unlock(double character) { stand_ins().character_notices.push_back(character); }
 void show_unlock(int, const std::string& text) { stand_ins().notices.push_back(text); }

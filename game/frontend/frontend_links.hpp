@@ -33,8 +33,6 @@ bool os_is_android();
 struct StandIns {
     std::vector<double> character_notices;  // playerIDs, in order
     std::vector<std::string> notices;       // texts of the general notices
-    std::vector<int> sounds;                // sounds started, in order
-    int stop_all = 0;                       // how often every sound was stopped
 };
 StandIns& stand_ins();
 

@@ -4,45 +4,15 @@
 
 #include "assets.hpp"
 #include "core/globals.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/strings.hpp"
+#include "core/save_file.hpp"
 #include "engine/core/types.hpp"
-#include "engine/store/ini.hpp"
 #include "frontend/frontend_links.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kSaveFile = "save.ini";
 constexpr int kMindCharacter = 7;
-
-struct SaveOpen {
-    SaveOpen() { eng::ini_open(kSaveFile); }
-    ~SaveOpen() { eng::ini_close(); }
-    SaveOpen(const SaveOpen&) = delete;
-    SaveOpen& operator=(const SaveOpen&) = delete;
-};
-
-std::string id_text(double v) { return eng::string(v); }
-
-// A flag of the save file: 0 when missing; a value that is not 0 or 1 is damage, read as 0 with a message.
-double read_flag(const std::string& section, const std::string& key) {
-    SaveOpen f;
-    if (!eng::ini_key_exists(section, key)) return 0;
-    std::string text = eng::ini_read_string(section, key, "0");
-    double v = 0;
-    if (!eng::parse_real(text, v) || (eng::neq(v, 0) && eng::neq(v, 1))) {
-        eng::log("save file: [{}] {} = \"{}\" is not a progress flag; reading it as 0", section, key, text);
-        return 0;
-    }
-    return eng::eq(v, 1) ? 1 : 0;
-}
-
-void write_flag(const std::string& section, const std::string& key) {
-    SaveOpen f;
-    eng::ini_write_real(section, key, 1);
-}
 
 bool cache_slot(double id) { return id >= 0 && id < kUnlockCacheEntries && eng::eq(id, double(int(id))); }
 
@@ -53,22 +23,22 @@ bool challenge_check(double id) {
 }
 
 double check_character_unlocked(double character, double mark) {
-    double v = read_flag("SC" + id_text(character), id_text(mark));
+    double v = save_read_character_mark(character, mark);
     if (cache_slot(character) && mark >= 0 && mark < kCharacterMarks)
         global.CharacterUnlocked[size_t(character)][size_t(mark)] = v;
     return v;
 }
 
 bool check_challenge_unlocked(double id) {
-    if (!cache_slot(id)) return eng::eq(read_flag("CHAL" + id_text(id), "0"), 1);
+    if (!cache_slot(id)) return eng::eq(save_read_challenge(id), 1);
     double& entry = global.ChallengeUnlocked[size_t(id)];
     if (eng::neq(entry, -1)) return eng::eq(entry, 1);
-    entry = read_flag("CHAL" + id_text(id), "0");
+    entry = save_read_challenge(id);
     return eng::eq(entry, 1);
 }
 
 void complete_challenge(double id) {
-    write_flag("CHAL" + id_text(id), "0");
+    save_write_challenge(id);
     if (cache_slot(id)) global.ChallengeUnlocked[size_t(id)] = 1;
     for (int k = 0; k < CHALLENGE_COUNT; ++k)
         if (!check_challenge_unlocked(k)) return;
@@ -84,7 +54,7 @@ const char* character_achievement(double id) {
 
 void unlock_character(double id) {
     if (eng::eq(global.Modo_Challenge_Activo, 1) && eng::neq(id, kMindCharacter)) return;
-    write_flag("SC" + id_text(id), "0");
+    save_write_character_mark(id, MARK_UNLOCKED);
     if (cache_slot(id)) global.CharacterUnlocked[size_t(id)][MARK_UNLOCKED] = 1;
     if (const char* a = character_achievement(id)) frontend_link::steam_unlock(a);
     if (eng::eq(id, 0)) return;
@@ -93,7 +63,7 @@ void unlock_character(double id) {
 }
 
 void unlock_character_progression(double mark, double character) {
-    write_flag("SC" + id_text(character), id_text(mark));
+    save_write_character_mark(character, mark);
 }
 
 }  // namespace game

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "assets.hpp"
 #include "core/globals.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "engine/services/steam.hpp"
@@ -76,6 +78,10 @@ protected:
         game::global = game::Globals{};
         game::frontend_link::stand_ins() = {};
         eng::set_steam_client(&steam);
+        eng::audio::reset();
+        for (int snd : {game::snd::sndCharacterUnlocked, game::snd::snd_Error})
+            if (!eng::audio::sound_exists(snd))
+                eng::audio::add_sfx("test_sound_" + std::to_string(snd), snd, eng::audio::SfxKind::Blip);
         reg.add<TestPlayer>();
         reg.add<TestCompanion>();
         reg.add<TestGhost>();

@@ -44,12 +44,13 @@ TEST_F(Progression, UnlockWritesReportsAndShowsByCharacterAndRun) {
         eng::ini_forget_cache();
         steam.set.clear();
         frontend_link::stand_ins() = {};
+        eng::audio_stop_all();
         global.Modo_Challenge_Activo = c.challenge_run;
         unlock_character(c.id);
         EXPECT_EQ(saved("SC" + eng::string(c.id), "0"), c.written ? "1" : "");
         auto& s = frontend_link::stand_ins();
         EXPECT_EQ(s.character_notices, c.notice ? std::vector<double>{c.id} : std::vector<double>{});
-        EXPECT_EQ(s.sounds, c.notice ? std::vector<int>{snd::sndCharacterUnlocked} : std::vector<int>{});
+        EXPECT_EQ(eng::audio_voices_of(snd::sndCharacterUnlocked), c.notice ? 1 : 0);
         EXPECT_EQ(steam.set, c.achievement ? std::vector<std::string>{c.achievement} : std::vector<std::string>{});
     }
 }
@@ -65,6 +66,7 @@ TEST_F(Progression, EveryUnlockOfAPlayableCharacterShowsTheNoticeAgain) {
     unlock_character(9);
     unlock_character(9);
     EXPECT_EQ(frontend_link::stand_ins().character_notices, (std::vector<double>{9, 9}));
+    EXPECT_EQ(eng::audio_voices_of(snd::sndCharacterUnlocked), 1);  // stopped, then played once
     EXPECT_EQ(steam.set, std::vector<std::string>{"U_PRAYER"});  // an achievement is set once
 }
 
