@@ -7,6 +7,7 @@
 #include "core/config_screen.hpp"
 #include "core/core_objects.hpp"
 #include "core/globals.hpp"
+#include "core/register_presentation.hpp"
 #include "core/standins.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "engine/store/archive.hpp"
@@ -46,6 +47,7 @@ void load_sprite_table() {
 
 void register_objects(eng::Registry& reg) {
     register_core_objects(reg);
+    register_core_presentation(reg);
     register_item_objects(reg);
     reg.finalize();
 }

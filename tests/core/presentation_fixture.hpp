@@ -1,0 +1,100 @@
+// A headless world for the core presentation tests: the presentation's object types, a plain wall of the
+// solid family, a stand-in player, a test room and the named rooms the camera and the effects tell apart.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/globals.hpp"
+#include "core/register_presentation.hpp"
+#include "engine/core/api.hpp"
+#include "engine/gfx/sprite_bank.hpp"
+#include "objects.hpp"
+#include "rooms_index.hpp"
+
+namespace prestest {
+
+// Sprites of the tests: a 16 x 16 box with its origin at the top-left corner, and a 4-frame one.
+constexpr int kBox16 = 9800;
+constexpr int kAnim4 = 9801;
+
+inline void add_test_sprites() {
+    eng::SpriteInfo box;
+    box.index = kBox16;
+    box.name = "prestest_box16";
+    eng::sprites().add(box);
+    eng::SpriteInfo anim;
+    anim.index = kAnim4;
+    anim.name = "prestest_anim4";
+    anim.frames = 4;
+    eng::sprites().add(anim);
+}
+
+// A wall of the solid family.
+struct Wall : eng::Instance {
+    TOWER_OBJECT(parent_Solid)
+    Wall() { sprite_index = kBox16; }
+};
+
+// The player as far as the camera needs it.
+struct Player : eng::Instance {
+    TOWER_OBJECT(obj_Jugador)
+    double image_Direction = 0;
+};
+
+class PresentationWorld : public ::testing::Test {
+protected:
+    static constexpr int kRoom = 0;
+
+    void SetUp() override {
+        eng::log_set_quiet(true);
+        game::global = game::Globals{};
+        add_test_sprites();
+        reg.add<Wall>();
+        reg.add<Player>();
+        game::register_core_presentation(reg);
+        ASSERT_TRUE(reg.finalize());
+        w = std::make_unique<eng::World>(reg);
+        eng::set_current_world(w.get());
+        add_room(kRoom, "room_Test", 640, 360);
+        add_room(game::rm::room_Bigger, "room_Bigger", 640, 360);
+        add_room(game::rm::room_Rush, "room_Rush", 640, 360);
+        add_room(game::rm::room_Arcade, "room_Arcade", 640, 360);
+        add_room(game::rm::room_Transicion_Jefe, "room_Transicion_Jefe", 640, 360);
+        add_room(game::rm::room_GameOver, "room_GameOver", 640, 360);
+        add_room(game::rm::room_Normal, "room_Normal", 960, 360);
+        w->start(kRoom);
+        eng::random_set_seed(4242);
+    }
+    void TearDown() override {
+        w.reset();
+        eng::set_current_world(nullptr);
+    }
+    void add_room(int index, const std::string& name, double width, double height) {
+        eng::RoomDef d;
+        d.index = index;
+        d.name = name;
+        d.width = width;
+        d.height = height;
+        w->add_room(d);
+    }
+    void frame(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            eng::RawInput raw;
+            eng::input().begin_frame(raw);
+            w->frame();
+        }
+    }
+    template <class T>
+    T* make(double x, double y, int sprite = kBox16) {
+        T* t = w->create<T>(x, y);
+        t->sprite_index = sprite;
+        return t;
+    }
+
+    eng::Registry reg;
+    std::unique_ptr<eng::World> w;
+};
+
+}  // namespace prestest
