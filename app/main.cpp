@@ -5,15 +5,20 @@
 #include <cstring>
 #include <string>
 
+#include "engine/art/art.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/core/world.hpp"
+#include "engine/demo/test_scene.hpp"
+#include "engine/gfx/gfx.hpp"
 #include "engine/input/input.hpp"
 #include "engine/random/random.hpp"
 #include "engine/store/files.hpp"
 #include "game.hpp"
 #include "platform/platform.hpp"
+#include "platform/sdl_window.hpp"
 
 namespace {
 
@@ -24,6 +29,10 @@ struct Flags {
     long long frames = -1;
     std::string input_file, data_dir, dump_state, date = "2026-12-27", time = "12:00:00";
     bool checksum = false;
+    std::string screenshot, contact_sheet;
+    long long at = -1;
+    bool test_scene = false, fullscreen = false;
+    int window_scale = 2;
 };
 
 void usage() {
@@ -36,6 +45,10 @@ void usage() {
         "  --data-dir DIR      folder for the save file, the snapshot, screenshots and the log\n"
         "  --dump-state FILE   write the game state as JSON at the end\n"
         "  --checksum          print a checksum of the game state at the end\n"
+        "  --screenshot FILE   draw in software and write that frame as a PNG (with --at; headless too)\n"
+        "  --at FRAME          the frame (counted from 0) that --screenshot writes (default: the last)\n"
+        "  --window-scale N    the window's size in multiples of 640 x 360 (default 2)\n"
+        "  --fullscreen        start in full screen\n"
         "  --date YYYY-MM-DD   today's date in headless runs (default 2026-12-27)\n"
         "  --time HH:MM:SS     the time of day in headless runs (default 12:00:00)\n"
         "  --help              this text");
@@ -82,6 +95,30 @@ bool parse(int argc, char** argv, Flags& f) {
             if (!next(f.date)) return false;
         } else if (a == "--time") {
             if (!next(f.time)) return false;
+        } else if (a == "--screenshot") {
+            if (!next(f.screenshot)) return false;
+        } else if (a == "--at") {
+            if (!next(v)) return false;
+            double d;
+            if (!eng::parse_real(v, d) || d < 0) {
+                std::fprintf(stderr, "tower: --at wants a frame number\n");
+                return false;
+            }
+            f.at = (long long)d;
+        } else if (a == "--window-scale") {
+            if (!next(v)) return false;
+            double d;
+            if (!eng::parse_real(v, d) || d < 1 || d > 8) {
+                std::fprintf(stderr, "tower: --window-scale wants 1 to 8\n");
+                return false;
+            }
+            f.window_scale = int(d);
+        } else if (a == "--fullscreen") {
+            f.fullscreen = true;
+        } else if (a == "--test-scene") {  // developer: the presentation test scene instead of the game
+            f.test_scene = true;
+        } else if (a == "--contact-sheet") {  // developer: write the sprite bank's contact sheet and stop
+            if (!next(f.contact_sheet)) return false;
         } else if (a == "--help" || a == "-h") {
             usage();
             std::exit(0);
@@ -118,9 +155,16 @@ int main(int argc, char** argv) {
     eng::set_data_dir(f.data_dir.empty() ? platform::pref_path() : f.data_dir);
     eng::log_set_file(eng::data_path("game.log"));
 
+    platform::Window window;
     if (!f.headless) {
-        eng::log("this build has no window back end yet; running headless");
-        f.headless = true;
+        const auto& c = eng::gfx::Config{};
+        if (!window.open("The Murkmaw's Tower", c.canvas_w, c.canvas_h, f.window_scale, f.fullscreen)) {
+            eng::log("no window could be opened; running headless");
+            f.headless = true;
+        } else {
+            eng::gfx::set_display(&window);
+            platform::audio_open();
+        }
     }
     if (f.headless) {
         eng::DateTime start;
@@ -131,6 +175,7 @@ int main(int argc, char** argv) {
         eng::clock_use_virtual(true);
         eng::clock_set_virtual_start(start);
         eng::set_launch_seed(f.seed_set ? f.seed : 0);
+        if (f.frames < 0 && !f.screenshot.empty() && f.at >= 0) f.frames = f.at + 1;
         if (f.frames < 0) f.frames = 600;
     }
 
@@ -144,24 +189,69 @@ int main(int argc, char** argv) {
     }
 
     eng::Registry reg;
-    game::register_objects(reg);
+    if (f.test_scene) {
+        eng::demo::register_scene_types(reg);
+    } else {
+        game::register_objects(reg);
+    }
     if (!reg.finalize()) {
         std::fprintf(stderr, "tower: the object table is inconsistent (see the log)\n");
         return 1;
     }
     eng::World w(reg);
     eng::set_current_world(&w);
-    game::LaunchOptions opt;
-    opt.headless = f.headless;
-    opt.seed = f.seed_set ? f.seed : -1;
-    game::install(w, opt);
-    w.start(game::first_room(w));
+    eng::gfx::install(w);
+    eng::audio::install(w);
+    eng::gfx::set_raster(!f.headless || !f.screenshot.empty());
+    int first = 0;
+    if (f.test_scene) {
+        first = eng::demo::install_scene(w);
+    } else {
+        game::LaunchOptions opt;
+        opt.headless = f.headless;
+        opt.seed = f.seed_set ? f.seed : -1;
+        game::install(w, opt);
+        first = game::first_room(w);
+    }
+    if (!f.contact_sheet.empty()) return eng::art::write_contact_sheet(f.contact_sheet) ? 0 : 1;
+    w.start(first);
 
+    long long shot_at = f.at;
+    if (!f.screenshot.empty() && f.headless) {
+        if (shot_at < 0) shot_at = f.frames > 0 ? f.frames - 1 : 0;
+        if (f.frames >= 0 && shot_at >= f.frames) f.frames = shot_at + 1;
+    }
+    bool shot_written = false;
     eng::RawInput raw;
-    for (long long n = 0; (f.frames < 0 || n < f.frames) && !w.ended(); ++n) {
-        script.apply(w.frame_count(), raw);
-        eng::input().begin_frame(raw);
-        w.frame();
+    if (f.headless) {
+        for (long long n = 0; (f.frames < 0 || n < f.frames) && !w.ended(); ++n) {
+            script.apply(w.frame_count(), raw);
+            eng::input().begin_frame(raw);
+            w.frame();
+            if (!f.screenshot.empty() && n == shot_at) {
+                if (!eng::gfx::save_screenshot(f.screenshot)) return 1;
+                shot_written = true;
+            }
+        }
+        if (!f.screenshot.empty() && !shot_written) {
+            std::fprintf(stderr, "tower: the run ended before frame %lld; no screenshot\n", shot_at);
+            return 1;
+        }
+    } else {
+        uint64_t next_tick = platform::ticks_us();
+        for (long long n = 0; (f.frames < 0 || n < f.frames) && !w.ended(); ++n) {
+            if (!window.poll(raw)) break;
+            script.apply(w.frame_count(), raw);
+            eng::input().begin_frame(raw);
+            w.frame();
+            if (!f.screenshot.empty() && n == shot_at) eng::gfx::save_screenshot(f.screenshot);
+            window.present(eng::gfx::frame());
+            next_tick += 16667;
+            if (platform::ticks_us() > next_tick + 100000) next_tick = platform::ticks_us();  // fell behind: do not race
+            platform::wait_until_us(next_tick);
+        }
+        platform::audio_close();
+        window.close();
     }
 
     if (!f.dump_state.empty()) {

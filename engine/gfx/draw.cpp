@@ -606,6 +606,13 @@ void surface_copy(int dest, double x, double y, int src) {
     Image tmp = s->second.img;
     d->second.img.blit(tmp, int(std::floor(x)), int(std::floor(y)));
 }
+uint32_t surface_getpixel_ext(int s, int x, int y) {
+    auto it = state().surfaces.find(s);
+    if (it == state().surfaces.end()) return 0;
+    return it->second.img.get(x, y);
+}
+int surface_getpixel(int s, int x, int y) { return int(surface_getpixel_ext(s, x, y) & 0xFFFFFFu); }
+
 void surface_lose_all() {
     auto& st = state();
     for (auto it = st.surfaces.begin(); it != st.surfaces.end();) {

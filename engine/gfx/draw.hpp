@@ -5,6 +5,7 @@
 // Headless runs without a screenshot draw nothing (no pixel work), but every call keeps its side effects
 // on the draw state, surfaces exist and text is measured exactly as when drawn.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/gfx/colour.hpp"
@@ -112,6 +113,9 @@ void draw_surface_part(int s, double left, double top, double w, double h, doubl
 void draw_surface_stretched(int s, double x, double y, double w, double h);
 // Copies src into dest with its top-left at (x, y), replacing dest's pixels there.
 void surface_copy(int dest, double x, double y, int src);
+// A pixel of a surface: its colour, or colour with alpha in the high byte (0 outside or when not drawn).
+int surface_getpixel(int s, int x, int y);
+uint32_t surface_getpixel_ext(int s, int x, int y);
 // The graphics system loses every surface (the window was re-created, the device was reset): none exists
 // any more and their owners must make them again.
 void surface_lose_all();
