@@ -80,6 +80,17 @@ public:
         if (g_music >= 0) audio_play_sound(g_music, 1, true);
     }
     void roomEnd() override { part_system_destroy(ps); }
+    // A click (mouse or a touch point) drops a slime where it points; Space stops or starts the walkers.
+    void globalLeftPressed() override {
+        Instance* i = instance_create(device_mouse_x(0), device_mouse_y(0), 2);
+        if (i) i->sprite_index = sprites().find("demo_slime_green");
+    }
+    void keyPressed(int vk) override {
+        if (vk != vk::space) return;
+        with(1, [](Instance& i) {
+            if (i.y >= 40) i.hspeed = std::fabs(double(i.hspeed)) > 0 ? 0.0 : 0.6;
+        });
+    }
     void step() override {
         ++frames;
         if (frames % 60 == 1 && g_blip >= 0) audio_play_sound(g_blip, 0, false);
