@@ -86,11 +86,14 @@ void compose() {
     const Image& world = st.surfaces[st.app_surface].img;
     if (st.app_draw && !world.px.empty()) {
         // Whole-pixel nearest scaling of the world's picture onto the canvas.
+        static std::vector<int> cols;
+        cols.resize(size_t(out.w));
+        for (int x = 0; x < out.w; ++x) cols[size_t(x)] = std::min(world.w - 1, x * world.w / out.w);
         for (int y = 0; y < out.h; ++y) {
             int wy = std::min(world.h - 1, y * world.h / out.h);
             const uint32_t* src = world.row(wy);
             uint32_t* dst = out.row(y);
-            for (int x = 0; x < out.w; ++x) dst[x] = src[std::min(world.w - 1, x * world.w / out.w)] | 0xFF000000u;
+            for (int x = 0; x < out.w; ++x) dst[x] = src[cols[size_t(x)]] | 0xFF000000u;
         }
     } else {
         out.fill(rgba(0, 0, 0));

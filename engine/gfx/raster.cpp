@@ -244,8 +244,9 @@ void draw_quad(const Target& t, const Quad& q, BlendMode m) {
         static thread_local std::vector<int> ucol;
         ucol.resize(size_t(px1 - px0));
         int ufirst = -1, ulast = -1;
+        const double ikx = 1.0 / kx;
         for (int px = px0; px < px1; ++px) {
-            double u = (px + 0.5 - X0) / kx + q.xo;
+            double u = (px + 0.5 - X0) * ikx + q.xo;
             int ui = int(std::floor(u));
             if (ui < 0 || ui >= q.sw) ui = -1;
             ucol[size_t(px - px0)] = ui;
@@ -255,30 +256,47 @@ void draw_quad(const Target& t, const Quad& q, BlendMode m) {
             }
         }
         if (ufirst < 0) return;
+        const bool opaque_copy = m == BlendMode::Normal && !q.flat && white && aa >= 256;
         for (int py = py0; py < py1; ++py) {
             double v = (py + 0.5 - Y0) / ky + q.yo;
             int vi = int(std::floor(v));
             if (vi < 0 || vi >= q.sh) continue;
             const uint32_t* srow = S.row(q.sy + vi) + q.sx;
             uint32_t* drow = t.img->row(py);
-            for (int px = ufirst; px <= ulast; ++px) {
-                int ui = ucol[size_t(px - px0)];
-                if (ui >= 0) put(drow[px], srow[ui]);
+            const int* uc = ucol.data() - px0;
+            if (opaque_copy) {
+                for (int px = ufirst; px <= ulast; ++px) {
+                    int ui = uc[px];
+                    if (ui < 0) continue;
+                    uint32_t sp = srow[ui];
+                    uint32_t a = sp >> 24;
+                    if (a == 255) {
+                        drow[px] = sp;
+                    } else if (a != 0) {
+                        blend_px(drow[px], int(sp & 255), int((sp >> 8) & 255), int((sp >> 16) & 255), int(a), m);
+                    }
+                }
+            } else {
+                for (int px = ufirst; px <= ulast; ++px) {
+                    int ui = uc[px];
+                    if (ui >= 0) put(drow[px], srow[ui]);
+                }
             }
         }
         return;
     }
     // Rotated: invert the map per pixel.
+    // Texel coordinates are affine in the pixel position: step them along each row.
+    const double ixs = 1.0 / q.xs, iys = 1.0 / q.ys, isx = 1.0 / t.sx;
+    const double du = cs * isx * ixs, dv = sn * isx * iys;
     for (int py = py0; py < py1; ++py) {
         uint32_t* drow = t.img->row(py);
         double wy = (py + 0.5) / t.sy + t.oy - q.y;
-        for (int px = px0; px < px1; ++px) {
-            double wx = (px + 0.5) / t.sx + t.ox - q.x;
-            double lx = wx * cs - wy * sn, ly = wx * sn + wy * cs;
-            double u = lx / q.xs + q.xo, v = ly / q.ys + q.yo;
+        double wx = (px0 + 0.5) * isx + t.ox - q.x;
+        double u = (wx * cs - wy * sn) * ixs + q.xo, v = (wx * sn + wy * cs) * iys + q.yo;
+        for (int px = px0; px < px1; ++px, u += du, v += dv) {
             if (u < 0 || v < 0 || u >= q.sw || v >= q.sh) continue;
-            int ui = int(u), vi = int(v);
-            put(drow[px], S.row(q.sy + vi)[q.sx + ui]);
+            put(drow[px], S.row(q.sy + int(v))[q.sx + int(u)]);
         }
     }
 }

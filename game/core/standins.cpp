@@ -1,5 +1,7 @@
 #include "core/standins.hpp"
 
+#include "engine/audio/audio.hpp"
+
 #include "core/globals.hpp"
 #include "core/save_file.hpp"
 #include "core/steam.hpp"
@@ -7,8 +9,13 @@
 
 namespace game {
 
-void audio_load_music_group() {}
-void audio_set_gains(double, double, double) {}
-void audio_stop_all() {}
+// The audio three now forward to the mixer (engine/audio).
+void audio_load_music_group() { eng::audio_group_load(eng::audio::kGroupMusic); }
+void audio_set_gains(double master, double effects, double music) {
+    eng::audio_master_gain(master);
+    eng::audio_group_set_gain(eng::audio::kGroupEffects, effects, 0);
+    eng::audio_group_set_gain(eng::audio::kGroupMusic, music, 0);
+}
+void audio_stop_all() { eng::audio_stop_all(); }
 
 }  // namespace game
