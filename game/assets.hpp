@@ -462,6 +462,9 @@ constexpr int sprDisparoScytheWhite = 3928;
 constexpr int sprFire = 3929;
 constexpr int sprPulseWave = 3930;
 constexpr int sprToxicAura = 3931;
+constexpr int sprWingsAngel = 3932;
+constexpr int sprWingsDevil = 3933;
+constexpr int sprWingsFairy = 3934;
 
 // enemies/
 constexpr int spr_Cofre_Mimic_Treasure_Comiendo = 4000;

@@ -11,6 +11,7 @@
 #include "core/standins.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "engine/store/archive.hpp"
+#include "items/item_icons.hpp"
 #include "items/register_items.hpp"
 #include "rooms_index.hpp"
 
@@ -69,6 +70,7 @@ void install(eng::World& w, const LaunchOptions&) {
     // reads the save file again.
     w.hooks.game_restart = [] { global = Globals{}; };
     load_sprite_table();
+    register_item_icons();
 
     RoomTable rooms;
     for (size_t i = 0; i < kRoomNameCount; ++i) {

@@ -36,8 +36,8 @@ bool room_binds_random_perk() {
            name == "room_Inicial";
 }
 
-const char* const kOwnIconNames[] = {"spr_Item_Finger",    "spr_Item_Scythe",      "spr_Item_FireTrail",
-                                     "spr_Item_Autoaim",   "spr_Item_CthulhuAura", "spr_Item_Character"};
+const char* const kOwnIconNames[] = {"spr_Item_God_Finger",    "spr_Item_God_Scythe",      "spr_Item_God_FireTrail",
+                                     "spr_Item_God_Autoaim",   "spr_Item_God_CthulhuAura", "spr_Item_Character_Active"};
 
 struct BannerIcon {
     int id;

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/core/instance.hpp"
-#include "engine/gfx/sprite_bank.hpp"
+#include "assets.hpp"
 #include "items/item_catalogue.hpp"
 #include "items/item_links.hpp"
 #include "items/item_scripts.hpp"
@@ -150,11 +150,11 @@ void scale_player(eng::Instance& body, double factor) {
     body.image_yscale = std::clamp(double(body.image_yscale) * factor, 0.5, 1.5);
 }
 
-const char* wing_sprite_name(int id) {
+int wing_sprite(int id) {
     switch (id) {
-        case 254: return "sprWingsFairy";
-        case 256: return "sprWingsDevil";
-        default: return "sprWingsAngel";
+        case 254: return spr::sprWingsFairy;
+        case 256: return spr::sprWingsDevil;
+        default: return spr::sprWingsAngel;
     }
 }
 
@@ -185,7 +185,7 @@ void item_apply(int id, const ItemPlayer& p, int perk) {
     if (is_wings(id)) {
         f.Lives += 1;
         f.Flying = 1;
-        f.sprWings = eng::sprites().find(wing_sprite_name(id));
+        f.sprWings = wing_sprite(id);
         return;
     }
     if (is_little_one_item(id)) {

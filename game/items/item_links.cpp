@@ -4,6 +4,7 @@
 
 #include "core/globals.hpp"
 #include "engine/core/types.hpp"
+#include "engine/gfx/draw.hpp"
 #include "engine/random/random.hpp"
 #include "items/item_catalogue.hpp"
 #include "items/player_item_fields.hpp"
@@ -33,6 +34,28 @@ std::vector<double>* held_items() {
 double current_cell_seed() { return stand_ins().floor_controller ? stand_ins().cell_seed : 0; }
 
 std::string lang(double id) { return game::lang(int(id)); }
+
+void draw_text_outline_soft_ext(double x, double y, const std::string& text, double offset, int colour) {
+    eng::draw_set_colour(eng::c_black);
+    eng::draw_text(x - offset, y, text);
+    eng::draw_text(x + offset, y, text);
+    eng::draw_text(x, y - offset, text);
+    eng::draw_text(x, y + offset, text);
+    eng::draw_set_colour(colour);
+    eng::draw_text(x, y, text);
+}
+
+void draw_text_outline_soft_ext_ext(double x, double y, const std::string& text, double offset, int colour,
+                                    double wrap_width) {
+    const double sep = eng::string_height("ABC");
+    eng::draw_set_colour(eng::c_black);
+    eng::draw_text_ext(x - offset, y, text, sep, wrap_width);
+    eng::draw_text_ext(x + offset, y, text, sep, wrap_width);
+    eng::draw_text_ext(x, y - offset, text, sep, wrap_width);
+    eng::draw_text_ext(x, y + offset, text, sep, wrap_width);
+    eng::draw_set_colour(colour);
+    eng::draw_text_ext(x, y, text, sep, wrap_width);
+}
 
 // Gaining an item as far as the item scripts need it: a passive item is applied and listed once; an active
 // item takes the active slot with its charge rules and is listed once. The banner, sound and co-op echo

@@ -30,6 +30,12 @@ double current_cell_seed();
 // lang(id): the text of that id in the current language.
 std::string lang(double id);
 
+// Outlined text: black copies `offset` pixels away in the four directions, then the text in colour, with
+// the current font and alignment; the second wraps at `wrap_width` with lines as tall as "ABC".
+void draw_text_outline_soft_ext(double x, double y, const std::string& text, double offset, int colour);
+void draw_text_outline_soft_ext_ext(double x, double y, const std::string& text, double offset, int colour,
+                                    double wrap_width);
+
 // The player's inventory scripts, run as the local player.
 double player_get_item(double id, bool show_text);
 bool player_lose_item_random();

@@ -1,8 +1,11 @@
 #include "items/objItemInfo.hpp"
 
 #include "engine/core/api.hpp"
+#include "engine/gfx/draw.hpp"
+#include "engine/gfx/font.hpp"
 #include "engine/store/archive.hpp"
 #include "items/item_catalogue.hpp"
+#include "items/item_links.hpp"
 
 namespace game {
 
@@ -32,7 +35,21 @@ void objItemInfo::globalLeftPressed() {
     if (alarm[0] < 0) eng::instance_destroy(this);
 }
 
-void objItemInfo::drawEnd() {}
+void objItemInfo::drawEnd() {
+    const ItemInfoLayout l = item_info_layout(x, y);
+    eng::draw_set_alpha(0.6);
+    eng::draw_set_colour(eng::c_black);
+    eng::draw_rectangle(l.box_left, l.box_top, l.box_right, l.box_bottom, false);
+    eng::draw_set_alpha(1);
+    eng::draw_set_halign(eng::fa_center);
+    eng::draw_set_valign(eng::fa_top);
+    int font = eng::fonts().find("font_Gold");
+    eng::draw_set_font(font >= 0 ? font : eng::fnt_default);
+    if (eng::eq(icon, -1)) return;
+    eng::draw_sprite(int(icon), 0, l.icon_x, l.icon_y);
+    items_link::draw_text_outline_soft_ext(l.name_x, l.name_y, name, 1, eng::c_red);
+    items_link::draw_text_outline_soft_ext_ext(l.desc_x, l.desc_y, description, 1, eng::c_white, l.desc_wrap);
+}
 
 void objItemInfo::fields(eng::Archive& a) {
     eng::Instance::fields(a);

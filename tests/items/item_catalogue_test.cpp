@@ -57,7 +57,7 @@ TEST_F(ItemCatalogueWorld, IconFieldAnswersTheSpriteOrMinusOne) {
     EXPECT_EQ(get_item(0, ITEM_ICON).num(), eng::sprites().find("spr_Item_1"));
     EXPECT_EQ(get_item(251, ITEM_ICON).num(), eng::sprites().find("spr_Item_253"));
     EXPECT_EQ(get_item(252, ITEM_ICON).num(), eng::sprites().find("spr_Item_252"));
-    EXPECT_EQ(get_item(505, ITEM_ICON).num(), eng::sprites().find("spr_Item_Character"));
+    EXPECT_EQ(get_item(505, ITEM_ICON).num(), eng::sprites().find("spr_Item_Character_Active"));
     EXPECT_EQ(get_item(998, ITEM_ICON).num(), eng::sprites().find("spr_Banner_Crown"));
     for (double id : {-1.0, 351.0, 499.0, 506.0, 807.0, 997.0, 1000.0}) EXPECT_EQ(get_item(id, ITEM_ICON).num(), -1);
 }

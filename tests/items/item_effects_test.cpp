@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "assets.hpp"
 #include "engine/random/random.hpp"
 #include "item_fixture.hpp"
 #include "items/item_catalogue.hpp"
@@ -58,7 +59,7 @@ protected:
     }
     void reset() {
         *static_cast<PlayerItemFields*>(p) = PlayerItemFields{};
-        p->sprWings = eng::sprites().find("sprWingsAngel");  // the player's own wings
+        p->sprWings = game::spr::sprWingsAngel;  // the player's own wings
         p->image_xscale = 1;
         p->image_yscale = 1;
         global.Jugador_Monedas = 30;
@@ -203,12 +204,12 @@ TEST_F(ItemEffects, StatedResults) {
         {"254 fairy wings", none, {254}, {}, none, [](TestPlayer& q) {
              EXPECT_EQ(q.Lives, 1);
              EXPECT_EQ(q.Flying, 1);
-             EXPECT_EQ(q.sprWings, eng::sprites().find("sprWingsFairy"));
+             EXPECT_EQ(q.sprWings, game::spr::sprWingsFairy);
          }},
         {"256 lost keeps the devil wings", none, {256}, {256}, none, [](TestPlayer& q) {
              EXPECT_EQ(q.Lives, 0);
              EXPECT_EQ(q.Flying, 0);
-             EXPECT_EQ(q.sprWings, eng::sprites().find("sprWingsDevil"));
+             EXPECT_EQ(q.sprWings, game::spr::sprWingsDevil);
          }},
         {"90 halves the size", none, {90}, {}, none,
          [](TestPlayer& q) { EXPECT_EQ(q.image_xscale, 0.5); EXPECT_EQ(q.image_yscale, 0.5); }},

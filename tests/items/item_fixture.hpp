@@ -9,6 +9,7 @@
 #include "core/globals.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/sprite_bank.hpp"
+#include "items/item_icons.hpp"
 #include "items/item_links.hpp"
 #include "items/player_item_fields.hpp"
 #include "items/register_items.hpp"
@@ -26,25 +27,6 @@ inline game::ItemPlayer find_test_player() {
     return p ? game::ItemPlayer{p, p} : game::ItemPlayer{};
 }
 
-// The item icons and the other named sprites as the art registers them (no pixels needed here).
-inline void add_item_sprites() {
-    int next = 0;
-    auto add = [&](const std::string& name) {
-        if (eng::sprites().find(name) >= 0) return;
-        eng::SpriteInfo s;
-        s.index = 20000 + next++;
-        s.name = name;
-        eng::sprites().add(s);
-    };
-    for (int n = 1; n <= 351; ++n) add("spr_Item_" + std::to_string(n));
-    for (const char* n : {"spr_Item_Finger", "spr_Item_Scythe", "spr_Item_FireTrail", "spr_Item_Autoaim",
-                          "spr_Item_CthulhuAura", "spr_Item_Character", "spr_Banner_Minus99", "spr_Banner_Minus5",
-                          "spr_Banner_Plus5", "spr_Banner_Key", "spr_Banner_Heart", "spr_Banner_Bomb",
-                          "spr_Banner_Rocket", "spr_Banner_Crown", "spr_Banner_Moustache", "sprWingsFairy",
-                          "sprWingsAngel", "sprWingsDevil"})
-        add(n);
-}
-
 class ItemWorld : public ::testing::Test {
 protected:
     // Rooms by index; the names are the ones the catalogue tests for.
@@ -54,7 +36,7 @@ protected:
         eng::log_set_quiet(true);
         game::global = game::Globals{};
         game::items_link::stand_ins() = {};
-        add_item_sprites();
+        game::register_item_icons();
         reg.add<TestPlayer>();
         game::register_item_objects(reg);
         ASSERT_TRUE(reg.finalize());

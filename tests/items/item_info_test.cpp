@@ -2,6 +2,8 @@
 // lands, never by the press that opened it; its layout around the panel's position.
 #include <gtest/gtest.h>
 
+#include "engine/gfx/draw.hpp"
+#include "engine/gfx/gfx.hpp"
 #include "item_fixture.hpp"
 #include "items/item_catalogue.hpp"
 #include "items/objItemInfo.hpp"
@@ -20,11 +22,27 @@ struct TestPedestal : eng::Instance {
     }
 };
 
+// A white wall behind everything, so that the panel's shading shows.
+struct TestBackdrop : eng::Instance {
+    static constexpr eng::ObjIndex kIndex = 9001;
+    static constexpr const char* kName = "TestBackdrop";
+    void draw() override {
+        eng::draw_set_alpha(1);
+        eng::draw_set_colour(eng::c_white);
+        eng::draw_rectangle(0, 0, 640, 360, false);
+    }
+};
+
 class ItemInfo : public itemtest::ItemWorld {
 protected:
     void SetUp() override {
         reg.add<TestPedestal>();
+        reg.add<TestBackdrop>();
         ItemWorld::SetUp();
+    }
+    void TearDown() override {
+        eng::gfx::set_raster(false);
+        ItemWorld::TearDown();
     }
     // One frame with the left button going down at a point of the interface layer (room = half of it).
     void press(double room_x, double room_y) {
@@ -77,6 +95,40 @@ TEST_F(ItemInfo, AnIdWithoutIconShowsOnlyThePanel) {
     show_item_info(-1);
     ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(panel()->icon, -1);
+}
+
+// The panel drawn in room coordinates: a darkened box, the icon, the name in red; without an icon only
+// the box.
+TEST_F(ItemInfo, DrawsItsPanelOverTheRoom) {
+    eng::gfx::install(*w);
+    eng::gfx::set_raster(true);
+    w->view.x = 160;
+    w->view.y = 90;
+    w->create<TestBackdrop>(0, 0)->depth = 1000;
+    show_item_info(12);
+    frame();
+    const eng::Image& pic = eng::gfx::world_picture();
+    ItemInfoLayout l = item_info_layout(310, 168);
+    auto at = [&](double rx, double ry) { return pic.get(int(rx - 160), int(ry - 90)); };
+    uint32_t inside = at(l.box_left + 2, l.box_top + 2), outside = at(l.box_left - 3, l.box_top + 2);
+    EXPECT_EQ(eng::px_colour(outside), eng::c_white);
+    EXPECT_NEAR(eng::px_r(inside), 102, 3);  // white under black at 0.6
+    EXPECT_NEAR(eng::px_g(inside), 102, 3);
+    auto red_in_name_row = [&] {
+        for (double ry = l.name_y; ry < l.name_y + 8; ++ry)
+            for (double rx = l.box_left; rx < l.box_right; ++rx) {
+                uint32_t p = at(rx, ry);
+                if (eng::px_r(p) > 200 && eng::px_g(p) < 40 && eng::px_b(p) < 40) return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(red_in_name_row());
+    EXPECT_NE(eng::px_colour(at(l.icon_x, l.icon_y)), eng::px_colour(inside));  // the icon's middle
+
+    show_item_info(-1);
+    frame();
+    EXPECT_FALSE(red_in_name_row());
+    EXPECT_EQ(eng::px_colour(at(l.icon_x, l.icon_y)), eng::px_colour(inside));
 }
 
 TEST(ItemInfoLayout, AroundThePanelPosition) {
