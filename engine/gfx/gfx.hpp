@@ -55,4 +55,7 @@ int display_get_width();
 int display_get_height();
 // Moves the mouse pointer to a window pixel (see window_get_width).
 void window_mouse_set(double x, double y);
+// Saves the last shown frame as a PNG (the game's screenshots); false when nothing was drawn or the file
+// cannot be written.
+inline bool screen_save(const std::string& path) { return gfx::save_screenshot(path); }
 }  // namespace eng

@@ -30,6 +30,7 @@ protected:
     void TearDown() override {
         surface_reset_target();
         surface_free(s);
+        gfx::set_raster(false);
     }
     int px(int x, int y) { return surface_getpixel(s, x, y); }
     int lit(int x0, int y0, int x1, int y1) {  // pixels not black in a box

@@ -33,6 +33,7 @@ struct Scene {
     }
     ~Scene() {
         audio::reset();
+        gfx::set_raster(false);
         set_current_world(nullptr);
     }
     void run(int n) {
