@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "assets.hpp"
 #include "engine/gfx/draw.hpp"
@@ -96,7 +97,7 @@ TEST_F(ItemIconScreenshot, ContactSheetOfEveryIcon) {
     eng::gfx::set_raster(true);
     w->create<IconSheet>(0, 0);
     frame();
-    const std::string path = "item_icons_contact_sheet.png";
+    const std::string path = (std::filesystem::temp_directory_path() / "tower_item_icons_screenshot.png").string();
     ASSERT_TRUE(eng::gfx::save_screenshot(path));
     eng::Image shot;
     ASSERT_TRUE(eng::read_png(path, shot));
