@@ -60,7 +60,7 @@ const IconSpec kIcons[] = {
     {23, creature, GREEN, NONE, NONE, 1, ""},
     {24, wind, 0xc8d0d8, NONE, NONE, 0, ""},
     {25, potion, RED, WHITE, NONE, E_SPIRAL, ""},
-    {26, wings, 0x4a4058, NONE, NONE, 3, ""},
+    {26, wings, 0x6a5a80, NONE, NONE, 3, ""},
     {27, watch, GOLD, NONE, NONE, 0, ""},
     {28, glove, ICE, WHITE, ICE, 0, ""},
     {29, bullet, ICE, CYAN, ICE, 3, ""},

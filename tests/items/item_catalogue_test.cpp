@@ -7,6 +7,8 @@
 #include "engine/random/random.hpp"
 #include "item_fixture.hpp"
 #include "items/item_catalogue.hpp"
+#include "texts/lang.hpp"
+#include "texts/text_ids.hpp"
 
 using namespace game;
 using itemtest::TestPlayer;
@@ -102,6 +104,22 @@ TEST_F(ItemCatalogueWorld, ActingAndMeaninglessFieldsAnswerNothing) {
             EXPECT_EQ(a.str(), "undefined");
         }
     for (int field : {ITEM_NAME, ITEM_DESC, ITEM_DESC_LONG}) EXPECT_TRUE(get_item(12, field).is_text());
+}
+
+TEST_F(ItemCatalogueWorld, TextsComeFromTheLookupByTheRule) {
+    for (double id : {0.0, 12.0, 100.0, 250.0, 350.0, 504.0, 505.0, 800.0, 999.0, -1.0}) {
+        auto t = item_text_ids(id);
+        EXPECT_EQ(get_item(id, ITEM_NAME).str(), lang(t[0])) << id;
+        EXPECT_EQ(get_item(id, ITEM_DESC).str(), lang(t[1])) << id;
+        EXPECT_EQ(get_item(id, ITEM_DESC_LONG).str(), lang(t[2])) << id;
+    }
+    // Item 65's short description is the text of its variant.
+    go(kTreasure);
+    items_link::stand_ins().floor_controller = true;
+    for (double cell : {1.0, 2.0, 3.0, 4.0, 5.0}) {
+        items_link::stand_ins().cell_seed = cell;
+        EXPECT_EQ(get_item(65, ITEM_DESC).str(), lang(LANG_RANDOM_PERK.first + random_perk_variant()));
+    }
 }
 
 TEST_F(ItemCatalogueWorld, CountItemsUsesItsCacheUntilToldToCount) {
