@@ -477,9 +477,8 @@ class Builder:
             self.fence('u4v')
         order = [ch for ch in '4uv' if self.left.get(ch, 0) > 0]
         self.rng.shuffle(order)
-        style = self.rng.choice(['cover', 'cover', 'rows', 'fill', 'corners', 'blobs', 'ring'])
-        for ch in order:
-            kind = style if self.rng.chance(0.75) else self.rng.choice(['cover', 'fill', 'corners'])
+        styles = self.rng.sample(['cover', 'rows', 'fill', 'corners', 'ring', 'sides'], len(order))
+        for ch, kind in zip(order, styles):
             W, H = self.W, self.H
             cx, cy = (W - 1) / 2, (H - 1) / 2
             if kind == 'cover':
@@ -495,9 +494,10 @@ class Builder:
             elif kind == 'corners':
                 base = lambda r, c: 1.0 / (1 + min(r, H - 1 - r) + min(c, W - 1 - c))
             elif kind == 'ring':
-                base = lambda r, c: 1.0 if min(r, H - 1 - r, c, W - 1 - c) == 1 else 0.1
+                base = lambda r, c: 1.0 if min(r, H - 1 - r, c, W - 1 - c) == 1 else 0.02
             else:
-                base = self.mix(['blobs'], 0.1)
+                d = self.rng.randint(1, 2)
+                base = lambda r, c: 1.0 if min(c, W - 1 - c) <= d and 0 < r < H - 1 else 0.02
             far = lambda r, c: 0.15 if self.near_door(r, c) <= 1 else 1.0
             self.place(ch, lambda r, c: base(r, c) * far(r, c), cluster=3.0)
 
@@ -554,7 +554,7 @@ class Builder:
         spikes = [ch for ch in '789a' if self.left.get(ch, 0) > 0]
         if spikes:
             total = sum(self.left[ch] for ch in spikes)
-            kind = self.rng.choice(['strips', 'rect', 'center', 'checker', 'cols'])
+            kind = self.rng.choice(['strips', 'rect', 'rect', 'cols'])
             if kind == 'strips':
                 rows_ = {self.rng.randint(0, H - 1)}
                 rows_.add(H - 1 - min(rows_))
@@ -570,7 +570,7 @@ class Builder:
                 o = self.rng.choice([0, 1])
                 w = lambda r, c: 1.0 if c % 2 == o else 0.02
             self.left['#'] = total
-            self.place('#', w, cluster=2.0)
+            self.place('#', w, cluster=3.0)
             del self.left['#']
             marked = {(r, c) for r, c in self.cells if self.g[r][c] == '#'}
             key = self.rng.choice([lambda p: (p[1], p[0]), lambda p: (p[0], p[1]),
@@ -687,12 +687,50 @@ class Builder:
         return rows
 
 
-def generate(spec, rng, tries=400):
+def score(rows):
+    """How hand-made a room reads: mirrored, with things in groups rather than strewn about, and
+    spawn markers spread over both halves."""
+    H, W = len(rows), len(rows[0])
+    cell = lambda r, c: rows[r][c]
+    mirrors = [lambda r, c: (r, W - 1 - c), lambda r, c: (H - 1 - r, c),
+               lambda r, c: (H - 1 - r, W - 1 - c)]
+    sym = max(sum(cell(r, c) == cell(*m(r, c)) for r in range(H) for c in range(W)) for m in mirrors)
+    sym /= W * H
+    grouped = total = 0
+    for r in range(H):
+        for c in range(W):
+            ch = cell(r, c)
+            if ch in '01':
+                continue
+            total += 1
+            same = sum(1 for rr, cc in ((r - 1, c), (r + 1, c), (r, c - 1), (r, c + 1))
+                       if 0 <= rr < H and 0 <= cc < W and cell(rr, cc) == ch)
+            grouped += min(same, 2) / 2
+    group = grouped / total if total else 1.0
+    left = sum(cell(r, c) in '1j' for r in range(H) for c in range(W // 2))
+    right = sum(cell(r, c) in '1j' for r in range(H) for c in range(W - W // 2, W))
+    spread = 1.0 - abs(left - right) / max(1, left + right)
+    return 2.0 * sym + 1.5 * group + 0.5 * spread
+
+
+def generate(spec, rng, tries=400, candidates=20):
+    """The best-reading of several valid arrangements."""
     last = None
+    best = None
+    found = 0
     for _ in range(tries):
         b = Builder(spec, rng.fork(spec.id))
         try:
-            return b.build()
+            rows = b.build()
         except Fail as e:
             last = e
-    raise RuntimeError('layout %d: %s (%s)' % (spec.id, last, spec))
+            continue
+        s = score(rows)
+        if best is None or s > best[0]:
+            best = (s, rows)
+        found += 1
+        if found >= candidates:
+            break
+    if best is None:
+        raise RuntimeError('layout %d: %s (%s)' % (spec.id, last, spec))
+    return best[1]
