@@ -713,8 +713,10 @@ def score(rows):
     return 2.0 * sym + 1.5 * group + 0.5 * spread
 
 
-def generate(spec, rng, tries=400, candidates=20):
-    """The best-reading of several valid arrangements."""
+def generate(spec, rng, tries=600, candidates=None):
+    """The best-reading of several valid arrangements; busier rooms get more tries."""
+    if candidates is None:
+        candidates = 20 + 15 * max(0, len(spec.use) - 5)
     last = None
     best = None
     found = 0

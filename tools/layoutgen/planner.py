@@ -140,7 +140,10 @@ def make_plan(seed=20240611):
     need_lays['3'] -= 2
     need_lays['2'] -= 2
     assign('3', others, lambda s: (0.4 if s.tags & {'pits', 'water'} else 1.0) * (1.3 if s.big else 1))
-    propw = lambda s: 0.4 if s.tags & {'pits', 'water', 'ice'} else 1.0
+    def propw(s):
+        # props go mostly to rooms that are not already busy with traps and chests
+        w = 0.4 if s.tags & {'pits', 'water', 'ice'} else 1.0
+        return w / (1 + len(s.use & (TRAPS | set('wx4uv')))) ** 2
     assign('4', others, propw)
     assign('u', others, lambda s: propw(s) * (1.5 if s.big else 1.0))
     assign('v', others, lambda s: propw(s) * (3.0 if s.use & set('u4') else 0.5))
