@@ -1,8 +1,11 @@
 #include "rooms/layouts_index.hpp"
 
+#include <algorithm>
+
 #include "core/globals.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/types.hpp"
+#include "engine/random/random.hpp"
 #include "rooms/layouts_standins.hpp"
 
 namespace game {
@@ -56,6 +59,22 @@ std::vector<double>* room_layout_list(bool big, double shape) {
     if (!(shape >= 0 && shape < kDoorShapeCount)) return nullptr;
     auto& l = (big ? global.Room_Type_Bigger : global.Room_Type)[size_t(shape)];
     return l ? &*l : nullptr;
+}
+
+void rebuild_missing_room_layouts(double shape) {
+    if (!room_layout_list(false, shape)) init_room_layouts();
+    if (!room_layout_list(true, shape)) init_room_layouts();
+}
+
+void reorder_room_layouts(double shape) {
+    std::vector<double>* normal = room_layout_list(false, shape);
+    std::vector<double>* big = room_layout_list(true, shape);
+    for (auto* l : {normal, big}) {
+        if (l) std::sort(l->begin(), l->end());
+    }
+    for (auto* l : {normal, big}) {
+        if (l) eng::list_shuffle(*l);
+    }
 }
 
 std::string get_room(double id, int row) { return get_room(id, row, check_room("centro")); }

@@ -24,6 +24,14 @@ void init_room_layouts(const LayoutLibrary& lib);
 // neighbours, has none.
 std::vector<double>* room_layout_list(bool big, double shape);
 
+// The room controller's use of the index for a cell of door shape `shape`: when the normal list of the
+// shape is missing the whole index is rebuilt, and then again when the big list is missing. A shape that
+// has no list even after that (16, or the big size of shape 0) stays without one.
+void rebuild_missing_room_layouts(double shape);
+// Then both lists of the shape are sorted ascending (normal, then big) and shuffled with the game's seeded
+// generator (normal, then big), so the order depends only on the seed and the lists' contents.
+void reorder_room_layouts(double shape);
+
 // Row `row` (0 to 16) of layout `id`, as a string of cell characters. Sets `global.DEBUG_NOMBRE_SALA` to
 // the layout's name, or to the label of the current cell when that is one of the labelled special cells
 // (the current cell's code comes from `check_room("centro")`).

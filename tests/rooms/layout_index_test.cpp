@@ -94,6 +94,45 @@ TEST_F(LayoutIndex, EnumerationStopsAtTheFirstMissingId) {
     EXPECT_EQ(global.Room_Type_Bigger[game::DOORS_DL]->size(), 5u);
 }
 
+TEST_F(LayoutIndex, MissingListsAreRebuiltOnlyWhenMissing) {
+    game::init_room_layouts();
+    const auto fresh = global.Room_Type;
+    global.Room_Type[game::DOORS_U]->pop_back();  // a trace that a rebuild would wipe
+    game::rebuild_missing_room_layouts(game::DOORS_UR);
+    EXPECT_NE(global.Room_Type, fresh);
+    global.Room_Type[game::DOORS_UR].reset();
+    game::rebuild_missing_room_layouts(game::DOORS_UR);
+    EXPECT_EQ(global.Room_Type, fresh);
+    // no big list of shape 0 and no list at all for 16: rebuilt, and still missing
+    for (double shape : {0.0, 16.0}) {
+        global.Room_Type[game::DOORS_U]->pop_back();
+        game::rebuild_missing_room_layouts(shape);
+        EXPECT_EQ(global.Room_Type, fresh) << shape;
+        EXPECT_EQ(game::room_layout_list(true, shape), nullptr);
+    }
+}
+
+// Two entries into one cell draw the same layout, however other cells reordered the list in between.
+TEST_F(LayoutIndex, ReorderDependsOnlyOnTheSeed) {
+    game::init_room_layouts();
+    auto draw = [](double seed) {
+        eng::random_set_seed(seed);
+        game::reorder_room_layouts(game::DOORS_ALL);
+        return std::make_pair((*game::room_layout_list(false, game::DOORS_ALL))[0],
+                              (*game::room_layout_list(true, game::DOORS_ALL))[0]);
+    };
+    const auto first = draw(1234);
+    draw(99);
+    eng::random_set_seed(7);
+    eng::list_shuffle(*global.Room_Type_Bigger[game::DOORS_ALL]);
+    EXPECT_EQ(draw(1234), first);
+    // reordering keeps the contents
+    auto normal = *game::room_layout_list(false, game::DOORS_ALL);
+    std::sort(normal.begin(), normal.end());
+    game::init_room_layouts();
+    EXPECT_EQ(normal, *game::room_layout_list(false, game::DOORS_ALL));
+}
+
 TEST_F(LayoutIndex, RowFetchAnswersRowsAndLeavesTheLabel) {
     struct Case {
         double cell_code;
