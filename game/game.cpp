@@ -10,6 +10,7 @@
 #include "core/register_presentation.hpp"
 #include "core/standins.hpp"
 #include "engine/gfx/sprite_bank.hpp"
+#include "frontend/register_frontend.hpp"
 #include "engine/store/archive.hpp"
 #include "items/item_icons.hpp"
 #include "items/register_items.hpp"
@@ -50,6 +51,7 @@ void register_objects(eng::Registry& reg) {
     register_core_objects(reg);
     register_core_presentation(reg);
     register_item_objects(reg);
+    register_frontend_objects(reg);
     reg.finalize();
 }
 
@@ -71,6 +73,7 @@ void install(eng::World& w, const LaunchOptions&) {
     w.hooks.game_restart = [] { global = Globals{}; };
     load_sprite_table();
     register_item_icons();
+    install_frontend(w);
 
     RoomTable rooms;
     for (size_t i = 0; i < kRoomNameCount; ++i) {
