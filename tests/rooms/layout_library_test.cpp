@@ -54,17 +54,15 @@ std::vector<LayoutCell> open_doors(const RoomLayout& e) {
 
 char cell(const RoomLayout& e, LayoutCell c) { return e.row(c.row)[size_t(c.column)]; }
 
-// Walls for the door rule; props and switch blocks are crossable unless `props_block`.
-bool blocks(char ch, bool props_block) {
-    static const std::string walls = "23E56kqrst";
-    static const std::string props = "4uvlm";
-    return walls.find(ch) != std::string::npos || (props_block && props.find(ch) != std::string::npos);
-}
+// What stops a walker: walls for the door rule; props and switch blocks too unless they count as
+// crossable.
+const std::string kWalls = "23E56kqrst";
+const std::string kPropsAndSwitches = "4uvlm";
 
-// Whether every open door cell reaches every other one (4-neighbour steps, warp pads to their partners).
-bool doors_joined(const RoomLayout& e, bool props_block, bool warps) {
-    const std::vector<LayoutCell> doors = open_doors(e);
-    if (doors.size() < 2) return true;
+using Seen = std::vector<std::vector<bool>>;
+
+// The cells a walker reaches from the cells `from` (4-neighbour steps, warp pads to their partners).
+Seen reached(const RoomLayout& e, const std::vector<LayoutCell>& from, const std::string& stops, bool warps) {
     const LayoutGrid& g = grid_of(e);
     std::map<char, LayoutCell> pads;
     for (int r = 0; r < g.rows; ++r) {
@@ -74,9 +72,14 @@ bool doors_joined(const RoomLayout& e, bool props_block, bool warps) {
         }
     }
     const std::map<char, char> partner = {{'K', 'L'}, {'L', 'K'}, {'M', 'N'}, {'N', 'M'}};
-    std::vector<std::vector<bool>> seen(size_t(g.rows), std::vector<bool>(size_t(g.columns)));
-    std::deque<LayoutCell> todo = {doors[0]};
-    seen[size_t(doors[0].row)][size_t(doors[0].column)] = true;
+    auto stopped = [&](LayoutCell q) { return stops.find(cell(e, q)) != std::string::npos; };
+    Seen seen(size_t(g.rows), std::vector<bool>(size_t(g.columns)));
+    std::deque<LayoutCell> todo;
+    for (LayoutCell d : from) {
+        if (stopped(d)) continue;
+        seen[size_t(d.row)][size_t(d.column)] = true;
+        todo.push_back(d);
+    }
     while (!todo.empty()) {
         const LayoutCell p = todo.front();
         todo.pop_front();
@@ -86,13 +89,20 @@ bool doors_joined(const RoomLayout& e, bool props_block, bool warps) {
         if (warps && partner.count(here) && pads.count(partner.at(here))) next.push_back(pads[partner.at(here)]);
         for (const LayoutCell q : next) {
             if (q.row < 0 || q.row >= g.rows || q.column < 0 || q.column >= g.columns) continue;
-            if (seen[size_t(q.row)][size_t(q.column)] || blocks(cell(e, q), props_block)) continue;
+            if (seen[size_t(q.row)][size_t(q.column)] || stopped(q)) continue;
             seen[size_t(q.row)][size_t(q.column)] = true;
             todo.push_back(q);
         }
     }
-    return std::all_of(doors.begin(), doors.end(),
-                       [&](LayoutCell d) { return seen[size_t(d.row)][size_t(d.column)] && !blocks(cell(e, d), false); });
+    return seen;
+}
+
+// Whether the first open door cell reaches every other one.
+bool doors_joined(const RoomLayout& e, bool props_block, bool warps) {
+    const std::vector<LayoutCell> doors = open_doors(e);
+    if (doors.size() < 2) return true;
+    const Seen seen = reached(e, {doors[0]}, props_block ? kWalls + kPropsAndSwitches : kWalls, warps);
+    return std::all_of(doors.begin(), doors.end(), [&](LayoutCell d) { return seen[size_t(d.row)][size_t(d.column)]; });
 }
 
 std::string all_cells(const RoomLayout& e) {
@@ -316,6 +326,25 @@ TEST(LayoutLibrary, CellAlphabetTotals) {
         }
         EXPECT_EQ(cells, row.cells) << row.ch;
         EXPECT_EQ(layouts, row.layouts) << row.ch;
+    }
+}
+
+// An enemy spawned out of reach would keep the doors shut for good: every spawn marker can be walked to
+// from a door without bombs (rocks, bone piles, chests and melody blocks stand; pots break to shots and
+// switch blocks sink). A fenced door's pocket holds no marker, so reaching from any door will do.
+TEST(LayoutLibrary, SpawnMarkersCanBeReachedWithoutBombs) {
+    for (const RoomLayout* e : numbered()) {
+        const std::vector<LayoutCell> doors = open_doors(*e);
+        if (doors.empty()) continue;
+        const Seen seen = reached(*e, doors, kWalls + "uvwxFGHI", true);
+        for (int r = 0; r < e->row_count; ++r) {
+            for (int c = 0; c < int(e->row(r).size()); ++c) {
+                const char ch = e->row(r)[size_t(c)];
+                if (ch == '1' || ch == 'j') {
+                    EXPECT_TRUE(seen[size_t(r)][size_t(c)]) << e->name << " " << r << "," << c;
+                }
+            }
+        }
     }
 }
 
