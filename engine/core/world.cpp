@@ -564,8 +564,8 @@ bool World::run_pointer() {
     Input& in = input();
     double gx = in.pointer_gui_x(0), gy = in.pointer_gui_y(0);
     double mx = view.x + gx * view.w / in.gui_w, my = view.y + gy * view.h / in.gui_h;
-    const bool pressed = in.pointer_pressed(0, mb_left), released = in.pointer_released(0, mb_left);
-    const bool held = in.pointer_held(0, mb_left);
+    // The button state is read for each instance, so an event that clears the pointer hides the press from
+    // every instance after it.
     return dispatch(Ev::Mouse, [&](Instance& i) {
         const BBox& b = i.bbox();
         bool over = b.valid && mx >= b.left && mx < b.right && my >= b.top && my < b.bottom;
@@ -577,13 +577,13 @@ bool World::run_pointer() {
             i.mouseLeave();
         }
         if (!i.alive()) return;
-        if (over && pressed) i.leftPressed();
-        if (over && held && i.alive()) i.leftHeld();
-        if (over && released && i.alive()) i.leftReleased();
-        if (pressed && i.alive()) i.globalLeftPressed();
-        if (released && i.alive()) i.globalLeftReleased();
-        if (in.wheel_up() && i.alive()) i.mouseWheelUp();
-        if (in.wheel_down() && i.alive()) i.mouseWheelDown();
+        if (over && in.pointer_pressed(0, mb_left)) i.leftPressed();
+        if (over && i.alive() && in.pointer_held(0, mb_left)) i.leftHeld();
+        if (over && i.alive() && in.pointer_released(0, mb_left)) i.leftReleased();
+        if (i.alive() && in.pointer_pressed(0, mb_left)) i.globalLeftPressed();
+        if (i.alive() && in.pointer_released(0, mb_left)) i.globalLeftReleased();
+        if (i.alive() && in.wheel_up()) i.mouseWheelUp();
+        if (i.alive() && in.wheel_down()) i.mouseWheelDown();
     });
 }
 

@@ -1,5 +1,6 @@
 // The painter: every family paints something recognisable within its box, the outline is the shared
-// outline colour, and the contact sheet of the bank is written (build/gfx_contact_sheet.png).
+// outline colour, and the contact sheet of the bank is written (in the temporary folder).
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "engine/art/art.hpp"
@@ -35,7 +36,7 @@ TEST(GfxArt, ShowcaseSpritesArePaintedWithOutlineAndWriteAContactSheet) {
                 EXPECT_GT(outline, 0) << s->name << " has no outline";
             }
     }
-    EXPECT_TRUE(art::write_contact_sheet("gfx_contact_sheet.png"));
+    EXPECT_TRUE(art::write_contact_sheet((std::filesystem::temp_directory_path() / "gfx_contact_sheet.png").string()));
 }
 
 TEST(GfxArt, AnimatedFramesDifferAndPreciseMasksFollowThePaint) {
