@@ -16,6 +16,7 @@
 #include "engine/input/input.hpp"
 #include "engine/random/random.hpp"
 #include "engine/store/files.hpp"
+#include "dungeon/floor_dump.hpp"
 #include "game.hpp"
 #include "platform/platform.hpp"
 #include "platform/sdl_window.hpp"
@@ -27,7 +28,7 @@ struct Flags {
     double seed = 0;
     bool seed_set = false;
     long long frames = -1;
-    std::string input_file, data_dir, dump_state, date = "2026-12-27", time = "12:00:00";
+    std::string input_file, data_dir, dump_state, dump_floor, date = "2026-12-27", time = "12:00:00";
     bool checksum = false;
     std::string screenshot, contact_sheet;
     long long at = -1;
@@ -44,6 +45,8 @@ void usage() {
         "  --input FILE        scripted input per frame (keys, pointers 0-3, gamepads)\n"
         "  --data-dir DIR      folder for the save file, the snapshot, screenshots and the log\n"
         "  --dump-state FILE   write the game state as JSON at the end\n"
+        "  --dump-floor FILE   write the floor (grid, cell seeds, enemies, boss, contents) as JSON at the end;\n"
+        "                      without a run under way, the first floor of a fresh run\n"
         "  --checksum          print a checksum of the game state at the end\n"
         "  --screenshot FILE   draw in software and write that frame as a PNG (with --at; headless too)\n"
         "  --at FRAME          the frame (counted from 0) that --screenshot writes (default: the last)\n"
@@ -89,6 +92,8 @@ bool parse(int argc, char** argv, Flags& f) {
             if (!next(f.data_dir)) return false;
         } else if (a == "--dump-state") {
             if (!next(f.dump_state)) return false;
+        } else if (a == "--dump-floor") {
+            if (!next(f.dump_floor)) return false;
         } else if (a == "--checksum") {
             f.checksum = true;
         } else if (a == "--date") {
@@ -263,5 +268,10 @@ int main(int argc, char** argv) {
         }
     }
     if (f.checksum) std::printf("checksum %016llx\n", (unsigned long long)w.checksum());
+    // Last, since making a floor for a run that has not started changes the state.
+    if (!f.dump_floor.empty() && !game::dump_floor(f.dump_floor)) {
+        std::fprintf(stderr, "tower: cannot write %s\n", f.dump_floor.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "core/globals.hpp"
 #include "core/register_presentation.hpp"
 #include "core/standins.hpp"
+#include "dungeon/register_dungeon.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "frontend/register_frontend.hpp"
 #include "engine/store/archive.hpp"
@@ -52,6 +53,7 @@ void register_objects(eng::Registry& reg) {
     register_core_presentation(reg);
     register_item_objects(reg);
     register_frontend_objects(reg);
+    register_dungeon_objects(reg);
     reg.finalize();
 }
 
@@ -83,6 +85,7 @@ void install(eng::World& w, const LaunchOptions&) {
         rooms[size_t(index)].name = kRoomNames[i].name;
     }
     install_core_rooms(rooms);
+    install_dungeon_rooms(rooms);
     for (eng::RoomDef& r : rooms)
         if (r.index >= 0) w.add_room(std::move(r));
 }

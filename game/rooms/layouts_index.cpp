@@ -5,8 +5,8 @@
 #include "core/globals.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/types.hpp"
+#include "dungeon/grid_queries.hpp"
 #include "engine/random/random.hpp"
-#include "rooms/layouts_standins.hpp"
 
 namespace game {
 
