@@ -20,11 +20,11 @@ namespace game {
 
 namespace {
 
-constexpr int kCharacterNoShot = 3;     // the character whose active item recharges and who fires no shot
+constexpr int kCharacterNoShot = 3;  // the character whose active item recharges and who fires no shot
 constexpr double kCellSeedRange = 99999;
-constexpr int kStartMargin = 2;         // the start cell keeps two cells from every edge
-constexpr int kMaxPicksPerEntry = 3;    // a frontier entry leaves the list at its third pick
-constexpr int kBigCellMargin = 2;       // big cells only from column and row 2 to 12 + 1
+constexpr int kStartMargin = 2;       // the start cell keeps two cells from every edge
+constexpr int kMaxPicksPerEntry = 3;  // a frontier entry leaves the list at its third pick
+constexpr int kBigCellMargin = 2;     // big cells only from column and row 2 to 12 + 1
 constexpr double kBigCellChance = 10;
 constexpr double kPetNoBigRooms = 90;
 constexpr double kPetMoreHearts = 11;
@@ -42,7 +42,9 @@ constexpr double kGodShopType = 6;
 // The neighbours in the order every rule of the floor looks at them: left, right, up, down.
 constexpr int kSides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
-bool inside(int i, int j) { return i >= 0 && j >= 0 && i < kDungeonSize && j < kDungeonSize; }
+bool inside(int i, int j) {
+    return i >= 0 && j >= 0 && i < kDungeonSize && j < kDungeonSize;
+}
 
 // A uniform pick from a list: the list is shuffled in place and its first entry taken out.
 template <class T>
@@ -54,9 +56,9 @@ T take_first(std::vector<T>& list) {
 }
 
 const char* floor_achievement(double type) {
-    static const char* const kNames[] = {nullptr,    nullptr,   "L_BETA", "L_DELTA", "L_EPSILON",
-                                         "L_GAMMA",  "L_OMEGA", "L_PI",   "L_OHM",   "L_TAU",
-                                         "L_THETA",  "L_SIGMA", "L_PORTAL"};
+    static const char* const kNames[] = {nullptr,   nullptr,   "L_BETA",  "L_DELTA", "L_EPSILON",
+                                         "L_GAMMA", "L_OMEGA", "L_PI",    "L_OHM",   "L_TAU",
+                                         "L_THETA", "L_SIGMA", "L_PORTAL"};
     int t = int(std::lround(type));
     if (!eng::eq(type, t) || t < 0 || t > 12) return nullptr;
     return kNames[t];
@@ -65,9 +67,9 @@ const char* floor_achievement(double type) {
 void empty_room_memory() {
     Globals& g = global;
     g.Dungeon_Room_Items_Cantidad = 0;
-    for (std::vector<double>* v : {&g.Dungeon_Room_Items_ID, &g.Dungeon_Room_Items_i, &g.Dungeon_Room_Items_j,
-                                   &g.Dungeon_Room_Items_x, &g.Dungeon_Room_Items_y, &g.Dungeon_Room_Items_extra,
-                                   &g.Dungeon_Room_Items_extra2}) {
+    for (std::vector<double>* v :
+         {&g.Dungeon_Room_Items_ID, &g.Dungeon_Room_Items_i, &g.Dungeon_Room_Items_j, &g.Dungeon_Room_Items_x,
+          &g.Dungeon_Room_Items_y, &g.Dungeon_Room_Items_extra, &g.Dungeon_Room_Items_extra2}) {
         if (v->empty()) v->resize(1);
         (*v)[0] = -1;
     }
@@ -80,7 +82,9 @@ control_Dungeon* dungeon() {
     return w ? eng::as<control_Dungeon>(w->first(control_Dungeon::kIndex)) : nullptr;
 }
 
-double control_Dungeon::cell(int i, int j) const { return inside(i, j) ? Dungeon[i][j] : -1; }
+double control_Dungeon::cell(int i, int j) const {
+    return inside(i, j) ? Dungeon[i][j] : -1;
+}
 
 // ---- generation ----
 
@@ -114,14 +118,29 @@ void control_Dungeon::create() {
     Dungeon_Boss = boss_pool_draw(g.Bosses_Tower, true);
     if (g.Mapa_Tipo >= 7) Dungeon_Boss = boss_pool_draw(g.Bosses_Basement, true);
     switch (int(std::lround(g.Mapa_Tipo))) {
-        case 6: Dungeon_Boss = 99; break;
-        case 11: Dungeon_Boss = 100; break;
-        case 12: Dungeon_Boss = 98; break;
-        case 13: Dungeon_Boss = 101; break;
-        case 14: Dungeon_Boss = -1; break;
-        case 15: Dungeon_Boss = 102; break;
-        case 16: Dungeon_Boss = 104; break;
-        default: break;
+        case 6:
+            Dungeon_Boss = 99;
+            break;
+        case 11:
+            Dungeon_Boss = 100;
+            break;
+        case 12:
+            Dungeon_Boss = 98;
+            break;
+        case 13:
+            Dungeon_Boss = 101;
+            break;
+        case 14:
+            Dungeon_Boss = -1;
+            break;
+        case 15:
+            Dungeon_Boss = 102;
+            break;
+        case 16:
+            Dungeon_Boss = 104;
+            break;
+        default:
+            break;
     }
 
     Especial_Usada = 0;
@@ -147,7 +166,8 @@ void control_Dungeon::create() {
     // step below reads the type afresh.
     if (eng::eq(g.Modo_Challenge_Activo, 1)) dungeon_link::apply_challenge(g.Modo_Challenge);
     KeyMimic_Value = 1;
-    if (dungeon_link::player() && dungeon_link::challenge_check(kChallengeNewBuild) && eng::neq(g.Mapa_Tipo, 1))
+    if (dungeon_link::player() && dungeon_link::challenge_check(kChallengeNewBuild) &&
+        eng::neq(g.Mapa_Tipo, 1))
         change_build();
 
     Ultimo_Yo_Item = save_read_carried_item();
@@ -302,7 +322,8 @@ void control_Dungeon::place_cells(std::vector<double>& specials) {
                     far = {i, j};
                 }
         if (far.i >= 0) {
-            eng::log("floor {}: no boundary cell for the boss; the farthest room takes it", g.UNIQUE_MAP_SEED);
+            eng::log("floor {}: no boundary cell for the boss; the farthest room takes it",
+                     g.UNIQUE_MAP_SEED);
             Dungeon[far.i][far.j] = CELL_BOSS;
         }
     }
@@ -345,8 +366,12 @@ void control_Dungeon::place_big_cells() {
 
 void control_Dungeon::fill_enemy_lists() {
     double type = global.Mapa_Tipo;
-    std::vector<std::string> picks;
-    string_explode(get_map(type, MAP_ENEMIGOS).str(), "|", picks);
+    std::vector<std::string> ids;
+    string_explode(get_map(type, MAP_ENEMIGOS).str(), "|", ids);
+    // The pick list is shuffled in place for every enemy; shuffling positions into it makes the same
+    // draws and the same picks without moving the texts.
+    std::vector<int> picks(ids.size());
+    for (size_t k = 0; k < picks.size(); ++k) picks[k] = int(k);
     for (int i = 0; i < kDungeonSize; ++i)
         for (int j = 0; j < kDungeonSize; ++j) {
             double code = Dungeon[i][j];
@@ -356,7 +381,8 @@ void control_Dungeon::fill_enemy_lists() {
             std::string& list = Dungeon_Enemigos[i][j];
             for (int e = 0; e < count && !picks.empty(); ++e) {
                 eng::list_shuffle(picks);
-                list += picks.front() + "|";
+                list += ids[size_t(picks.front())];
+                list += '|';
             }
         }
 }

@@ -26,11 +26,11 @@ public:
 
     // ---- the grid ----
     double Dungeon_Ancho = kDungeonSize, Dungeon_Alto = kDungeonSize;
-    DungeonGrid<double> Dungeon{};           // cell codes, 0 = no room
-    DungeonGrid<double> Dungeon_Visitado{};  // 1 once the player has entered the cell
-    DungeonGrid<double> Dungeon_Seed{};      // each room seeds the generator with UNIQUE_MAP_SEED + this
+    DungeonGrid<double> Dungeon{};              // cell codes, 0 = no room
+    DungeonGrid<double> Dungeon_Visitado{};     // 1 once the player has entered the cell
+    DungeonGrid<double> Dungeon_Seed{};         // each room seeds the generator with UNIQUE_MAP_SEED + this
     DungeonGrid<std::string> Dungeon_Enemigos;  // enemy ids each followed by "|"; emptied once spawned
-    double iri = 0, irj = 0;                 // the start cell
+    double iri = 0, irj = 0;                    // the start cell
 
     // ---- the floor's contents: what lies on each pedestal or in each chest now (-1 nothing) ----
     double Dungeon_Boss = -1;  // boss catalogue id; -1 no boss, or beaten

@@ -27,7 +27,8 @@ bool network_gate() {
         return false;
     dungeon_link::show_message_async(kNetworkRequiredMessage);
     std::string why;
-    if (!eng::world().save_snapshot(eng::data_path("temp"), &why)) eng::log("continue snapshot not saved: {}", why);
+    if (!eng::world().save_snapshot(eng::data_path("temp"), &why))
+        eng::log("continue snapshot not saved: {}", why);
     for (eng::ObjIndex shot : {obj::obj_Jugador_Disparo, obj::obj_Jugador_Disparo_Fuego, obj::obj_Dummy})
         eng::with(shot, [](eng::Instance& i) { eng::instance_destroy(i); });
     std::vector<eng::Instance*> all = eng::world().all_in_order();

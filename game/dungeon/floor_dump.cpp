@@ -13,7 +13,8 @@ namespace game {
 std::string floor_json(control_Dungeon& d) {
     eng::Archive a = eng::Archive::dumper();
     a.begin(nullptr);
-    a("UNIQUE_MAP_SEED", global.UNIQUE_MAP_SEED)("Mapa_Tipo", global.Mapa_Tipo)("Mapa_Nivel", global.Mapa_Nivel);
+    a("UNIQUE_MAP_SEED", global.UNIQUE_MAP_SEED)("Mapa_Tipo", global.Mapa_Tipo)("Mapa_Nivel",
+                                                                                global.Mapa_Nivel);
     d.floor_fields(a);
     a.end();
     return a.json();

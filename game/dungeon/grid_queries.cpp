@@ -61,35 +61,62 @@ double check_room_exists(std::string_view dir) {
 
 int room_for_cell(double code) {
     switch (int(code)) {
-        case CELL_START: return rm::room_Inicial;
-        case CELL_TREASURE: return rm::room_Tesoro;
-        case CELL_SHOP: return rm::room_Tienda;
-        case CELL_MIMIC: return rm::room_Mimic;
-        case CELL_HEART: return rm::room_Heal;
-        case CELL_SPECIAL_10: return rm::room_Special_10;
-        case CELL_ULTIMO_YO: return rm::room_Ultimo_Yo;
-        case CELL_SPECIAL_12: return rm::room_Eleccion;
-        case CELL_TREASURE_REFUND: return rm::room_Tesoro_Mimic;
-        case CELL_SPECIAL_14: return rm::room_Special_14;
-        case CELL_CHALLENGE: return rm::room_Challenge;
-        case CELL_SPECIAL_16: return rm::room_Special_16;
-        case CELL_HEALTH_SHOP: return rm::room_HealthShop;
-        case CELL_SACRIFICE: return rm::room_Sacrificio;
-        case CELL_MINIBOSS: return rm::room_Bosskey;
-        case CELL_SPECIAL_23: return rm::room_Special_23;
-        case CELL_GOD_SHOP: return rm::room_GodShop;
-        case CELL_SPECIAL_25: return rm::room_Special_25;
-        case CELL_SPECIAL_26: return rm::room_Special_26;
-        case CELL_SPECIAL_27: return rm::room_Tip;
-        case CELL_SPECIAL_28: return rm::room_SacrificioExperience;
-        case CELL_BIG: return rm::room_Bigger;
-        case CELL_SPECIAL_30: return rm::room_Rush;
-        case CELL_SPECIAL_31: return rm::room_Special_31;
-        default: return rm::room_Normal;
+        case CELL_START:
+            return rm::room_Inicial;
+        case CELL_TREASURE:
+            return rm::room_Tesoro;
+        case CELL_SHOP:
+            return rm::room_Tienda;
+        case CELL_MIMIC:
+            return rm::room_Mimic;
+        case CELL_HEART:
+            return rm::room_Heal;
+        case CELL_SPECIAL_10:
+            return rm::room_Special_10;
+        case CELL_ULTIMO_YO:
+            return rm::room_Ultimo_Yo;
+        case CELL_SPECIAL_12:
+            return rm::room_Eleccion;
+        case CELL_TREASURE_REFUND:
+            return rm::room_Tesoro_Mimic;
+        case CELL_SPECIAL_14:
+            return rm::room_Special_14;
+        case CELL_CHALLENGE:
+            return rm::room_Challenge;
+        case CELL_SPECIAL_16:
+            return rm::room_Special_16;
+        case CELL_HEALTH_SHOP:
+            return rm::room_HealthShop;
+        case CELL_SACRIFICE:
+            return rm::room_Sacrificio;
+        case CELL_MINIBOSS:
+            return rm::room_Bosskey;
+        case CELL_SPECIAL_23:
+            return rm::room_Special_23;
+        case CELL_GOD_SHOP:
+            return rm::room_GodShop;
+        case CELL_SPECIAL_25:
+            return rm::room_Special_25;
+        case CELL_SPECIAL_26:
+            return rm::room_Special_26;
+        case CELL_SPECIAL_27:
+            return rm::room_Tip;
+        case CELL_SPECIAL_28:
+            return rm::room_SacrificioExperience;
+        case CELL_BIG:
+            return rm::room_Bigger;
+        case CELL_SPECIAL_30:
+            return rm::room_Rush;
+        case CELL_SPECIAL_31:
+            return rm::room_Special_31;
+        default:
+            return rm::room_Normal;
     }
 }
 
-int room_get_special() { return room_for_cell(check_room("centro")); }
+int room_get_special() {
+    return room_for_cell(check_room("centro"));
+}
 
 void goto_room(double i, double j) {
     if (eng::instance_exists(obj::fxTransition2) || eng::instance_exists(obj::fx_Transition_Room)) return;

@@ -113,6 +113,8 @@ void fx_Transition_Room::drawEnd() {
     eng::room_goto(room);
 }
 
-void fx_Transition_Room::fields(eng::Archive& a) { a("i", i)("j", j)("Alpha", Alpha)("Aumento", Aumento); }
+void fx_Transition_Room::fields(eng::Archive& a) {
+    a("i", i)("j", j)("Alpha", Alpha)("Aumento", Aumento);
+}
 
 }  // namespace game

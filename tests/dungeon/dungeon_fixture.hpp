@@ -1,0 +1,129 @@
+// A headless world for the floor tests: the floor code's object types, a stand-in player with the player's
+// floor fields, every room of the game (the floor rooms with their sizes), the run's pools and a data folder
+// of its own per test.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/globals.hpp"
+#include "core/pools.hpp"
+#include "dungeon/control_Dungeon.hpp"
+#include "dungeon/dungeon_links.hpp"
+#include "dungeon/map_catalogue.hpp"
+#include "dungeon/player_floor_fields.hpp"
+#include "dungeon/register_dungeon.hpp"
+#include "engine/core/api.hpp"
+#include "engine/store/files.hpp"
+#include "engine/store/ini.hpp"
+#include "items/register_items.hpp"
+#include "objects.hpp"
+#include "rooms_index.hpp"
+
+namespace dungeontest {
+
+// The player as far as the floor needs it; counts the rooms it starts in.
+struct TestPlayer : eng::Instance, game::PlayerFloorFields {
+    TOWER_OBJECT(obj_Jugador)
+    int room_starts = 0;
+    void roomStart() override { ++room_starts; }
+};
+
+// Notes, at its own Room Start, whether the current cell read as visited (a room's set-up sees it so).
+struct VisitProbe : eng::Instance {
+    static constexpr eng::ObjIndex kIndex = 1200;
+    static constexpr const char* kName = "VisitProbe";
+    double seen = -1;
+    void roomStart() override {
+        game::control_Dungeon* d = game::dungeon();
+        seen = d->Dungeon_Visitado[int(game::global.Posicion_i)][int(game::global.Posicion_j)];
+    }
+};
+
+class DungeonWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::log_set_quiet(true);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::path(::testing::TempDir()) / "tower_dungeon" /
+              (std::string(info->test_suite_name()) + "." + info->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        eng::set_data_dir(dir.string());
+        eng::ini_forget_cache();
+        game::global = game::Globals{};
+        game::dungeon_link::stand_ins() = {};
+        game::set_master_pools();
+        game::reset_run_pools();
+
+        reg.add<TestPlayer>();
+        reg.add<VisitProbe>();
+        game::register_item_objects(reg);
+        game::register_dungeon_objects(reg);
+        ASSERT_TRUE(reg.finalize());
+        w = std::make_unique<eng::World>(reg);
+        eng::set_current_world(w.get());
+        w->hooks.globals = [](eng::Archive& a) { game::global.fields(a); };
+        game::RoomTable rooms;
+        for (size_t k = 0; k < game::kRoomNameCount; ++k) {
+            int index = game::kRoomNames[k].index;
+            if (size_t(index) >= rooms.size()) rooms.resize(size_t(index) + 1);
+            rooms[size_t(index)].index = index;
+            rooms[size_t(index)].name = game::kRoomNames[k].name;
+        }
+        game::install_dungeon_rooms(rooms);
+        for (eng::RoomDef& r : rooms)
+            if (r.index >= 0) w->add_room(std::move(r));
+        w->start(game::rm::room_Title);
+    }
+    void TearDown() override {
+        eng::ini_forget_cache();
+        w.reset();
+        eng::set_current_world(nullptr);
+        game::global = game::Globals{};
+    }
+
+    TestPlayer* make_player(double x = 100, double y = 80) {
+        TestPlayer* p = w->create<TestPlayer>(x, y);
+        p->persistent = true;
+        return p;
+    }
+    // The floor controller, generating its first floor (its Create); the room change it asks for is taken.
+    game::control_Dungeon* make_dungeon() {
+        game::control_Dungeon* d = w->create<game::control_Dungeon>(0, 0);
+        w->settle();
+        return d;
+    }
+    // A fresh generation by an existing controller, with the run's pools as at the start of a run.
+    void regenerate(game::control_Dungeon& d) {
+        game::reset_run_pools();
+        d.create();
+        w->settle();
+    }
+    void frame() {
+        eng::input().begin_frame(eng::RawInput{});
+        w->frame();
+    }
+    void write_save(const std::string& text) {
+        std::string path = (dir / "save.ini").string();
+        ASSERT_TRUE(eng::write_file_atomic(path, text.data(), text.size()));
+        eng::ini_forget_cache();
+    }
+
+    std::filesystem::path dir;
+    eng::Registry reg;
+    std::unique_ptr<eng::World> w;
+};
+
+// Cells of the grid holding a code.
+inline int count_code(const game::control_Dungeon& d, double code) {
+    int n = 0;
+    for (const auto& column : d.Dungeon)
+        for (double c : column) n += eng::eq(c, code) ? 1 : 0;
+    return n;
+}
+
+}  // namespace dungeontest
