@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/globals.hpp"
+#include "dungeon/control_Dungeon.hpp"
 #include "engine/core/types.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/random/random.hpp"
@@ -28,10 +29,18 @@ bool network_is_online() { return eng::truthy(global.NETWORKING); }
 bool network_is_host() { return eng::eq(global.NETWORK_HOST, 1); }
 
 std::vector<double>* held_items() {
+    if (control_Dungeon* d = dungeon()) return &d->Jugador_Items;
     StandIns& s = stand_ins();
     return s.floor_controller ? &s.Jugador_Items : nullptr;
 }
-double current_cell_seed() { return stand_ins().floor_controller ? stand_ins().cell_seed : 0; }
+double current_cell_seed() {
+    if (control_Dungeon* d = dungeon()) {
+        int i = int(global.Posicion_i), j = int(global.Posicion_j);
+        bool inside = i >= 0 && j >= 0 && i < kDungeonSize && j < kDungeonSize;
+        return inside ? d->Dungeon_Seed[i][j] : 0;
+    }
+    return stand_ins().floor_controller ? stand_ins().cell_seed : 0;
+}
 
 std::string lang(double id) { return game::lang(int(id)); }
 

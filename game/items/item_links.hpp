@@ -41,9 +41,10 @@ double player_get_item(double id, bool show_text);
 bool player_lose_item_random();
 void player_level_up();
 
-// The values behind the links whose owners are not in the build yet. Tests set them directly.
+// The values behind the links whose owners are not in the build yet. Tests set them directly. The floor
+// fields are read from control_Dungeon when one exists, else from here (worlds without the controller).
 struct StandIns {
-    bool floor_controller = false;  // whether control_Dungeon exists
+    bool floor_controller = false;  // whether to act as if control_Dungeon existed
     std::vector<double> Jugador_Items{0};
     double cell_seed = 0;
 };

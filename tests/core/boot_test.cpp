@@ -181,7 +181,9 @@ TEST_F(CoreWorld, InitResetsTheRunAndEntersTheRunStartRoom) {
 
     eng::room_goto(game::rm::init_Game);
     w->settle();  // init_Game's creation code asks for the next room, which follows at once
-    EXPECT_EQ(w->room(), game::rm::room_RunStart);
+    // room_RunStart's floor controller generates the first floor and, in the arcade mode, goes on to the
+    // arena.
+    EXPECT_EQ(w->room(), game::rm::room_Arcade);
     EXPECT_EQ(global.Mapa_Tipo, 1);
     EXPECT_EQ(global.Mapa_Basement, 1);
     EXPECT_EQ(global.Murkmaw_Dead, 0);
@@ -189,10 +191,10 @@ TEST_F(CoreWorld, InitResetsTheRunAndEntersTheRunStartRoom) {
     EXPECT_EQ(global.Jugador_Item_Usable, -1);
     EXPECT_EQ(global.DEBUG_NOMBRE_SALA, "");
     EXPECT_EQ(global.Pausado, 0);
-    // The seed, the run set-up and the pools are left as they were.
+    // The seed and the run set-up are left as they were; the pools lose only the floor's own draws.
     EXPECT_EQ(global.UNIQUE_MAP_SEED, seed);
     EXPECT_EQ(global.Modo_Juego, "Arcade");
-    EXPECT_EQ(global.Items_All, pool);
+    EXPECT_EQ(game::item_pool_ids(global.Items_All).size() + 5, game::item_pool_ids(pool).size());
 }
 
 TEST_F(CoreWorld, GameRestartBootsAgainFromTheSaveFile) {
