@@ -468,10 +468,9 @@ void control_Dungeon::floor_fields(eng::Archive& a) {
 void control_Dungeon::fields(eng::Archive& a) {
     floor_fields(a);
     a("Dungeon_Ancho", Dungeon_Ancho)("Dungeon_Alto", Dungeon_Alto)("Dungeon_Visitado", Dungeon_Visitado);
-    a("rooms", rooms)("special_rooms", special_rooms)("treasure_room_appear", treasure_room_appear);
-    a("first_visit", first_visit)("keyDropped", keyDropped)("bombDropped", bombDropped);
-    a("Especial_Usada", Especial_Usada)("player_chan_shoot", player_chan_shoot);
-    a("player_recharge", player_recharge)("Ronda", Ronda)("map_revealed", map_revealed);
+    floor_rule_fields(a);
+    a("special_rooms", special_rooms)("first_visit", first_visit)("keyDropped", keyDropped);
+    a("bombDropped", bombDropped)("Especial_Usada", Especial_Usada)("Ronda", Ronda)("map_revealed", map_revealed);
     a("nombre_mapa", nombre_mapa)("lang90", lang90)("timer_stamp", timer_stamp)("room_easing", room_easing);
     a("Jugador_Items", Jugador_Items);
 }

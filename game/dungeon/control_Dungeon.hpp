@@ -8,6 +8,7 @@
 
 #include "dungeon/cells.hpp"
 #include "engine/core/instance.hpp"
+#include "frontend/frontend_fields.hpp"
 #include "objects.hpp"
 
 namespace game {
@@ -20,7 +21,7 @@ struct GridCell {
     int i = 0, j = 0;
 };
 
-class control_Dungeon : public eng::Instance {
+class control_Dungeon : public eng::Instance, public FloorRuleFields {
 public:
     TOWER_OBJECT(control_Dungeon)
 
@@ -42,10 +43,10 @@ public:
     double Ultimo_Yo_Item = 1;
     double KeyMimic_Value = 1;
 
-    // ---- per-floor counters and flags, reset by every generation ----
-    double rooms = 13, special_rooms = 2, treasure_room_appear = 1, first_visit = 1;
+    // ---- per-floor counters and flags, reset by every generation (with the floor rules of the base:
+    // rooms, treasure_room_appear, player_chan_shoot, player_recharge) ----
+    double special_rooms = 2, first_visit = 1;
     double keyDropped = 0, bombDropped = 0, Especial_Usada = 0;
-    double player_chan_shoot = 1, player_recharge = 0;
     double Ronda = 1, map_revealed = 0;
     std::string nombre_mapa;
     // The minimap's own fields, reset here at every generation.

@@ -4,6 +4,8 @@
 #include "core/helpers.hpp"
 #include "core/steam.hpp"
 #include "dungeon/control_Dungeon.hpp"
+#include "frontend/challenge_catalogue.hpp"
+#include "frontend/progression.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/services/message.hpp"
@@ -30,93 +32,9 @@ bool player_has_item(double id) {
     return d && array_exists(d->Jugador_Items, id);
 }
 
-bool challenge_check(double id) {
-    return eng::eq(global.Modo_Challenge_Activo, 1) && eng::eq(global.Modo_Challenge, id);
-}
+bool challenge_check(double id) { return game::challenge_check(id); }
 
-// The floor changes of every challenge and, on the run's first floor, its starting goods.
-void apply_challenge(double id) {
-    Globals& g = global;
-    g.Challenge_Items.clear();
-    g.Modo_Challenge = id;
-    control_Dungeon* d = dungeon();
-    int c = int(id);
-    if (!eng::eq(id, c)) return;
-    if (d) {
-        switch (c) {
-            case 2:
-            case 4:
-            case 5:
-            case 9:
-            case 12:
-            case 13:
-            case 14:
-            case 15:
-            case 18:
-            case 19:
-                d->treasure_room_appear = 0;
-                break;
-            case 10:
-            case 11:
-                d->treasure_room_appear = 1;
-                d->player_chan_shoot = 0;
-                break;
-            case 3:
-                d->rooms *= 4;
-                break;
-            default:
-                break;
-        }
-    }
-    if (!eng::eq(g.Mapa_Tipo, 1) || !eng::eq(g.Mapa_Nivel, 1)) return;
-    switch (c) {
-        case 4:
-            g.Challenge_Items = "126|127|128|129|184|";
-            break;
-        case 5:
-            g.Challenge_Items = "42|111|";
-            break;
-        case 7:
-            g.Challenge_Items = "40|184|";
-            break;
-        case 8:
-            g.Challenge_Items = "35|";
-            break;
-        case 9:
-            g.Challenge_Items = "10|10|11|11|11|11|11|11|119|";
-            break;
-        case 10:
-            g.Challenge_Items = "280|281|282|283|284|";
-            break;
-        case 11:
-            g.Challenge_Items = "245|246|";
-            break;
-        case 12:
-            g.Challenge_Items = "260|20|20|20|";
-            break;
-        case 14:
-            g.Challenge_Items = "136|169|295|";
-            break;
-        case 15:
-            g.Challenge_Items = "0|1|2|3|4|5|6|7|8|9|";
-            break;
-        case 18:
-            g.Challenge_Items = "229|130|";
-            break;
-        case 19:
-            g.Challenge_Items = "132|";
-            break;
-        case 13:
-            g.Jugador_Monedas = 99;
-            break;
-        case 17:
-            g.Mapa_Tipo = 6;
-            g.Mapa_Nivel = 1;
-            break;
-        default:
-            break;
-    }
-}
+void apply_challenge(double id) { get_challenge(id, -1, 1); }
 
 void create_map_text(double x, double y, const std::string& title, const std::string& subtitle) {
     StandIns& s = stand_ins();
