@@ -9,12 +9,13 @@ our own stricter rules for a good room:
   - the doors stay joined with props and switch blocks standing (unless the door is meant to be
     fenced in), and every spawn marker stands where the player can reach it without breaking a prop,
   - nothing but bare floor or a marker stands on a door cell or just inside it.
-Blocks, props, water and pits are laid with the room's symmetry (mirror or turn) where the counts
-allow, using a few structure patterns so rooms of one door shape differ."""
+Blocks, props, water and pits are laid with the room's symmetry (mirrors) where the counts
+allow, using a few structure patterns so rooms of one door shape differ. Each room is arranged many
+times and the arrangement that reads best (see score) is kept."""
 from collections import deque
 
-from rules import (BLOCKING, PROPS, SWITCHES, components, dims, door_cells, doors_joined,
-                   is_fenced, open_doors, rule_errors)
+from rules import (BLOCKING, PROPS, SWITCHES, dims, door_cells, doors_joined, is_fenced,
+                   open_doors, rule_errors)
 
 HARD = BLOCKING | PROPS | set('wxFGHI')      # what stops a player who will not break anything
 FLOOR = set('01bj')
@@ -25,14 +26,14 @@ class Fail(Exception):
 
 
 class Builder:
-    def __init__(self, spec, rng):
-        self.s = spec
+    def __init__(self, room, rng):
+        self.s = room
         self.rng = rng
-        self.W, self.H = dims(spec.big)
+        self.W, self.H = dims(room.big)
         self.g = [[None] * self.W for _ in range(self.H)]
-        self.left = dict(spec.counts)
-        self.doors = open_doors(spec.big, spec.shape)
-        self.closed = [c for c in door_cells(spec.big) if c not in self.doors]
+        self.left = dict(room.counts)
+        self.doors = open_doors(room.big, room.shape)
+        self.closed = [c for c in door_cells(room.big) if c not in self.doors]
         self.entries = set()
         for r, c in self.doors:
             rr, cc = r, c
@@ -713,15 +714,15 @@ def score(rows):
     return 2.0 * sym + 1.5 * group + 0.5 * spread
 
 
-def generate(spec, rng, tries=600, candidates=None):
+def generate(room, rng, tries=600, candidates=None):
     """The best-reading of several valid arrangements; busier rooms get more tries."""
     if candidates is None:
-        candidates = 20 + 15 * max(0, len(spec.use) - 5)
+        candidates = 20 + 15 * max(0, len(room.use) - 5)
     last = None
     best = None
     found = 0
     for _ in range(tries):
-        b = Builder(spec, rng.fork(spec.id))
+        b = Builder(room, rng.fork(room.id))
         try:
             rows = b.build()
         except Fail as e:
@@ -734,5 +735,5 @@ def generate(spec, rng, tries=600, candidates=None):
         if found >= candidates:
             break
     if best is None:
-        raise RuntimeError('layout %d: %s (%s)' % (spec.id, last, spec))
+        raise RuntimeError('layout %d: %s (%s)' % (room.id, last, room))
     return best[1]

@@ -35,11 +35,11 @@ def build_library():
         big, shape = (False, 11) if i == 999 else table[i]
         lib[i] = (big, shape, rows)
     rng = Rng(SEED)
-    for spec in make_plan(SEED):
-        r = rng.fork(spec.id)
-        for _ in range(REDRAW.get(spec.id, 0)):
-            r = r.fork(spec.id)
-        lib[spec.id] = (spec.big, spec.shape, generate(spec, r))
+    for room in make_plan(SEED):
+        r = rng.fork(room.id)
+        for _ in range(REDRAW.get(room.id, 0)):
+            r = r.fork(room.id)
+        lib[room.id] = (room.big, room.shape, generate(room, r))
     for copy, of in COPIES.items():
         lib[copy] = lib[of]
     return lib

@@ -12,7 +12,7 @@ SKULLS = 'qrst'
 TRAPS = set('789anoklmqrst')
 
 
-class Spec:
+class RoomPlan:
     def __init__(self, i, big, shape):
         self.id, self.big, self.shape = i, big, shape
         self.doors = SHAPE_DOORS[shape]
@@ -23,7 +23,7 @@ class Spec:
         self.counts = {}
 
     def __repr__(self):
-        return 'Spec(%d %s %d %s %s)' % (self.id, 'B' if self.big else 'N', self.shape,
+        return 'RoomPlan(%d %s %d %s %s)' % (self.id, 'B' if self.big else 'N', self.shape,
                                         sorted(self.tags), self.counts)
 
 
@@ -46,8 +46,8 @@ def make_plan(seed=20240611):
     fc, fl = fixed_usage()
     need_cells = {ch: ALPHABET[ch][0] - fc[ch] for ch in ALPHABET}
     need_lays = {ch: ALPHABET[ch][1] - fl[ch] for ch in ALPHABET}
-    specs = {i: Spec(i, *table[i]) for i in sorted(table) if i not in fixed}
-    S = list(specs.values())
+    plans = {i: RoomPlan(i, *table[i]) for i in sorted(table) if i not in fixed}
+    S = list(plans.values())
     normal = [s for s in S if not s.big]
     big = [s for s in S if s.big]
 
