@@ -11,6 +11,7 @@
 #include "core/standins.hpp"
 #include "dungeon/register_dungeon.hpp"
 #include "engine/gfx/sprite_bank.hpp"
+#include "frontend/frontend_art.hpp"
 #include "frontend/register_frontend.hpp"
 #include "engine/store/archive.hpp"
 #include "items/item_icons.hpp"
@@ -75,6 +76,7 @@ void install(eng::World& w, const LaunchOptions&) {
     w.hooks.game_restart = [] { global = Globals{}; };
     load_sprite_table();
     register_item_icons();
+    register_frontend_sprites();
     install_frontend(w);
 
     RoomTable rooms;

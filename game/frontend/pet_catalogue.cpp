@@ -1,6 +1,5 @@
 #include "frontend/pet_catalogue.hpp"
 
-#include <set>
 #include <vector>
 
 #include "core/globals.hpp"
@@ -98,17 +97,6 @@ PetSpriteNames pet_sprite_names(int id) {
         case Layout::One: break;
     }
     return n;
-}
-
-std::vector<std::string> all_pet_sprite_names() {
-    std::vector<std::string> out;
-    std::set<std::string> seen;
-    for (int id = 0; id < kPets; ++id) {
-        PetSpriteNames n = pet_sprite_names(id);
-        for (const std::string* s : {&n.icon, &n.up, &n.down, &n.left, &n.right})
-            if (seen.insert(*s).second) out.push_back(*s);
-    }
-    return out;
 }
 
 ItemAnswer get_pet(double id, int field, eng::Instance* caller) {

@@ -5,7 +5,6 @@
 // 0..7, or an id that names no pet, answers nothing.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "items/item_catalogue.hpp"
 
@@ -40,8 +39,6 @@ struct PetSpriteNames {
     std::string icon, up, down, left, right;
 };
 PetSpriteNames pet_sprite_names(int id);
-// The distinct sprite names the pets use, each once.
-std::vector<std::string> all_pet_sprite_names();
 // The pet's name as the catalogue holds it ("" for an id that names no pet).
 const char* pet_name(int id);
 

@@ -3,6 +3,7 @@
 #include "frontend/character_catalogue.hpp"
 
 #include "core/pools.hpp"
+#include "frontend/frontend_art.hpp"
 #include "frontend_fixture.hpp"
 #include "items/item_pools.hpp"
 #include "texts/lang.hpp"
@@ -15,23 +16,11 @@ using fetest::TestPlayer;
 
 namespace {
 
-void add_character_sprites() {
-    for (int c = 0; c < 14; ++c)
-        for (int pose = 0; pose < kCharacterPoses; ++pose) {
-            std::string name = character_sprite_name(c, pose);
-            if (eng::sprites().find(name) >= 0) continue;
-            eng::SpriteInfo s;
-            s.index = 30000 + c * kCharacterPoses + pose;
-            s.name = name;
-            eng::sprites().add(s);
-        }
-}
-
 class CharacterCatalogue : public fetest::FrontendWorld {
 protected:
     void SetUp() override {
         FrontendWorld::SetUp();
-        add_character_sprites();
+        register_frontend_sprite_geometry();
     }
     double portrait(int c) { return eng::sprites().find(character_sprite_name(c, 1)); }
 };

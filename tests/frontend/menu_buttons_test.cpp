@@ -157,11 +157,11 @@ TEST_F(MenuButtons, ContinueWithoutASavedRunIsInert) {
     enter(rm::room_Title);
     auto* cont = place<obj_Menu_Nuevo_Continuar>(199, 240);
     EXPECT_EQ(cont->save, 0);
-    px = 199, py = 240;
+    px = 199, py = 264;
     frames(10);
     EXPECT_EQ(cont->giro, 0);
     EXPECT_EQ(cont->image_index, 0);
-    click_at(199, 240);
+    click_at(199, 264);  // on its label
     EXPECT_EQ(fades(), 0);
     frames(15);
     EXPECT_FALSE(run_restore_requested());
@@ -170,7 +170,7 @@ TEST_F(MenuButtons, ContinueWithoutASavedRunIsInert) {
     continue_snapshot_save();
     px = 0;
     frame();
-    click_at(199, 240);
+    click_at(199, 264);  // on its label
     frames(15);
     EXPECT_EQ(eng::room(), rm::room_Title);
     EXPECT_EQ(cont->giro, 0);
@@ -186,7 +186,7 @@ TEST_F(MenuButtons, ContinueRestoresTheSavedRunOnceAtTheEndOfTheFrame) {
     enter(rm::room_Title);
     auto* cont = place<obj_Menu_Nuevo_Continuar>(199, 240);
     EXPECT_EQ(cont->save, 1);
-    click_at(199, 240);
+    click_at(199, 264);  // on its label
     // The restore takes the shots the snapshot held away and starts the fade-in.
     int guard = 0;
     while (eng::room() == rm::room_Title && guard++ < 30) frame();
@@ -211,7 +211,7 @@ TEST_F(MenuButtons, ADamagedSavedRunLeavesTheTitleUsable) {
     }
     enter(rm::room_Title);
     place<obj_Menu_Nuevo_Continuar>(199, 240);
-    click_at(199, 240);
+    click_at(199, 264);  // on its label
     frames(15);
     EXPECT_EQ(eng::room(), rm::room_Title);
     EXPECT_EQ(entries[rm::room_Title], 2);  // entered afresh: the buttons stand as new

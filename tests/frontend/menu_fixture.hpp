@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/store/archive.hpp"
+#include "frontend/frontend_art.hpp"
 #include "frontend/parent_Menu_Nuevo.hpp"
 #include "frontend/register_frontend.hpp"
 #include "frontend/run_restore.hpp"
@@ -49,7 +50,7 @@ struct TestItemViewer : eng::Instance {
 class MenuWorld : public FrontendWorld {
 protected:
     void SetUp() override {
-        add_button_sprites();
+        game::register_frontend_sprite_geometry();
         FrontendWorld::SetUp();
         w->hooks.globals = [](eng::Archive& a) { game::global.fields(a); };
         game::install_frontend(*w);
@@ -76,36 +77,6 @@ protected:
             w->add_room(d);
         }
     }
-    static void add_button_sprites() {
-        int next = 50000;
-        for (const char* n : {"spr_Menu_Nuevo_Play", "spr_Menu_Nuevo_Challenges", "spr_Menu_Nuevo_Ranking",
-                              "spr_Menu_Nuevo_Opciones", "spr_Menu_Nuevo_Items", "spr_Menu_Nuevo_Pets",
-                              "spr_Menu_Nuevo_Exit", "spr_Menu_Nuevo_Back"}) {
-            if (eng::sprites().find(n) >= 0) continue;
-            eng::SpriteInfo s;
-            s.index = next++;
-            s.name = n;
-            s.frames = 2;
-            s.width = 24;
-            s.height = 22;
-            s.xorig = 12;
-            s.yorig = 11;
-            s.bbox_right = 23;
-            s.bbox_bottom = 21;
-            eng::sprites().add(s);
-        }
-        eng::SpriteInfo c;
-        c.index = game::spr::spr_Menu_Nuevo_Continuar;
-        c.name = "spr_Menu_Nuevo_Continuar";
-        c.width = 60;
-        c.height = 16;
-        c.xorig = 30;
-        c.yorig = 8;
-        c.bbox_right = 59;
-        c.bbox_bottom = 15;
-        eng::sprites().add(c);
-    }
-
     // Enters a room and runs its first frame with the pointer where it is.
     void enter(int room) {
         w->room_goto(room);

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "frontend/frontend_art.hpp"
 #include "frontend_fixture.hpp"
 #include "texts/lang.hpp"
 
@@ -20,13 +21,7 @@ protected:
     void register_more(eng::Registry& r) override { r.add<PetFollower>(); }
     void SetUp() override {
         FrontendWorld::SetUp();
-        int next = 40000;
-        for (const std::string& n : all_pet_sprite_names()) {
-            eng::SpriteInfo s;
-            s.index = next++;
-            s.name = n;
-            eng::sprites().add(s);
-        }
+        register_frontend_sprite_geometry();
     }
     double spr(int id, int field) { return get_pet(id, field).num(); }
 };

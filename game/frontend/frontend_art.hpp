@@ -1,0 +1,43 @@
+// The front end's own sprites: the 17 sprites of every character, the pets' icons and walking sprites, the
+// menu buttons and the title logo, and the pictures of the select screens that the sprite table names
+// (the challenge card and its completed stamp, the six progress icons, Continue's plate). All are painted
+// by our code at start-up.
+//
+// Numbers: the front end's block of sprite numbers; the characters from 5510 (17 per character, in the
+// order of the poses), the menu pictures from 5750, the pets from 5770.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/gfx/image.hpp"
+
+namespace game {
+
+constexpr int kCharacterSpriteFirst = 5510;
+constexpr int kMenuSpriteFirst = 5750;
+constexpr int kPetSpriteFirst = 5770;
+constexpr int kFrontendSpriteLast = 5999;
+
+struct FrontendSprite {
+    enum class Kind { Character, Pet, Button, Logo, Continue, ChallengeIcon, ChallengeComplete, ProgressIcons };
+    std::string name;
+    int index = -1;
+    int frames = 1, w = 16, h = 16;
+    double xorig = 8, yorig = 8;
+    int bbox_left = 0, bbox_top = 0, bbox_right = 15, bbox_bottom = 15;
+    double speed = 1;
+    Kind kind = Kind::Button;
+    int id = 0;    // character or pet id, or the button's symbol
+    int pose = 0;  // character pose, pet direction (0 down, 1 right, 2 up, 3 left, 4 icon)
+};
+
+// Every sprite this module paints, by index.
+const std::vector<FrontendSprite>& frontend_sprites();
+// The sprite bank entries with their geometry only (no pixels): enough for every rule and test.
+void register_frontend_sprite_geometry();
+// The entries with their painted frames.
+void register_frontend_sprites();
+// One painted frame.
+eng::Image paint_frontend_frame(const FrontendSprite& s, int frame);
+
+}  // namespace game
