@@ -28,8 +28,8 @@ bool filed(double id) {
 
 TEST_F(LayoutIndex, ListsHoldTheLibraryByShapeAndSize) {
     game::init_room_layouts();
-    // Layouts per shape as written out, plus the copies 256 (of big 248, shape 6), 257 (of big 253,
-    // shape 7) and 280 (of big 270, shape 11).
+    // Layouts per shape as written out, plus the copies 256 (of big 250, shape 6), 257 (of big 254,
+    // shape 7) and 280 (of big 279, shape 11).
     const size_t normal[16] = {1, 13, 10, 11, 12, 10, 11, 10, 10, 13, 12, 39, 10, 10, 14, 10};
     const size_t big[16] = {0, 10, 12, 10, 11, 12, 5 + 1, 5 + 1, 11, 8, 11, 24 + 1, 1, 1, 2, 3};
     for (int t = 0; t < 16; ++t) {

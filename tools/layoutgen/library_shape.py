@@ -57,7 +57,7 @@ BIG_IDS = {
 }
 
 # Copies: id -> the id it repeats, header and rows.
-COPIES = {256: 248, 257: 253, 280: 270}
+COPIES = {256: 250, 257: 254, 280: 279}
 
 # Layouts that carry Room 34 (treated like 35).
 ROOM_34 = set(_ids((298, 300), (302, 309), (314, 322), 325))
