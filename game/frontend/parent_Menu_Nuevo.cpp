@@ -110,11 +110,15 @@ int parent_Menu_Nuevo::label_colour() const {
 
 void parent_Menu_Nuevo::drawEnd() {
     const bool continue_look = sprite_index == spr::spr_Menu_Nuevo_Continuar;
-    double xs = image_xscale, ys = image_yscale;
-    if (is(obj::obj_Menu_Nuevo_Back) && (eng::room() == rm::room_Biblioteca || eng::room() == rm::room_Pets))
-        xs = ys = 1;
+    // The library's and the pets' Back is drawn at its own size; the size stays until the next step, so
+    // the pointer finds it where it is drawn.
+    if (is(obj::obj_Menu_Nuevo_Back) && (eng::room() == rm::room_Biblioteca || eng::room() == rm::room_Pets)) {
+        image_xscale = 1;
+        image_yscale = 1;
+    }
     if (sprite_index >= 0 && eng::room() != rm::room_Login && !continue_look && !is(obj::obj_Biblioteca_Nuevo_Buy))
-        eng::draw_sprite_ext(sprite_index, image_index, x2, y2, xs, ys, giro, image_blend, image_alpha);
+        eng::draw_sprite_ext(sprite_index, image_index, x2, y2, image_xscale, image_yscale, giro, image_blend,
+                             image_alpha);
 
     eng::draw_set_font(menu_label_font(large_label()));
     eng::draw_set_halign(eng::fa_center);

@@ -27,6 +27,7 @@ void perform_run_restore() {
 }
 
 void install_run_restore(eng::World& w) {
+    g_requested = false;
     auto before = w.hooks.end_frame;
     w.hooks.end_frame = [before] {
         if (before) before();

@@ -136,6 +136,20 @@ TEST_F(MenuButtons, WhereEachButtonLeads) {
     }
 }
 
+TEST_F(MenuButtons, BackIsDrawnAndPressedAtItsOwnSizeInTheLibraryAndPets) {
+    for (int room : {rm::room_Biblioteca, rm::room_Ranking}) {
+        enter(room);
+        auto* back = place<obj_Menu_Nuevo_Back>(100, 100);
+        frame();
+        const double size = room == rm::room_Biblioteca ? 1 : 2;
+        EXPECT_EQ(back->image_xscale, size) << room;
+        // Just outside the sprite's own box but inside the doubled one.
+        click_at(100 + 16, 100);
+        frames(12);
+        EXPECT_EQ(eng::room() == rm::room_Title, size == 2) << room;
+    }
+}
+
 TEST_F(MenuButtons, ExitShowsItsFramesTheOtherWayRound) {
     enter(rm::room_Title);
     auto* exit = place<obj_Menu_Nuevo_Exit>(300, 100);
