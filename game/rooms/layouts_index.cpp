@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "core/globals.hpp"
+#include "dungeon/cells.hpp"
+#include "dungeon/grid_queries.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/types.hpp"
-#include "dungeon/grid_queries.hpp"
 #include "engine/random/random.hpp"
 
 namespace game {
@@ -20,11 +21,8 @@ struct CellLabel {
     const char* label;
 };
 constexpr CellLabel kCellLabels[] = {
-    {2, "Sala Inicial"},     // the floor's start cell
-    {3, "Sala Jefe"},        // the boss cell
-    {4, "Sala Tesoro"},      // the treasure room
-    {7, "Sala Tienda"},      // the shop
-    {8, "Sala Sacrificio"},  // the mimic room
+    {CELL_START, "Sala Inicial"}, {CELL_BOSS, "Sala Jefe"},         {CELL_TREASURE, "Sala Tesoro"},
+    {CELL_SHOP, "Sala Tienda"},   {CELL_MIMIC, "Sala Sacrificio"},
 };
 }  // namespace
 
