@@ -753,8 +753,12 @@ void World::reap() {
     all_.erase(std::remove_if(all_.begin(), all_.end(), [](Instance* i) { return !i->alive_; }), all_.end());
     for (auto& v : by_type_)
         v.erase(std::remove_if(v.begin(), v.end(), [](Instance* i) { return !i->alive_; }), v.end());
-    owned_.erase(std::remove_if(owned_.begin(), owned_.end(),
-                                [](const std::unique_ptr<Instance>& i) { return !i->alive_; }),
+    // The memory of reclaimed instances is kept until the next reclaim, so a pointer held from the frame
+    // in which an instance died still reads as not alive instead of pointing at freed memory.
+    graveyard_.clear();
+    for (auto& up : owned_)
+        if (!up->alive_) graveyard_.push_back(std::move(up));
+    owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](const std::unique_ptr<Instance>& i) { return !i; }),
                  owned_.end());
 }
 

@@ -204,6 +204,7 @@ private:
     uint64_t frames_ = 0;
 
     std::vector<std::unique_ptr<Instance>> owned_;
+    std::vector<std::unique_ptr<Instance>> graveyard_;  // reclaimed last time
     std::vector<Instance*> all_;                     // creation order
     std::vector<std::vector<Instance*>> by_type_;    // creation order per object index
     std::vector<int> live_by_type_;

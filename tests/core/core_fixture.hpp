@@ -1,6 +1,7 @@
 // A headless game for the core tests: the game's own object table, rooms and hooks, a data folder of its
 // own per test (so each test starts without a save file), fresh globals and a fixed date.
 #pragma once
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +23,7 @@ protected:
         eng::log_set_quiet(true);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::path(::testing::TempDir()) / "tower_core" /
-              (std::string(info->test_suite_name()) + "." + info->name());
+              (std::to_string(::getpid()) + "." + info->test_suite_name() + "." + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         eng::set_data_dir(dir.string());

@@ -254,16 +254,17 @@ TEST_F(Movement, PauseHoldsMovementSteeringAndPushes) {
 
 TEST_F(Movement, AProjectileLandsInItsFortyFifthEndStep) {
     auto* p = make<game::objProjectile>(100, 100);
+    const double id = p->id;
     ASSERT_EQ(p->z, 10);
     ASSERT_EQ(p->weight, 0.01);
     for (int n = 1; n <= 44; ++n) {
         frame();
-        ASSERT_TRUE(p->alive()) << "frame " << n;
+        ASSERT_TRUE(eng::instance_exists(id)) << "frame " << n;
         EXPECT_NEAR(p->z, 10 - 0.01 * n * (n + 1) / 2, 1e-9);
         EXPECT_NEAR(p->y + p->z, 110, 1e-9) << "the ground point stays put";
     }
     frame();
-    EXPECT_FALSE(p->alive());
+    EXPECT_FALSE(eng::instance_exists(id));
 }
 
 TEST_F(Movement, AProjectileKeepsFallingWhilePausedAndEndsOnceAtAWall) {
@@ -282,9 +283,10 @@ TEST_F(Movement, AProjectileKeepsFallingWhilePausedAndEndsOnceAtAWall) {
     q->vx = 5;
     q->vy = 5;
     q->z = 0.001;  // would land in the same frame too
+    const double qid = q->id;
     int destroyed = 0;
     frame();
-    EXPECT_FALSE(q->alive());
+    EXPECT_FALSE(eng::instance_exists(qid));
     eng::with<game::objProjectile>([&](game::objProjectile&) { ++destroyed; });
     EXPECT_EQ(destroyed, 1) << "only the first projectile is left";
 }

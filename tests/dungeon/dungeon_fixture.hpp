@@ -2,6 +2,7 @@
 // floor fields, every room of the game (the floor rooms with their sizes), the run's pools and a data folder
 // of its own per test.
 #pragma once
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,7 +50,7 @@ protected:
         eng::log_set_quiet(true);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::path(::testing::TempDir()) / "tower_dungeon" /
-              (std::string(info->test_suite_name()) + "." + info->name());
+              (std::to_string(::getpid()) + "." + info->test_suite_name() + "." + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         eng::set_data_dir(dir.string());

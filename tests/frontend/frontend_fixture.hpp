@@ -2,6 +2,7 @@
 // records, a Steam client that runs, and stand-in types carrying the fields of the player, a companion,
 // the ghost rival, the floor controller and the fade-out the menus wait for.
 #pragma once
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,7 +72,7 @@ protected:
         eng::log_set_quiet(true);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::temp_directory_path() /
-              (std::string("tower_fe_") + info->test_suite_name() + "_" + info->name());
+              ("p" + std::to_string(::getpid()) + "_" + std::string("tower_fe_") + info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(dir);
         eng::set_data_dir(dir.string());
         eng::ini_forget_cache();
