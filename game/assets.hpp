@@ -25,6 +25,13 @@ constexpr int spr_Luz = 1003;
 constexpr int spr_Sombras = 1004;
 constexpr int sprFloorLighting = 1005;
 constexpr int sprFloorLightingBigger = 1006;
+constexpr int sprGuts = 1007;
+constexpr int sprFloorDetail = 1008;
+constexpr int sprBulletPellet = 1009;
+constexpr int sprFxLaserParticle = 1010;
+constexpr int sprMurkmawDecoration = 1011;
+constexpr int sprAutosave = 1012;
+constexpr int sprUnlockToast = 1013;
 
 // texts/
 constexpr int spr_ControlsCard_Touch_EN = 1500;

@@ -7,6 +7,7 @@
 #include "core/config_screen.hpp"
 #include "core/core_objects.hpp"
 #include "core/globals.hpp"
+#include "core/presentation_sprites.hpp"
 #include "core/register_presentation.hpp"
 #include "core/standins.hpp"
 #include "dungeon/register_dungeon.hpp"
@@ -77,6 +78,7 @@ void install(eng::World& w, const LaunchOptions&) {
     load_sprite_table();
     register_item_icons();
     register_frontend_sprites();
+    add_presentation_sprites();
     install_frontend(w);
 
     RoomTable rooms;

@@ -1,6 +1,8 @@
 #include "frontend/frontend_links.hpp"
 
 #include "core/globals.hpp"
+#include "core/objCharacterUnlock.hpp"
+#include "core/objUnlock.hpp"
 #include "engine/core/api.hpp"
 #include "engine/audio/audio.hpp"
 #include "core/steam.hpp"
@@ -22,8 +24,17 @@ void sound_restart(int snd) {
 void sound_play(int snd) { eng::audio_play_sound(snd, 0, false); }
 void sound_stop_all() { eng::audio_stop_all(); }
 
-void show_character_unlock(double character) { stand_ins().character_notices.push_back(character); }
-void show_unlock(int, const std::string& text) { stand_ins().notices.push_back(text); }
+void show_character_unlock(double character) {
+    stand_ins().character_notices.push_back(character);
+    if (auto* t = eng::instance_create<objCharacterUnlock>(0, 0)) t->playerID = character;
+}
+void show_unlock(int spr, const std::string& text) {
+    stand_ins().notices.push_back(text);
+    if (auto* t = eng::instance_create<objUnlock>(0, 0)) {
+        t->spr = spr;
+        t->text = text;
+    }
+}
 
 bool gp_any_pressed(int device) {
     const double bound[] = {global.GP_UP,         global.GP_DOWN,       global.GP_LEFT,        global.GP_RIGHT,

@@ -1,0 +1,45 @@
+#include "core/fonts.hpp"
+
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/gfx/font.hpp"
+
+namespace game {
+
+namespace {
+
+struct FontRow {
+    const char* name;
+    eng::FontDesignId design;
+    double size;  // in drawing pixels per design pixel of the space the font is drawn in
+};
+
+// Room-space fonts are drawn into the 320 x 180 view, interface fonts onto the 640 x 360 layer; a size of 1
+// in the room looks like a size of 2 on the interface layer.
+constexpr FontRow kFonts[] = {
+    {"font_Gold", eng::FontDesignId::Plain, 1},               // floating texts (room), item tooltip
+    {"font_Ranking", eng::FontDesignId::Plain, 2},            // unlock toasts at half size (room), ranking
+    {"fontCharacterTitle", eng::FontDesignId::Bold, 2},       // title banner line (interface)
+    {"fontMapTextDescription", eng::FontDesignId::Plain, 1},  // title banner subtitle (interface)
+    {"fontUnlock", eng::FontDesignId::Bold, 1},               // the unlock message (room)
+};
+
+void make_all() {
+    for (const FontRow& f : kFonts)
+        if (eng::fonts().find(f.name) < 0) eng::font_add_generated(f.name, f.design, f.size);
+}
+
+}  // namespace
+
+int game_font(std::string_view name) {
+    int i = eng::fonts().find(std::string(name));
+    if (i >= 0) return i;
+    make_all();
+    i = eng::fonts().find(std::string(name));
+    if (i >= 0) return i;
+    eng::log("fonts: no font named {}; the default font stands in", name);
+    return eng::fnt_default;
+}
+
+}  // namespace game
