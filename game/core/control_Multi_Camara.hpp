@@ -10,6 +10,7 @@ class control_Multi_Camara : public eng::Instance {
 public:
     TOWER_OBJECT(control_Multi_Camara)
 
+    control_Multi_Camara() { persistent = true; }  // one camera for the whole run
     void step() override;
     // Resets the look-ahead when the room has enemies to follow; the two rush-style rooms also put the
     // view on the player at once.
