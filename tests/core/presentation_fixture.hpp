@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,20 @@ struct Player : eng::Instance {
     double image_Direction = 0;
 };
 
+// Runs a piece of code in its Step or Draw event, as the creators of effects do (Draw runs after every
+// other instance's Draw when its depth is the lowest).
+struct Doer : eng::Instance {
+    static constexpr eng::ObjIndex kIndex = 1199;
+    static constexpr const char* kName = "test_Doer";
+    std::function<void(Doer&)> on_step, on_draw;
+    void step() override {
+        if (on_step) on_step(*this);
+    }
+    void draw() override {
+        if (on_draw) on_draw(*this);
+    }
+};
+
 class PresentationWorld : public ::testing::Test {
 protected:
     static constexpr int kRoom = 0;
@@ -53,6 +68,7 @@ protected:
         add_test_sprites();
         reg.add<Wall>();
         reg.add<Player>();
+        reg.add<Doer>();
         game::register_core_presentation(reg);
         ASSERT_TRUE(reg.finalize());
         w = std::make_unique<eng::World>(reg);
