@@ -61,7 +61,8 @@ void fx_FloatingText::draw() {
         eng::draw_text_transformed(lx, ly, letter, 1.1 * scale, 1.1 * scale, 0);
         eng::draw_set_colour(color);
         eng::draw_text_transformed(lx, ly, letter, scale, scale, 0);
-        lx += eng::string_width(letter);
+        // The letter's unscaled width as the pen moves on by it, the gap to the next letter included.
+        lx += eng::string_width(letter + letter) - eng::string_width(letter);
     }
 }
 

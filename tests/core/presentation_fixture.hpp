@@ -87,12 +87,13 @@ protected:
         w.reset();
         eng::set_current_world(nullptr);
     }
-    void add_room(int index, const std::string& name, double width, double height) {
+    void add_room(int index, const std::string& name, double width, double height, int background = 0) {
         eng::RoomDef d;
         d.index = index;
         d.name = name;
         d.width = width;
         d.height = height;
+        d.background_colour = background;
         w->add_room(d);
     }
     void frame(int n = 1) {
