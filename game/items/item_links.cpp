@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/globals.hpp"
+#include "core/text_draw.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "engine/core/types.hpp"
 #include "engine/gfx/draw.hpp"
@@ -45,25 +46,12 @@ double current_cell_seed() {
 std::string lang(double id) { return game::lang(int(id)); }
 
 void draw_text_outline_soft_ext(double x, double y, const std::string& text, double offset, int colour) {
-    eng::draw_set_colour(eng::c_black);
-    eng::draw_text(x - offset, y, text);
-    eng::draw_text(x + offset, y, text);
-    eng::draw_text(x, y - offset, text);
-    eng::draw_text(x, y + offset, text);
-    eng::draw_set_colour(colour);
-    eng::draw_text(x, y, text);
+    game::draw_text_outline_soft_ext(x, y, text, offset, colour);
 }
 
 void draw_text_outline_soft_ext_ext(double x, double y, const std::string& text, double offset, int colour,
                                     double wrap_width) {
-    const double sep = eng::string_height("ABC");
-    eng::draw_set_colour(eng::c_black);
-    eng::draw_text_ext(x - offset, y, text, sep, wrap_width);
-    eng::draw_text_ext(x + offset, y, text, sep, wrap_width);
-    eng::draw_text_ext(x, y - offset, text, sep, wrap_width);
-    eng::draw_text_ext(x, y + offset, text, sep, wrap_width);
-    eng::draw_set_colour(colour);
-    eng::draw_text_ext(x, y, text, sep, wrap_width);
+    game::draw_text_outline_soft_ext_ext(x, y, text, offset, colour, wrap_width);
 }
 
 // Gaining an item as far as the item scripts need it: a passive item is applied and listed once; an active

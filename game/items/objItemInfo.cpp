@@ -1,5 +1,6 @@
 #include "items/objItemInfo.hpp"
 
+#include "core/fonts.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/font.hpp"
@@ -43,8 +44,7 @@ void objItemInfo::drawEnd() {
     eng::draw_set_alpha(1);
     eng::draw_set_halign(eng::fa_center);
     eng::draw_set_valign(eng::fa_top);
-    int font = eng::fonts().find("font_Gold");
-    eng::draw_set_font(font >= 0 ? font : eng::fnt_default);
+    eng::draw_set_font(game_font("font_Gold"));
     if (eng::eq(icon, -1)) return;
     eng::draw_sprite(int(icon), 0, l.icon_x, l.icon_y);
     items_link::draw_text_outline_soft_ext(l.name_x, l.name_y, name, 1, eng::c_red);
