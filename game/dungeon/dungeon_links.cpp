@@ -2,6 +2,7 @@
 
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
+#include "core/notices.hpp"
 #include "core/steam.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "frontend/challenge_catalogue.hpp"
@@ -43,6 +44,7 @@ void create_map_text(double x, double y, const std::string& title, const std::st
     s.banner_title = eng::string_upper(title);
     s.banner_subtitle = eng::string_upper(subtitle);
     ++s.banners;
+    game::create_map_text(x, y, title, subtitle);
 }
 
 std::string lang(double id) {
