@@ -18,6 +18,7 @@
 #include "items/item_icons.hpp"
 #include "items/register_items.hpp"
 #include "rooms_index.hpp"
+#include "texts/controls_cards.hpp"
 
 namespace game {
 
@@ -79,6 +80,7 @@ void install(eng::World& w, const LaunchOptions&) {
     register_item_icons();
     register_frontend_sprites();
     add_presentation_sprites();
+    register_controls_cards();
     install_frontend(w);
 
     RoomTable rooms;
