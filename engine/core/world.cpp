@@ -146,6 +146,9 @@ BBox Instance::bbox_at(double nx, double ny) const {
 
 World::World(Registry& reg) : reg_(reg) {
     if (!reg_.finalized()) reg_.finalize();
+    // Sized once for every registered type, so loops over one type's list never see the outer table move.
+    by_type_.resize(reg_.types().size());
+    live_by_type_.resize(reg_.types().size(), 0);
     spatial_.reset(room_width, room_height);
     if (!g_world) g_world = this;
 }
@@ -471,10 +474,9 @@ const std::vector<ObjIndex>& World::types_for(Ev ev) {
 bool World::dispatch(Ev ev, const std::function<void(Instance&)>& fn) {
     for (ObjIndex t : types_for(ev)) {
         if (size_t(t) >= by_type_.size() || live_by_type_[size_t(t)] == 0) continue;
-        auto& v = by_type_[size_t(t)];
-        const size_t n = v.size();
+        const size_t n = by_type_[size_t(t)].size();
         for (size_t k = 0; k < n; ++k) {
-            Instance* i = v[k];
+            Instance* i = by_type_[size_t(t)][k];
             if (!i->alive_) continue;
             fn(*i);
             if (pending_ != kNone) return false;
@@ -486,10 +488,9 @@ bool World::dispatch(Ev ev, const std::function<void(Instance&)>& fn) {
 bool World::dispatch_fast(Ev ev, void (Instance::*fn)()) {
     for (ObjIndex t : types_for(ev)) {
         if (size_t(t) >= by_type_.size() || live_by_type_[size_t(t)] == 0) continue;
-        auto& v = by_type_[size_t(t)];
-        const size_t n = v.size();
+        const size_t n = by_type_[size_t(t)].size();
         for (size_t k = 0; k < n; ++k) {
-            Instance* i = v[k];
+            Instance* i = by_type_[size_t(t)][k];
             if (!i->alive_) continue;
             (i->*fn)();
             if (pending_ != kNone) return false;
@@ -504,10 +505,9 @@ bool World::run_alarms() {
     for (ObjIndex t : types_for(Ev::Alarm)) {
         if (size_t(t) >= by_type_.size() || live_by_type_[size_t(t)] == 0) continue;
         const bool handles = reg_.get(t)->handles[size_t(Ev::Alarm)];
-        auto& v = by_type_[size_t(t)];
-        const size_t n = v.size();
+        const size_t n = by_type_[size_t(t)].size();
         for (size_t k = 0; k < n; ++k) {
-            Instance* i = v[k];
+            Instance* i = by_type_[size_t(t)][k];
             if (!i->alive_) continue;
             unsigned fired = 0;
             for (int a = 0; a < kAlarmCount; ++a) {
@@ -613,10 +613,9 @@ bool World::run_collisions() {
     for (ObjIndex t : reg_.indices()) {
         const ObjectType* ty = reg_.get(t);
         if (ty->collisions.empty() || size_t(t) >= by_type_.size() || live_by_type_[size_t(t)] == 0) continue;
-        auto& v = by_type_[size_t(t)];
-        const size_t n = v.size();
+        const size_t n = by_type_[size_t(t)].size();
         for (size_t k = 0; k < n; ++k) {
-            Instance* a = v[k];
+            Instance* a = by_type_[size_t(t)][k];
             for (const CollisionHandler* h : ty->collisions) {
                 if (!a->alive_) break;
                 hits.clear();

@@ -31,7 +31,13 @@ constexpr OsType built_os() {
 }
 }  // namespace
 
-OsType os_type() { return g_os_type ? *g_os_type : built_os(); }
+OsType host_os() { return built_os(); }
+
+OsType os_type() {
+    if (g_os_type) return *g_os_type;
+    OsType t = built_os();
+    return (t == OsType::Android || t == OsType::IOS) ? t : OsType::Windows;
+}
 
 std::string_view os_language() {
     if (g_os_language) return *g_os_language;

@@ -10,8 +10,11 @@ namespace eng {
 
 enum class OsType { Windows, MacOS, Linux, Android, IOS, Other };
 
-// The platform the program was built for.
+// The system kind as the game asks for it. Every desktop build answers Windows: where the game's rules
+// branch by system, Linux and macOS take the Windows branch (keyboard and mouse, the desktop controls card),
+// without the Steam client. `host_os()` names the real system, for the log.
 OsType os_type();
+OsType host_os();
 // Phones and tablets, driven by touch.
 inline bool os_is_mobile() { return os_type() == OsType::Android || os_type() == OsType::IOS; }
 

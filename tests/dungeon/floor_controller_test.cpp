@@ -202,9 +202,24 @@ TEST_F(FloorController, SameTypeAgainIsAnotherFloor) {
     EXPECT_NE(d->Dungeon_Seed, before);
 }
 
-// The network gate acts only without a connection while adverts are on; it saves the run, removes the
-// persistent instances and leaves for the title, and no new floor is made.
+// The network gate acts only off Windows (desktop builds take the Windows branch), without a connection
+// and while adverts are on; it saves the run, removes the persistent instances and leaves for the title,
+// and no new floor is made.
 TEST_F(FloorController, NetworkGate) {
+    global.NO_ANUNCIOS = 0;
+    dungeon_link::stand_ins().network_connected = false;
+    make_player();
+    make_dungeon();
+    dungeon_next_level();  // a desktop build never gates
+    w->settle();
+    EXPECT_EQ(global.Mapa_Tipo, 2);
+    global.Mapa_Tipo = 1;
+    global.NO_ANUNCIOS = 1;
+    for (auto* i : w->list(obj::obj_Jugador)) w->destroy(i, false);
+    for (auto* i : w->list(obj::control_Dungeon)) w->destroy(i, false);
+    w->settle();
+
+    eng::set_os_type_override(eng::OsType::Android);
     TestPlayer* p = make_player();
     control_Dungeon* d = make_dungeon();
     double seed = global.UNIQUE_MAP_SEED;
@@ -222,6 +237,7 @@ TEST_F(FloorController, NetworkGate) {
     EXPECT_TRUE(eng::file_exists(eng::data_path("temp")));
     w->settle();
     EXPECT_EQ(w->room(), rm::room_Title);
+    eng::set_os_type_override(std::nullopt);
 }
 
 }  // namespace

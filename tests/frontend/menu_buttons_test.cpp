@@ -123,10 +123,10 @@ TEST_F(MenuButtons, WhereEachButtonLeads) {
     for (auto& c : cases) {
         SCOPED_TRACE(w->room_name(c.from) + " " + w->registry().name_of(c.button));
         enter(c.from);
-        w->create(320, 180, c.button);
+        eng::Instance* b = w->create(320, 180, c.button);
         global.Modo_Juego = "Arcade";
         global.Modo_Sub_Juego = "Daily";
-        click_at(320, 180);
+        click_at(b->x, b->y);  // some buttons move themselves at creation (the desktop layout)
         frames(12);
         EXPECT_EQ(eng::room(), c.to);
         if (c.button == obj::obj_Menu_Nuevo_Challenges) {
