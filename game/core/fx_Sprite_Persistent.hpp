@@ -10,6 +10,7 @@ class fx_Sprite_Persistent : public eng::Instance {
 public:
     TOWER_OBJECT(fx_Sprite_Persistent)
 
+    fx_Sprite_Persistent() { image_speed = 0; }  // a mark on the floor stays on the frame it was given
     void create() override;
     void alarmEvent(int n) override;
 };
