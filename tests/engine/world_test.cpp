@@ -120,6 +120,19 @@ TEST_F(EngineTest, AnAlarmArmedByAnotherAlarmWaitsForTheNextFrame) {
     EXPECT_EQ(std::count(trace().begin(), trace().end(), "r:alarm1"), 1);
 }
 
+// The first instance of a type made inside an event loop (here an alarm, as a decal settling into a layer
+// it has to make) must not disturb the loop's own list of instances.
+TEST_F(EngineTest, AnEventMayMakeTheFirstInstanceOfAnyType) {
+    w->start(0);
+    for (int i = 0; i < 40; ++i) {
+        Tracer* t = make<Tracer>(0, 0, "a");
+        t->alarm[0] = 1;
+        t->on_alarm = [this](Tracer&, int) { make<Plain>(0, 0); };
+    }
+    frame();
+    EXPECT_EQ(w->count(Plain::kIndex), 40);
+}
+
 TEST_F(EngineTest, CreateAndDestroyDuringIteration) {
     w->start(0);
     for (int i = 0; i < 3; ++i) make<Tracer>(0, 0, "w" + std::to_string(i));
