@@ -203,6 +203,9 @@ const SpriteSpec kSprites[] = {
     {spr::sprUIBossBar, "sprUIBossBar", 5, 0, 0, 0, 0, 0, 0, 0, 0,
      "boss health bar: main fill, trailing fill, empty, top decoration, flash light; fills are 22 px strips "
      "from row 9, 234 px long"},
+    {spr::sprMuzzleFlash, "sprMuzzleFlash", 4, 12, 12, 6, 6, 0, 0, 0, 0, "pale yellow muzzle flash of a shot"},
+    {spr::sprStickMove, "sprStickMove", 1, 64, 64, 32, 32, 0, 0, 0, 0, "movement stick base: a ring with arrows"},
+    {spr::sprStickFire, "sprStickFire", 1, 64, 64, 32, 32, 0, 0, 0, 0, "fire stick base: a ring with a target"},
     {spr::spr_Item_1, "spr_Item_1", 1, 0, 0, 0, 0, 0, 0, 0, 0, "icon of item 0"},
     {spr::spr_Item_2, "spr_Item_2", 1, 0, 0, 0, 0, 0, 0, 0, 0, "icon of item 1"},
     {spr::spr_Item_3, "spr_Item_3", 1, 0, 0, 0, 0, 0, 0, 0, 0, "icon of item 2"},
@@ -600,6 +603,8 @@ const SpriteSpec kSprites[] = {
      "white feathered wings behind the flying player (the default wings; also item 255)"},
     {spr::sprWingsDevil, "sprWingsDevil", 0, 0, 0, 0, 0, 0, 0, 0, 0, "dark red bat-like wings of item 256"},
     {spr::sprWingsFairy, "sprWingsFairy", 0, 0, 0, 0, 0, 0, 0, 0, 0, "pale translucent fairy wings of item 254"},
+    {spr::sprBullet, "sprBullet", 1, 8, 8, 4, 4, 1, 1, 6, 6, "the standard shot: a small glowing round"},
+    {spr::sprBulletImpact, "sprBulletImpact", 4, 12, 12, 6, 6, 0, 0, 0, 0, "burst where a shot ends"},
     {spr::spr_Cofre_Mimic_Treasure_Comiendo, "spr_Cofre_Mimic_Treasure_Comiendo", 0, 0, 0, 0, 0, 0, 0, 0, 0,
      "treasure-chest mimic biting, animated at 0.2"},
     {spr::spr_Cofre_Treasure, "spr_Cofre_Treasure", 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -826,6 +831,14 @@ const SoundSpec kSounds[] = {
     {snd::sndTowerShoot, "sndTowerShoot", "tower firing its beam"},
     {snd::sndUseItem, "sndUseItem", "active item activation zap"},
     {snd::sprSpikeBlockHit, "sprSpikeBlockHit", "heavy thud of a spike block or a door slamming"},
+    {snd::snd_Disparo_Disparar_02, "snd_Disparo_Disparar_02", "player shot fired, second pew"},
+    {snd::snd_Disparo_Disparar_03, "snd_Disparo_Disparar_03", "player shot fired, third pew"},
+    {snd::sndPlayerShot1, "sndPlayerShot1", "short bright shot pop"},
+    {snd::sndPlayerShot2, "sndPlayerShot2", "short soft shot pop"},
+    {snd::sndPlayerHurt1, "sndPlayerHurt1", "player hurt: short grunt"},
+    {snd::sndPlayerHurt2, "sndPlayerHurt2", "player hurt: yelp"},
+    {snd::sndPlayerHurt3, "sndPlayerHurt3", "player hurt: low oof"},
+    {snd::sndShotImpact, "sndShotImpact", "shot hitting a wall or the floor"},
 };
 const std::size_t kSoundCount = sizeof(kSounds) / sizeof(kSounds[0]);
 

@@ -171,6 +171,9 @@ constexpr int spr_UI_TimeHeart = 3014;
 constexpr int sprBulletDwarf = 3015;
 constexpr int sprControllerButtonsUI = 3016;
 constexpr int sprUIBossBar = 3017;
+constexpr int sprMuzzleFlash = 3018;
+constexpr int sprStickMove = 3019;
+constexpr int sprStickFire = 3020;
 
 // items/
 constexpr int spr_Item_1 = 3501;
@@ -554,6 +557,8 @@ constexpr int sprToxicAura = 3931;
 constexpr int sprWingsAngel = 3932;
 constexpr int sprWingsDevil = 3933;
 constexpr int sprWingsFairy = 3934;
+constexpr int sprBullet = 3935;
+constexpr int sprBulletImpact = 3936;
 
 // enemies/
 constexpr int spr_Cofre_Mimic_Treasure_Comiendo = 4000;
@@ -779,6 +784,14 @@ constexpr int sndTowerGrowing = 185;
 constexpr int sndTowerShoot = 186;
 constexpr int sndUseItem = 187;
 constexpr int sprSpikeBlockHit = 188;
+constexpr int snd_Disparo_Disparar_02 = 189;
+constexpr int snd_Disparo_Disparar_03 = 190;
+constexpr int sndPlayerShot1 = 191;
+constexpr int sndPlayerShot2 = 192;
+constexpr int sndPlayerHurt1 = 193;
+constexpr int sndPlayerHurt2 = 194;
+constexpr int sndPlayerHurt3 = 195;
+constexpr int sndShotImpact = 196;
 }  // namespace snd
 
 // Geometry in sprite pixels; 0 where the game leaves it to the art (frames 0: as many as the art draws).

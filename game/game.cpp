@@ -17,6 +17,8 @@
 #include "engine/store/archive.hpp"
 #include "items/item_icons.hpp"
 #include "items/register_items.hpp"
+#include "player/player_art.hpp"
+#include "player/register_player.hpp"
 #include "rooms_index.hpp"
 #include "texts/controls_cards.hpp"
 
@@ -57,6 +59,7 @@ void register_objects(eng::Registry& reg) {
     register_item_objects(reg);
     register_frontend_objects(reg);
     register_dungeon_objects(reg);
+    register_player_objects(reg);
     reg.finalize();
 }
 
@@ -82,6 +85,7 @@ void install(eng::World& w, const LaunchOptions&) {
     add_presentation_sprites();
     register_controls_cards();
     install_frontend(w);
+    register_player_art();
 
     RoomTable rooms;
     for (size_t i = 0; i < kRoomNameCount; ++i) {
@@ -92,6 +96,7 @@ void install(eng::World& w, const LaunchOptions&) {
     }
     install_core_rooms(rooms);
     install_dungeon_rooms(rooms);
+    install_player_rooms(rooms);
     for (eng::RoomDef& r : rooms)
         if (r.index >= 0) w.add_room(std::move(r));
 }

@@ -1,5 +1,7 @@
 #include "frontend/frontend_links.hpp"
 
+#include "player/gamepad.hpp"
+
 #include "core/globals.hpp"
 #include "core/objCharacterUnlock.hpp"
 #include "core/objUnlock.hpp"
@@ -36,14 +38,7 @@ void show_unlock(int spr, const std::string& text) {
     }
 }
 
-bool gp_any_pressed(int device) {
-    const double bound[] = {global.GP_UP,         global.GP_DOWN,       global.GP_LEFT,        global.GP_RIGHT,
-                            global.GP_SHOOT_UP,   global.GP_SHOOT_LEFT, global.GP_SHOOT_RIGHT, global.GP_SHOOT_DOWN,
-                            global.GP_PAUSE,      global.GP_BOMB,       global.GP_USE_ITEM,    global.GP_ACTION};
-    for (double b : bound)
-        if (eng::neq(b, -1) && eng::gamepad_button_check_pressed(device, int(b))) return true;
-    return false;
-}
+bool gp_any_pressed(int device) { return game::gp_any_pressed(device); }
 
 bool os_is_android() { return eng::os_type() == eng::OsType::Android; }
 

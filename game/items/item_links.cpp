@@ -10,6 +10,7 @@
 #include "engine/random/random.hpp"
 #include "items/item_catalogue.hpp"
 #include "items/player_item_fields.hpp"
+#include "player/inventory.hpp"
 #include "texts/lang.hpp"
 
 namespace game::items_link {
@@ -54,58 +55,9 @@ void draw_text_outline_soft_ext_ext(double x, double y, const std::string& text,
     game::draw_text_outline_soft_ext_ext(x, y, text, offset, colour, wrap_width);
 }
 
-// Gaining an item as far as the item scripts need it: a passive item is applied and listed once; an active
-// item takes the active slot with its charge rules and is listed once. The banner, sound and co-op echo
-// belong to the player's own version.
-double player_get_item(double id, bool /*show_text*/) {
-    ItemPlayer p = item_player();
-    if (!p) return 0;
-    std::vector<double>* held = held_items();
-    auto list_once = [&] {
-        if (!held) return;
-        for (double h : *held)
-            if (eng::eq(h, id)) return;
-        held->push_back(id);
-    };
-    double previous = 0;
-    if (!eng::truthy(get_item(id, ITEM_USABLE).num())) {
-        get_item(id, ITEM_APPLY);
-        list_once();
-    } else {
-        double n = get_item(id, ITEM_CHARGES).num();
-        if (p.f->Cargas > n) p.f->Cargas = n;
-        p.f->Cargas_Max = n;
-        if (!eng::truthy(get_item(id, ITEM_FILLED).num())) p.f->Cargas = 0;
-        list_once();
-        if (active_item() >= 0) previous = active_item();
-        active_item() = id;
-    }
-    p.f->Show_Item_ID = id;
-    p.f->ShowItemID = -1;
-    return previous;
-}
-
-// Losing one random held item: the held ids are shuffled with the game's generator, the first is lost with
-// every copy of it, the others go back from slot 1 on in shuffled order.
-bool player_lose_item_random() {
-    ItemPlayer p = item_player();
-    std::vector<double>* held = held_items();
-    if (!p || !held) return false;
-    std::vector<double> kept;
-    for (double& h : *held) {
-        if (eng::neq(h, 0)) kept.push_back(h);
-        h = 0;
-    }
-    eng::list_shuffle(kept);
-    if (kept.empty()) return false;
-    double lost = kept.front();
-    for (size_t k = 0; k < kept.size(); ++k)
-        if (eng::neq(kept[k], lost) && k < held->size()) (*held)[k] = kept[k];
-    p.f->Show_Item_ID = lost;
-    if (eng::truthy(get_item(lost, ITEM_USABLE).num())) active_item() = -1;
-    get_item(lost, ITEM_REMOVE);
-    return true;
-}
+// The player's inventory scripts.
+double player_get_item(double id, bool show_text) { return game::player_get_item(id, show_text ? 1 : 0); }
+bool player_lose_item_random() { return game::player_lose_item_random(); }
 
 // A level-up as far as the items need it: one level, the experience restarted, the next level dearer and
 // one status point. The effects, the level-up cards and the mushroom power belong to the player's version.

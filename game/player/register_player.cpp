@@ -1,0 +1,51 @@
+#include "player/register_player.hpp"
+
+#include "items/obj_Jugador_Disparo.hpp"
+#include "items/parent_Bullet.hpp"
+#include "player/control_Gamepad.hpp"
+#include "player/controlador_Disparo.hpp"
+#include "player/controlador_Movimiento.hpp"
+#include "player/obj_Jugador.hpp"
+#include "player/parent_Jugador.hpp"
+#include "rooms_index.hpp"
+
+namespace game {
+
+void register_player_objects(eng::Registry& reg) {
+    reg.add<parent_Jugador>();
+    reg.add<obj_Jugador, parent_Jugador>();
+    reg.add<control_Gamepad>();
+    reg.add<controlador_Movimiento>();
+    reg.add<controlador_Disparo>();
+    reg.add<parent_Bullet>();
+    reg.add<obj_Jugador_Disparo, parent_Bullet>();
+    install_player_finder();
+}
+
+void install_player_rooms(RoomTable& rooms) {
+    auto room = [&](int index) -> eng::RoomDef& {
+        if (size_t(index) >= rooms.size()) rooms.resize(size_t(index) + 1);
+        rooms[size_t(index)].index = index;
+        return rooms[size_t(index)];
+    };
+    eng::RoomDef& start = room(rm::room_RunStart);
+    auto place = [&](eng::ObjIndex obj, double x, double y) {
+        eng::Placement p;
+        p.obj = obj;
+        p.x = x;
+        p.y = y;
+        start.instances.push_back(p);
+    };
+    place(obj::obj_Jugador, 312, 168);
+    place(obj::controlador_Movimiento, kMoveStickX, kMoveStickY);
+    place(obj::controlador_Disparo, kFireStickX, kFireStickY);
+    // The logo room's boot runs first; the gamepad controller then stands for the whole program.
+    eng::RoomDef& logo = room(rm::room_Logo);
+    auto boot = logo.creation_code;
+    logo.creation_code = [boot] {
+        if (boot) boot();
+        ensure_gamepad_controller();
+    };
+}
+
+}  // namespace game

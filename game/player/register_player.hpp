@@ -1,0 +1,19 @@
+// The player's object types (the player, its shots, the gamepad controller and the two sticks), the
+// instances it places in the run's first room, and the link the item code finds the player through.
+#pragma once
+#include "engine/core/registry.hpp"
+#include "game.hpp"
+
+namespace game {
+
+void register_player_objects(eng::Registry& reg);
+// The player and the two sticks stand in room_RunStart (after the floor controller); the gamepad controller
+// is made by the logo room, once for the whole program.
+void install_player_rooms(RoomTable& rooms);
+// Lets the item code reach the player object (item_player()).
+void install_player_finder();
+
+// Where the sticks rest on the interface layer.
+constexpr double kMoveStickX = 80, kMoveStickY = 280, kFireStickX = 560, kFireStickY = 280;
+
+}  // namespace game
