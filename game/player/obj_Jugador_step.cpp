@@ -165,13 +165,14 @@ void obj_Jugador::step() {
             eng::audio_play_sound(snd::snd_Heal, 0, false);
         }
     }
-    // 30. Burst release: one shot per counted frame.
+    // 30. Burst release: one shot per counted frame. The count falls after the act, so that every act of
+    // the burst, the last one too, still finds the burst pending and fires a shot rather than a charge.
     if (bullet_hell_bullets_total > 0) {
-        bullet_hell_bullets_total -= 1;
         Disparo_Move = -Disparo_Move;
         bullet_hell_bullets = 0;
         fire_by_code(bullet_hell_direction);
         if (!alive()) return;
+        bullet_hell_bullets_total -= 1;
     }
     // 31. Automatic fire toward the facing.
     if (Bonus_100Punch > 0) {

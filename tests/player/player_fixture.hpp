@@ -1,0 +1,208 @@
+// A headless world for the player tests: the player's and the items' object types, a floor controller,
+// walls, water, pits, doors, blocks, ice, bumpers, pots, spikes and enemies as plain boxes, a data folder
+// of its own per test, fresh globals and stand-in links, and input held from frame to frame.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/globals.hpp"
+#include "engine/core/api.hpp"
+#include "engine/gfx/sprite_bank.hpp"
+#include "engine/services/system_info.hpp"
+#include "engine/store/files.hpp"
+#include "engine/store/ini.hpp"
+#include "frontend/frontend_fields.hpp"
+#include "frontend/frontend_links.hpp"
+#include "items/item_links.hpp"
+#include "items/obj_Jugador_Disparo.hpp"
+#include "items/register_items.hpp"
+#include "objects.hpp"
+#include "engine/gfx/colour.hpp"
+#include "player/control_Gamepad.hpp"
+#include "player/inventory.hpp"
+#include "player/controlador_Disparo.hpp"
+#include "player/controlador_Movimiento.hpp"
+#include "player/obj_Jugador.hpp"
+#include "player/player_art.hpp"
+#include "player/player_links.hpp"
+#include "player/register_player.hpp"
+#include "rooms_index.hpp"
+
+namespace playertest {
+
+// The floor controller as far as the player reads it.
+struct TestFloor : eng::Instance, game::FloorRuleFields {
+    TOWER_OBJECT(control_Dungeon)
+    void create() override { persistent = true; }
+};
+// The solid family and its members, each a plain box.
+struct TestSolid : eng::Instance {
+    TOWER_OBJECT(parent_Solid)
+    void create() override { solid = true; }
+};
+struct TestWall : TestSolid {
+    TOWER_OBJECT(obj_Block)
+};
+struct TestBlock : TestSolid {
+    TOWER_OBJECT(obj_Bloqueador)
+};
+struct TestWater : TestSolid {
+    TOWER_OBJECT(obj_Agua)
+};
+struct TestPit : TestSolid {
+    TOWER_OBJECT(obj_Void)
+};
+struct TestDoor : TestSolid {
+    TOWER_OBJECT(obj_Puerta)
+};
+struct TestIce : eng::Instance {
+    TOWER_OBJECT(obj_Hielo)
+};
+struct TestBumper : eng::Instance {
+    TOWER_OBJECT(obj_Rebotador)
+};
+struct TestEnemy : eng::Instance {
+    TOWER_OBJECT(parent_Enemigo)
+};
+struct TestBreakable : eng::Instance {
+    TOWER_OBJECT(parent_Destruible)
+};
+struct TestSpikes : eng::Instance {
+    TOWER_OBJECT(obj_Pinchos)
+};
+
+class PlayerWorld : public ::testing::Test {
+protected:
+    static constexpr int kRoom = 0;
+    static constexpr int kBox16 = 19000;
+
+    void SetUp() override {
+        eng::log_set_quiet(true);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::path(::testing::TempDir()) / "tower_player" /
+              (std::string(info->test_suite_name()) + "." + info->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        eng::set_data_dir(dir.string());
+        eng::ini_forget_cache();
+        eng::set_os_type_override(eng::OsType::Linux);
+        game::global = game::Globals{};
+        game::global.characterSelected = 0;
+        game::global.Pets_Desbloqueados = pet_levels(-1, 0);
+        game::items_link::stand_ins() = {};
+        game::player_link::stand_ins() = {};
+        game::frontend_link::stand_ins() = {};
+        game::register_player_art();
+        if (eng::sprites().find("test_box16") < 0) {
+            eng::SpriteInfo s;
+            s.index = kBox16;
+            s.name = "test_box16";
+            s.width = s.height = 16;
+            s.bbox_right = s.bbox_bottom = 15;
+            eng::sprites().add(s);
+        }
+        reg.add<TestFloor>();
+        reg.add<TestSolid>();
+        reg.add<TestWall, TestSolid>();
+        reg.add<TestBlock, TestSolid>();
+        reg.add<TestWater, TestSolid>();
+        reg.add<TestPit, TestSolid>();
+        reg.add<TestDoor, TestSolid>();
+        reg.add<TestIce>();
+        reg.add<TestBumper>();
+        reg.add<TestEnemy>();
+        reg.add<TestBreakable>();
+        reg.add<TestSpikes>();
+        game::register_item_objects(reg);
+        game::register_player_objects(reg);
+        ASSERT_TRUE(reg.finalize());
+        w = std::make_unique<eng::World>(reg);
+        eng::set_current_world(w.get());
+        for (int r : {kRoom, game::rm::room_Normal, game::rm::room_Transicion_Jefe, game::rm::room_Arcade}) {
+            eng::RoomDef d;
+            d.index = r;
+            d.name = "room_" + std::to_string(r);
+            d.width = 640;
+            d.height = 360;
+            w->add_room(d);
+        }
+        w->start(kRoom);
+        game::install_player_finder();
+        eng::random_set_seed(12345);
+    }
+    void TearDown() override {
+        w.reset();
+        eng::set_current_world(nullptr);
+        eng::set_os_type_override(std::nullopt);
+        eng::ini_forget_cache();
+        game::global = game::Globals{};
+    }
+
+    // The pet levels text: every pet at level 0 but `pet` at `level`.
+    static std::string pet_levels(int pet, int level) {
+        std::string s;
+        for (int k = 0; k < 95; ++k) s += (k == pet ? std::to_string(level) : "0") + "|";
+        return s;
+    }
+
+    // A run's controllers: the floor controller holding `items` (slot 0 a 0), the two sticks, then the player.
+    game::obj_Jugador* start_run(std::vector<double> items = {0}) {
+        auto& s = game::items_link::stand_ins();
+        s.floor_controller = true;
+        s.Jugador_Items = std::move(items);
+        floor = w->create<TestFloor>(0, 0);
+        w->create<game::controlador_Movimiento>(game::kMoveStickX, game::kMoveStickY);
+        w->create<game::controlador_Disparo>(game::kFireStickX, game::kFireStickY);
+        return make_player();
+    }
+    // A fresh player in place of the old one (for tables of cases in one world).
+    game::obj_Jugador* renew(std::vector<double> items = {0}) {
+        if (p && p->alive()) w->destroy(p, false);
+        held() = std::move(items);
+        w->frame();
+        release_all();
+        return make_player();
+    }
+    game::obj_Jugador* make_player(double x = 312, double y = 168) {
+        p = w->create<game::obj_Jugador>(x, y);
+        return p;
+    }
+    std::vector<double>& held() { return game::items_link::stand_ins().Jugador_Items; }
+
+    template <class T>
+    T* box(double x, double y) {
+        T* i = w->create<T>(x, y);
+        i->mask_index = kBox16;
+        i->sprite_index = kBox16;
+        return i;
+    }
+
+    // Input held from frame to frame.
+    void hold(int key, bool down = true) { raw.key_down[key] = down; }
+    void release_all() { raw = eng::RawInput{}; }
+    void frame() {
+        eng::input().begin_frame(raw);
+        w->frame();
+    }
+    void frames(int n) {
+        for (int k = 0; k < n; ++k) frame();
+    }
+    void go(int room) {
+        w->room_goto(room);
+        w->settle();
+    }
+    int shots() const { return eng::instance_number(game::obj::obj_Jugador_Disparo); }
+
+    std::filesystem::path dir;
+    eng::Registry reg;
+    std::unique_ptr<eng::World> w;
+    eng::RawInput raw;
+    TestFloor* floor = nullptr;
+    game::obj_Jugador* p = nullptr;
+};
+
+}  // namespace playertest
