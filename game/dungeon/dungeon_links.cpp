@@ -11,6 +11,7 @@
 #include "engine/core/strings.hpp"
 #include "engine/services/message.hpp"
 #include "engine/services/system_info.hpp"
+#include "player/inventory.hpp"
 #include "texts/lang.hpp"
 
 namespace game::dungeon_link {
@@ -28,10 +29,7 @@ FloorPlayer player() {
     return {body, dynamic_cast<PlayerFloorFields*>(body)};
 }
 
-bool player_has_item(double id) {
-    control_Dungeon* d = dungeon();
-    return d && array_exists(d->Jugador_Items, id);
-}
+bool player_has_item(double id) { return game::player_has_item(id); }
 
 bool challenge_check(double id) { return game::challenge_check(id); }
 

@@ -12,7 +12,7 @@ namespace {
 
 // One still image of the hit sprite, turned toward the target, in front of everything.
 void hit_flash(const parent_Bullet& shot, const eng::Instance& target) {
-    eng::Instance* e = player_link::create_effect(target.x, target.y, spr::sprBulletMuzzyHits, 0);
+    eng::Instance* e = player_link::create_effect(shot, target.x, target.y, spr::sprBulletMuzzyHits, 0);
     if (!e) return;
     e->image_index = eng::irandom(eng::max(0, double(e->image_number() - 1)));
     e->image_angle = eng::point_direction(shot.x, shot.y, target.x, target.y);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets.hpp"
+#include "core/control_Multi_Camara.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "engine/audio/audio.hpp"
@@ -54,8 +55,8 @@ void obj_Jugador_Disparo::create() {
         return;
     }
     // 2. The muzzle.
-    player_link::create_effect(x, y, spr::sprMuzzleFlash, 0.5);
-    if (eng::Instance* e = player_link::create_effect(x, y - 2, spr::sprMuzzleFlash, 0.5)) e->depth -= 7;
+    player_link::create_effect(*this, x, y, spr::sprMuzzleFlash, 0.5);
+    if (eng::Instance* e = player_link::create_effect(*this, x, y - 2, spr::sprMuzzleFlash, 0.5)) e->depth -= 7;
     // 3. At most 35 standard shots: the oldest makes room.
     if (eng::instance_number(obj::obj_Jugador_Disparo) > kMaxShots)
         if (eng::Instance* oldest = eng::instance_find(obj::obj_Jugador_Disparo, 0)) eng::instance_destroy(oldest);
@@ -172,7 +173,7 @@ bool obj_Jugador_Disparo::walls_and_bombs() {
         }
         if (P && P->is(obj::obj_Puerta) && shot_link::door_secret(*P)) {
             eng::audio_play_sound(snd::snd_RingArmor, 0, false);
-            player_link::create_effect(x, y, spr::sprFxHit, 0.5);
+            player_link::create_effect(*this, x, y, spr::sprFxHit, 0.5);
         }
         if (!P || P->is(obj::obj_Agua) || P->is(obj::obj_Void)) return;
         if (!(P->solid || P->is(obj::obj_Puerta)) || alarm[2] > 0) return;
@@ -421,8 +422,9 @@ void obj_Jugador_Disparo::outsideRoom() { eng::instance_destroy(this); }
 void obj_Jugador_Disparo::destroy() {
     // 1. The impact where the shot would be drawn next.
     double ix = x + H_SPEED, iy = y + V_SPEED + (16 - Altura) - 4;
-    player_link::create_effect(ix, iy, spr::sprBulletImpact, 0.5);
-    player_link::create_effect(ix, iy, spr::sprFxHit, 0.5);
+    player_link::create_effect(*this, ix, iy, spr::sprBulletImpact, 0.5);
+    player_link::create_effect(*this, ix, iy, spr::sprFxHit, 0.5);
+    shake_camera(0.5, 0.5);
     eng::audio_stop_sound(snd::snd_Disparo_Hit_01);
     eng::audio_play_sound(snd::sndShotImpact, 0, false);
     // 2.

@@ -100,7 +100,7 @@ void control_Gamepad::step() {
                 mate->controlledBy = examined;
             gp_assign(examined);
             for (int k = 0; k < 2; ++k)
-                if (eng::Instance* f = player_link::create_effect(p->x, p->y, spr::sprFxShield, 0.5)) f->depth = -1000;
+                if (eng::Instance* f = player_link::create_effect(*this, p->x, p->y, spr::sprFxShield, 0.5)) f->depth = -1000;
             const eng::View& v = eng::view();
             player_link::create_map_text(v.x + v.w / 2, v.y + v.h / 2, lang(7600), "");
         }

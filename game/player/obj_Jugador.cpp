@@ -7,6 +7,7 @@
 
 #include "assets.hpp"
 #include "core/globals.hpp"
+#include "core/presentation_links.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "engine/store/archive.hpp"
@@ -141,7 +142,13 @@ obj_Jugador* player() {
     return dynamic_cast<obj_Jugador*>(w->first(obj::obj_Jugador));
 }
 
-void install_player_finder() { set_item_player_finder(&find_player); }
+void install_player_finder() {
+    set_item_player_finder(&find_player);
+    pres_link::set_player_facing_reader([](const eng::Instance& i) {
+        auto* p = dynamic_cast<const obj_Jugador*>(&i);
+        return p ? p->image_Direction : 0.0;
+    });
+}
 
 bool obj_Jugador::cached(int item) const {
     for (size_t k = 0; k < kCachedItems.size(); ++k)

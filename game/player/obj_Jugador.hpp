@@ -3,7 +3,8 @@
 //
 // Health is counted in half hearts; times are frames; speeds are pixels per frame. The item code, the
 // character set-up and the floor code reach the fields through the field structs the player derives from
-// (PlayerItemFields, CharacterPerformer, CharacterPlayerFields); every other field is declared here.
+// (PlayerItemFields, CharacterPerformer, CharacterPlayerFields, PlayerFloorFields, GamepadOwner); every other
+// field is declared here.
 //
 // Events, as the rest of the game relies on them:
 //   create       the set-up of a new run (defaults, challenge, difficulty, character, pet, starting items)
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "dungeon/player_floor_fields.hpp"
 #include "frontend/frontend_fields.hpp"
 #include "items/player_item_fields.hpp"
 #include "player/gamepad.hpp"
@@ -39,6 +41,7 @@ class obj_Jugador : public parent_Jugador,
                     public PlayerItemFields,
                     public CharacterPerformer,
                     public CharacterPlayerFields,
+                    public PlayerFloorFields,
                     public GamepadOwner {
 public:
     TOWER_OBJECT(obj_Jugador)
@@ -116,8 +119,7 @@ public:
     double tecla_Disparo_Arriba = 38, tecla_Disparo_Abajo = 40, tecla_Disparo_Izquierda = 37,
            tecla_Disparo_Derecha = 39;
 
-    // ---- items, pickups and companions (charges, keys, bombs, friends: the field structs) ----
-    double bosskey = 0;
+    // ---- items, pickups and companions (charges, keys, bombs, friends, the boss key: the field structs) ----
     double Friends_R = 0;
     double Bonus_Odd_Mushroom = -1;
     double Bonus_Mob_Doctor_Q = 0, Bonus_Mob_Thief_Q = 0;
@@ -126,9 +128,8 @@ public:
     double Pray = 0;
     double crownTaken = 0;
 
-    // ---- progress and run control (Level, Experience: PlayerItemFields) ----
+    // ---- progress and run control (Level, Experience: PlayerItemFields; runTime: PlayerFloorFields) ----
     double Experience2 = 0;
-    double runTime = 0;
     double Guardado_Seguridad = 0;
     double doubletap = -1;
     double Tiempo_Anuncio = 0, Tiempo_Objetivo = 0;

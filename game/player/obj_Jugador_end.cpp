@@ -19,7 +19,7 @@ using eng::eq;
 
 void obj_Jugador::destroy() {
     // 1.
-    player_link::create_effect(x, y, spr::sprFxSmoke, 0.5);
+    player_link::create_effect(*this, x, y, spr::sprFxSmoke, 0.5);
     // 2, 3. Two characters are earned by how a run ends.
     if (HP_Max <= 0 && !eng::truthy(check_character_unlocked(2, MARK_UNLOCKED))) unlock_character(2);
     if (global.Jugador_Monedas >= 99 && !eng::truthy(check_character_unlocked(6, MARK_UNLOCKED))) unlock_character(6);

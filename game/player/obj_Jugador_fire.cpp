@@ -90,10 +90,10 @@ void obj_Jugador::fire(FireDir d) {
     }
     // 6. Spike Trail (the pet's chance ignores the cooldown but still sets it).
     if ((cached(348) && !timer_running(kAlarmCooldown)) || (player_has_pet(79) && chance(10))) {
-        player_link::create_effect(x, y, spr::sprFxShield, 0.35);
-        if (eng::Instance* b = player_link::create_effect(x, y, spr::sprFxHit, 0.4)) b->depth = -666;
+        player_link::create_effect(*this, x, y, spr::sprFxShield, 0.35);
+        if (eng::Instance* b = player_link::create_effect(*this, x, y, spr::sprFxHit, 0.4)) b->depth = -666;
         for (int k = 0; k < 6; ++k)
-            if (eng::Instance* s = player_link::create_effect(x, y, spr::sprFxSmoke, eng::random_range(0.4, 0.6))) {
+            if (eng::Instance* s = player_link::create_effect(*this, x, y, spr::sprFxSmoke, eng::random_range(0.4, 0.6))) {
                 s->hspeed = eng::random_range(-2, 2);
                 s->vspeed = eng::random_range(-2, 2);
             }
@@ -153,7 +153,7 @@ void obj_Jugador::fire(FireDir d) {
         }
         double c = bullet_hell_bullets;
         if (c < 10 && eq(c, std::round(c))) {
-            if (eng::Instance* s = player_link::create_effect(x + eng::random_range(-5, 5), y, spr::sprFxHit,
+            if (eng::Instance* s = player_link::create_effect(*this, x + eng::random_range(-5, 5), y, spr::sprFxHit,
                                                              eng::random_range(0.5, 1))) {
                 s->image_blend = 255;
                 s->vspeed = -eng::random_range(0.1, 0.6);
@@ -238,7 +238,7 @@ void obj_Jugador::standard_shot(FireDir d) {
         case FireDir::Left: fx = x - 14, fy = y - 1 + 3 * m; break;
         case FireDir::Right: fx = x + 14, fy = y - 1 + 3 * m; break;
     }
-    if (eng::Instance* flash = player_link::create_effect(fx, fy, spr::sprMuzzleFlash, 0.4)) {
+    if (eng::Instance* flash = player_link::create_effect(*this, fx, fy, spr::sprMuzzleFlash, 0.4)) {
         flash->image_blend = eng::make_colour_rgb(255, 255, 128);
         flash->hspeed = Velocidad_H;
         flash->vspeed = Velocidad_V;

@@ -235,7 +235,7 @@ void obj_Jugador::UseActiveItem() {
     Cargas = 0;
     double held = global.Jugador_Item_Usable;
     if (held >= 0 && eng::truthy(get_item(held, ITEM_REUSABLE).num())) Cargas = Cargas_Max;
-    if (eng::Instance* e = player_link::create_effect(x + 7, y - 22, spr::sprFxUseItem, 0.5)) e->depth = depth - 60;
+    if (eng::Instance* e = player_link::create_effect(*this, x + 7, y - 22, spr::sprFxUseItem, 0.5)) e->depth = depth - 60;
     if (player_link::network_is_online())
         player_link::pack_send_multi("playerUsedItem", {{"itemid", eng::string(item)}, {"cooldown", eng::string(cast)}});
 }

@@ -489,9 +489,9 @@ void obj_Jugador::revive() {
     for (int k = 0; k < 4; ++k) {
         int spr = eng::choose({spr::sprFxSmoke, spr::sprFxSmoke2});
         double ex = x + eng::random_range(-8, 8), ey = y + eng::random_range(-8, 8);
-        player_link::create_effect(ex, ey, spr, eng::random_range(0.1, 0.4));
+        player_link::create_effect(*this, ex, ey, spr, eng::random_range(0.1, 0.4));
     }
-    player_link::create_effect(x, y, spr::sprFxSmoke, 0.4);
+    player_link::create_effect(*this, x, y, spr::sprFxSmoke, 0.4);
     HP = HP_Max;
     eng::audio_play_sound(snd::snd_Lazaro, 0, false);
     alarm[kAlarmInvulnerable] = 120;

@@ -2,7 +2,13 @@
 // least the player needs and records what was asked in stand_ins(); each owner replaces its bodies.
 #include "player/player_links.hpp"
 
+#include "core/effects.hpp"
 #include "core/globals.hpp"
+#include "core/fx_FloatingText.hpp"
+#include "core/fx_Sprite.hpp"
+#include "core/notices.hpp"
+#include "dungeon/control_Dungeon.hpp"
+#include "dungeon/grid_queries.hpp"
 #include "engine/core/api.hpp"
 #include "engine/services/system_info.hpp"
 #include "frontend/frontend_fields.hpp"
@@ -29,8 +35,11 @@ double floor_player_recharge() {
     FloorRuleFields* f = floor_controller();
     return f ? f->player_recharge : 0;
 }
-double floor_round() { return stand_ins().round; }
-double check_room_centre() { return stand_ins().cell_code; }
+double floor_round() {
+    control_Dungeon* d = dungeon();
+    return d ? d->Ronda : 1;
+}
+double check_room_centre() { return check_room("centro"); }
 
 // ---- enemies: no enemy type is in the build yet ----
 double enemy_id(const eng::Instance&) { return -1; }
@@ -85,26 +94,20 @@ void make_nova_orb(double, double, double) { stand_ins().nova_orbs += 1; }
 void set_laser_parent(eng::Instance&, double) {}
 void zap(double, double, double, double) { stand_ins().zaps += 1; }
 
-// ---- presentation helpers: their effect objects are not in the build yet ----
-eng::Instance* create_effect(double x, double y, int sprite, double speed) {
-    eng::Instance* e = create_if_known(x, y, obj::fx_Sprite);
-    if (!e) return nullptr;
-    e->sprite_index = sprite;
-    e->image_speed = speed;
-    return e;
+// ---- presentation helpers ----
+eng::Instance* create_effect(const eng::Instance& self, double x, double y, int sprite, double speed) {
+    return game::create_effect(self, x, y, sprite, speed);
 }
-void floating_text(double, double, const std::string&, int, bool, double) {}
-void create_map_text(double, double, const std::string& title, const std::string&) {
-    stand_ins().banners.push_back(title);
+void floating_text(double x, double y, const std::string& text, int colour, bool outline, double frames) {
+    if (eng::Instance* t = game::floating_text(x, y, text, colour, outline ? 1 : 0)) t->alarm[0] = frames;
+}
+void create_map_text(double x, double y, const std::string& title, const std::string& subtitle) {
+    game::create_map_text(x, y, title, subtitle);
 }
 void remove_map_texts() {
-    stand_ins().banner_removals += 1;
     eng::with(obj::fx_Letras_Mapa, [](eng::Instance& b) { eng::instance_destroy(b); });
 }
-void show_autosave_icon() {
-    stand_ins().autosave_icons += 1;
-    create_if_known(0, 0, obj::fx_Autoguardado);
-}
+void show_autosave_icon() { create_if_known(0, 0, obj::fx_Autoguardado); }
 
 // ---- the HUD: control_UI is not in the build yet ----
 void hud_flash_hearts() {

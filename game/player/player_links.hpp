@@ -75,8 +75,8 @@ void set_laser_parent(eng::Instance& beam, double parent);
 void zap(double x1, double y1, double x2, double y2);
 
 // ---- effects, texts, banners (the presentation helpers) ----
-// create_effect(x, y, sprite, speed): a one-shot effect; answers it or null.
-eng::Instance* create_effect(double x, double y, int sprite, double speed);
+// create_effect(x, y, sprite, speed), run as `self` (the effect takes self's depth); answers it or null.
+eng::Instance* create_effect(const eng::Instance& self, double x, double y, int sprite, double speed);
 // floating_text(x, y, text, colour, outline) with its display time cut to `frames`.
 void floating_text(double x, double y, const std::string& text, int colour, bool outline, double frames);
 // create_map_text(x, y, title, subtitle) and the removal of every title banner (fx_Letras_Mapa).
@@ -113,9 +113,6 @@ bool os_is_desktop();
 // What the links whose owners are not in the build yet did, for tests to look at and set.
 struct StandIns {
     std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> sent;
-    std::vector<std::string> banners;  // titles, in order
-    int banner_removals = 0;
-    int autosave_icons = 0;
     int hud_heart_flashes = 0;
     int pause_toggles = 0;
     int game_ends = 0;
@@ -124,8 +121,6 @@ struct StandIns {
     double skill_cast_time = 30;
     std::vector<std::pair<double, double>> bombs;  // positions of the bombs made
     int explosions = 0;
-    double round = 1;
-    double cell_code = 0;
     std::vector<std::string> clone_orders;
     int clones = 0;
     int spike_trails = 0, nova_orbs = 0, zaps = 0;

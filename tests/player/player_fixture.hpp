@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/globals.hpp"
+#include "core/register_presentation.hpp"
+#include "dungeon/control_Dungeon.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "engine/services/system_info.hpp"
@@ -34,10 +36,11 @@
 
 namespace playertest {
 
-// The floor controller as far as the player reads it.
-struct TestFloor : eng::Instance, game::FloorRuleFields {
-    TOWER_OBJECT(control_Dungeon)
+// The floor controller without its floor: no generation, no floor-wide duties.
+struct TestFloor : game::control_Dungeon {
     void create() override { persistent = true; }
+    void step() override {}
+    void alarmEvent(int) override {}
 };
 // The solid family and its members, each a plain box.
 struct TestSolid : eng::Instance {
@@ -117,6 +120,7 @@ protected:
         reg.add<TestEnemy>();
         reg.add<TestBreakable>();
         reg.add<TestSpikes>();
+        game::register_core_presentation(reg);
         game::register_item_objects(reg);
         game::register_player_objects(reg);
         ASSERT_TRUE(reg.finalize());
@@ -151,10 +155,8 @@ protected:
 
     // A run's controllers: the floor controller holding `items` (slot 0 a 0), the two sticks, then the player.
     game::obj_Jugador* start_run(std::vector<double> items = {0}) {
-        auto& s = game::items_link::stand_ins();
-        s.floor_controller = true;
-        s.Jugador_Items = std::move(items);
         floor = w->create<TestFloor>(0, 0);
+        floor->Jugador_Items = std::move(items);
         w->create<game::controlador_Movimiento>(game::kMoveStickX, game::kMoveStickY);
         w->create<game::controlador_Disparo>(game::kFireStickX, game::kFireStickY);
         return make_player();
@@ -171,7 +173,7 @@ protected:
         p = w->create<game::obj_Jugador>(x, y);
         return p;
     }
-    std::vector<double>& held() { return game::items_link::stand_ins().Jugador_Items; }
+    std::vector<double>& held() { return floor->Jugador_Items; }
 
     template <class T>
     T* box(double x, double y) {
