@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "bosses/boss_sprites.hpp"
 #include "core/boot.hpp"
 #include "core/config_screen.hpp"
 #include "core/core_objects.hpp"
@@ -82,6 +83,7 @@ void install(eng::World& w, const LaunchOptions&) {
     load_sprite_table();
     register_item_icons();
     register_frontend_sprites();
+    register_boss_sprites();
     add_presentation_sprites();
     register_controls_cards();
     install_frontend(w);

@@ -1,5 +1,6 @@
 #include "core/config_screen.hpp"
 
+#include "bosses/boss_catalogue.hpp"
 #include "core/globals.hpp"
 #include "core/pools.hpp"
 #include "core/standins.hpp"
@@ -11,14 +12,6 @@
 #include "items/item_flags.hpp"
 
 namespace game {
-
-bool boss_catalogue_has_object(double id) { return (id >= 0 && id <= 31) || (id >= 98 && id <= 104); }
-
-bool boss_catalogue_rush_eligible(double id) {
-    for (double r : boss_rush_start())
-        if (eng::eq(r, id)) return true;
-    return false;
-}
 
 std::string config_pool_text() {
     Globals& g = global;
@@ -40,9 +33,9 @@ std::string config_pool_text() {
         if (!f.usable) g.Items_Passive += entry;
     }
     for (int id = 0; id < 200; ++id) {
-        if (!boss_catalogue_has_object(id)) continue;
+        if (eng::eq(get_boss(id, BOSS_OBJECT).num(), -1)) continue;
         bosses_all += "," + eng::string_int(id);
-        if (boss_catalogue_rush_eligible(id)) bosses_rush += "," + eng::string_int(id);
+        if (eng::eq(get_boss(id, BOSS_RUSH_ELIGIBLE).num(), 1)) bosses_rush += "," + eng::string_int(id);
     }
 
     auto text = [](const char* name, const std::string& v) { return std::string("global.") + name + " = \"" + v + "\";"; };

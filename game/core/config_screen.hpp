@@ -11,9 +11,4 @@ void config_room_create();
 // The clipboard text: ten statements separated by "#" in place of line breaks.
 std::string config_pool_text();
 
-// What the developer screen reads of the boss catalogue: whether a boss id has a boss object, and whether
-// it is in the boss rush.
-bool boss_catalogue_has_object(double id);
-bool boss_catalogue_rush_eligible(double id);
-
 }  // namespace game

@@ -1,0 +1,23 @@
+// The painter code of the bosses' art: every boss body (big, so that it reads as a boss among the
+// ordinary enemies, and each one distinct in shape and colour), its portrait for the boss introduction,
+// and the effects of a boss's appearance and death. Drawn with the art painter's canvas, palette and
+// outline.
+#pragma once
+#include "engine/core/types.hpp"
+
+namespace game::boss_art {
+
+// Registers the body sprite of a boss type at `sprite` (geometry; the painted frames when `pixels`).
+void add_body(eng::ObjIndex type, int sprite, bool pixels);
+// The portrait of a boss id.
+void add_portrait(int boss_id, int sprite, bool pixels);
+// The appearance ring, the kill burst, the gore chunks and the coloured death splashes.
+void add_effects(bool pixels);
+
+// Geometry of a body, for the boss types' collision and drawing (w x h, origin at the feet).
+struct BodySize {
+    int w, h, xorig, yorig;
+};
+BodySize body_size(eng::ObjIndex type);
+
+}  // namespace game::boss_art
