@@ -19,6 +19,7 @@
 #include "dungeon/floor_dump.hpp"
 #include "game.hpp"
 #include "platform/platform.hpp"
+#include "platform/sdl_services.hpp"
 #include "platform/sdl_window.hpp"
 
 namespace {
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
         } else {
             eng::gfx::set_display(&window);
             platform::audio_open();
+            platform::install_services(window);
         }
     }
     if (f.headless) {
@@ -255,6 +257,7 @@ int main(int argc, char** argv) {
             if (platform::ticks_us() > next_tick + 100000) next_tick = platform::ticks_us();  // fell behind: do not race
             platform::wait_until_us(next_tick);
         }
+        platform::uninstall_services();
         platform::audio_close();
         window.close();
     }

@@ -18,6 +18,9 @@ struct Ramp {
     double value = 1, target = 1, per_sec = 0;
     void set(double v, double ms) {
         v = std::clamp(v, 0.0, 1.0);
+        // Asking again for the target a ramp is already heading to keeps its pace, so a caller that repeats
+        // its request every frame still arrives in the time it first gave.
+        if (ms > 0 && v == target && per_sec > 0 && value != target) return;
         target = v;
         if (ms <= 0) {
             value = v;

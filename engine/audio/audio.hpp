@@ -68,7 +68,8 @@ void audio_stop_all();
 bool audio_is_playing(double snd_or_voice);
 int audio_voices_of(int snd);
 // Gain 0..1, ramped linearly over `ms` milliseconds (0: at once). On a sound: its own gain, which every
-// voice of it follows (now and later); on a voice: that voice's gain.
+// voice of it follows (now and later); on a voice: that voice's gain. Asking again for the target that a
+// running ramp heads to keeps that ramp as it is (it does not start over from the gain reached).
 void audio_sound_gain(double snd_or_voice, double gain, double ms);
 double audio_sound_get_gain(double snd_or_voice);
 void audio_sound_pitch(double snd_or_voice, double pitch);

@@ -407,7 +407,7 @@ std::vector<float> render_music(const MusicDef& m) {
     const double step_s = 60.0 / std::max(1.0, m.bpm) / std::max(1, m.steps_per_beat);
     const size_t step_n = size_t(step_s * kSampleRate);
     std::vector<float> out(nsteps * step_n, 0.0f);
-    auto melodic = [&](const std::string& pat, Wave w, double duty, double gain) {
+    auto melodic = [&](const std::string& pat, const Instrument& ins, double gain) {
         auto tk = tokens(pat);
         if (tk.empty()) return;
         double phase = 0;
@@ -418,26 +418,31 @@ std::vector<float> render_music(const MusicDef& m) {
             if (n == -1) {
                 note = -1;
             } else if (n >= 0) {
-                note = n;
+                note = n + 12 * ins.octave;
                 since = 0;
             }
             for (size_t i = 0; i < step_n; ++i, ++since) {
                 if (note < 0) continue;
+                double t = double(since) / kSampleRate;
                 double f = hz(note);
+                if (ins.vib_depth > 0) f *= 1 + ins.vib_depth * std::sin(2 * kPi * ins.vib_speed * t);
                 phase += f / kSampleRate;
                 phase -= std::floor(phase);
                 double v;
-                if (w == Wave::Triangle) v = phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
-                else v = phase < duty ? 0.6 : -0.6;
-                double t = double(since) / kSampleRate;
-                double env = std::min(1.0, t / 0.004) * (0.65 + 0.35 * std::exp(-t * 6));
+                switch (ins.wave) {
+                    case Wave::Triangle: v = phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase; break;
+                    case Wave::Saw: v = 0.8 * (1 - 2 * phase); break;
+                    case Wave::Sine: v = std::sin(2 * kPi * phase); break;
+                    default: v = phase < ins.duty ? 0.6 : -0.6; break;
+                }
+                double env = std::min(1.0, t / 0.004) * (0.65 + 0.35 * std::exp(-t * ins.decay));
                 out[s * step_n + i] += float(v * env * gain);
             }
         }
     };
-    melodic(m.lead, Wave::Square, 0.25, m.lead_gain);
-    melodic(m.harmony, Wave::Square, 0.5, m.harmony_gain);
-    melodic(m.bass, Wave::Triangle, 0.5, m.bass_gain);
+    melodic(m.lead, m.lead_voice, m.lead_gain);
+    melodic(m.harmony, m.harmony_voice, m.harmony_gain);
+    melodic(m.bass, m.bass_voice, m.bass_gain);
     auto tk = tokens(m.drums);
     uint32_t ns = 0x1234567u;
     for (size_t s = 0; s < nsteps && !tk.empty(); ++s) {

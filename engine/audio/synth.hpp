@@ -44,12 +44,24 @@ std::vector<float> render_sfx(const SfxParams& p);
 // Patterns: one token per step, separated by spaces. Melodic channels take notes such as "C4", "D#5",
 // "Bb3", "-" for silence and "." to hold the previous note; the drum channel takes "k" (kick), "s"
 // (snare), "h" (hat), "o" (open hat) or "-".
+// The voice of one melodic channel: its wave (Square, Saw, Sine or Triangle; Noise plays as Square), the
+// square's duty, a vibrato and how fast a note fades after its attack (per second: 0 holds it level).
+struct Instrument {
+    Wave wave = Wave::Square;
+    double duty = 0.5;
+    double vib_depth = 0;   // fraction of the pitch
+    double vib_speed = 0;   // Hz
+    double decay = 6;       // the note falls toward 65 % of its level at this rate
+    int octave = 0;         // shifts every note of the channel by whole octaves
+};
+
 struct MusicDef {
     double bpm = 120;
     int steps_per_beat = 4;
     std::string lead, harmony, bass, drums;  // each repeated to the longest channel's length
     bool loop = true;
     double lead_gain = 0.22, harmony_gain = 0.12, bass_gain = 0.3, drum_gain = 0.25;
+    Instrument lead_voice{Wave::Square, 0.25}, harmony_voice{Wave::Square, 0.5}, bass_voice{Wave::Triangle, 0.5};
 };
 
 enum class Mood : uint8_t { Dungeon, Boss, Menu, Jingle, Eerie, Victory, Calm, Chase };

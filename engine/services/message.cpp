@@ -1,6 +1,6 @@
 #include "engine/services/message.hpp"
 
-#include "engine/core/log.hpp"
+#include "engine/services/dialog.hpp"
 
 namespace eng {
 
@@ -9,7 +9,7 @@ std::function<void(const std::string&)> g_box;
 }
 
 void show_message(const std::string& text) {
-    log("message: {}", text);
+    show_message_async(text);
     if (g_box) g_box(text);
 }
 

@@ -1,5 +1,6 @@
-// A message shown to the user in a dialog of the system. The platform layer installs the real dialog;
-// without one (headless runs) the message goes to the game log.
+// A message shown to the user: it goes to the game log and into the engine's asynchronous message box
+// (engine/services/dialog.hpp), whose answer nobody needs to wait for. An observer (a test, a platform with
+// a dialog of its own) may be told of every message as well.
 #pragma once
 #include <functional>
 #include <string>
