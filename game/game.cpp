@@ -10,6 +10,7 @@
 #include "core/globals.hpp"
 #include "core/presentation_sprites.hpp"
 #include "core/register_presentation.hpp"
+#include "core/register_services.hpp"
 #include "core/standins.hpp"
 #include "dungeon/register_dungeon.hpp"
 #include "engine/gfx/sprite_bank.hpp"
@@ -57,6 +58,7 @@ void load_sprite_table() {
 void register_objects(eng::Registry& reg) {
     register_core_objects(reg);
     register_core_presentation(reg);
+    register_core_services(reg);
     register_item_objects(reg);
     register_frontend_objects(reg);
     register_dungeon_objects(reg);
@@ -88,6 +90,7 @@ void install(eng::World& w, const LaunchOptions&) {
     register_controls_cards();
     install_frontend(w);
     register_player_art();
+    install_core_services(w);
 
     RoomTable rooms;
     for (size_t i = 0; i < kRoomNameCount; ++i) {
@@ -99,6 +102,7 @@ void install(eng::World& w, const LaunchOptions&) {
     install_core_rooms(rooms);
     install_dungeon_rooms(rooms);
     install_player_rooms(rooms);
+    install_core_service_rooms(rooms);
     for (eng::RoomDef& r : rooms)
         if (r.index >= 0) w.add_room(std::move(r));
 }

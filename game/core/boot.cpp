@@ -7,6 +7,7 @@
 #include "frontend/pet_catalogue.hpp"
 #include "frontend/progression.hpp"
 #include "core/steam.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/gfx.hpp"
@@ -33,6 +34,11 @@ SoundGains sound_gains(double state) {
 
 void apply_sound_state() {
     SoundGains g = sound_gains(global.Control_Sonido);
+    // "Off" silences the master gain alone; the two groups keep the gains they had.
+    if (eng::eq(global.Control_Sonido, 3)) {
+        eng::audio_master_gain(g.master);
+        return;
+    }
     audio_set_gains(g.master, g.effects, g.music);
 }
 

@@ -1,0 +1,86 @@
+#include "core/services_links.hpp"
+
+#include <cmath>
+
+#include "assets.hpp"
+#include "core/config_screen.hpp"
+#include "core/services_fields.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/api.hpp"
+#include "engine/core/log.hpp"
+#include "items/item_links.hpp"
+#include "items/player_item_fields.hpp"
+#include "objects.hpp"
+
+namespace game::services_link {
+
+namespace {
+void note(const std::string& call) {
+    stand_ins().calls.push_back(call);
+    eng::log("stand-in: {}", call);
+}
+std::string n(double v) { return eng::string(v); }
+}  // namespace
+
+StandIns& stand_ins() {
+    static StandIns s;
+    return s;
+}
+
+// The floor controller's cell grid is not in the build yet.
+double current_cell_code() { return stand_ins().cell_code; }
+double current_cell_seed() { return items_link::current_cell_seed(); }
+void set_floor_boss(double id) { stand_ins().Dungeon_Boss = id; }
+
+eng::Instance* player() { return eng::instance_find(obj::obj_Jugador, 0); }
+
+bool player_has_item(double id) {
+    const std::vector<double>* held = items_link::held_items();
+    if (!held) return false;
+    for (double h : *held)
+        if (eng::eq(h, id)) return true;
+    return false;
+}
+
+bool player_has_shadow_pet_bonus() {
+    auto* f = dynamic_cast<PlayerLightFields*>(player());
+    return f && eng::truthy(f->Pet_Bonus_Boss_ShadowSlime);
+}
+
+void player_get_item(double id, bool show_text) { items_link::player_get_item(id, show_text); }
+
+void player_fill_charge() {
+    if (ItemPlayer p = item_player()) p.f->Cargas = p.f->Cargas_Max;
+}
+
+// The enemy and boss makers, the floor advance and the general chest belong to issues not in the build yet:
+// each call is recorded (and logged) so that its effect can be checked until the real one replaces it.
+void spawn(double x, double y, double id) { note("spawn " + n(id) + " " + n(x) + " " + n(y)); }
+void spawn_boss(double x, double y, double id) { note("spawn_boss " + n(id) + " " + n(x) + " " + n(y)); }
+void dungeon_goto_level(double type, double level) { note("dungeon_goto_level " + n(type) + " " + n(level)); }
+void dungeon_next_level() { note("dungeon_next_level"); }
+void create_general_chest(double x, double y, double id, double locked) {
+    note("chest " + n(id) + " " + n(locked) + " " + n(x) + " " + n(y));
+}
+
+// The doors' own shutting rule; it needs nothing of the door type but its frame.
+void doors_shut_all() {
+    eng::with(obj::obj_Puerta, [](eng::Instance& door) {
+        if (eng::eq(door.image_index, 3)) return;
+        door.image_index = 1;
+        eng::audio_play_sound(snd::sprSpikeBlockHit, 0, false);
+    });
+}
+
+// The enemy catalogue is not in the build yet: its ids run from 0 to 73.
+bool enemy_catalogue_has_object(double id) { return eng::eq(id, std::round(id)) && id >= 0 && id <= 73; }
+bool boss_catalogue_has_object(double id) { return game::boss_catalogue_has_object(id); }
+
+std::optional<double> skeleton_crawl_phase() {
+    eng::Instance* crawl = eng::instance_find(obj::objJefeSkeletonKingCrawl, 0);
+    if (!crawl) return std::nullopt;
+    auto* f = dynamic_cast<SkeletonCrawlFields*>(crawl);
+    return f ? f->phase : 1.0;
+}
+
+}  // namespace game::services_link

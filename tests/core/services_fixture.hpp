@@ -1,0 +1,168 @@
+// A headless world for the core services: their object types, stand-in types at the indices they look for
+// (the player, an enemy, the shadow enemy, a door, the crawling Skeleton King, the sliding transition), the
+// rooms they tell apart, the sounds in the bank, fresh globals, stand-ins and mixer, and a data folder of its
+// own per test.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/globals.hpp"
+#include "core/lighting_art.hpp"
+#include "core/music_tracks.hpp"
+#include "core/register_services.hpp"
+#include "core/services_fields.hpp"
+#include "core/services_links.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/api.hpp"
+#include "engine/services/dialog.hpp"
+#include "engine/store/files.hpp"
+#include "engine/store/ini.hpp"
+#include "frontend/frontend_links.hpp"
+#include "items/item_links.hpp"
+#include "items/player_item_fields.hpp"
+#include "objects.hpp"
+#include "rooms_index.hpp"
+
+namespace servtest {
+
+struct Player : eng::Instance, game::PlayerItemFields, game::PlayerLightFields {
+    TOWER_OBJECT(obj_Jugador)
+};
+struct Enemy : eng::Instance {
+    TOWER_OBJECT(parent_Enemigo)
+};
+struct Shadow : Enemy {
+    TOWER_OBJECT(obj_Shadow_Spawn)
+};
+struct Door : eng::Instance {
+    TOWER_OBJECT(obj_Puerta)
+    void draw() override {}
+};
+struct Crawl : eng::Instance, game::SkeletonCrawlFields {
+    TOWER_OBJECT(objJefeSkeletonKingCrawl)
+};
+struct Transition : eng::Instance {
+    TOWER_OBJECT(fxTransition2)
+    void draw() override {}
+};
+
+inline game::ItemPlayer find_player() {
+    auto* p = eng::instance_find<Player>(0);
+    return p ? game::ItemPlayer{p, p} : game::ItemPlayer{};
+}
+
+class ServicesWorld : public ::testing::Test {
+protected:
+    static constexpr int kRoom = 0;
+
+    void SetUp() override {
+        eng::log_set_quiet(true);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::path(::testing::TempDir()) / "tower_services" /
+              (std::string(info->test_suite_name()) + "." + info->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        eng::set_data_dir(dir.string());
+        eng::ini_forget_cache();
+        game::global = game::Globals{};
+        game::services_link::stand_ins() = {};
+        game::items_link::stand_ins() = {};
+        game::items_link::stand_ins().floor_controller = true;
+        game::frontend_link::stand_ins() = {};
+        eng::audio::reset();
+        eng::audio::set_device_active(false);
+        game::register_core_sounds();
+        game::paint_lighting_sprites();
+        reg.add<Player>();
+        reg.add<Enemy>();
+        reg.add<Shadow, Enemy>();
+        reg.add<Door>();
+        reg.add<Crawl>();
+        reg.add<Transition>();
+        game::register_core_services(reg);
+        ASSERT_TRUE(reg.finalize());
+        w = std::make_unique<eng::World>(reg);
+        eng::set_current_world(w.get());
+        eng::audio::install(*w);
+        add_room(kRoom, "room_Test");
+        for (int r : {game::rm::room_Normal, game::rm::room_Inicial, game::rm::room_Bigger, game::rm::room_Bosskey,
+                      game::rm::room_Transicion_Jefe, game::rm::room_Arcade, game::rm::room_Rush,
+                      game::rm::room_Jefe_Murkmaw, game::rm::room_GameOver, game::rm::room_Title})
+            add_room(r, "room_" + std::to_string(r), 640, 360);
+        w->start(kRoom);
+        game::set_item_player_finder(&find_player);
+        eng::random_set_seed(777);
+    }
+    void TearDown() override {
+        game::set_item_player_finder(nullptr);
+        eng::set_modal_host({});
+        eng::audio::reset();
+        eng::ini_forget_cache();
+        w.reset();
+        eng::set_current_world(nullptr);
+        game::global = game::Globals{};
+    }
+    void add_room(int index, const std::string& name, double width = 320, double height = 180, int colour = 0) {
+        eng::RoomDef d;
+        d.index = index;
+        d.name = name;
+        d.width = width;
+        d.height = height;
+        d.background_colour = colour;
+        w->add_room(d);
+    }
+    void frame(int n = 1, const eng::RawInput& raw = {}) {
+        for (int i = 0; i < n; ++i) {
+            eng::input().begin_frame(raw);
+            w->frame();
+        }
+    }
+    // One frame with these keys going down (and held), then one with every key up.
+    void press(std::vector<int> keys) {
+        eng::RawInput raw;
+        for (int k : keys) {
+            raw.key_down[k] = true;
+            raw.key_events.push_back(k);
+        }
+        frame(1, raw);
+        frame(1);
+    }
+    // Each prompt asked from now on is answered with the next of these texts and Enter (an empty optional
+    // cancels it with Escape); a prompt beyond them sees the window close.
+    void answer_prompts(std::vector<std::optional<std::string>> answers) {
+        prompts = 0;
+        auto frames = std::make_shared<std::deque<eng::RawInput>>();
+        for (const auto& a : answers) {
+            eng::RawInput typed, go, up;
+            if (a) typed.text = *a;
+            int key = a ? eng::vk::enter : eng::vk::escape;
+            go.key_events = {key};
+            go.key_down[key] = true;
+            frames->push_back(typed);
+            frames->push_back(go);
+            frames->push_back(up);
+        }
+        eng::ModalHost h;
+        h.poll = [this, frames](eng::RawInput& raw) {
+            if (frames->empty()) return false;
+            raw = frames->front();
+            frames->pop_front();
+            if (!raw.key_events.empty()) ++prompts;
+            return true;
+        };
+        eng::set_modal_host(std::move(h));
+    }
+    std::vector<std::string>& calls() { return game::services_link::stand_ins().calls; }
+
+    std::filesystem::path dir;
+    eng::Registry reg;
+    std::unique_ptr<eng::World> w;
+    int prompts = 0;  // prompts answered or cancelled
+};
+
+}  // namespace servtest
