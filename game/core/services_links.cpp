@@ -5,6 +5,9 @@
 #include "assets.hpp"
 #include "core/config_screen.hpp"
 #include "core/services_fields.hpp"
+#include "dungeon/control_Dungeon.hpp"
+#include "dungeon/floor_advance.hpp"
+#include "dungeon/grid_queries.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/log.hpp"
@@ -27,10 +30,15 @@ StandIns& stand_ins() {
     return s;
 }
 
-// The floor controller's cell grid is not in the build yet.
-double current_cell_code() { return stand_ins().cell_code; }
+// Without a floor controller (tests of these services) the cell code and the floor's boss are the stand-ins'.
+double current_cell_code() { return dungeon() ? check_room("centro") : stand_ins().cell_code; }
 double current_cell_seed() { return items_link::current_cell_seed(); }
-void set_floor_boss(double id) { stand_ins().Dungeon_Boss = id; }
+void set_floor_boss(double id) {
+    if (control_Dungeon* d = dungeon())
+        d->Dungeon_Boss = id;
+    else
+        stand_ins().Dungeon_Boss = id;
+}
 
 eng::Instance* player() { return eng::instance_find(obj::obj_Jugador, 0); }
 
@@ -53,12 +61,12 @@ void player_fill_charge() {
     if (ItemPlayer p = item_player()) p.f->Cargas = p.f->Cargas_Max;
 }
 
-// The enemy and boss makers, the floor advance and the general chest belong to issues not in the build yet:
-// each call is recorded (and logged) so that its effect can be checked until the real one replaces it.
+// The enemy and boss makers and the general chest belong to issues not in the build yet: each call is
+// recorded (and logged) so that its effect can be checked until the real one replaces it.
 void spawn(double x, double y, double id) { note("spawn " + n(id) + " " + n(x) + " " + n(y)); }
 void spawn_boss(double x, double y, double id) { note("spawn_boss " + n(id) + " " + n(x) + " " + n(y)); }
-void dungeon_goto_level(double type, double level) { note("dungeon_goto_level " + n(type) + " " + n(level)); }
-void dungeon_next_level() { note("dungeon_next_level"); }
+void dungeon_goto_level(double type, double level) { game::dungeon_goto_level(type, level); }
+void dungeon_next_level() { game::dungeon_next_level(); }
 void create_general_chest(double x, double y, double id, double locked) {
     note("chest " + n(id) + " " + n(locked) + " " + n(x) + " " + n(y));
 }

@@ -189,7 +189,8 @@ TEST_F(CoreWorld, InitResetsTheRunAndEntersTheRunStartRoom) {
     EXPECT_EQ(global.Murkmaw_Dead, 0);
     EXPECT_EQ(global.Jugador_Monedas, 0);
     EXPECT_EQ(global.Jugador_Item_Usable, -1);
-    EXPECT_EQ(global.DEBUG_NOMBRE_SALA, "");
+    // Reset, then labelled again at the arena's room start: the arena stands on the floor's start cell.
+    EXPECT_EQ(global.DEBUG_NOMBRE_SALA, "_Sala Inicial");
     EXPECT_EQ(global.Pausado, 0);
     // The seed and the run set-up are left as they were; the pools lose only the floor's own draws.
     EXPECT_EQ(global.UNIQUE_MAP_SEED, seed);

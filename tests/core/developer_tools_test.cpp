@@ -24,6 +24,8 @@ protected:
         player->Cargas = 1;
         player->Cargas_Max = 4;
         game::global.DEBUG_MODE = 1;
+        w->room_goto(rm::room_Inicial);
+        w->settle();
     }
     std::vector<double>& held() { return game::items_link::stand_ins().Jugador_Items; }
     bool holds(double id) {
@@ -51,7 +53,8 @@ TEST_F(DeveloperTools, WithoutTheDeveloperModeNoKeyActsButTheLabelsAreWritten) {
     EXPECT_EQ(game::global.Monedas_General, 0);
     EXPECT_EQ(game::global.Language, 1);
     EXPECT_EQ(player->Cargas, 1);
-    EXPECT_EQ(w->room(), kRoom);
+    EXPECT_EQ(w->room(), rm::room_Inicial);
+    EXPECT_EQ(game::global.Mapa_Tipo, 1);
     EXPECT_EQ(held(), std::vector<double>{0});
 
     struct Label {
@@ -76,25 +79,38 @@ TEST_F(DeveloperTools, EachPromptTakesOnlyWholeNumbersThatNameSomething) {
         std::vector<int> keys;
         Answers answers;
         std::vector<std::string> calls;
+        double floor;  // the floor type moved to, 0 for none
     };
     const std::vector<Case> cases = {
-        {"an enemy", {kCtrl, kE}, {"10"}, {"spawn 10 0 0"}},
-        {"no such enemy", {kCtrl, kE}, {"74"}, {}},
-        {"a part of an enemy", {kCtrl, kE}, {"2.5"}, {}},
-        {"a cancelled prompt", {kCtrl, kE}, {std::nullopt}, {}},
-        {"an empty prompt", {kCtrl, kE}, {""}, {}},
-        {"a floor type", {kCtrl, kN}, {"3"}, {"dungeon_goto_level 3 1"}},
-        {"floor type 16", {kCtrl, kN}, {"16"}, {"dungeon_goto_level 16 1"}},
-        {"no floor type 17", {kCtrl, kN}, {"17"}, {}},
-        {"no floor type 0", {kCtrl, kN}, {"0"}, {}},
-        {"N alone moves on without asking", {kN}, {}, {"dungeon_next_level"}},
+        {"an enemy", {kCtrl, kE}, {"10"}, {"spawn 10 0 0"}, 0},
+        {"no such enemy", {kCtrl, kE}, {"74"}, {}, 0},
+        {"a part of an enemy", {kCtrl, kE}, {"2.5"}, {}, 0},
+        {"a cancelled prompt", {kCtrl, kE}, {std::nullopt}, {}, 0},
+        {"an empty prompt", {kCtrl, kE}, {""}, {}, 0},
+        {"a floor type", {kCtrl, kN}, {"3"}, {}, 3},
+        {"floor type 16", {kCtrl, kN}, {"16"}, {}, 16},
+        {"no floor type 17", {kCtrl, kN}, {"17"}, {}, 0},
+        {"no floor type 0", {kCtrl, kN}, {"0"}, {}, 0},
+        {"N alone moves on without asking", {kN}, {}, {}, 1},
     };
     for (const Case& c : cases) {
         calls().clear();
+        game::global.Mapa_Tipo = 1;
+        game::global.Mapa_Nivel = 1;
+        const double seed = game::global.UNIQUE_MAP_SEED;
         answer_prompts(c.answers);
         press(c.keys);
         EXPECT_EQ(calls(), c.calls) << c.what;
         EXPECT_EQ(prompts, int(c.answers.size())) << c.what;
+        // A floor change takes the next floor seed and leaves for the new floor's start room.
+        EXPECT_EQ(game::global.UNIQUE_MAP_SEED, seed + (c.floor > 0 ? 1 : 0)) << c.what;
+        if (c.floor > 1) {
+            EXPECT_EQ(game::global.Mapa_Tipo, c.floor) << c.what;
+            EXPECT_EQ(game::global.Mapa_Nivel, 1) << c.what;
+        }
+        if (c.floor == 0) {
+            EXPECT_EQ(game::global.Mapa_Tipo, 1) << c.what;
+        }
     }
 
     struct Pick {
@@ -151,11 +167,12 @@ TEST_F(DeveloperTools, TheOtherKeys) {
     press({kC});
     EXPECT_EQ(player->Cargas, 4);
 
-    // Keys pressed together act in the table's order.
+    // Keys pressed together act in the table's order: the enemy's prompt is answered first.
     calls().clear();
     answer_prompts({"12", "5"});
     press({kCtrl, kN, kE});
-    EXPECT_EQ(calls(), (std::vector<std::string>{"spawn 12 0 0", "dungeon_goto_level 5 1"}));
+    EXPECT_EQ(calls(), std::vector<std::string>{"spawn 12 0 0"});
+    EXPECT_EQ(game::global.Mapa_Tipo, 5);
 
     // Ctrl+T deletes the save file and starts the game again; Ctrl+R only starts it again.
     w->room_goto(rm::room_Normal);

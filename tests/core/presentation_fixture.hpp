@@ -64,6 +64,9 @@ protected:
 
     void SetUp() override {
         eng::log_set_quiet(true);
+        // Time-based motion (the ripple of floating texts) starts from the same moment in every test.
+        eng::clock_use_virtual(true);
+        eng::clock_set_virtual_start(eng::DateTime{});
         game::global = game::Globals{};
         add_test_sprites();
         reg.add<Wall>();

@@ -64,15 +64,12 @@ TEST_F(SpeechBox, AFullStopWaitsEightStepsAndAnExclamationOneFrame) {
 TEST_F(SpeechBox, CommandCharactersActWhenTheCharacterBeforeThemShows) {
     struct Case {
         int text;
-        std::vector<std::string> calls;
+        double floor;  // the floor type it moves on to; 0: it calls the four slimes and shuts the doors
     };
-    const std::vector<Case> cases = {
-        {4309, {"spawn_boss 1 120 80", "spawn_boss 2 120 80", "spawn_boss 4 120 80", "spawn_boss 5 120 80"}},
-        {6508, {"dungeon_goto_level 14 1"}},
-        {6509, {"dungeon_goto_level 16 1"}},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : {Case{4309, 0}, Case{6508, 14}, Case{6509, 16}}) {
         calls().clear();
+        game::global.Mapa_Tipo = 5;
+        game::global.Mapa_Nivel = 2;
         eng::with<Door>([](Door& d) { eng::instance_destroy(d); });
         auto* open = w->create<Door>(0, 0);
         auto* closed = w->create<Door>(0, 0);
@@ -81,34 +78,44 @@ TEST_F(SpeechBox, CommandCharactersActWhenTheCharacterBeforeThemShows) {
         closed->image_index = 0;
         wall->image_index = 3;
         const std::string& text = game::lang(c.text);
+        const int n = eng::string_length(text);
         auto* b = game::create_textbox(120, 80, text);
-        int frames = 0, changed_at = 0, changed_before = 0;
-        std::string before;
-        while (calls().empty() && frames < 2000) {
+        int frames = 0, changed_at = 0;
+        std::string shown;
+        auto acted = [&] { return !calls().empty() || !eng::eq(game::global.Mapa_Tipo, 5); };
+        while (!acted() && frames < 2000) {
             const std::string was = b->shown_text();
             frame();
             ++frames;
+            if (acted()) break;  // a floor change has taken the box away with its room
             if (b->shown_text() != was) {
-                before = was;
-                changed_before = changed_at;
+                shown = b->shown_text();
                 changed_at = frames;
             }
         }
-        // In the step that shows the last full stop, 24 frames after the one before it, and not earlier.
-        const int n = eng::string_length(text);
-        EXPECT_EQ(b->shown_text(), eng::string_copy(text, 1, n - 1)) << c.text;
-        EXPECT_EQ(before, eng::string_copy(text, 1, n - 2)) << c.text;
-        EXPECT_EQ(changed_at, frames);
-        EXPECT_EQ(changed_at - changed_before, 24);
-        EXPECT_EQ(calls(), c.calls) << c.text;
-        const bool doors = c.text == 4309;
-        EXPECT_EQ(open->image_index, doors ? 1 : 2);
-        EXPECT_EQ(closed->image_index, doors ? 1 : 0);
+        // In the step that shows the last full stop, 24 frames after the one before it, and not earlier: the
+        // step before showed all but the last full stop and the command.
+        EXPECT_EQ(shown, eng::string_copy(text, 1, n - 2)) << c.text;
+        EXPECT_EQ(frames - changed_at, 24) << c.text;
+        if (c.floor > 0) {
+            EXPECT_TRUE(calls().empty());
+            EXPECT_EQ(game::global.Mapa_Tipo, c.floor) << c.text;
+            EXPECT_EQ(game::global.Mapa_Nivel, 1) << c.text;
+            EXPECT_EQ(w->room(), game::rm::room_Inicial) << c.text;
+            w->room_goto(kRoom);
+            w->settle();
+            continue;
+        }
+        EXPECT_EQ(b->shown_text(), eng::string_copy(text, 1, n - 1));
+        EXPECT_EQ(calls(), (std::vector<std::string>{"spawn_boss 1 120 80", "spawn_boss 2 120 80",
+                                                     "spawn_boss 4 120 80", "spawn_boss 5 120 80"}));
+        EXPECT_EQ(open->image_index, 1);
+        EXPECT_EQ(closed->image_index, 1);
         EXPECT_EQ(wall->image_index, 3);
-        EXPECT_EQ(eng::audio_voices_of(snd::sprSpikeBlockHit), doors ? 2 : 0);
+        EXPECT_EQ(eng::audio_voices_of(snd::sprSpikeBlockHit), 2);
         type_out(*b);
         frame(30);
-        EXPECT_EQ(calls().size(), c.calls.size()) << "once only";
+        EXPECT_EQ(calls().size(), 4u) << "once only";
         EXPECT_EQ(b->text.back(), ' ');  // the command character is typed as a blank
         eng::instance_destroy(b);
         eng::audio_stop_all();
@@ -121,6 +128,7 @@ TEST_F(SpeechBox, CommandCharactersActWhenTheCharacterBeforeThemShows) {
         EXPECT_TRUE(done(*b)) << t;
     }
     EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(game::global.Mapa_Tipo, 16);
     EXPECT_EQ(eng::instance_find<game::control_Chatbox>(0)->shown_text().substr(0, 4), "   H");
 }
 
