@@ -12,7 +12,8 @@
 #include "engine/core/api.hpp"
 #include "engine/core/log.hpp"
 #include "items/item_links.hpp"
-#include "items/player_item_fields.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 #include "objects.hpp"
 
 namespace game::services_link {
@@ -30,35 +31,30 @@ StandIns& stand_ins() {
     return s;
 }
 
-// Without a floor controller (tests of these services) the cell code and the floor's boss are the stand-ins'.
-double current_cell_code() { return dungeon() ? check_room("centro") : stand_ins().cell_code; }
+double current_cell_code() { return check_room("centro"); }
 double current_cell_seed() { return items_link::current_cell_seed(); }
 void set_floor_boss(double id) {
-    if (control_Dungeon* d = dungeon())
-        d->Dungeon_Boss = id;
-    else
-        stand_ins().Dungeon_Boss = id;
+    if (control_Dungeon* d = dungeon()) d->Dungeon_Boss = id;
 }
 
-eng::Instance* player() { return eng::instance_find(obj::obj_Jugador, 0); }
+eng::Instance* player() { return game::player(); }
 
-bool player_has_item(double id) {
-    const std::vector<double>* held = items_link::held_items();
-    if (!held) return false;
-    for (double h : *held)
-        if (eng::eq(h, id)) return true;
-    return false;
-}
+bool player_has_item(double id) { return game::player_has_item(id); }
 
 bool player_has_shadow_pet_bonus() {
-    auto* f = dynamic_cast<PlayerLightFields*>(player());
-    return f && eng::truthy(f->Pet_Bonus_Boss_ShadowSlime);
+    obj_Jugador* p = game::player();
+    return p && eng::truthy(p->Pet_Bonus_Boss_ShadowSlime);
 }
 
-void player_get_item(double id, bool show_text) { items_link::player_get_item(id, show_text); }
+void player_get_item(double id, bool show_text) {
+    if (show_text)
+        game::player_get_item(id, 1);
+    else
+        game::player_get_item(id);
+}
 
 void player_fill_charge() {
-    if (ItemPlayer p = item_player()) p.f->Cargas = p.f->Cargas_Max;
+    if (obj_Jugador* p = game::player()) p->Cargas = p->Cargas_Max;
 }
 
 // The enemy and boss makers and the general chest belong to issues not in the build yet: each call is

@@ -12,7 +12,7 @@ class Instance;
 
 namespace game::services_link {
 
-// check_room("centro"): the code of the current cell; 0 without a floor controller.
+// check_room("centro"): the code of the current cell (-1 without a floor controller).
 double current_cell_code();
 // control_Dungeon.Dungeon_Seed at (Posicion_i, Posicion_j); 0 without a floor controller.
 double current_cell_seed();
@@ -21,11 +21,11 @@ void set_floor_boss(double id);
 
 // The player obj_Jugador, or null.
 eng::Instance* player();
-// player_has_item(id): id stands in an entry of control_Dungeon.Jugador_Items; 0 without a floor controller.
+// player_has_item(id).
 bool player_has_item(double id);
 // obj_Jugador.Pet_Bonus_Boss_ShadowSlime is set.
 bool player_has_shadow_pet_bonus();
-// player_get_item(id, show_text), run as the player.
+// player_get_item(id, 1) with its banner, or player_get_item(id) without one.
 void player_get_item(double id, bool show_text);
 // obj_Jugador.Cargas = obj_Jugador.Cargas_Max.
 void player_fill_charge();
@@ -49,11 +49,9 @@ bool boss_catalogue_has_object(double id);
 // objJefeSkeletonKingCrawl's phase while one exists.
 std::optional<double> skeleton_crawl_phase();
 
-// The values and the calls behind the links whose owners are not in the build yet; tests set and read them.
+// The calls behind the links whose owners are not in the build yet; tests read them.
 struct StandIns {
-    double cell_code = 0;
-    double Dungeon_Boss = -1;
-    std::vector<std::string> calls;  // "spawn_boss 1 100 50", "dungeon_goto_level 14 1", ... in order
+    std::vector<std::string> calls;  // "spawn 10 0 0", "spawn_boss 1 100 50", "chest 12 0 40 60", ... in order
 };
 StandIns& stand_ins();
 

@@ -22,7 +22,7 @@ protected:
         ServicesWorld::TearDown();
     }
     game::control_Ambiental* layer() { return w->create<game::control_Ambiental>(0, 0); }
-    void hold(std::vector<double> items) { game::items_link::stand_ins().Jugador_Items = items; }
+    void hold(std::vector<double> items) { held() = items; }
 };
 
 TEST_F(Ambient, TheDarknessFollowsTheShadowTheItemsAndThePet) {
@@ -94,7 +94,7 @@ TEST_F(Ambient, BlackLensesDrawTheMaskAroundTheLitWindow) {
 
 TEST_F(Ambient, CreationReseedsWithTheRoomsSeedAndDiscardsOneDraw) {
     game::global.UNIQUE_MAP_SEED = 123456;
-    game::items_link::stand_ins().cell_seed = 4321.5;
+    cell(1, 4321.5);
     layer();
     const double next = eng::random(1);
     eng::random_set_seed(123456 + 4321.5);

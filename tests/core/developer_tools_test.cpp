@@ -27,7 +27,6 @@ protected:
         w->room_goto(rm::room_Inicial);
         w->settle();
     }
-    std::vector<double>& held() { return game::items_link::stand_ins().Jugador_Items; }
     bool holds(double id) {
         for (double h : held())
             if (eng::eq(h, id)) return true;
@@ -35,7 +34,7 @@ protected:
     }
     // Enters a room of the run whose current cell has this code.
     void enter_cell(double code) {
-        game::services_link::stand_ins().cell_code = code;
+        cell(code);
         w->room_goto(rm::room_Inicial);
         w->settle();
     }
@@ -123,7 +122,7 @@ TEST_F(DeveloperTools, EachPromptTakesOnlyWholeNumbersThatNameSomething) {
                           Pick{"item 20", kI, "20", true}, Pick{"item 505", kI, "505", true},
                           Pick{"no item 351", kI, "351", false}, Pick{"layout 10", kL, "10", true},
                           Pick{"no layout 9999", kL, "9999", false}}) {
-        game::services_link::stand_ins().Dungeon_Boss = -1;
+        floor->Dungeon_Boss = -1;
         game::global.DEBUG_MAP = -1;
         held() = {0};
         w->room_goto(rm::room_Inicial);
@@ -132,7 +131,7 @@ TEST_F(DeveloperTools, EachPromptTakesOnlyWholeNumbersThatNameSomething) {
         press(p.key == kB ? std::vector<int>{kCtrl, kB} : std::vector<int>{p.key});
         const double v = std::stod(p.answer);
         if (p.key == kB) {
-            EXPECT_EQ(game::services_link::stand_ins().Dungeon_Boss == v, p.taken) << p.what;
+            EXPECT_EQ(floor->Dungeon_Boss == v, p.taken) << p.what;
         }
         if (p.key == kI) {
             EXPECT_EQ(holds(v), p.taken) << p.what;

@@ -69,7 +69,7 @@ TEST_F(MusicDirector, WhichTrackPlays) {
         auto* d = director();
         game::global.Modo_Juego = c.mode;
         game::global.Mapa_Tipo = c.floor;
-        game::services_link::stand_ins().cell_code = c.cell;
+        cell(c.cell);
         if (c.enemy) w->create<Enemy>(0, 0);
         if (c.crawl_phase > 0) w->create<Crawl>(0, 0)->phase = c.crawl_phase;
         for (int s : c.before) play(s);
@@ -99,7 +99,7 @@ TEST_F(MusicDirector, TheMiniBossTrackStartsAgainWhileTheFightLastsStoppingEvery
 
 TEST_F(MusicDirector, JinglesDuckTheMusicAndTheSoundSettingOneNeverRamps) {
     director();
-    game::services_link::stand_ins().cell_code = 1;
+    cell(1);
     frame();
     ASSERT_TRUE(playing(3));
     // A jingle: the floor track is at 0.1 within a quarter of a second, back to 1 over a second after it.
@@ -114,7 +114,7 @@ TEST_F(MusicDirector, JinglesDuckTheMusicAndTheSoundSettingOneNeverRamps) {
     EXPECT_NEAR(eng::audio_sound_get_gain(3), 1, 1e-6);
 
     // Only the power-up's music lowers the boss tracks as well, and only those playing, both ways in 250 ms.
-    game::services_link::stand_ins().cell_code = 3;
+    cell(3);
     w->create<Enemy>(0, 0);
     play(0);
     play(bgm::BGM_Murkmaw_Battle);
@@ -133,7 +133,7 @@ TEST_F(MusicDirector, JinglesDuckTheMusicAndTheSoundSettingOneNeverRamps) {
 
     // Sound setting 1: tracks still start and stop, nothing is ramped.
     eng::audio::reset();
-    game::services_link::stand_ins().cell_code = 1;
+    cell(1);
     game::global.Control_Sonido = 1;
     eng::audio_play_sound(snd::snd_Odd_Mushroom, 0, false);
     frame(20);

@@ -1,5 +1,6 @@
 // A headless world for the core services: their object types, stand-in types at the indices they look for
-// (the player, an enemy, the shadow enemy, a door, the crawling Skeleton King, the sliding transition), the
+// (the player and the floor controller without their behaviour, an enemy, the shadow enemy, a door, the
+// crawling Skeleton King, the sliding transition), the
 // rooms they tell apart, the sounds in the bank, fresh globals, stand-ins and mixer, and a data folder of its
 // own per test.
 #pragma once
@@ -24,14 +25,31 @@
 #include "engine/store/ini.hpp"
 #include "frontend/frontend_links.hpp"
 #include "items/item_links.hpp"
-#include "items/player_item_fields.hpp"
+#include "dungeon/control_Dungeon.hpp"
+#include "player/obj_Jugador.hpp"
+#include "player/parent_Jugador.hpp"
+#include "player/register_player.hpp"
 #include "objects.hpp"
 #include "rooms_index.hpp"
 
 namespace servtest {
 
-struct Player : eng::Instance, game::PlayerItemFields, game::PlayerLightFields {
-    TOWER_OBJECT(obj_Jugador)
+// The player and the floor controller with their fields but without their own behaviour.
+struct Player : game::obj_Jugador {
+    void create() override {}
+    void step() override {}
+    void alarmEvent(int) override {}
+    void destroy() override {}
+    void roomStart() override {}
+    void draw() override {}
+    void userEvent(int) override {}
+    void keyPressed(int) override {}
+};
+struct Floor : game::control_Dungeon {
+    void create() override { persistent = true; }
+    void step() override {}
+    void alarmEvent(int) override {}
+    void roomStart() override {}
 };
 struct Enemy : eng::Instance {
     TOWER_OBJECT(parent_Enemigo)
@@ -51,11 +69,6 @@ struct Transition : eng::Instance {
     void draw() override {}
 };
 
-inline game::ItemPlayer find_player() {
-    auto* p = eng::instance_find<Player>(0);
-    return p ? game::ItemPlayer{p, p} : game::ItemPlayer{};
-}
-
 class ServicesWorld : public ::testing::Test {
 protected:
     static constexpr int kRoom = 0;
@@ -72,13 +85,14 @@ protected:
         game::global = game::Globals{};
         game::services_link::stand_ins() = {};
         game::items_link::stand_ins() = {};
-        game::items_link::stand_ins().floor_controller = true;
         game::frontend_link::stand_ins() = {};
         eng::audio::reset();
         eng::audio::set_device_active(false);
         game::register_core_sounds();
         game::paint_lighting_sprites();
-        reg.add<Player>();
+        reg.add<game::parent_Jugador>();
+        reg.add<Player, game::parent_Jugador>();
+        reg.add<Floor>();
         reg.add<Enemy>();
         reg.add<Shadow, Enemy>();
         reg.add<Door>();
@@ -95,7 +109,8 @@ protected:
                       game::rm::room_Jefe_Murkmaw, game::rm::room_GameOver, game::rm::room_Title})
             add_room(r, "room_" + std::to_string(r), 640, 360);
         w->start(kRoom);
-        game::set_item_player_finder(&find_player);
+        game::install_player_finder();
+        floor = w->create<Floor>(0, 0);
         eng::random_set_seed(777);
     }
     void TearDown() override {
@@ -158,11 +173,18 @@ protected:
         eng::set_modal_host(std::move(h));
     }
     std::vector<std::string>& calls() { return game::services_link::stand_ins().calls; }
+    // The code and the seed of the current cell (the grid's first cell), the items the player holds.
+    void cell(double code, double seed = 0) {
+        floor->Dungeon[0][0] = code;
+        floor->Dungeon_Seed[0][0] = seed;
+    }
+    std::vector<double>& held() { return floor->Jugador_Items; }
 
     std::filesystem::path dir;
     eng::Registry reg;
     std::unique_ptr<eng::World> w;
     int prompts = 0;  // prompts answered or cancelled
+    Floor* floor = nullptr;
 };
 
 }  // namespace servtest
