@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "assets.hpp"
-#include "core/config_screen.hpp"
+#include "bosses/boss_catalogue.hpp"
 #include "core/services_fields.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/floor_advance.hpp"
@@ -78,7 +78,7 @@ void doors_shut_all() {
 
 // The enemy catalogue is not in the build yet: its ids run from 0 to 73.
 bool enemy_catalogue_has_object(double id) { return eng::eq(id, std::round(id)) && id >= 0 && id <= 73; }
-bool boss_catalogue_has_object(double id) { return game::boss_catalogue_has_object(id); }
+bool boss_catalogue_has_object(double id) { return !eng::eq(get_boss(id, BOSS_OBJECT).num(), -1); }
 
 std::optional<double> skeleton_crawl_phase() {
     eng::Instance* crawl = eng::instance_find(obj::objJefeSkeletonKingCrawl, 0);
