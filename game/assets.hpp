@@ -580,6 +580,27 @@ constexpr int sprSkeletonLeftover = 4015;
 constexpr int sprSkeletonMageProjectile = 4016;
 constexpr int sprThrowableSkull = 4017;
 constexpr int sprTomahawkNoSkull = 4018;
+constexpr int sprEnemyDie = 4019;
+constexpr int sprEnemyLeftover = 4020;
+constexpr int sprEnemyGuts = 4021;
+constexpr int sprEnemyDeathFlash = 4022;
+constexpr int sprEnemySpark = 4023;
+constexpr int sprEnemyChunk1 = 4024;
+constexpr int sprEnemyChunk2 = 4025;
+constexpr int sprEnemyChunk3 = 4026;
+constexpr int sprEnemyChunk4 = 4027;
+constexpr int sprEnemySpawnFlash = 4028;
+constexpr int sprEnemySpawnPuff = 4029;
+constexpr int sprEnemyFriendShot = 4030;
+constexpr int sprEnemyFire = 4031;
+constexpr int sprFallingRock = 4032;
+constexpr int sprRockShadow = 4033;
+constexpr int sprClockStop = 4034;
+constexpr int sprMummyLeftover = 4035;
+constexpr int sprLazerInvoke = 4036;
+constexpr int sprChainBall = 4037;
+constexpr int sprEnemySparkle = 4038;
+constexpr int sprEnemyTeleport = 4039;
 
 // bosses/
 constexpr int spr_Jefe_GlowSlime = 4500;
@@ -792,6 +813,10 @@ constexpr int sndPlayerHurt1 = 193;
 constexpr int sndPlayerHurt2 = 194;
 constexpr int sndPlayerHurt3 = 195;
 constexpr int sndShotImpact = 196;
+constexpr int sndEnemyDie = 200;
+constexpr int sndSkeletonDie1 = 201;
+constexpr int sndSkeletonDie2 = 202;
+constexpr int sndSkeletonDie3 = 203;
 }  // namespace snd
 
 // Geometry in sprite pixels; 0 where the game leaves it to the art (frames 0: as many as the art draws).

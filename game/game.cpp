@@ -13,6 +13,7 @@
 #include "core/register_services.hpp"
 #include "core/standins.hpp"
 #include "dungeon/register_dungeon.hpp"
+#include "enemies/register_enemies.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "frontend/frontend_art.hpp"
 #include "frontend/register_frontend.hpp"
@@ -63,6 +64,7 @@ void register_objects(eng::Registry& reg) {
     register_frontend_objects(reg);
     register_dungeon_objects(reg);
     register_player_objects(reg);
+    register_enemy_objects(reg);
     reg.finalize();
 }
 
@@ -84,6 +86,7 @@ void install(eng::World& w, const LaunchOptions&) {
     w.hooks.game_restart = [] { global = Globals{}; };
     load_sprite_table();
     register_item_icons();
+    install_enemies();
     register_frontend_sprites();
     register_boss_sprites();
     add_presentation_sprites();

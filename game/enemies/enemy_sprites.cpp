@@ -1,0 +1,234 @@
+#include "enemies/enemy_sprites.hpp"
+
+#include <string>
+#include <vector>
+
+#include "assets.hpp"
+#include "enemies/enemy_catalogue.hpp"
+#include "engine/art/art.hpp"
+#include "engine/gfx/sprite_bank.hpp"
+#include "objects.hpp"
+
+namespace game::enemy_spr {
+
+namespace {
+
+using eng::art::Family;
+using eng::art::Ramp;
+
+// The painted look of one kind.
+struct Look {
+    Family family;
+    Ramp main, accent, second;
+    int variant;
+    int size;  // square sprite side in pixels
+};
+
+// One look per id, in id order. Kinds that share a behaviour differ by colour and trim, so every id reads
+// as its own enemy.
+const Look kLooks[kEnemyKinds] = {
+    {Family::Skeleton, Ramp::Bone, Ramp::Red, Ramp::Brown, 0, 16},       // 0 Skeleton
+    {Family::Blob, Ramp::Green, Ramp::Red, Ramp::Brown, 0, 16},          // 1 Charge Slime
+    {Family::Flyer, Ramp::Purple, Ramp::Red, Ramp::Brown, 0, 16},        // 2 Bat Jockey
+    {Family::Blob, Ramp::Blue, Ramp::White, Ramp::Brown, 3, 16},         // 3 Stomp Slime
+    {Family::Blob, Ramp::Teal, Ramp::Red, Ramp::Brown, 0, 16},           // 4 Charge Slime, blue
+    {Family::Flyer, Ramp::Yellow, Ramp::Pink, Ramp::Gold, 1, 18},        // 5 Medusa
+    {Family::Flyer, Ramp::Gold, Ramp::Pink, Ramp::Yellow, 1, 12},        // 6 Mini Medusa
+    {Family::Blob, Ramp::Navy, Ramp::Yellow, Ramp::Brown, 2, 18},        // 7 slime mother of the small ones
+    {Family::Blob, Ramp::Blue, Ramp::Yellow, Ramp::Brown, 0, 10},        // 8 small blue slime
+    {Family::Humanoid, Ramp::Purple, Ramp::Yellow, Ramp::Dark, 1, 16},   // 9 Mage Slime
+    {Family::Beast, Ramp::Lime, Ramp::Red, Ramp::Green, 2, 16},          // 10 Snake
+    {Family::Beast, Ramp::White, Ramp::Pink, Ramp::Grey, 0, 16},         // 11 Rabbitslime
+    {Family::Skeleton, Ramp::Lime, Ramp::Green, Ramp::Brown, 0, 16},     // 12 Skull Slime
+    {Family::Beast, Ramp::Dark, Ramp::Red, Ramp::Black, 1, 14},          // 13 Spider
+    {Family::Blob, Ramp::Black, Ramp::Red, Ramp::Dark, 3, 16},           // 14 Shadow Spawn
+    {Family::Chest, Ramp::Brown, Ramp::Pink, Ramp::Gold, 0, 18},         // 15 Mimic
+    {Family::Blob, Ramp::Navy, Ramp::White, Ramp::Blue, 0, 18},          // 16 Mitosis
+    {Family::Blob, Ramp::Blue, Ramp::White, Ramp::Navy, 0, 12},          // 17 Minitosis
+    {Family::Blob, Ramp::Pink, Ramp::Black, Ramp::Brown, 0, 12},         // 18 Little Slime
+    {Family::Humanoid, Ramp::Green, Ramp::Bone, Ramp::Brown, 3, 16},     // 19 Tomahawk
+    {Family::Blob, Ramp::Orange, Ramp::Black, Ramp::Brown, 0, 12},       // 20 Little Slime, orange
+    {Family::Blob, Ramp::Grey, Ramp::Red, Ramp::Stone, 2, 20},           // 21 Mother Slime
+    {Family::Humanoid, Ramp::Grey, Ramp::Bone, Ramp::Stone, 2, 16},      // 22 Hardmahawk
+    {Family::Humanoid, Ramp::Navy, Ramp::Purple, Ramp::Dark, 1, 16},     // 23 Summoner
+    {Family::Humanoid, Ramp::Blue, Ramp::White, Ramp::Navy, 1, 16},      // 24 Wizard Slime
+    {Family::Blob, Ramp::Silver, Ramp::Red, Ramp::Grey, 3, 18},          // 25 Chain Slime
+    {Family::Humanoid, Ramp::Dark, Ramp::Gold, Ramp::Black, 3, 14},      // 26 Thief Slime
+    {Family::Beast, Ramp::Stone, Ramp::Red, Ramp::Grey, 3, 16},          // 27 Block Monster
+    {Family::Beast, Ramp::Brown, Ramp::Orange, Ramp::Skin, 0, 16},       // 28 Pot Monster
+    {Family::Beast, Ramp::Grey, Ramp::Pink, Ramp::Brown, 0, 14},         // 29 Rat Slime
+    {Family::Blob, Ramp::Brown, Ramp::Gold, Ramp::Orange, 3, 16},        // 30 Minilode
+    {Family::Humanoid, Ramp::Red, Ramp::Black, Ramp::Dark, 4, 16},       // 31 Gang Member
+    {Family::Humanoid, Ramp::Orange, Ramp::Black, Ramp::Dark, 2, 16},    // 32 Gang Member
+    {Family::Humanoid, Ramp::Purple, Ramp::Black, Ramp::Dark, 3, 16},    // 33 Gang Member
+    {Family::Blob, Ramp::Teal, Ramp::Yellow, Ramp::Navy, 2, 16},         // 34 Planetoid
+    {Family::Skeleton, Ramp::Dark, Ramp::Red, Ramp::Black, 2, 16},       // 35 Black Skeleton
+    {Family::Beast, Ramp::Red, Ramp::Yellow, Ramp::Dark, 2, 18},         // 36 Hell Snake
+    {Family::Blob, Ramp::Stone, Ramp::Red, Ramp::Grey, 1, 20},           // 37 Hardmother Slime
+    {Family::Blob, Ramp::Red, Ramp::Yellow, Ramp::Orange, 1, 16},        // 38 Fireslime
+    {Family::Blob, Ramp::White, Ramp::Blue, Ramp::Teal, 3, 16},          // 39 Iceslime
+    {Family::Blob, Ramp::Orange, Ramp::Brown, Ramp::Yellow, 2, 14},      // 40 Minipapasa
+    {Family::Blob, Ramp::Navy, Ramp::White, Ramp::Blue, 0, 18},          // 41 Bigeye Slime
+    {Family::Blob, Ramp::Purple, Ramp::Pink, Ramp::Dark, 1, 16},         // 42 Bayo Slime
+    {Family::Blob, Ramp::Yellow, Ramp::Dark, Ramp::Gold, 3, 18},         // 43 Dark Slime
+    {Family::Blob, Ramp::Blue, Ramp::Red, Ramp::White, 1, 14},           // 44 Kami Slime
+    {Family::Blob, Ramp::Black, Ramp::Orange, Ramp::Dark, 1, 14},        // 45 Minibomb Slime
+    {Family::Blob, Ramp::Teal, Ramp::White, Ramp::Gold, 2, 16},          // 46 Clockslime
+    {Family::Blob, Ramp::Lime, Ramp::Red, Ramp::Green, 3, 16},           // 47 Zombieslime
+    {Family::Blob, Ramp::Green, Ramp::Bone, Ramp::Lime, 3, 18},          // 48 Dinoslime
+    {Family::Humanoid, Ramp::Red, Ramp::Gold, Ramp::Dark, 1, 16},        // 49 Red Summoner
+    {Family::Blob, Ramp::Lime, Ramp::Gold, Ramp::Green, 3, 12},          // 50 Minilode, second
+    {Family::Blob, Ramp::Orange, Ramp::Gold, Ramp::Brown, 3, 10},        // 51 Minilode, third
+    {Family::Blob, Ramp::Bone, Ramp::Black, Ramp::Grey, 1, 16},          // 52 Slibone
+    {Family::Blob, Ramp::White, Ramp::Pink, Ramp::Silver, 0, 16},        // 53 Bouncyslime
+    {Family::Blob, Ramp::Pink, Ramp::Gold, Ramp::White, 2, 16},          // 54 Priestslime
+    {Family::Blob, Ramp::Silver, Ramp::Teal, Ramp::White, 0, 16},        // 55 Shiftslime
+    {Family::Blob, Ramp::Dark, Ramp::Orange, Ramp::Black, 3, 16},        // 56 Clusterslime
+    {Family::Skeleton, Ramp::Purple, Ramp::Yellow, Ramp::Dark, 1, 16},   // 57 Skeleton Mage
+    {Family::Flyer, Ramp::Navy, Ramp::Blue, Ramp::Bone, 3, 14},          // 58 Floating Skull A
+    {Family::Flyer, Ramp::Red, Ramp::Orange, Ramp::Bone, 3, 14},         // 59 Floating Skull B
+    {Family::Skeleton, Ramp::Blue, Ramp::White, Ramp::Navy, 2, 16},      // 60 Skeleton Summoner
+    {Family::Beast, Ramp::Gold, Ramp::Red, Ramp::Brown, 1, 14},          // 61 Coin Spider
+    {Family::Beast, Ramp::Yellow, Ramp::Red, Ramp::Brown, 1, 14},        // 62 Coin Spider
+    {Family::Beast, Ramp::Gold, Ramp::Blue, Ramp::Brown, 1, 14},         // 63 Coin Spider
+    {Family::Beast, Ramp::Yellow, Ramp::Green, Ramp::Brown, 1, 14},      // 64 Coin Spider
+    {Family::Humanoid, Ramp::Red, Ramp::Black, Ramp::Navy, 0, 16},       // 65 ghost rival
+    {Family::Blob, Ramp::Dark, Ramp::Red, Ramp::Silver, 2, 16},          // 66 Samurai Slime
+    {Family::Blob, Ramp::Navy, Ramp::Orange, Ramp::Black, 1, 18},        // 67 Jumping Bomb
+    {Family::Blob, Ramp::Bone, Ramp::Dark, Ramp::Brown, 3, 16},          // 68 Mummy Slime
+    {Family::Skeleton, Ramp::Teal, Ramp::Red, Ramp::Navy, 0, 14},        // 69 Skull Crawler
+    {Family::Flyer, Ramp::Silver, Ramp::Black, Ramp::White, 2, 16},      // 70 Ghost Slime
+    {Family::Flyer, Ramp::Red, Ramp::White, Ramp::Dark, 1, 16},          // 71 Fly Eye
+    {Family::Beast, Ramp::Green, Ramp::Red, Ramp::Brown, 0, 18},         // 72 Slime Jockey
+    {Family::Blob, Ramp::Silver, Ramp::Blue, Ramp::Gold, 2, 16},         // 73 Magic Sword
+};
+
+const char* kDirNames[4] = {"Up", "Down", "Left", "Right"};
+// The painter's facings: 0 down, 1 right, 2 up, 3 left.
+const int kFacing[4] = {2, 0, 3, 1};
+
+eng::art::SpriteDef kind_sprite(int id, int dir) {
+    const Look& l = kLooks[id];
+    eng::art::SpriteDef d;
+    d.name = sprite_name(id, dir);
+    d.index = dir < 0 ? body(id) : walk(id, Dir(dir));
+    d.frames = 4;
+    d.w = d.h = l.size;
+    d.xorig = l.size / 2.0;
+    d.yorig = l.size / 2.0;
+    // The body box: the lower middle of the picture, where the feet and the bulk of a body are.
+    int m = l.size / 5;
+    d.bbox_left = m;
+    d.bbox_right = l.size - 1 - m;
+    d.bbox_top = l.size / 3;
+    d.bbox_bottom = l.size - 2;
+    d.speed = 1;
+    d.recipe.family = l.family;
+    d.recipe.main = l.main;
+    d.recipe.accent = l.accent;
+    d.recipe.second = l.second;
+    d.recipe.variant = l.variant;
+    d.recipe.facing = dir < 0 ? 0 : kFacing[dir];
+    return d;
+}
+
+eng::art::SpriteDef fx_sprite(int index, int frames, int size, Family f, Ramp main, int variant, Ramp accent = Ramp::White) {
+    eng::art::SpriteDef d;
+    d.index = index;
+    for (size_t i = 0; i < kSpriteCount; ++i)
+        if (kSprites[i].index == index) d.name = kSprites[i].name;
+    d.frames = frames;
+    d.w = d.h = size;
+    d.xorig = d.yorig = size / 2.0;
+    d.recipe.family = f;
+    d.recipe.main = main;
+    d.recipe.accent = accent;
+    d.recipe.variant = variant;
+    return d;
+}
+
+}  // namespace
+
+bool four_way(int id) {
+    if (id < 0 || id >= kEnemyKinds) return false;
+    switch (int(get_enemy(id, ENEMY_AI))) {
+        case obj::obj_Skeleton:
+        case obj::obj_Tomahawk:
+        case obj::obj_Hardmahawk:
+        case obj::obj_Snake:
+        case obj::obj_MageSkeleton:
+        case obj::obj_Summoner:
+        case obj::obj_Conejo:
+        case obj::obj_EnemyPlayer:
+        case obj::obj_ChallengeSlime: return true;
+        default: return false;
+    }
+}
+
+int walk(int id, Dir d) {
+    if (!four_way(id)) return -1;
+    if (id == 0 && d == Down) return spr::sprSkeletonDown;
+    return kWalkBase + 4 * id + int(d);
+}
+
+int body(int id) { return (id >= 0 && id < kEnemyKinds && !four_way(id)) ? kBodyBase + id : -1; }
+
+std::string sprite_name(int id, int dir) {
+    if (id == 0 && dir == Down) return "sprSkeletonDown";
+    std::string n = "sprEnemy" + std::to_string(id);
+    return dir < 0 ? n : n + kDirNames[dir];
+}
+
+void register_enemy_sprites() {
+    static bool done = false;
+    if (done && eng::sprites().get(spr::sprEnemyDie)) return;
+    done = true;
+    std::vector<eng::art::SpriteDef> defs;
+    for (int id = 0; id < kEnemyKinds; ++id) {
+        if (four_way(id))
+            for (int d = 0; d < 4; ++d) defs.push_back(kind_sprite(id, d));
+        else
+            defs.push_back(kind_sprite(id, -1));
+    }
+    using F = Family;
+    using R = Ramp;
+    // Death, spawn and hit effects.
+    defs.push_back(fx_sprite(spr::sprEnemyDie, 6, 24, F::Effect, R::Red, 3));
+    defs.push_back(fx_sprite(spr::sprEnemyLeftover, 4, 8, F::Prop, R::Bone, 2));
+    defs.push_back(fx_sprite(spr::sprEnemyGuts, 4, 8, F::Effect, R::Red, 3));
+    defs.push_back(fx_sprite(spr::sprEnemyDeathFlash, 5, 24, F::Effect, R::White, 6));
+    defs.push_back(fx_sprite(spr::sprEnemySpark, 4, 6, F::Effect, R::Yellow, 7));
+    defs.push_back(fx_sprite(spr::sprEnemyChunk1, 6, 10, F::Effect, R::Red, 2));
+    defs.push_back(fx_sprite(spr::sprEnemyChunk2, 6, 10, F::Effect, R::Pink, 2));
+    defs.push_back(fx_sprite(spr::sprEnemyChunk3, 6, 8, F::Effect, R::Red, 3));
+    defs.push_back(fx_sprite(spr::sprEnemyChunk4, 6, 12, F::Effect, R::Brown, 2));
+    defs.push_back(fx_sprite(spr::sprEnemySpawnFlash, 6, 24, F::Effect, R::White, 4));
+    defs.push_back(fx_sprite(spr::sprEnemySpawnPuff, 6, 24, F::Effect, R::Grey, 1));
+    defs.push_back(fx_sprite(spr::sprEnemySparkle, 5, 8, F::Effect, R::Lime, 7));
+    defs.push_back(fx_sprite(spr::sprEnemyTeleport, 6, 24, F::Effect, R::Purple, 4));
+    defs.push_back(fx_sprite(spr::sprBlood, 4, 12, F::Effect, R::White, 3));  // tinted by the blood colour
+    defs.push_back(fx_sprite(spr::sprSkeletonLeftover, 4, 8, F::Prop, R::Bone, 2));
+    defs.push_back(fx_sprite(spr::sprBlackSkeletonLeftover, 4, 8, F::Prop, R::Dark, 2));
+    defs.push_back(fx_sprite(spr::sprEnemyFriendShot, 2, 6, F::Projectile, R::Yellow, 0));
+    // Projectiles and hazards.
+    defs.push_back(fx_sprite(spr::sprBulletEnemy, 2, 8, F::Projectile, R::Red, 0));
+    defs.push_back(fx_sprite(spr::sprFireball1, 4, 8, F::Projectile, R::Orange, 2));
+    defs.push_back(fx_sprite(spr::sprFireball2, 4, 12, F::Projectile, R::Orange, 2));
+    defs.push_back(fx_sprite(spr::sprFireball3, 4, 16, F::Projectile, R::Red, 2));
+    defs.push_back(fx_sprite(spr::sprBone, 1, 10, F::Prop, R::Bone, 2));
+    defs.push_back(fx_sprite(spr::sprBigBone, 1, 14, F::Prop, R::Bone, 2));
+    defs.push_back(fx_sprite(spr::sprSkeletonMageProjectile, 4, 10, F::Projectile, R::Purple, 3));
+    defs.push_back(fx_sprite(spr::sprThrowableSkull, 4, 10, F::Flyer, R::Bone, 3));
+    defs.push_back(fx_sprite(spr::sprDinoslimeSpike, 1, 8, F::Projectile, R::Bone, 1));
+    defs.push_back(fx_sprite(spr::sprEnemyFire, 4, 12, F::Projectile, R::Orange, 2));
+    defs.push_back(fx_sprite(spr::sprFallingRock, 1, 16, F::Prop, R::Stone, 0));
+    defs.push_back(fx_sprite(spr::sprRockShadow, 1, 12, F::Glyph, R::Black, 4));
+    defs.push_back(fx_sprite(spr::sprClockStop, 8, 24, F::Effect, R::Teal, 4));
+    defs.push_back(fx_sprite(spr::sprMummyLeftover, 1, 16, F::Prop, R::Bone, 2));
+    defs.push_back(fx_sprite(spr::sprLazerInvoke, 8, 16, F::Flyer, R::Red, 1));
+    defs.push_back(fx_sprite(spr::sprChainBall, 2, 12, F::Projectile, R::Silver, 4));
+    for (const eng::art::SpriteDef& d : defs)
+        if (!d.name.empty()) eng::art::add_sprite(d);
+}
+
+}  // namespace game::enemy_spr

@@ -1,0 +1,83 @@
+#include "enemies/register_enemies.hpp"
+
+#include "assets.hpp"
+#include "core/objEntity.hpp"
+#include "enemies/enemy_sprites.hpp"
+#include "enemies/objBossSpikeTrail.hpp"
+#include "enemies/objEnemigoLazerInvoke.hpp"
+#include "enemies/objEnemigoMummyLeftover.hpp"
+#include "enemies/objFallingRock.hpp"
+#include "enemies/obj_ChainSlimeChainBall.hpp"
+#include "enemies/obj_Enemy_ClockStop.hpp"
+#include "enemies/obj_Enemy_Laser.hpp"
+#include "enemies/obj_Jefe_Fuego.hpp"
+#include "enemies/obj_MageSkeleton_Fireball.hpp"
+#include "enemies/obj_Skeleton.hpp"
+#include "enemies/obj_TomahawkSkull.hpp"
+#include "enemies/parent_Enemigo.hpp"
+#include "engine/audio/audio.hpp"
+#include "objects.hpp"
+
+namespace game {
+
+namespace {
+
+// A collision event with a type that another issue builds, by its object index: it comes alive as soon
+// as that type is in the game.
+template <class Self>
+void collide_by_index(eng::ObjectType& t, eng::ObjIndex other, void (Self::*fn)(eng::Instance&)) {
+    t.own_collisions.push_back(
+        {other, [fn](eng::Instance& a, eng::Instance& b) { (static_cast<Self&>(a).*fn)(b); }});
+}
+
+}  // namespace
+
+void register_enemy_objects(eng::Registry& reg) {
+    eng::ObjectType& base = reg.add<parent_Enemigo, objEntity>()
+                                .collide(&parent_Enemigo::onEnemy)
+                                .collide(&parent_Enemigo::onFire);
+    collide_by_index(base, obj::objBomb, &parent_Enemigo::onBomb);
+    collide_by_index(base, obj::obj_Pinchos_Suelo, &parent_Enemigo::onFloorSpikes);
+    // Of the three spike hazards of the furniture, the spike tiles and the spike blocks hurt enemies
+    // under item 174; the ball block does not.
+    collide_by_index(base, obj::obj_Pinchos, &parent_Enemigo::onSpikeHazard);
+    collide_by_index(base, obj::objSpikeBlock, &parent_Enemigo::onSpikeHazard);
+    reg.add<obj_Skeleton, parent_Enemigo>();
+
+    reg.add<obj_Jefe_Fuego>();
+    reg.add<objBossSpikeTrail>();
+    reg.add<obj_ChainSlimeChainBall>();
+    reg.add<obj_TomahawkSkull>();
+    reg.add<obj_MageSkeleton_Fireball>();
+    reg.add<objFallingRock>();
+    reg.add<obj_Enemy_Laser>();
+    reg.add<obj_Enemy_ClockStop>();
+    reg.add<objEnemigoMummyLeftover>();
+    reg.add<objEnemigoLazerInvoke>();
+}
+
+void install_enemies() {
+    enemy_spr::register_enemy_sprites();
+    using eng::audio::SfxKind;
+    struct Sfx {
+        int index;
+        const char* name;
+        SfxKind kind;
+    };
+    static const Sfx kSfx[] = {
+        {snd::sndEnemyDie, "sndEnemyDie", SfxKind::Death},
+        {snd::sndSkeletonDie1, "sndSkeletonDie1", SfxKind::Thud},
+        {snd::sndSkeletonDie2, "sndSkeletonDie2", SfxKind::Thud},
+        {snd::sndSkeletonDie3, "sndSkeletonDie3", SfxKind::Hit},
+        {snd::sndEnemyDeathrattle, "sndEnemyDeathrattle", SfxKind::Death},
+        {snd::sndRetroDeath, "sndRetroDeath", SfxKind::Death},
+        {snd::sndRetroDeath2, "sndRetroDeath2", SfxKind::Death},
+        {snd::sndEnemySpawn, "sndEnemySpawn", SfxKind::Magic},
+        {snd::sndEnemyImpact, "sndEnemyImpact", SfxKind::Hit},
+        {snd::sndSkeletonMageFire, "sndSkeletonMageFire", SfxKind::Shoot},
+    };
+    for (const Sfx& s : kSfx)
+        if (!eng::audio::sound_exists(s.index)) eng::audio::add_sfx(s.name, s.index, s.kind, uint32_t(s.index));
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+// The enemy code's object types, sprites and sounds.
+#pragma once
+#include "engine/core/registry.hpp"
+
+namespace game {
+
+// parent_Enemigo, the enemy types built so far, and the enemy projectiles and hazards.
+void register_enemy_objects(eng::Registry& reg);
+// Paints the enemies' sprites and makes their sounds (once per program).
+void install_enemies();
+
+}  // namespace game
