@@ -134,6 +134,9 @@ protected:
             d.height = 360;
             w->add_room(d);
         }
+        // The input state outlives a test: no key, touch or pad is down at the start of this one.
+        eng::input().begin_frame(eng::RawInput{});
+        eng::input().begin_frame(eng::RawInput{});
         w->start(kRoom);
         game::install_player_finder();
         eng::random_set_seed(12345);
