@@ -134,6 +134,8 @@ constexpr int sprCeilingPortal = 2090;
 constexpr int sprCeilingMimic = 2091;
 constexpr int sprCeilingLair = 2092;
 constexpr int sprCeilingAvarice = 2093;
+constexpr int sprDoorSparkle = 2094;
+constexpr int sprSpawnFlash = 2095;
 
 // rooms/
 constexpr int spr_Antorcha_Luz = 2500;

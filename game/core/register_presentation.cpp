@@ -29,7 +29,6 @@
 #include "core/objProjectile.hpp"
 #include "core/objUnlock.hpp"
 #include "core/obj_Seguido_Por_Camara.hpp"
-#include "dungeon/control_floorDetails.hpp"
 
 namespace game {
 
@@ -68,8 +67,6 @@ void register_core_presentation(eng::Registry& reg) {
     reg.add<fx_Autoguardado>();
     reg.add<objCharacterUnlock>();
     reg.add<objUnlock>();
-    // Stand-in until the dungeon's room flow registers its own floor-decal keeper.
-    reg.add<control_floorDetails>();
 }
 
 }  // namespace game

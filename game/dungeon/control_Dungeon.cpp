@@ -6,6 +6,7 @@
 #include "core/helpers.hpp"
 #include "core/pools.hpp"
 #include "core/save_file.hpp"
+#include "dungeon/control_floorDetails.hpp"
 #include "dungeon/dungeon_links.hpp"
 #include "dungeon/map_catalogue.hpp"
 #include "engine/core/api.hpp"
@@ -99,7 +100,7 @@ void control_Dungeon::create() {
     alarm[kTimerRefresh] = 1;
     nombre_mapa.clear();
     map_revealed = 0;
-    for (auto& column : g.destructionSurface) column.fill(-1);
+    release_floor_surfaces();
     if (g.Modo_Juego == "Normal") dungeon_link::steam_unlock("Adventurer");
     if (const char* a = floor_achievement(g.Mapa_Tipo)) dungeon_link::steam_unlock(a);
 

@@ -1,10 +1,16 @@
 #include "dungeon/transitions.hpp"
 
+#include <algorithm>
+
+#include "assets.hpp"
 #include "core/globals.hpp"
+#include "core/helpers.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/dungeon_links.hpp"
 #include "dungeon/grid_queries.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "rooms_index.hpp"
 
@@ -13,6 +19,10 @@ namespace game {
 namespace {
 
 constexpr double kFadeEnd = 1.5;
+constexpr double kFadeMargin = 20;  // the fade's rectangle reaches past the view on every side
+constexpr double kBigRoomShift = 24;
+constexpr double kJinglePriority = 10;
+constexpr double kSlideDepth = 100;  // on the interface layer under the HUD and the menus
 
 std::string direction_to(double i, double j) {
     if (i < global.Posicion_i) return "izquierda";
@@ -22,21 +32,17 @@ std::string direction_to(double i, double j) {
     return "";
 }
 
-// The shared part of the move: the player at the door of the new room that faces the old one (24 px further
-// out in a big room), the target cell current, the generator seeded from the cell.
-void enter_cell(dungeon_link::FloorPlayer& p, control_Dungeon& d, double i, double j) {
-    double code = d.cell(int(i), int(j));
-    bool big = eng::eq(code, CELL_BIG) || eng::eq(code, CELL_SPECIAL_30);
-    double out = big ? 24 : 0;
-    auto place = [&](double x, double y) {
-        p.body->x = x;
-        p.body->y = y;
-    };
-    std::string dir = direction_to(i, j);
-    if (dir == "izquierda") place(432 + out, 164);
-    if (dir == "derecha") place(194 - out, 164);
-    if (dir == "abajo") place(312, 118 - out);
-    if (dir == "arriba") place(312, 212 + out);
+bool big_room_cell(double code) {
+    return eng::eq(code, CELL_BIG) || eng::eq(code, CELL_SPECIAL_30);
+}
+
+// The shared move: the player at the entry door, the target cell current, the generator seeded from it.
+void enter_cell(eng::Instance& player, control_Dungeon& d, double i, double j) {
+    EntryPoint at = entry_point(direction_to(i, j), big_room_cell(d.cell(int(i), int(j))));
+    if (at.known) {
+        player.x = at.x;
+        player.y = at.y;
+    }
     global.Posicion_i = i;
     global.Posicion_j = j;
     int ci = int(i), cj = int(j);
@@ -44,20 +50,58 @@ void enter_cell(dungeon_link::FloorPlayer& p, control_Dungeon& d, double i, doub
     eng::random_set_seed(global.UNIQUE_MAP_SEED + seed);
 }
 
-}  // namespace
-
-void fxTransition2::create() {
-    if (auto p = dungeon_link::player()) p.body->visible = false;
-    alarm[0] = 1;
-    s = 0;
+// The jingle of the cell just entered, played once.
+void play_jingle(double code) {
+    int snd = -1;
+    if (eng::eq(code, CELL_TREASURE) || eng::eq(code, CELL_TREASURE_REFUND)) snd = snd::snd_Room_Treasure;
+    if (eng::eq(code, CELL_SHOP)) snd = snd::snd_Room_Shop;
+    if (eng::eq(code, CELL_HEALTH_SHOP)) snd = snd::snd_Room_HealthShop;
+    if (snd >= 0) eng::audio_play_sound(snd, kJinglePriority, false);
 }
 
-// The move step, one frame after the door touch.
+// A copy of the world's last drawn picture, of the window's size.
+double capture_world() {
+    int s = eng::surface_create(eng::window_get_width(), eng::window_get_height());
+    eng::surface_copy(s, 0, 0, eng::application_surface());
+    return s;
+}
+
+void release(double& picture) {
+    if (eng::surface_exists(int(picture))) eng::surface_free(int(picture));
+    picture = -1;
+}
+
+}  // namespace
+
+EntryPoint entry_point(const std::string& direction, bool big_room) {
+    double out = big_room ? kBigRoomShift : 0;
+    if (direction == "izquierda") return {432 + out, 164, true};
+    if (direction == "derecha") return {194 - out, 164, true};
+    if (direction == "abajo") return {312, 118 - out, true};
+    if (direction == "arriba") return {312, 212 + out, true};
+    return {};
+}
+
+// ---- the slide ----
+
+void fxTransition2::create() {
+    depth = kSlideDepth;
+    eng::application_surface_draw_enable(false);
+    if (auto p = dungeon_link::player()) p.body->visible = false;
+    alarm[kMoveStep] = 1;
+    s = 0;
+    sur_oldroom = sur_newroom = -1;
+    aspectH = 640.0 / eng::window_get_width();
+    aspectV = 360.0 / eng::window_get_height();
+}
+
 void fxTransition2::alarmEvent(int n) {
-    if (n != 0) return;
+    if (n != kMoveStep) return;
     currentframe = 0;
     maxframes = 20;
     persistent = true;
+    // The frame drawn since the door touch, in which the player is already hidden.
+    sur_oldroom = capture_world();
     dungeon_link::FloorPlayer p = dungeon_link::player();
     control_Dungeon* d = dungeon();
     if (!p || !d) {
@@ -67,16 +111,19 @@ void fxTransition2::alarmEvent(int n) {
     Direccion = direction_to(i, j);
     ppi = global.Posicion_i;
     ppj = global.Posicion_j;
-    enter_cell(p, *d, i, j);
+    enter_cell(*p.body, *d, i, j);
+    double code = d->cell(int(i), int(j));
     int room = room_get_special();
-    if (eng::eq(d->cell(int(i), int(j)), CELL_BOSS)) {
+    if (eng::eq(code, CELL_BOSS)) {
         if (eng::neq(d->Dungeon_Boss, -1)) {
-            // A living boss is never slid into: the fade takes over and the player stays hidden.
+            // A living boss is never slid into: the fade takes over and the player stays hidden until it ends.
             global.Posicion_i = ppi;
             global.Posicion_j = ppj;
             auto* f = eng::world().create<fx_Transition_Room>(0, 0);
-            f->i = i;
-            f->j = j;
+            if (f) {
+                f->i = i;
+                f->j = j;
+            }
             eng::instance_destroy(*this);
             return;
         }
@@ -84,33 +131,91 @@ void fxTransition2::alarmEvent(int n) {
     }
     p.body->visible = true;
     eng::room_goto(room);
+    play_jingle(code);
     s = 1;
 }
 
 void fxTransition2::step() {
     if (eng::neq(s, 1)) return;
     currentframe += 1;
-    if (currentframe > maxframes) eng::instance_destroy(*this);
+    if (currentframe > maxframes) {
+        eng::instance_destroy(*this);
+        return;
+    }
+    // The new room's first drawn frame, with the player at its entry door.
+    if (eng::eq(currentframe, 2)) sur_newroom = capture_world();
+}
+
+void fxTransition2::drawGui() {
+    auto picture = [&](double surface, double px, double py) {
+        if (eng::surface_exists(int(surface)))
+            eng::draw_surface_ext(int(surface), px, py, aspectH, aspectV, 0, 0xFFFFFF, 1);
+    };
+    if (eng::neq(s, 1)) {
+        picture(eng::application_surface(), 0, 0);
+        return;
+    }
+    if (currentframe < 2) {
+        picture(sur_oldroom, 0, 0);
+        return;
+    }
+    bool across = Direccion == "derecha" || Direccion == "izquierda";
+    double D = across ? eng::room_width() : eng::room_height();
+    double offset = EaseOutCubic(currentframe, 0, D, maxframes);
+    if (Direccion == "derecha") {
+        picture(sur_oldroom, -offset, 0);
+        picture(sur_newroom, D - offset, 0);
+    } else if (Direccion == "izquierda") {
+        picture(sur_oldroom, offset, 0);
+        picture(sur_newroom, offset - D, 0);
+    } else if (Direccion == "abajo") {
+        picture(sur_oldroom, 0, -offset);
+        picture(sur_newroom, 0, D - offset);
+    } else if (Direccion == "arriba") {
+        picture(sur_oldroom, 0, offset);
+        picture(sur_newroom, 0, offset - D);
+    }
+}
+
+void fxTransition2::cleanUp() {
+    release(sur_oldroom);
+    release(sur_newroom);
+    eng::application_surface_draw_enable(true);
 }
 
 void fxTransition2::fields(eng::Archive& a) {
+    // The pictures belong to the graphics system and are not kept: a restored slide draws none.
     a("i", i)("j", j)("s", s)("currentframe", currentframe)("maxframes", maxframes)("Direccion", Direccion);
-    a("ppi", ppi)("ppj", ppj);
+    a("aspectH", aspectH)("aspectV", aspectV)("ppi", ppi)("ppj", ppj);
 }
+
+// ---- the fade ----
 
 void fx_Transition_Room::drawEnd() {
     Alpha += Aumento;
+    const eng::View& v = eng::view();
+    double alpha = eng::draw_get_alpha();
+    int colour = eng::draw_get_colour();
+    eng::draw_set_alpha(std::min(Alpha, 1.0));
+    eng::draw_set_colour(0);
+    eng::draw_rectangle(v.x - kFadeMargin, v.y - kFadeMargin, v.x + v.w + kFadeMargin, v.y + v.h + kFadeMargin,
+                        false);
+    eng::draw_set_alpha(alpha);
+    eng::draw_set_colour(colour);
     if (Alpha < kFadeEnd - 0.00001) return;
+
     eng::instance_destroy(*this);
     dungeon_link::FloorPlayer p = dungeon_link::player();
     control_Dungeon* d = dungeon();
     if (!p || !d) return;
     p.body->visible = true;
-    enter_cell(p, *d, i, j);
+    enter_cell(*p.body, *d, i, j);
+    double code = d->cell(int(i), int(j));
     int room = room_get_special();
-    if (eng::eq(d->cell(int(i), int(j)), CELL_BOSS))
+    if (eng::eq(code, CELL_BOSS))
         room = eng::neq(d->Dungeon_Boss, -1) ? rm::room_Transicion_Jefe : rm::room_Jefe;
     eng::room_goto(room);
+    play_jingle(code);
 }
 
 void fx_Transition_Room::fields(eng::Archive& a) {

@@ -9,6 +9,7 @@
 
 #include "core/globals.hpp"
 #include "core/register_presentation.hpp"
+#include "dungeon/control_floorDetails.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "objects.hpp"
@@ -73,6 +74,7 @@ protected:
         reg.add<Player>();
         reg.add<Doer>();
         game::register_core_presentation(reg);
+        reg.add<game::control_floorDetails>();  // the room's decal layer, which settled effects write into
         ASSERT_TRUE(reg.finalize());
         w = std::make_unique<eng::World>(reg);
         eng::set_current_world(w.get());

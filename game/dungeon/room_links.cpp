@@ -1,0 +1,138 @@
+#include "dungeon/room_links.hpp"
+
+#include <cmath>
+
+#include "dungeon/control_Dungeon.hpp"
+#include "dungeon/dungeon_links.hpp"
+#include "dungeon/player_floor_fields.hpp"
+#include "dungeon/room_memory.hpp"
+#include "engine/core/api.hpp"
+#include "engine/core/log.hpp"
+#include "frontend/frontend_fields.hpp"
+#include "items/player_item_fields.hpp"
+#include "objects.hpp"
+#include "texts/lang.hpp"
+
+namespace game::room_link {
+
+StandIns& stand_ins() {
+    static StandIns s;
+    return s;
+}
+
+namespace {
+
+std::string num(double v) {
+    return eng::string(v);
+}
+
+}  // namespace
+
+RoomPlayer player() {
+    eng::World* w = eng::current_world();
+    if (!w) return {};
+    eng::Instance* body = w->first(obj::obj_Jugador);
+    if (!body) return {};
+    return {body, dynamic_cast<PlayerItemFields*>(body), dynamic_cast<CharacterPerformer*>(body),
+            dynamic_cast<PlayerFloorFields*>(body)};
+}
+
+void player_on_hurt(eng::Instance& p) {
+    p.userEvent(9);
+}
+
+void player_spike_hit(eng::Instance& p) {
+    stand_ins().calls.push_back("spikes " + num(p.id));
+}
+
+bool player_has_item(double id) {
+    return dungeon_link::player_has_item(id);
+}
+
+bool player_has_pet(double id) {
+    return player() && eng::eq(stand_ins().my_pet, id);
+}
+
+eng::Instance* spawn(double x, double y, double id) {
+    StandIns& s = stand_ins();
+    s.calls.push_back("spawn " + num(id) + " " + num(x) + " " + num(y));
+    return s.spawn ? s.spawn(x, y, id) : nullptr;
+}
+
+void mob_become_champion(eng::Instance& enemy) {
+    stand_ins().calls.push_back("champion " + num(enemy.id));
+}
+
+void mark_enemy(eng::Instance& enemy) {
+    stand_ins().calls.push_back("mark " + num(enemy.id));
+}
+
+double boss_object(double id) {
+    StandIns& s = stand_ins();
+    return s.boss_object ? s.boss_object(id) : -1;
+}
+
+void spawn_boss(double x, double y, double id) {
+    stand_ins().calls.push_back("spawn_boss " + num(id) + " " + num(x) + " " + num(y));
+    control_Dungeon* d = dungeon();
+    double type = boss_object(id);
+    if (!d || type < 0) return;
+    double kept = d->Dungeon_Boss;
+    d->Dungeon_Boss = id;
+    eng::instance_create(x, y, eng::ObjIndex(std::lround(type)));
+    d->Dungeon_Boss = kept;
+}
+
+void create_chest(double x, double y, const std::string& kind) {
+    static const std::pair<const char*, eng::ObjIndex> kKinds[] = {
+        {"mini", obj::objCofreMini},           {"blue", obj::objCofreMiniBlue},
+        {"gold", obj::objCofreMiniGold},       {"experience", obj::objCofreMiniExperience},
+        {"keys", obj::objCofreMiniKeys},       {"bombs", obj::objCofreMiniBombs},
+    };
+    stand_ins().calls.push_back("chest " + kind + " " + num(x) + " " + num(y));
+    for (const auto& [key, type] : kKinds)
+        if (kind == key) {
+            eng::instance_create(x, y, type);
+            return;
+        }
+    eng::log("create_chest: no chest of the kind \"{}\"", kind);
+}
+
+eng::Instance* create_chest_big(double x, double y, double item) {
+    stand_ins().calls.push_back("chest_big " + num(item) + " " + num(x) + " " + num(y));
+    eng::Instance* chest = eng::instance_create(x, y, obj::obj_Cofre_General);
+    if (chest)
+        if (auto* f = dynamic_cast<ItemChestFields*>(chest)) f->ID = item;
+    return chest;
+}
+
+void set_item_chest(eng::Instance& chest, double id, double locked) {
+    if (auto* f = dynamic_cast<ItemChestFields*>(&chest)) {
+        f->ID = id;
+        f->locked = locked;
+    }
+}
+
+void create_textbox(double x, double y, const std::string& text, double depth) {
+    stand_ins().calls.push_back("textbox " + num(x) + " " + num(y) + " " + num(depth) + " " + text);
+}
+
+std::string lang(double id) {
+    return game::lang(int(id));
+}
+
+void report_layout(double id) {
+    stand_ins().actual_map_id = id;
+}
+
+void shake_key_counter() {
+    StandIns& s = stand_ins();
+    if (s.lockedsx <= 0) s.lockedsx = s.lockedsy = 3;
+}
+
+void shake_boss_key_icon() {
+    StandIns& s = stand_ins();
+    if (s.lockedbsx <= 0) s.lockedbsx = s.lockedbsy = 3;
+}
+
+}  // namespace game::room_link
