@@ -1,0 +1,296 @@
+// A headless world for the room tests: the floor code's types with fixture stand-ins for the things a room
+// holds (the player with its health, keys and boss key; spawn markers; enemies and a ghost player; a boss;
+// chests, a coin and the breakable props that write the room memory; a bomb explosion), every room of the
+// game, the run's pools, and a hand-made floor.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets.hpp"
+#include "core/globals.hpp"
+#include "core/pools.hpp"
+#include "core/register_presentation.hpp"
+#include "dungeon/control_Dungeon.hpp"
+#include "dungeon/control_Room.hpp"
+#include "dungeon/control_floorDetails.hpp"
+#include "dungeon/dungeon_links.hpp"
+#include "dungeon/grid_queries.hpp"
+#include "dungeon/obj_Puerta.hpp"
+#include "dungeon/player_floor_fields.hpp"
+#include "dungeon/register_dungeon.hpp"
+#include "dungeon/room_links.hpp"
+#include "dungeon/room_memory.hpp"
+#include "dungeon/transitions.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/api.hpp"
+#include "engine/core/log.hpp"
+#include "engine/gfx/sprite_bank.hpp"
+#include "frontend/frontend_fields.hpp"
+#include "items/player_item_fields.hpp"
+#include "items/register_items.hpp"
+#include "objects.hpp"
+#include "rooms/layouts_index.hpp"
+#include "rooms_index.hpp"
+
+namespace roomtest {
+
+using namespace game;
+
+// The player: health, keys, the boss key; counts its hurts and the rooms it starts in. A 10 x 10 box
+// around its position.
+struct Player : eng::Instance, PlayerItemFields, CharacterPerformer, PlayerFloorFields {
+    TOWER_OBJECT(obj_Jugador)
+    int hurts = 0, room_starts = 0;
+    void create() override {
+        sprite_index = kPlayerSprite;
+        persistent = true;
+        keys = 0;
+    }
+    void userEvent(int n) override { hurts += n == 9; }
+    void roomStart() override { ++room_starts; }
+    static constexpr int kPlayerSprite = 9001;
+};
+
+struct Marker : eng::Instance {
+    TOWER_OBJECT(obj_Enemigo_Spawner)
+};
+
+// The enemy base and two kinds under it: a plain enemy and the ghost player.
+struct EnemyBase : eng::Instance {
+    TOWER_OBJECT(parent_Enemigo)
+    double ID = -1;
+};
+struct Enemy : EnemyBase {
+    TOWER_OBJECT(obj_Slime)
+};
+struct GhostPlayer : EnemyBase {
+    TOWER_OBJECT(obj_EnemyPlayer)
+};
+// A boss: takes its id from the floor's boss id while it is made.
+struct Boss : EnemyBase {
+    TOWER_OBJECT(obj_Jefe_Murkmaw)
+    void create() override { ID = dungeon()->Dungeon_Boss; }
+};
+
+// The things of the room memory, each writing its record as the real ones do.
+template <class Self>
+struct Remembered : eng::Instance {
+    double Posicion_i = -1, Posicion_j = -1;
+    void create() override {
+        Posicion_i = global.Posicion_i;
+        Posicion_j = global.Posicion_j;
+    }
+};
+struct ItemChest : Remembered<ItemChest>, ItemChestFields {
+    TOWER_OBJECT(obj_Cofre_General)
+    void roomEnd() override { room_memory_append_item_chest(Posicion_i, Posicion_j, x, y, ID, locked); }
+};
+struct GoldChest : Remembered<GoldChest> {
+    TOWER_OBJECT(objCofreMiniGold)
+    bool opened = false;
+    void roomEnd() override {
+        if (!opened) room_memory_append(object_index, Posicion_i, Posicion_j, x, y);
+    }
+};
+struct BlueChest : GoldChest {
+    TOWER_OBJECT(objCofreMiniBlue)
+};
+struct ExperienceChest : GoldChest {
+    TOWER_OBJECT(objCofreMiniExperience)
+};
+struct Coin : Remembered<Coin> {
+    TOWER_OBJECT(obj_Moneda)
+    void roomEnd() override { room_memory_append(object_index, Posicion_i, Posicion_j, x, y); }
+};
+struct PriceStand : eng::Instance {
+    TOWER_OBJECT(obj_Cofre_Pickup)
+};
+struct Stairs : eng::Instance {
+    TOWER_OBJECT(obj_Escaleras)
+};
+// A breakable prop records itself when destroyed while a player exists (a pot by its cell's corner).
+struct Rocks : Remembered<Rocks> {
+    TOWER_OBJECT(obj_Rocas)
+    void destroy() override {
+        if (eng::instance_exists(obj::obj_Jugador)) room_memory_append(object_index, Posicion_i, Posicion_j, x, y);
+    }
+};
+struct Pot : Remembered<Pot> {
+    TOWER_OBJECT(obj_Vasija)
+    void create() override {
+        Remembered::create();
+        x += 12;
+        y += 12;
+    }
+    void destroy() override {
+        if (eng::instance_exists(obj::obj_Jugador))
+            room_memory_append(object_index, Posicion_i, Posicion_j, x - 12, y - 12);
+    }
+};
+struct Explosion : eng::Instance {
+    TOWER_OBJECT(objBombExplosion)
+    static constexpr int kSprite = 9002;  // a 40 x 40 blast around its position
+    void create() override { sprite_index = kSprite; }
+};
+struct ChallengeSlime : EnemyBase {
+    TOWER_OBJECT(obj_ChallengeSlime)
+};
+
+class RoomWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::log_set_quiet(true);
+        global = Globals{};
+        dungeon_link::stand_ins() = {};
+        room_link::stand_ins() = {};
+        room_link::stand_ins().spawn = [](double x, double y, double id) -> eng::Instance* {
+            eng::ObjIndex kind = eng::eq(id, 99) ? obj::obj_EnemyPlayer : obj::obj_Slime;
+            auto* e = static_cast<EnemyBase*>(eng::instance_create(x, y, kind));
+            e->ID = id;
+            return e;
+        };
+        room_link::stand_ins().boss_object = [](double id) { return id >= 0 ? double(obj::obj_Jefe_Murkmaw) : -1; };
+        set_item_player_finder([]() -> ItemPlayer {
+            eng::Instance* body = eng::instance_find(obj::obj_Jugador, 0);
+            return {body, dynamic_cast<PlayerItemFields*>(body)};
+        });
+        set_master_pools();
+        reset_run_pools();
+        eng::audio::reset();
+        for (int snd : {snd::snd_Room_Treasure, snd::snd_Room_Shop, snd::snd_Room_HealthShop, snd::snd_Puerta_Abrir,
+                        snd::sndDoorUnlock, snd::sndDoorLocked, snd::snd_Error, snd::sprSpikeBlockHit})
+            if (!eng::audio::sound_exists(snd))
+                eng::audio::add_sfx("test_sound_" + std::to_string(snd), snd, eng::audio::SfxKind::Blip);
+        add_sprite(Player::kPlayerSprite, 10, 10, 5, 5);
+        for (int look : {spr::sprDoorAlpha, spr::sprBossDoorAlpha, spr::sprTreasureRoomDoor, spr::sprShopRoomDoor,
+                         spr::sprHealthShopRoomDoor, spr::sprMinibossRoom})
+            add_sprite(look, 24, 24, 12, 12, 8);
+        add_sprite(spr::sprDoor, 24, 24, 12, 12, 8);
+        add_sprite(Explosion::kSprite, 40, 40, 20, 20);
+
+        reg.add<Player>();
+        reg.add<Marker>();
+        reg.add<EnemyBase>();
+        reg.add<Enemy, EnemyBase>();
+        reg.add<GhostPlayer, EnemyBase>();
+        reg.add<Boss, EnemyBase>();
+        reg.add<ChallengeSlime, EnemyBase>();
+        reg.add<ItemChest>();
+        reg.add<GoldChest>();
+        reg.add<BlueChest, GoldChest>();
+        reg.add<ExperienceChest, GoldChest>();
+        reg.add<Coin>();
+        reg.add<PriceStand>();
+        reg.add<Stairs>();
+        reg.add<Rocks>();
+        reg.add<Pot>();
+        reg.add<Explosion>();
+        register_core_presentation(reg);
+        register_item_objects(reg);
+        register_dungeon_objects(reg);
+        ASSERT_TRUE(reg.finalize());
+        w = std::make_unique<eng::World>(reg);
+        eng::set_current_world(w.get());
+        w->hooks.globals = [](eng::Archive& a) { global.fields(a); };
+        RoomTable rooms;
+        for (size_t k = 0; k < kRoomNameCount; ++k) {
+            int index = kRoomNames[k].index;
+            if (size_t(index) >= rooms.size()) rooms.resize(size_t(index) + 1);
+            rooms[size_t(index)].index = index;
+            rooms[size_t(index)].name = kRoomNames[k].name;
+        }
+        install_dungeon_rooms(rooms);
+        for (eng::RoomDef& r : rooms)
+            if (r.index >= 0) w->add_room(std::move(r));
+        init_room_layouts();
+        w->start(rm::room_Title);
+        player = w->create<Player>(300, 160);
+        d = w->create<control_Dungeon>(0, 0);
+        w->settle();
+        plain_floor();
+    }
+    void TearDown() override {
+        w.reset();
+        eng::set_current_world(nullptr);
+        global = Globals{};
+        room_link::stand_ins() = {};
+        set_item_player_finder(nullptr);
+        eng::audio::reset();
+    }
+
+    static void add_sprite(int index, int w, int h, double xo, double yo, int frames = 1) {
+        eng::SpriteInfo s;
+        s.index = index;
+        s.name = "test_sprite_" + std::to_string(index);
+        s.frames = frames;
+        s.width = w;
+        s.height = h;
+        s.xorig = xo;
+        s.yorig = yo;
+        s.bbox_left = s.bbox_top = 0;
+        s.bbox_right = w - 1;
+        s.bbox_bottom = h - 1;
+        eng::sprites().add(s);
+    }
+
+    // A hand-made floor of type 1: the start (5, 5); a normal room right of it (6, 5) with two enemies; a
+    // big room below it (5, 6); nothing else. No enemy list anywhere else.
+    void plain_floor() {
+        for (auto& column : d->Dungeon) column.fill(CELL_EMPTY);
+        for (auto& column : d->Dungeon_Visitado) column.fill(0);
+        for (auto& column : d->Dungeon_Enemigos) column.fill("");
+        d->Dungeon[5][5] = CELL_START;
+        d->Dungeon[6][5] = CELL_NORMAL;
+        d->Dungeon[5][6] = CELL_BIG;
+        d->Dungeon_Enemigos[6][5] = "3|5|";
+        d->Dungeon_Boss = 4;
+        d->first_visit = 1;
+        global.Mapa_Tipo = 1;
+        global.Quality = 0;
+        d->iri = d->irj = 5;
+    }
+
+    // Enters the room of cell (i, j) directly, as a transition leaves it: the player at (px, py), the cell
+    // current, the generator seeded from it. Runs the room's first frame unless `frames` is 0.
+    void enter(int i, int j, int room, double px = 312, double py = 168, int frames = 1) {
+        global.Posicion_i = i;
+        global.Posicion_j = j;
+        player->x = px;
+        player->y = py;
+        eng::random_set_seed(global.UNIQUE_MAP_SEED + d->Dungeon_Seed[i][j]);
+        w->room_goto(room);
+        w->settle();
+        run(frames);
+    }
+    void run(int frames) {
+        for (int f = 0; f < frames; ++f) {
+            eng::input().begin_frame(eng::RawInput{});
+            w->frame();
+        }
+    }
+    control_Room* room_set_up() { return eng::instance_find<control_Room>(0); }
+    obj_Puerta* door(const std::string& side) {
+        obj_Puerta* found = nullptr;
+        eng::with<obj_Puerta>([&](obj_Puerta& p) {
+            if (p.Direccion == side) found = &p;
+        });
+        return found;
+    }
+    int count(eng::ObjIndex type) { return eng::instance_number(type); }
+    std::vector<std::string> calls_starting(const std::string& prefix) {
+        std::vector<std::string> out;
+        for (const std::string& c : room_link::stand_ins().calls)
+            if (c.rfind(prefix, 0) == 0) out.push_back(c);
+        return out;
+    }
+
+    eng::Registry reg;
+    std::unique_ptr<eng::World> w;
+    Player* player = nullptr;
+    control_Dungeon* d = nullptr;
+};
+
+}  // namespace roomtest
