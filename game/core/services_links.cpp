@@ -8,6 +8,7 @@
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/floor_advance.hpp"
 #include "dungeon/grid_queries.hpp"
+#include "enemies/enemy_spawn.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/log.hpp"
@@ -57,9 +58,10 @@ void player_fill_charge() {
     if (obj_Jugador* p = game::player()) p->Cargas = p->Cargas_Max;
 }
 
-// The enemy and boss makers and the general chest belong to issues not in the build yet: each call is
-// recorded (and logged) so that its effect can be checked until the real one replaces it.
-void spawn(double x, double y, double id) { note("spawn " + n(id) + " " + n(x) + " " + n(y)); }
+void spawn(double x, double y, double id) { game::spawn(x, y, id); }
+
+// The boss maker and the general chest belong to issues not in the build yet: each call is recorded (and
+// logged) so that its effect can be checked until the real one replaces it.
 void spawn_boss(double x, double y, double id) { note("spawn_boss " + n(id) + " " + n(x) + " " + n(y)); }
 void dungeon_goto_level(double type, double level) { game::dungeon_goto_level(type, level); }
 void dungeon_next_level() { game::dungeon_next_level(); }
@@ -76,8 +78,7 @@ void doors_shut_all() {
     });
 }
 
-// The enemy catalogue is not in the build yet: its ids run from 0 to 73.
-bool enemy_catalogue_has_object(double id) { return eng::eq(id, std::round(id)) && id >= 0 && id <= 73; }
+bool enemy_catalogue_has_object(double id) { return eng::eq(id, std::round(id)) && enemy_object(id) >= 0; }
 bool boss_catalogue_has_object(double id) { return !eng::eq(get_boss(id, BOSS_OBJECT).num(), -1); }
 
 std::optional<double> skeleton_crawl_phase() {

@@ -51,7 +51,7 @@ std::optional<double> skeleton_crawl_phase();
 
 // The calls behind the links whose owners are not in the build yet; tests read them.
 struct StandIns {
-    std::vector<std::string> calls;  // "spawn 10 0 0", "spawn_boss 1 100 50", "chest 12 0 40 60", ... in order
+    std::vector<std::string> calls;  // "spawn_boss 1 100 50", "chest 12 0 40 60", ... in order
 };
 StandIns& stand_ins();
 

@@ -1,6 +1,8 @@
 // The developer controller: inert hotkeys without the developer mode, the room-start labels, each hotkey
 // with its prompt and the one rule for prompt answers, the order of keys pressed together, unlock everything.
 #include "core/control_Debugger.hpp"
+#include "core/register_presentation.hpp"
+#include "enemies/register_enemies.hpp"
 #include "frontend/progression.hpp"
 #include "services_fixture.hpp"
 
@@ -81,11 +83,9 @@ TEST_F(DeveloperTools, EachPromptTakesOnlyWholeNumbersThatNameSomething) {
         double floor;  // the floor type moved to, 0 for none
     };
     const std::vector<Case> cases = {
-        {"an enemy", {kCtrl, kE}, {"10"}, {"spawn 10 0 0"}, 0},
-        {"no such enemy", {kCtrl, kE}, {"74"}, {}, 0},
-        {"a part of an enemy", {kCtrl, kE}, {"2.5"}, {}, 0},
-        {"a cancelled prompt", {kCtrl, kE}, {std::nullopt}, {}, 0},
-        {"an empty prompt", {kCtrl, kE}, {""}, {}, 0},
+        {"a cancelled prompt", {kCtrl, kN}, {std::nullopt}, {}, 0},
+        {"an empty prompt", {kCtrl, kN}, {""}, {}, 0},
+        {"a part of a floor type", {kCtrl, kN}, {"2.5"}, {}, 0},
         {"a floor type", {kCtrl, kN}, {"3"}, {}, 3},
         {"floor type 16", {kCtrl, kN}, {"16"}, {}, 16},
         {"no floor type 17", {kCtrl, kN}, {"17"}, {}, 0},
@@ -166,12 +166,11 @@ TEST_F(DeveloperTools, TheOtherKeys) {
     press({kC});
     EXPECT_EQ(player->Cargas, 4);
 
-    // Keys pressed together act in the table's order: the enemy's prompt is answered first.
-    calls().clear();
-    answer_prompts({"12", "5"});
-    press({kCtrl, kN, kE});
-    EXPECT_EQ(calls(), std::vector<std::string>{"spawn 12 0 0"});
-    EXPECT_EQ(game::global.Mapa_Tipo, 5);
+    // Keys pressed together act in the table's order: the boss's prompt before the item's.
+    answer_prompts({"98", "21"});
+    press({kCtrl, kB, kI});
+    EXPECT_EQ(floor->Dungeon_Boss, 98);
+    EXPECT_TRUE(holds(21));
 
     // Ctrl+T deletes the save file and starts the game again; Ctrl+R only starts it again.
     w->room_goto(rm::room_Normal);
@@ -195,6 +194,37 @@ TEST_F(DeveloperTools, GUnlocksEverything) {
     eng::ini_close();
     for (double item : {20, 23, 4, 0, 1, 6, 21, 35, 149, 202, 255}) EXPECT_TRUE(holds(item)) << item;
     EXPECT_EQ(game::frontend_link::stand_ins().character_notices.size(), 13u);
+}
+
+// The enemy prompt with the real enemy kinds.
+class DeveloperSpawn : public DeveloperTools {
+protected:
+    void add_enemy_types(eng::Registry& r) override {
+        game::register_core_presentation(r);
+        game::register_enemy_objects(r);
+    }
+};
+
+TEST_F(DeveloperSpawn, CtrlEMakesTheEnemyOfAKnownIdAtTheMouse) {
+    struct Case {
+        std::optional<std::string> answer;
+        int made;
+    };
+    for (const Case& c : {Case{"74", 0}, Case{"2.5", 0}, Case{"-1", 0}, Case{std::nullopt, 0}, Case{"10", 1}}) {
+        answer_prompts({c.answer});
+        eng::RawInput at;
+        at.pointer[0].gui_x = 80;  // (40, 30) in the room
+        at.pointer[0].gui_y = 60;
+        at.key_down[kCtrl] = at.key_down[kE] = true;
+        at.key_events = {kCtrl, kE};
+        frame(1, at);
+        frame(1);
+        EXPECT_EQ(eng::instance_number(game::obj::parent_Enemigo), c.made) << (c.answer ? *c.answer : "cancel");
+    }
+    eng::Instance* e = eng::instance_find(game::obj::parent_Enemigo, 0);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->xstart, 40);  // where it was made (it has moved on since)
+    EXPECT_EQ(e->ystart, 30);
 }
 
 }  // namespace

@@ -93,8 +93,7 @@ protected:
         reg.add<game::parent_Jugador>();
         reg.add<Player, game::parent_Jugador>();
         reg.add<Floor>();
-        reg.add<Enemy>();
-        reg.add<Shadow, Enemy>();
+        add_enemy_types(reg);
         reg.add<Door>();
         reg.add<Crawl>();
         reg.add<Transition>();
@@ -121,6 +120,11 @@ protected:
         w.reset();
         eng::set_current_world(nullptr);
         game::global = game::Globals{};
+    }
+    // Plain stand-ins of an enemy and of the shadow enemy; a test that needs the real kinds registers them.
+    virtual void add_enemy_types(eng::Registry& r) {
+        r.add<Enemy>();
+        r.add<Shadow, Enemy>();
     }
     void add_room(int index, const std::string& name, double width = 320, double height = 180, int colour = 0) {
         eng::RoomDef d;
