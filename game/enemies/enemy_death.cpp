@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets.hpp"
+#include "bosses/boss_catalogue.hpp"
 #include "core/control_Multi_Camara.hpp"
 #include "core/effects.hpp"
 #include "core/fx_Sprite.hpp"
@@ -23,6 +24,7 @@
 #include "engine/core/api.hpp"
 #include "items/item_pools.hpp"
 #include "items/item_scripts.hpp"
+#include "items/parent_Bullet.hpp"
 #include "items/player_item_fields.hpp"
 #include "objects.hpp"
 
@@ -239,14 +241,14 @@ void enemy_death(parent_Enemigo& e) {
     if (enemy_link::player_pet_bonus(PetBonus::Boss_OrangeSlime) && chance(10))
         for (parent_Enemigo* other : enemies()) {
             other->HP -= 1;
-            other->alarm[parent_Enemigo::ENEMY_ALARM_HURT_FLASH] = 4;
+            other->flash(4);
         }
     if (player_has_item(152)) enemy_link::player_mob_doctor() += 1;
     if (player_has_item(153)) enemy_link::player_mob_thief() += 1;
     if (player_has_item(117)) {
         double a = eng::random(360);
-        enemy_link::bullet_spawn(e.x, e.y, 4, 4, a + 72);
-        enemy_link::bullet_spawn(e.x, e.y, 4, 4, a + 144);
+        bullet_spawn(e.x, e.y, 4, 4, a + 72);
+        bullet_spawn(e.x, e.y, 4, 4, a + 144);
     }
     // 12-14. Sounds, shake and the splatter.
     play_death_sounds(e.Sonido_Muerte);
@@ -270,7 +272,7 @@ double enemy_perform_death_fx(double id, eng::Instance& at, bool boss) {
     int leftover = boss ? spr::sprEnemyLeftover : int(get_enemy(id, ENEMY_SPRITE_LEFTOVER));
     int blood = boss || !enemy_kind_known(id) ? eng::make_colour_rgb(172, 50, 50) : int(get_enemy(id, ENEMY_BLOOD_COLOUR));
     int guts = boss ? spr::sprEnemyGuts : int(get_enemy(id, ENEMY_SPRITE_GUTS));
-    double sound = boss ? enemy_link::boss_death_sound(id) : get_enemy(id, ENEMY_DEATH_SOUND);
+    double sound = boss ? get_boss(id, BOSS_DEATH_SOUND).num() : get_enemy(id, ENEMY_DEATH_SOUND);
     if (die < 0) die = spr::sprEnemyDie;
     if (leftover < 0) leftover = spr::sprEnemyLeftover;
     if (guts < 0) guts = spr::sprEnemyGuts;

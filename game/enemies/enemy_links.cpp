@@ -8,6 +8,9 @@
 #include "dungeon/control_Dungeon.hpp"
 #include "engine/core/api.hpp"
 #include "items/player_item_fields.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
+#include "player/player_links.hpp"
 #include "objects.hpp"
 
 namespace game::enemy_link {
@@ -17,43 +20,44 @@ StandIns& stand_ins() {
     return s;
 }
 
-eng::Instance* player() { return eng::instance_find(obj::obj_Jugador, 0); }
+eng::Instance* player() { return game::player(); }
 
-PlayerItemFields* player_fields() {
-    ItemPlayer p = item_player();
-    return p ? p.f : nullptr;
-}
+PlayerItemFields* player_fields() { return game::player(); }
 
-bool player_has_item(double id) {
-    const std::vector<double>* items = &stand_ins().held_items;
-    if (control_Dungeon* d = dungeon()) items = &d->Jugador_Items;
-    for (double v : *items)
-        if (eng::eq(v, id)) return true;
-    return false;
-}
-
-bool player_has_pet(double id) { return player() && eng::eq(stand_ins().myPet, id); }
+bool player_has_item(double id) { return game::player_has_item(id); }
+bool player_has_pet(double id) { return game::player_has_pet(id); }
 
 namespace {
-double& field_or_scratch(double& f) {
-    if (player()) return f;
+double& field_or_scratch(double obj_Jugador::*field) {
+    if (obj_Jugador* p = game::player()) return p->*field;
     stand_ins().scratch = 0;
     return stand_ins().scratch;
 }
 }  // namespace
 
-double& player_strength_bonus() { return field_or_scratch(stand_ins().Fuerza_Temporal); }
-double& player_temp_strength() { return field_or_scratch(stand_ins().temp_Fuerza); }
-double& player_mob_doctor() { return field_or_scratch(stand_ins().Bonus_Mob_Doctor_Q); }
-double& player_mob_thief() { return field_or_scratch(stand_ins().Bonus_Mob_Thief_Q); }
+double& player_strength_bonus() { return field_or_scratch(&obj_Jugador::Fuerza_Temporal); }
+double& player_temp_strength() { return field_or_scratch(&obj_Jugador::temp_Fuerza); }
+double& player_mob_doctor() { return field_or_scratch(&obj_Jugador::Bonus_Mob_Doctor_Q); }
+double& player_mob_thief() { return field_or_scratch(&obj_Jugador::Bonus_Mob_Thief_Q); }
 
 bool player_pet_bonus(PetBonus b) {
-    if (!player()) return false;
-    auto it = stand_ins().pet_bonus.find(b);
-    return it != stand_ins().pet_bonus.end() && eng::truthy(it->second);
+    obj_Jugador* p = game::player();
+    if (!p) return false;
+    double v = 0;
+    switch (b) {
+        case PetBonus::Medusa: v = p->Pet_Bonus_Medusa; break;
+        case PetBonus::MiniMedusa: v = p->Pet_Bonus_MiniMedusa; break;
+        case PetBonus::ThiefSlime: v = p->Pet_Bonus_ThiefSlime; break;
+        case PetBonus::Minitosis: v = p->Pet_Bonus_Minitosis; break;
+        case PetBonus::Boss_OrangeSlime: v = p->Pet_Bonus_Boss_OrangeSlime; break;
+        case PetBonus::Boss_BlackSlime: v = p->Pet_Bonus_Boss_BlackSlime; break;
+        case PetBonus::Boss_GlowSlime: v = p->Pet_Bonus_Boss_GlowSlime; break;
+        case PetBonus::Boss_Creep: v = p->Pet_Bonus_Boss_Creep; break;
+    }
+    return eng::truthy(v);
 }
 
-void hud_flash_hearts() { ++stand_ins().hud_heart_flashes; }
+void hud_flash_hearts() { player_link::hud_flash_hearts(); }
 
 eng::Instance* make(double x, double y, eng::ObjIndex type) {
     ++stand_ins().made[type];
@@ -74,14 +78,14 @@ void bomb_explosion(double x, double y, double scale, bool hurt_player) {
     }
 }
 
-void bullet_spawn(double, double, double, double, double) { ++stand_ins().shots; }
-
 void floor_spike(double, double, double, bool) { ++stand_ins().floor_spikes; }
 bool floor_spike_up(const eng::Instance&) { return false; }
 bool floor_spike_hits_enemies(const eng::Instance&) { return false; }
 
-// Every boss has the one boss death sound.
-double boss_death_sound(double) { return snd::snd_New_Floor_Start; }
+void mini_beam(double, double, double, double) { ++stand_ins().mini_beams; }
+
+bool boss_regenerating(const eng::Instance&) { return false; }
+bool snake_part_shielded(const eng::Instance&) { return false; }
 
 bool network_is_online() { return eng::truthy(global.NETWORKING); }
 bool network_is_host() { return eng::eq(global.NETWORK_HOST, 1); }

@@ -22,9 +22,8 @@ namespace game::enemy_link {
 eng::Instance* player();
 // Its item fields (health, strength, knock-back, pierce, charges), or null without a player.
 PlayerItemFields* player_fields();
-// The run's held-item list (control_Dungeon.Jugador_Items; the stand-in list without a floor controller).
+// player_has_item(id), player_has_pet(id).
 bool player_has_item(double id);
-// The equipped pet at level 5 or more (myPet) is `id`.
 bool player_has_pet(double id);
 // The player's per-kill and per-hit numbers: Fuerza_Temporal, temp_Fuerza, Bonus_Mob_Doctor_Q,
 // Bonus_Mob_Thief_Q. Without a player they read 0 and writes go nowhere.
@@ -50,10 +49,6 @@ void create_chest_big(double x, double y, double item);
 // A bomb blast (objBombExplosion) at (x, y), scaled, hurting the player or not.
 void bomb_explosion(double x, double y, double scale, bool hurt_player);
 
-// ---- the player's shots (the player issue) ----
-// bullet_spawn(x, y, hspd, vspd, angle): a player shot of the player's ammunition type.
-void bullet_spawn(double x, double y, double hspd, double vspd, double angle);
-
 // ---- the room furniture (the room layouts issue) ----
 // A floor spike (obj_Pinchos_Suelo) that rises `delay` frames from now and removes itself once it has
 // sunk back, hurting enemies too when `hit_enemies`.
@@ -62,9 +57,15 @@ void floor_spike(double x, double y, double delay, bool hit_enemies);
 bool floor_spike_up(const eng::Instance& spike);
 bool floor_spike_hits_enemies(const eng::Instance& spike);
 
-// ---- the boss catalogue (the bosses issue) ----
-// get_boss(id, BOSS_DEATH_SOUND).
-double boss_death_sound(double boss_id);
+// ---- effects of the player's weapons (the beams issue) ----
+// fxMiniLazer from (x1, y1) to (x2, y2).
+void mini_beam(double x1, double y1, double x2, double y2);
+
+// ---- the bosses (the bosses issue) ----
+// The Glow Slime regenerates (its Regenerando is 1).
+bool boss_regenerating(const eng::Instance& glow_slime);
+// A segment of the Eater Slime whose head still lives (objJefeBigsnakePart with its hitParent there).
+bool snake_part_shielded(const eng::Instance& part);
 
 // ---- co-op (the online issue) ----
 bool network_is_online();
@@ -79,18 +80,13 @@ void send_object_destroy(const std::string& netid, eng::ObjIndex object);
 // What the links whose owners are not in the build yet did, and the values they stand for. Tests set and
 // read them directly.
 struct StandIns {
-    std::vector<double> held_items{0};  // used when no floor controller exists
-    double myPet = -1;
-    std::map<PetBonus, double> pet_bonus;
-    double Fuerza_Temporal = 0, temp_Fuerza = 0, Bonus_Mob_Doctor_Q = 0, Bonus_Mob_Thief_Q = 0;
     double scratch = 0;  // the target of writes made without a player
-    int hud_heart_flashes = 0;
     std::map<eng::ObjIndex, int> made;  // instances asked for through make(), by type
     int enemy_chests = 0;
     std::vector<double> big_chests;  // the items they hold
     int explosions = 0;
-    int shots = 0;
     int floor_spikes = 0;
+    int mini_beams = 0;
     std::vector<std::pair<std::string, MessageFields>> sent;
     double net_counter = 0;
 };

@@ -260,8 +260,7 @@ void EnemyType::draw() {
         double sx = champion_xscale * xscale * image_xscale, sy = champion_yscale * yscale * image_yscale;
         eng::draw_sprite_ext(body, image_index, x, y, sx, sy, image_angle, tint, image_alpha);
         if (alarm[ENEMY_ALARM_HURT_FLASH] > 0)
-            eng::draw_sprite_flat(body, image_index, x, y, sx, sy, image_angle, eng::make_colour_rgb(255, 100, 100),
-                                  image_alpha);
+            eng::draw_sprite_flat(body, image_index, x, y, sx, sy, image_angle, flash_colour, image_alpha);
     }
     parent_Enemigo::draw();
 }

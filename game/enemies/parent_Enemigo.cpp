@@ -39,7 +39,8 @@ void push_away(eng::Instance& self, double ox, double oy, double step) {
 
 std::vector<parent_Enemigo*> enemies() {
     std::vector<parent_Enemigo*> out;
-    for (eng::Instance* i : eng::world().list(obj::parent_Enemigo)) out.push_back(static_cast<parent_Enemigo*>(i));
+    for (eng::Instance* i : eng::world().list(obj::parent_Enemigo))
+        if (auto* e = dynamic_cast<parent_Enemigo*>(i)) out.push_back(e);
     return out;
 }
 
@@ -53,7 +54,7 @@ void parent_Enemigo::destroy() { enemy_death(*this); }
 
 void parent_Enemigo::hurt(double amount, double frames, bool kill_now) {
     HP -= amount;
-    if (!flashing()) alarm[ENEMY_ALARM_HURT_FLASH] = frames;
+    if (!flashing()) flash(frames);
     if (kill_now && HP <= 0 && alive()) eng::instance_destroy(this);
 }
 
@@ -74,7 +75,7 @@ void parent_Enemigo::beginStep() {
         if (eng::instance_exists(obj::parent_Bullet) && distance_to_object(obj::parent_Bullet) < 24) {
             HP -= 1;
             floating_text(x, y, "1", 65535, 1);
-            alarm[ENEMY_ALARM_HURT_FLASH] = 4;
+            flash(4);
         }
         aura_delay = 14;
     }
@@ -82,7 +83,7 @@ void parent_Enemigo::beginStep() {
         if (eng::eq(Sad_Hit, 0) && enemy_link::player_has_item(61) && distance_to_instance(*p) < 100) {
             Sad_Hit = 1;
             HP -= 1;
-            alarm[ENEMY_ALARM_HURT_FLASH] = 4;
+            flash(4);
             if (HP <= 0) {
                 eng::instance_destroy(this);
                 return;
@@ -104,7 +105,7 @@ void parent_Enemigo::alarmEvent(int n) {
     double& stacks = n == ENEMY_ALARM_BLEED ? Sangrando : Envenenado;
     stacks -= 1;
     HP -= 1;
-    alarm[ENEMY_ALARM_HURT_FLASH] = 4;
+    flash(4);
     if (stacks > 0)
         alarm[size_t(n)] = 60;
     else
@@ -114,7 +115,7 @@ void parent_Enemigo::alarmEvent(int n) {
 void parent_Enemigo::onEnemy(parent_Enemigo& other) {
     if (enemy_link::player() && enemy_link::player_has_item(81) && alarm[ENEMY_ALARM_HURT_FLASH] < 0) {
         HP -= 0.5;
-        alarm[ENEMY_ALARM_HURT_FLASH] = 4;
+        flash(4);
         if (HP <= 0) {
             eng::instance_destroy(this);
             return;
@@ -129,21 +130,21 @@ void parent_Enemigo::onFloorSpikes(eng::Instance& spikes) {
     if (!enemy_link::floor_spike_up(spikes)) return;
     if ((enemy_link::player() && enemy_link::player_has_item(174)) || enemy_link::floor_spike_hits_enemies(spikes)) {
         HP -= 1;
-        alarm[ENEMY_ALARM_HURT_FLASH] = 4;
+        flash(4);
     }
 }
 
 void parent_Enemigo::onSpikeHazard(eng::Instance&) {
     if (enemy_link::player() && enemy_link::player_has_item(174)) {
         HP -= 1;
-        alarm[ENEMY_ALARM_HURT_FLASH] = 4;
+        flash(4);
     }
 }
 
 void parent_Enemigo::onFire(obj_Jefe_Fuego&) {
     if (enemy_link::player() && enemy_link::player_has_item(167)) {
         HP -= 1;
-        alarm[ENEMY_ALARM_HURT_FLASH] = 4;
+        flash(4);
     }
 }
 
@@ -193,7 +194,7 @@ void parent_Enemigo::fields(eng::Archive& a) {
         "bonus_marked", bonus_marked)("petAdded", petAdded)("champion_xscale", champion_xscale)(
         "champion_yscale", champion_yscale)("champion_color", champion_color)("Friends", Friends)(
         "Friends_R", Friends_R)("hasSkull", hasSkull)("Color_Sangre", Color_Sangre)(
-        "Sonido_Muerte", Sonido_Muerte)("Teleport", Teleport);
+        "Sonido_Muerte", Sonido_Muerte)("Teleport", Teleport)("flash_colour", flash_colour);
 }
 
 }  // namespace game

@@ -35,6 +35,7 @@ public:
     static constexpr int ENEMY_ALARM_POISON = 10;
     static constexpr int ENEMY_ALARM_FROZEN = 11;
     static constexpr int kWhite = 16777215;
+    static constexpr int kHurtColour = 6579455;  // rgb(255, 100, 100)
 
     void create() override;
     void destroy() override;
@@ -54,6 +55,11 @@ public:
     // Takes `amount` of health and starts the hurt flash for `frames` (unless it runs); a hit that empties
     // the health destroys the enemy at once when `kill_now`, else the next begin step does.
     void hurt(double amount, double frames, bool kill_now);
+    // Starts the hurt flash for `frames` in the hurt colour (whether or not it runs).
+    void flash(double frames) {
+        alarm[ENEMY_ALARM_HURT_FLASH] = frames;
+        flash_colour = kHurtColour;
+    }
     // The hurt flash runs (timer 2 above 0).
     bool flashing() const { return alarm[ENEMY_ALARM_HURT_FLASH] > 0; }
     // The kind's catalogue id plus 500 for a boss: the id the hit rules and the arcade rounds speak in.
@@ -81,6 +87,9 @@ public:
     double Sonido_Muerte = -1;
     // The teleport request of the casters, set by a hit on a Wizard Slime.
     double Teleport = 0;
+    // The colour the hurt flash fills the body with: the hurt colour, unless the hit that started the
+    // flash asked for another.
+    int flash_colour = kHurtColour;
 
     // Whether the draw shows the health strip under the body: while the enemy can be seen. Bosses show
     // none (their bar is the HUD's); the types that hide it or show it later say so here.

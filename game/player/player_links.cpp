@@ -9,6 +9,7 @@
 #include "core/notices.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/grid_queries.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
 #include "engine/services/system_info.hpp"
 #include "frontend/frontend_fields.hpp"
@@ -41,12 +42,26 @@ double floor_round() {
 }
 double check_room_centre() { return check_room("centro"); }
 
-// ---- enemies: no enemy type is in the build yet ----
-double enemy_id(const eng::Instance&) { return -1; }
-bool enemy_is_boss(const eng::Instance&) { return false; }
-void enemy_hurt(eng::Instance& e, double amount, double flash_frames, int, bool) {
+// ---- enemies ----
+double enemy_id(const eng::Instance& e) {
+    auto* en = dynamic_cast<const parent_Enemigo*>(&e);
+    return en ? en->ID : -1;
+}
+bool enemy_is_boss(const eng::Instance& e) {
+    auto* en = dynamic_cast<const parent_Enemigo*>(&e);
+    return en && eng::truthy(en->IsBoss);
+}
+void enemy_hurt(eng::Instance& e, double amount, double flash_frames, int flash_colour, bool kill) {
     stand_ins().enemy_damage.push_back({e.id, amount});
-    e.alarm[2] = flash_frames;
+    auto* en = dynamic_cast<parent_Enemigo*>(&e);
+    if (!en) {
+        e.alarm[2] = flash_frames;
+        return;
+    }
+    en->HP -= amount;
+    en->alarm[parent_Enemigo::ENEMY_ALARM_HURT_FLASH] = flash_frames;
+    en->flash_colour = flash_colour < 0 ? parent_Enemigo::kHurtColour : flash_colour;
+    if (kill && en->HP <= 0 && en->alive()) eng::instance_destroy(en);
 }
 bool enemy_flashing(const eng::Instance& e) { return e.alarm[2] > 0; }
 void enemy_set_flash(eng::Instance& e, double frames) { e.alarm[2] = frames; }

@@ -57,7 +57,7 @@ TEST_F(EnemyCatalogue, HitPointsAndDamageScaleToTheRun) {
         {0, 2, "Normal", 0, true, 30, 15, 4},   // round 30: hit points x5, damage x4
         {0, 2, "Normal", 2, true, 1, 6, 1},     // any number of companions counts once there
     };
-    control_Dungeon* d = make_dungeon();
+    control_Dungeon* d = floor;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.id)) + " floor " + std::to_string(int(c.floor)) + " " + c.difficulty +
                      " round " + std::to_string(int(c.round)));

@@ -1,5 +1,5 @@
-// A headless world for the enemy tests: the enemy types, the movement base and effects, the floor code,
-// a stand-in player carrying the player's item fields, a solid block, every room of the game (the floor
+// A headless world for the enemy tests: the enemy types, the movement base and effects, the player and the
+// floor controller without their own behaviour, the standard shot, a solid block, every room of the game (the floor
 // rooms with their sizes), the view over the whole room, fresh globals and stand-in links, a data folder
 // of its own per test.
 #pragma once
@@ -16,6 +16,7 @@
 #include "core/register_presentation.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/register_dungeon.hpp"
+#include "dungeon/transitions.hpp"
 #include "enemies/enemy_links.hpp"
 #include "enemies/enemy_spawn.hpp"
 #include "enemies/obj_Skeleton.hpp"
@@ -24,27 +25,39 @@
 #include "engine/core/api.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
-#include "items/player_item_fields.hpp"
+#include "items/obj_Jugador_Disparo.hpp"
+#include "items/parent_Bullet.hpp"
+#include "player/obj_Jugador.hpp"
+#include "player/parent_Jugador.hpp"
+#include "player/register_player.hpp"
 #include "items/register_items.hpp"
 #include "objects.hpp"
 #include "rooms_index.hpp"
 
 namespace enemytest {
 
-// The player as far as the enemies need it.
-struct TestPlayer : eng::Instance, game::PlayerItemFields {
-    TOWER_OBJECT(obj_Jugador)
-    int hurts = 0;  // TakeOneDamage performed on it
+// The player with its fields but without its own behaviour; it counts the TakeOneDamage performed on it.
+struct TestPlayer : game::obj_Jugador {
+    int hurts = 0;
     void create() override { sprite_index = game::spr::sprSkeletonDown; }
+    void step() override {}
+    void alarmEvent(int) override {}
+    void destroy() override {}
+    void roomStart() override {}
+    void draw() override {}
+    void keyPressed(int) override {}
     void userEvent(int n) override {
-        if (n == 4) ++hurts;
+        if (n == kTakeOneDamage) ++hurts;
     }
 };
 
-inline game::ItemPlayer find_test_player() {
-    auto* p = eng::instance_find<TestPlayer>(0);
-    return p ? game::ItemPlayer{p, p} : game::ItemPlayer{};
-}
+// The floor controller with its fields but without the floor generator and its duties.
+struct TestFloor : game::control_Dungeon {
+    void create() override { persistent = true; }
+    void step() override {}
+    void alarmEvent(int) override {}
+    void roomStart() override {}
+};
 
 // A 16 x 16 wall with the solid flag.
 struct TestWall : eng::Instance {
@@ -79,12 +92,16 @@ protected:
         game::reset_run_pools();
         game::install_enemies();
 
-        reg.add<TestPlayer>();
+        reg.add<game::parent_Jugador>();
+        reg.add<TestPlayer, game::parent_Jugador>();
+        reg.add<game::parent_Bullet>();
+        reg.add<game::obj_Jugador_Disparo, game::parent_Bullet>();
+        reg.add<TestFloor>();
         reg.add<TestWall>();
         reg.add<TestDecoy>();
         game::register_core_presentation(reg);
         game::register_item_objects(reg);
-        game::register_dungeon_objects(reg);
+        reg.add<game::fxTransition2>();
         game::register_enemy_objects(reg);
         ASSERT_TRUE(reg.finalize());
         w = std::make_unique<eng::World>(reg);
@@ -101,7 +118,8 @@ protected:
         for (eng::RoomDef& r : rooms)
             if (r.index >= 0) w->add_room(std::move(r));
         w->start(game::rm::room_Normal);
-        game::set_item_player_finder(&find_test_player);
+        game::install_player_finder();
+        floor = w->create<TestFloor>(0, 0);
         whole_view();
         eng::random_set_seed(20240601);
     }
@@ -125,17 +143,10 @@ protected:
         p->persistent = true;
         return p;
     }
-    // The floor controller, its first floor generated, then back to the ordinary fight room.
-    game::control_Dungeon* make_dungeon() {
-        auto* d = w->create<game::control_Dungeon>(0, 0);
-        w->settle();
-        go(game::rm::room_Normal);
-        return d;
-    }
-    // The player holds these items (the stand-in list; slot 0 holds its 0).
+    // The player holds these items (slot 0 holds its 0).
     void hold(std::vector<double> items) {
         items.insert(items.begin(), 0);
-        game::enemy_link::stand_ins().held_items = std::move(items);
+        floor->Jugador_Items = std::move(items);
     }
     game::parent_Enemigo* enemy(double id, double x = 200, double y = 160) {
         return game::enemy_create(x, y, id);
@@ -160,6 +171,7 @@ protected:
     }
 
     std::filesystem::path dir;
+    TestFloor* floor = nullptr;
     eng::Registry reg;
     std::unique_ptr<eng::World> w;
 };
