@@ -12,6 +12,7 @@
 #include "core/globals.hpp"
 #include "core/register_presentation.hpp"
 #include "dungeon/control_Dungeon.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "engine/services/system_info.hpp"
@@ -68,8 +69,14 @@ struct TestIce : eng::Instance {
 struct TestBumper : eng::Instance {
     TOWER_OBJECT(obj_Rebotador)
 };
-struct TestEnemy : eng::Instance {
-    TOWER_OBJECT(parent_Enemigo)
+// An enemy that only stands there to be hit: plenty of health, no death, no housekeeping.
+struct TestEnemy : game::parent_Enemigo {
+    void create() override {
+        parent_Enemigo::create();
+        HP = Max_HP = 1000;
+    }
+    void beginStep() override {}
+    void destroy() override {}
 };
 struct TestBreakable : eng::Instance {
     TOWER_OBJECT(parent_Destruible)
@@ -117,7 +124,7 @@ protected:
         reg.add<TestDoor, TestSolid>();
         reg.add<TestIce>();
         reg.add<TestBumper>();
-        reg.add<TestEnemy>();
+        reg.add<TestEnemy, game::objEntity>();
         reg.add<TestBreakable>();
         reg.add<TestSpikes>();
         game::register_core_presentation(reg);

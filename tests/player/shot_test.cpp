@@ -245,14 +245,15 @@ TEST_F(PlayerShot, PierceDecidesHowManyEnemiesAShotHits) {
         SCOPED_TRACE(c.hits);
         renew();
         p->Penetracion_Disparo = c.penetracion;
-        game::player_link::stand_ins().enemy_damage.clear();
         std::vector<TestEnemy*> enemies;
         for (int k = 0; k < 4; ++k) enemies.push_back(box<TestEnemy>(330 + 20 * k, 160));
         auto* s = shoot(312, 168, 2, 0);
         s->Pierce = c.pierce;
         s->alarm[0] = 200;
         frames(60);
-        EXPECT_EQ(int(game::player_link::stand_ins().enemy_damage.size()), c.hits);
+        int hit = 0;
+        for (auto* e : enemies) hit += e->HP < 1000 ? 1 : 0;
+        EXPECT_EQ(hit, c.hits);
         EXPECT_FALSE(s->alive());
         for (auto* e : enemies) eng::instance_destroy(e);
     }
