@@ -12,7 +12,9 @@
 #include "core/register_presentation.hpp"
 #include "core/register_services.hpp"
 #include "core/standins.hpp"
+#include "dungeon/exit_art.hpp"
 #include "dungeon/register_dungeon.hpp"
+#include "dungeon/register_exits.hpp"
 #include "enemies/register_enemies.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "frontend/frontend_art.hpp"
@@ -63,6 +65,7 @@ void register_objects(eng::Registry& reg) {
     register_item_objects(reg);
     register_frontend_objects(reg);
     register_dungeon_objects(reg);
+    register_exit_objects(reg);
     register_player_objects(reg);
     register_enemy_objects(reg);
     reg.finalize();
@@ -89,6 +92,7 @@ void install(eng::World& w, const LaunchOptions&) {
     install_enemies();
     register_frontend_sprites();
     register_boss_sprites();
+    register_exit_sprites();
     add_presentation_sprites();
     register_controls_cards();
     install_frontend(w);
@@ -104,6 +108,7 @@ void install(eng::World& w, const LaunchOptions&) {
     }
     install_core_rooms(rooms);
     install_dungeon_rooms(rooms);
+    install_exit_rooms(rooms);
     install_player_rooms(rooms);
     install_core_service_rooms(rooms);
     for (eng::RoomDef& r : rooms)

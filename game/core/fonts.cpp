@@ -23,6 +23,7 @@ constexpr FontRow kFonts[] = {
     {"fontCharacterTitle", eng::FontDesignId::Bold, 2},       // title banner line (interface)
     {"fontMapTextDescription", eng::FontDesignId::Plain, 1},  // title banner subtitle (interface)
     {"fontUnlock", eng::FontDesignId::Bold, 1},               // the unlock message (room)
+    {"fontTransition", eng::FontDesignId::Bold, 2},           // the boss introduction's caption (room)
 };
 
 void make_all() {

@@ -1,0 +1,27 @@
+#include "dungeon/transicion_Letras.hpp"
+
+#include "bosses/boss_catalogue.hpp"
+#include "core/fonts.hpp"
+#include "core/globals.hpp"
+#include "dungeon/control_Dungeon.hpp"
+#include "dungeon/exit_links.hpp"
+#include "engine/core/api.hpp"
+#include "engine/gfx/draw.hpp"
+
+namespace game {
+
+std::string transicion_Letras::caption() {
+    control_Dungeon* d = dungeon();
+    return exit_link::character_name(global.characterSelected) + " VS " +
+           get_boss(d ? d->Dungeon_Boss : -1, BOSS_NAME).str();
+}
+
+void transicion_Letras::draw() {
+    eng::draw_set_font(game_font("fontTransition"));
+    eng::draw_set_colour(eng::c_white);
+    eng::draw_set_halign(eng::fa_center);
+    eng::draw_text(eng::world().room_width / 2, kCaptionY, caption());
+    eng::draw_set_halign(eng::fa_left);
+}
+
+}  // namespace game

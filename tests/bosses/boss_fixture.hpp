@@ -1,0 +1,156 @@
+// A headless world of the whole game's object types and rooms, without the art's pixels: a run is started
+// in room_RunStart as the game starts it (the floor controller generates the first floor, the player and
+// the sticks stand, the start room follows). Each test has a data folder of its own and fresh globals.
+#pragma once
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bosses/boss_sprites.hpp"
+#include "core/globals.hpp"
+#include "core/pools.hpp"
+#include "dungeon/control_Dungeon.hpp"
+#include "dungeon/dungeon_links.hpp"
+#include "dungeon/exit_art.hpp"
+#include "dungeon/exit_links.hpp"
+#include "dungeon/register_dungeon.hpp"
+#include "dungeon/register_exits.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/api.hpp"
+#include "engine/services/system_info.hpp"
+#include "engine/store/files.hpp"
+#include "engine/store/ini.hpp"
+#include "frontend/frontend_links.hpp"
+#include "game.hpp"
+#include "items/item_links.hpp"
+#include "objects.hpp"
+#include "player/obj_Jugador.hpp"
+#include "player/player_art.hpp"
+#include "player/player_links.hpp"
+#include "player/register_player.hpp"
+#include "rooms_index.hpp"
+
+namespace bosstest {
+
+// An enemy as the floor code counts them, and the boss reward pedestal, while their own types are not in
+// the build.
+struct PlainEnemy : eng::Instance {
+    TOWER_OBJECT(parent_Enemigo)
+};
+struct PlainBossChest : eng::Instance {
+    TOWER_OBJECT(obj_Boss_Chest)
+};
+
+class BossWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::log_set_quiet(true);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::path(::testing::TempDir()) / "tower_bosses" /
+              (std::to_string(::getpid()) + "." + info->test_suite_name() + "." + info->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        eng::set_data_dir(dir.string());
+        eng::ini_forget_cache();
+        eng::set_os_type_override(eng::OsType::Windows);
+        game::global = game::Globals{};
+        game::global.characterSelected = 0;
+        game::dungeon_link::stand_ins() = {};
+        game::items_link::stand_ins() = {};
+        game::player_link::stand_ins() = {};
+        game::frontend_link::stand_ins() = {};
+        game::set_master_pools();
+        game::reset_run_pools();
+        game::register_player_art();
+        game::register_exit_sprite_geometry();
+        game::register_boss_sprite_geometry();
+
+        game::register_objects(reg);
+        if (!reg.get(game::obj::parent_Enemigo)) reg.add<PlainEnemy>();
+        if (!reg.get(game::obj::obj_Boss_Chest)) reg.add<PlainBossChest>();
+        ASSERT_TRUE(reg.finalize());
+        w = std::make_unique<eng::World>(reg);
+        eng::set_current_world(w.get());
+        w->hooks.globals = [](eng::Archive& a) { game::global.fields(a); };
+        game::RoomTable rooms;
+        for (size_t k = 0; k < game::kRoomNameCount; ++k) {
+            int index = game::kRoomNames[k].index;
+            if (size_t(index) >= rooms.size()) rooms.resize(size_t(index) + 1);
+            rooms[size_t(index)].index = index;
+            rooms[size_t(index)].name = game::kRoomNames[k].name;
+        }
+        game::install_dungeon_rooms(rooms);
+        game::install_exit_rooms(rooms);
+        game::install_player_rooms(rooms);
+        rooms[game::rm::room_Title].instances.clear();
+        for (eng::RoomDef& r : rooms)
+            if (r.index >= 0) w->add_room(std::move(r));
+        game::install_player_finder();
+        eng::audio::reset();
+        eng::audio::install(*w);
+        w->start(game::rm::room_Title);
+    }
+    void TearDown() override {
+        eng::audio::reset();
+        eng::ini_forget_cache();
+        w.reset();
+        eng::set_current_world(nullptr);
+        eng::set_os_type_override(std::nullopt);
+        game::global = game::Globals{};
+    }
+
+    // A run as the game starts one: room_RunStart, then the first floor's start room.
+    game::obj_Jugador* start_run() {
+        w->room_goto(game::rm::room_RunStart);
+        w->settle();
+        w->settle();
+        player = eng::instance_find<game::obj_Jugador>();
+        return player;
+    }
+    game::control_Dungeon& floor() { return *game::dungeon(); }
+
+    void go(int room) {
+        w->room_goto(room);
+        w->settle();
+    }
+    void frame() {
+        eng::input().begin_frame(eng::RawInput{});
+        w->frame();
+        w->settle();
+    }
+    void frames(int n) {
+        for (int k = 0; k < n; ++k) frame();
+    }
+    // Runs frames until `done` holds or `limit` frames have passed; answers whether it held.
+    template <class F>
+    bool frames_until(F done, int limit) {
+        for (int k = 0; k < limit; ++k) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+    // A sound the game plays, made for the test when the bank does not hold it yet.
+    static void ensure_sound(int index, bool music) {
+        if (eng::audio::sound_exists(index)) return;
+        if (music)
+            eng::audio::add_music("test_track_" + std::to_string(index), index, eng::audio::MusicStyle{});
+        else
+            eng::audio::add_sfx("test_sound_" + std::to_string(index), index, eng::audio::SfxKind::PowerUp);
+    }
+    void write_save(const std::string& text) {
+        std::string path = (dir / "save.ini").string();
+        ASSERT_TRUE(eng::write_file_atomic(path, text.data(), text.size()));
+        eng::ini_forget_cache();
+    }
+
+    std::filesystem::path dir;
+    eng::Registry reg;
+    std::unique_ptr<eng::World> w;
+    game::obj_Jugador* player = nullptr;
+};
+
+}  // namespace bosstest
