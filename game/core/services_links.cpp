@@ -8,6 +8,7 @@
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/floor_advance.hpp"
 #include "dungeon/grid_queries.hpp"
+#include "dungeon/obj_Puerta.hpp"
 #include "enemies/enemy_spawn.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
@@ -69,14 +70,7 @@ void create_general_chest(double x, double y, double id, double locked) {
     note("chest " + n(id) + " " + n(locked) + " " + n(x) + " " + n(y));
 }
 
-// The doors' own shutting rule; it needs nothing of the door type but its frame.
-void doors_shut_all() {
-    eng::with(obj::obj_Puerta, [](eng::Instance& door) {
-        if (eng::eq(door.image_index, 3)) return;
-        door.image_index = 1;
-        eng::audio_play_sound(snd::sprSpikeBlockHit, 0, false);
-    });
-}
+void doors_shut_all() { game::doors_shut_all(); }
 
 bool enemy_catalogue_has_object(double id) { return eng::eq(id, std::round(id)) && enemy_object(id) >= 0; }
 bool boss_catalogue_has_object(double id) { return !eng::eq(get_boss(id, BOSS_OBJECT).num(), -1); }

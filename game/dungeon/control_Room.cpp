@@ -200,7 +200,9 @@ void control_Room::spawn_step() {
     }
     spawn_done = 1;
     // The doors start their checks; their first runs in this frame's Step, after the enemies exist.
-    eng::with<obj_Puerta>([](obj_Puerta& door) { door.Activada = 1; });
+    eng::with(obj::obj_Puerta, [](eng::Instance& door) {
+        if (auto* d = dynamic_cast<obj_Puerta*>(&door)) d->Activada = 1;
+    });
 }
 
 void control_Room::arrival_rules() {

@@ -296,7 +296,7 @@ void obj_Puerta::fields(eng::Archive& a) {
 }
 
 void door_setup(eng::Instance& door, const std::string& side) {
-    auto* d = eng::as<obj_Puerta>(&door);
+    auto* d = dynamic_cast<obj_Puerta*>(&door);
     if (!d) return;
     d->image_speed = 0;
     d->xscale = d->yscale = 1;
@@ -306,7 +306,7 @@ void door_setup(eng::Instance& door, const std::string& side) {
 }
 
 void doors_shut_all() {
-    eng::with<obj_Puerta>([](obj_Puerta& d) {
+    eng::with(obj::obj_Puerta, [](eng::Instance& d) {
         if (eng::eq(d.image_index, DOOR_WALL)) return;
         d.image_index = DOOR_CLOSED;
         eng::audio_play_sound(snd::sprSpikeBlockHit, 0, false);
@@ -314,9 +314,27 @@ void doors_shut_all() {
 }
 
 void doors_open_all() {
-    eng::with<obj_Puerta>([](obj_Puerta& d) {
-        if (eng::eq(d.image_index, DOOR_CLOSED)) d.open_now();
-    });
+    eng::with(obj::obj_Puerta, [](eng::Instance& d) { door_open(d); });
+}
+
+void door_open(eng::Instance& door) {
+    if (!eng::eq(door.image_index, DOOR_CLOSED)) return;
+    if (auto* d = dynamic_cast<obj_Puerta*>(&door)) {
+        d->open_now();
+    } else {
+        door.image_index = DOOR_OPEN;
+        restart_sound(snd::snd_Puerta_Abrir);
+    }
+}
+
+std::string door_side(const eng::Instance& door) {
+    auto* d = dynamic_cast<const obj_Puerta*>(&door);
+    return d ? d->Direccion : std::string();
+}
+
+bool door_is_secret(const eng::Instance& door) {
+    auto* d = dynamic_cast<const obj_Puerta*>(&door);
+    return d && eng::eq(d->secretroom, 1);
 }
 
 }  // namespace game

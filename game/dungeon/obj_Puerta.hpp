@@ -67,7 +67,13 @@ void door_setup(eng::Instance& door, const std::string& side);
 // Every door of the room not showing a wall segment shuts (frame 1), with one slam sound per door. A shut
 // door reopens only by its own tick, once no enemy lives.
 void doors_shut_all();
-// Every closed door (frame 1) shows open at once and becomes passable at its next tick.
+// Every closed door (frame 1) shows open at once and becomes passable at its next tick (the door-opening
+// active item); door_open does it to one door (a shot of "The Engineer").
 void doors_open_all();
+void door_open(eng::Instance& door);
+// A door's side ("" for an instance that is no door of this type), and whether it leads into or out of a
+// secret room (shots ring against such a door).
+std::string door_side(const eng::Instance& door);
+bool door_is_secret(const eng::Instance& door);
 
 }  // namespace game

@@ -2,15 +2,21 @@
 
 #include <cmath>
 
+#include "bosses/boss_catalogue.hpp"
+#include "core/control_Chatbox.hpp"
+#include "core/control_Debugger.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/dungeon_links.hpp"
 #include "dungeon/player_floor_fields.hpp"
 #include "dungeon/room_memory.hpp"
 #include "engine/core/api.hpp"
+#include "enemies/enemy_spawn.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/core/log.hpp"
 #include "frontend/frontend_fields.hpp"
 #include "items/player_item_fields.hpp"
 #include "objects.hpp"
+#include "player/inventory.hpp"
 #include "texts/lang.hpp"
 
 namespace game::room_link {
@@ -50,26 +56,23 @@ bool player_has_item(double id) {
 }
 
 bool player_has_pet(double id) {
-    return player() && eng::eq(stand_ins().my_pet, id);
+    return game::player_has_pet(id);
 }
 
 eng::Instance* spawn(double x, double y, double id) {
-    StandIns& s = stand_ins();
-    s.calls.push_back("spawn " + num(id) + " " + num(x) + " " + num(y));
-    return s.spawn ? s.spawn(x, y, id) : nullptr;
+    return game::spawn(x, y, id);
 }
 
 void mob_become_champion(eng::Instance& enemy) {
-    stand_ins().calls.push_back("champion " + num(enemy.id));
+    if (auto* e = dynamic_cast<parent_Enemigo*>(&enemy)) game::mob_become_champion(*e);
 }
 
 void mark_enemy(eng::Instance& enemy) {
-    stand_ins().calls.push_back("mark " + num(enemy.id));
+    if (auto* e = dynamic_cast<parent_Enemigo*>(&enemy)) e->bonus_marked = 1;
 }
 
 double boss_object(double id) {
-    StandIns& s = stand_ins();
-    return s.boss_object ? s.boss_object(id) : -1;
+    return get_boss(id, BOSS_OBJECT).num();
 }
 
 void spawn_boss(double x, double y, double id) {
@@ -114,7 +117,7 @@ void set_item_chest(eng::Instance& chest, double id, double locked) {
 }
 
 void create_textbox(double x, double y, const std::string& text, double depth) {
-    stand_ins().calls.push_back("textbox " + num(x) + " " + num(y) + " " + num(depth) + " " + text);
+    if (control_Chatbox* box = game::create_textbox(x, y, text)) box->depth = depth;
 }
 
 std::string lang(double id) {
@@ -122,7 +125,9 @@ std::string lang(double id) {
 }
 
 void report_layout(double id) {
-    stand_ins().actual_map_id = id;
+    eng::with(obj::control_Debugger, [id](eng::Instance& i) {
+        if (auto* debugger = dynamic_cast<control_Debugger*>(&i)) debugger->actual_map_id = id;
+    });
 }
 
 void shake_key_counter() {

@@ -3,7 +3,6 @@
 // developer overlay. Every such access goes through this one file, so that the owner of each real thing
 // replaces one body here.
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,12 +75,8 @@ void shake_boss_key_icon();
 
 // The values and calls behind the links whose owners are not in the build yet; tests set and read them.
 struct StandIns {
-    double my_pet = -1;  // the player's active pet until the player carries myPet
-    std::function<eng::Instance*(double x, double y, double id)> spawn;  // makes the enemy (tests)
-    std::function<double(double id)> boss_object;                        // the boss catalogue's field 0
-    std::vector<std::string> calls;  // "champion", "mark", "textbox ..." and the like, in order
+    std::vector<std::string> calls;  // "spawn_boss 4 310 165", "chest gold 264 120" and the like, in order
     double lockedsx = 0, lockedsy = 0, lockedbsx = 0, lockedbsy = 0;
-    double actual_map_id = -1;
 };
 StandIns& stand_ins();
 

@@ -9,6 +9,7 @@
 #include "core/notices.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/grid_queries.hpp"
+#include "dungeon/obj_Puerta.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
 #include "engine/services/system_info.hpp"
@@ -66,8 +67,8 @@ void enemy_hurt(eng::Instance& e, double amount, double flash_frames, int flash_
 bool enemy_flashing(const eng::Instance& e) { return e.alarm[2] > 0; }
 void enemy_set_flash(eng::Instance& e, double frames) { e.alarm[2] = frames; }
 
-// ---- the room: no door type is in the build yet ----
-std::string door_direction(const eng::Instance&) { return ""; }
+// ---- the room ----
+std::string door_direction(const eng::Instance& door) { return door_side(door); }
 
 // ---- the hurt pipeline belongs to the player's damage rules ----
 void take_one_damage(eng::Instance&) {}

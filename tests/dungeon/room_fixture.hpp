@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "core/control_Chatbox.hpp"
+#include "core/control_Debugger.hpp"
 #include "core/globals.hpp"
 #include "core/pools.hpp"
 #include "core/register_presentation.hpp"
@@ -30,7 +32,10 @@
 #include "engine/gfx/sprite_bank.hpp"
 #include "frontend/frontend_fields.hpp"
 #include "items/player_item_fields.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "items/register_items.hpp"
+#include "player/obj_Jugador.hpp"
+#include "player/parent_Jugador.hpp"
 #include "objects.hpp"
 #include "rooms/layouts_index.hpp"
 #include "rooms_index.hpp"
@@ -39,16 +44,20 @@ namespace roomtest {
 
 using namespace game;
 
-// The player: health, keys, the boss key; counts its hurts and the rooms it starts in. A 10 x 10 box
-// around its position.
-struct Player : eng::Instance, PlayerItemFields, CharacterPerformer, PlayerFloorFields {
-    TOWER_OBJECT(obj_Jugador)
+// The player, with its own behaviour switched off: it counts its hurts and the rooms it starts in. A 10 x 10
+// box around its position.
+struct Player : obj_Jugador {
     int hurts = 0, room_starts = 0;
     void create() override {
         sprite_index = kPlayerSprite;
         persistent = true;
         keys = 0;
     }
+    void step() override {}
+    void alarmEvent(int) override {}
+    void destroy() override {}
+    void draw() override { eng::Instance::draw(); }
+    void keyPressed(int) override {}
     void userEvent(int n) override { hurts += n == 9; }
     void roomStart() override { ++room_starts; }
     static constexpr int kPlayerSprite = 9001;
@@ -58,22 +67,34 @@ struct Marker : eng::Instance {
     TOWER_OBJECT(obj_Enemigo_Spawner)
 };
 
-// The enemy base and two kinds under it: a plain enemy and the ghost player.
-struct EnemyBase : eng::Instance {
-    TOWER_OBJECT(parent_Enemigo)
-    double ID = -1;
+// Enemies that stand still: the walker every catalogue kind is made as, the ghost player and the
+// challenge slime.
+template <eng::ObjIndex I>
+struct StillEnemy : parent_Enemigo {
+    static constexpr eng::ObjIndex kIndex = I;
+    static constexpr const char* kName = "StillEnemy";
+    void beginStep() override {}
+    void step() override {}
+    void endStep() override {}
+    void destroy() override {}
 };
-struct Enemy : EnemyBase {
-    TOWER_OBJECT(obj_Slime)
+using Enemy = StillEnemy<obj::obj_Skeleton>;
+using GhostPlayer = StillEnemy<obj::obj_EnemyPlayer>;
+using ChallengeSlime = StillEnemy<obj::obj_ChallengeSlime>;
+// A boss takes its id from the floor's boss id while it is made.
+template <eng::ObjIndex I>
+struct Boss : StillEnemy<I> {
+    void create() override {
+        StillEnemy<I>::create();
+        this->ID = dungeon()->Dungeon_Boss;
+        this->IsBoss = 1;
+    }
 };
-struct GhostPlayer : EnemyBase {
-    TOWER_OBJECT(obj_EnemyPlayer)
-};
-// A boss: takes its id from the floor's boss id while it is made.
-struct Boss : EnemyBase {
-    TOWER_OBJECT(obj_Jefe_Murkmaw)
-    void create() override { ID = dungeon()->Dungeon_Boss; }
-};
+// The boss objects of bosses 4, 12, 98 and 99.
+using GreenSlime = Boss<obj::obj_Jefe_GreenSlime>;
+using Gigadusa = Boss<obj::objJefeGigadusa>;
+using MurkmawFinal = Boss<obj::obj_Jefe_MurkmawFinal>;
+using Murkmaw = Boss<obj::obj_Jefe_Murkmaw>;
 
 // The things of the room memory, each writing its record as the real ones do.
 template <class Self>
@@ -135,9 +156,6 @@ struct Explosion : eng::Instance {
     static constexpr int kSprite = 9002;  // a 40 x 40 blast around its position
     void create() override { sprite_index = kSprite; }
 };
-struct ChallengeSlime : EnemyBase {
-    TOWER_OBJECT(obj_ChallengeSlime)
-};
 
 class RoomWorld : public ::testing::Test {
 protected:
@@ -146,13 +164,6 @@ protected:
         global = Globals{};
         dungeon_link::stand_ins() = {};
         room_link::stand_ins() = {};
-        room_link::stand_ins().spawn = [](double x, double y, double id) -> eng::Instance* {
-            eng::ObjIndex kind = eng::eq(id, 99) ? obj::obj_EnemyPlayer : obj::obj_Slime;
-            auto* e = static_cast<EnemyBase*>(eng::instance_create(x, y, kind));
-            e->ID = id;
-            return e;
-        };
-        room_link::stand_ins().boss_object = [](double id) { return id >= 0 ? double(obj::obj_Jefe_Murkmaw) : -1; };
         set_item_player_finder([]() -> ItemPlayer {
             eng::Instance* body = eng::instance_find(obj::obj_Jugador, 0);
             return {body, dynamic_cast<PlayerItemFields*>(body)};
@@ -171,13 +182,17 @@ protected:
         add_sprite(spr::sprDoor, 24, 24, 12, 12, 8);
         add_sprite(Explosion::kSprite, 40, 40, 20, 20);
 
-        reg.add<Player>();
+        reg.add<parent_Jugador>();
+        reg.add<Player, parent_Jugador>();
         reg.add<Marker>();
-        reg.add<EnemyBase>();
-        reg.add<Enemy, EnemyBase>();
-        reg.add<GhostPlayer, EnemyBase>();
-        reg.add<Boss, EnemyBase>();
-        reg.add<ChallengeSlime, EnemyBase>();
+        reg.add<parent_Enemigo, objEntity>();
+        reg.add<Enemy, parent_Enemigo>();
+        reg.add<GhostPlayer, parent_Enemigo>();
+        reg.add<ChallengeSlime, parent_Enemigo>();
+        reg.add<GreenSlime, parent_Enemigo>();
+        reg.add<Gigadusa, parent_Enemigo>();
+        reg.add<MurkmawFinal, parent_Enemigo>();
+        reg.add<Murkmaw, parent_Enemigo>();
         reg.add<ItemChest>();
         reg.add<GoldChest>();
         reg.add<BlueChest, GoldChest>();
@@ -188,6 +203,8 @@ protected:
         reg.add<Rocks>();
         reg.add<Pot>();
         reg.add<Explosion>();
+        reg.add<control_Chatbox>();
+        reg.add<control_Debugger>();
         register_core_presentation(reg);
         register_item_objects(reg);
         register_dungeon_objects(reg);
@@ -207,7 +224,7 @@ protected:
             if (r.index >= 0) w->add_room(std::move(r));
         init_room_layouts();
         w->start(rm::room_Title);
-        player = w->create<Player>(300, 160);
+        player = static_cast<Player*>(w->create(300, 160, obj::obj_Jugador));
         d = w->create<control_Dungeon>(0, 0);
         w->settle();
         plain_floor();
@@ -263,6 +280,7 @@ protected:
         eng::random_set_seed(global.UNIQUE_MAP_SEED + d->Dungeon_Seed[i][j]);
         w->room_goto(room);
         w->settle();
+        w->view = {0, 0, 640, 360, true};  // the whole room in view: enemies leaving the view are removed
         run(frames);
     }
     void run(int frames) {

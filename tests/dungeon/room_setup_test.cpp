@@ -26,8 +26,18 @@ protected:
     }
     std::vector<double> spawned_ids() {
         std::vector<double> ids;
-        eng::with(obj::parent_Enemigo, [&](eng::Instance& e) { ids.push_back(static_cast<EnemyBase&>(e).ID); });
+        for (parent_Enemigo* e : enemies()) ids.push_back(e->ID);
         return ids;
+    }
+    int champions() {
+        int n = 0;
+        for (parent_Enemigo* e : enemies()) n += e->champion_color != parent_Enemigo::kWhite;
+        return n;
+    }
+    int marked() {
+        int n = 0;
+        for (parent_Enemigo* e : enemies()) n += eng::eq(e->bonus_marked, 1);
+        return n;
     }
     // `n` markers on a row beyond the player's reach, and a list of `n` enemies of id `id`.
     void many(int n, const std::string& id) {
@@ -44,6 +54,8 @@ protected:
 // A cell is built from a layout of its door shape (or, a third of the time in a normal room, one of the
 // all-door layouts), and the same layout and markers come back on every visit.
 TEST_F(RoomSetUp, SameLayoutOnEveryVisit) {
+    auto* debugger = w->create<control_Debugger>(0, 0);
+    debugger->persistent = true;
     int open = 0;
     for (double seed = 1; seed <= 30; ++seed) {
         d->Dungeon_Seed[6][5] = seed;
@@ -56,7 +68,7 @@ TEST_F(RoomSetUp, SameLayoutOnEveryVisit) {
         bool all_doors = std::find(std::begin(kOpenLayouts), std::end(kOpenLayouts), id) != std::end(kOpenLayouts);
         EXPECT_TRUE(from_list || all_doors) << id;
         open += all_doors && !from_list;
-        EXPECT_EQ(room_link::stand_ins().actual_map_id, id);
+        EXPECT_EQ(debugger->actual_map_id, id);
         auto markers = marker_positions();
 
         enter(5, 5, rm::room_Inicial);
@@ -104,11 +116,10 @@ TEST_F(RoomSetUp, EnemiesFillTheCellOnce) {
     enter_with_markers({{180, 156}, {300, 132}, {396, 180}, {252, 108}});
     EXPECT_EQ(count(obj::parent_Enemigo), 0);  // not before the room's first frame
     run(1);
-    std::set<std::string> where;
-    for (const std::string& c : calls_starting("spawn ")) where.insert(c.substr(c.find(' ', 6)));
+    std::set<std::pair<double, double>> where;
+    for (parent_Enemigo* e : enemies()) where.insert({e->x, e->y});
     // (180, 156) lies 16 px from the player at (194, 164); (252, 108) 80 px.
-    EXPECT_EQ(where, (std::set<std::string>{" 312 144", " 408 192", " 264 120"}));
-    EXPECT_EQ(count(obj::parent_Enemigo), 3);
+    EXPECT_EQ(where, (std::set<std::pair<double, double>>{{312, 144}, {408, 192}, {264, 120}}));
     EXPECT_EQ(d->Dungeon_Enemigos[6][5], "");
     EXPECT_EQ(d->first_visit, 0);
     for (const char* side : {"arriba", "derecha", "abajo", "izquierda"}) {
@@ -116,10 +127,9 @@ TEST_F(RoomSetUp, EnemiesFillTheCellOnce) {
         EXPECT_TRUE(door(side)->solid) << side;
     }
 
-    room_link::stand_ins().calls.clear();
     enter(5, 5, rm::room_Inicial);
     enter(6, 5, rm::room_Normal, 194, 164);
-    EXPECT_TRUE(calls_starting("spawn").empty());
+    EXPECT_EQ(count(obj::parent_Enemigo), 0);
 
     struct Case {
         std::initializer_list<std::pair<double, double>> markers;
@@ -127,10 +137,9 @@ TEST_F(RoomSetUp, EnemiesFillTheCellOnce) {
     };
     for (const Case& c : {Case{{{180, 156}, {200, 200}}, 0}, Case{{{300, 132}}, 1}}) {
         d->Dungeon_Enemigos[6][5] = "3|5|7|";
-        room_link::stand_ins().calls.clear();
         enter_with_markers(c.markers);
         run(1);
-        EXPECT_EQ(calls_starting("spawn ").size(), size_t(c.spawned));
+        EXPECT_EQ(count(obj::parent_Enemigo), c.spawned);
         EXPECT_EQ(d->Dungeon_Enemigos[6][5], "");
     }
 }
@@ -155,7 +164,7 @@ TEST_F(RoomSetUp, SecretCellHoldsChests) {
         }
         EXPECT_EQ(places.size(), chests.size());
         counts.insert(chests.size());
-        EXPECT_TRUE(calls_starting("spawn").empty());
+        EXPECT_EQ(count(obj::parent_Enemigo), 0);
         EXPECT_EQ(d->Dungeon_Enemigos[6][5], "");
     }
     EXPECT_EQ(counts, (std::set<size_t>{1, 2, 3}));
@@ -170,9 +179,8 @@ TEST_F(RoomSetUp, PortalFloorSpawnsOneBoss) {
     std::vector<std::string> bosses = calls_starting("spawn_boss");
     ASSERT_EQ(bosses.size(), 1u);
     EXPECT_NE(bosses[0].find(" 310 165"), std::string::npos);
-    EXPECT_TRUE(calls_starting("spawn ").empty());
+    EXPECT_EQ(count(obj::obj_Skeleton), 0);
     EXPECT_EQ(global.Mini_Bosses_All, pool);  // not taken out of the pool
-    EXPECT_EQ(count(obj::obj_Jefe_Murkmaw), 1);
 }
 
 // The player's pets turn some enemies into other kinds.
@@ -183,19 +191,19 @@ TEST_F(RoomSetUp, PetsTurnEnemies) {
         double becomes;
     } cases[] = {{56, "35", 0}, {57, "36", 10}, {58, "37", 22}, {-1, "35", 35}, {56, "36", 36}};
     for (const Case& c : cases) {
-        room_link::stand_ins().my_pet = c.pet;
+        player->myPet = c.pet;
         many(3, c.id);
         for (double id : spawned_ids()) EXPECT_EQ(id, c.becomes) << c.pet;
     }
     // Lodeslime now and then makes a Minilode of any enemy; the chosen Green Slime, at any level, a Charge
     // Slime.
-    room_link::stand_ins().my_pet = 44;
+    player->myPet = 44;
     many(40, "3");
     auto ids = spawned_ids();
     long turned = std::count(ids.begin(), ids.end(), 30.0);
     EXPECT_GT(turned, 0);
     EXPECT_LT(turned, 15);
-    room_link::stand_ins().my_pet = -1;
+    player->myPet = -1;
     global.Jugador_Pet = 27;
     many(40, "3");
     ids = spawned_ids();
@@ -204,40 +212,41 @@ TEST_F(RoomSetUp, PetsTurnEnemies) {
     EXPECT_LT(turned, 12);
 }
 
-// Spawned enemies roll for champion, except with item 170 or when the enemy is a ghost player; item 172
-// marks a few of them; item 316 makes some of them bosses of the boss rush, which roll for nothing.
+// Spawned enemies roll for champion (in challenge 0 every roll wins), except with item 170 or when the
+// enemy is a ghost player; item 172 marks a few of them; item 316 makes some of them bosses of the boss
+// rush, which roll for nothing.
 TEST_F(RoomSetUp, ChampionsMarksAndRamBosses) {
+    global.Modo_Challenge = 0;
     many(4, "3");
-    EXPECT_EQ(calls_starting("champion").size(), 4u);
-    room_link::stand_ins().calls.clear();
-    many(4, "99");  // ghost players
-    EXPECT_TRUE(calls_starting("champion").empty());
+    EXPECT_EQ(champions(), 4);
+    many(4, "65");  // ghost players
+    EXPECT_EQ(count(obj::obj_EnemyPlayer), 4);
+    EXPECT_EQ(champions(), 0);
 
     d->Jugador_Items.push_back(170);
-    room_link::stand_ins().calls.clear();
     many(4, "3");
-    EXPECT_TRUE(calls_starting("champion").empty());
+    EXPECT_EQ(champions(), 0);
     d->Jugador_Items.pop_back();
 
     d->Jugador_Items.push_back(172);
-    size_t marks = 0;
+    int marks = 0;
     for (int k = 0; k < 5; ++k) {
-        room_link::stand_ins().calls.clear();
+        d->Dungeon_Seed[6][5] = 100 + k;
         many(40, "3");
-        marks += calls_starting("mark").size();
+        marks += marked();
     }
-    EXPECT_GT(marks, 2u);
-    EXPECT_LT(marks, 30u);
+    EXPECT_GT(marks, 2);
+    EXPECT_LT(marks, 30);
     d->Jugador_Items.pop_back();
 
     d->Jugador_Items.push_back(316);
     room_link::stand_ins().calls.clear();
     many(40, "3");
-    size_t bosses = calls_starting("spawn_boss").size();
-    EXPECT_GT(bosses, 0u);
-    EXPECT_LT(bosses, 15u);
-    EXPECT_EQ(calls_starting("spawn ").size() + bosses, 40u);
-    EXPECT_EQ(calls_starting("champion").size(), 40 - bosses);
+    int bosses = int(calls_starting("spawn_boss").size());
+    EXPECT_GT(bosses, 0);
+    EXPECT_LT(bosses, 15);
+    EXPECT_EQ(count(obj::obj_Skeleton), 40 - bosses);
+    EXPECT_EQ(champions(), 40 - bosses);
 }
 
 // The arrival rules of the spawn step.
@@ -316,11 +325,11 @@ TEST_F(RoomSetUp, BossCell) {
         d->Dungeon_Boss = c.boss;
         enter(4, 5, rm::room_Jefe, 432, 164, 0);
         std::vector<double> made;
-        eng::with(obj::obj_Jefe_Murkmaw, [&](eng::Instance& b) {
-            made.push_back(static_cast<Boss&>(b).ID);
-            EXPECT_EQ(b.x, 320);
-            EXPECT_EQ(b.y, 180);
-        });
+        for (parent_Enemigo* b : enemies()) {
+            made.push_back(b->ID);
+            EXPECT_EQ(b->x, 320);
+            EXPECT_EQ(b->y, 180);
+        }
         EXPECT_EQ(made, c.made) << c.boss;
         EXPECT_EQ(d->Dungeon_Boss, c.left);
     }
@@ -329,14 +338,13 @@ TEST_F(RoomSetUp, BossCell) {
     d->Dungeon_Boss = 4;
     for (double coins : {98.0, 99.0}) {
         global.Jugador_Monedas = coins;
-        room_link::stand_ins().calls.clear();
         w->create<Stairs>(0, 0)->persistent = true;
         enter(4, 5, rm::room_Jefe, 432, 164, 0);
-        EXPECT_EQ(count(obj::obj_Jefe_Murkmaw), 0);
-        std::vector<std::string> box = calls_starting("textbox");
-        ASSERT_EQ(box.size(), 1u);
-        std::string text = coins >= 99 ? room_link::lang(6509) : room_link::lang(6508);
-        EXPECT_EQ(box[0], "textbox 316 172 -1000 " + text);
+        EXPECT_EQ(count(obj::parent_Enemigo), 0);
+        auto* box = eng::instance_find<control_Chatbox>(0);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text_to, room_link::lang(coins >= 99 ? 6509 : 6508));
+        EXPECT_EQ(box->depth, -1000);
         eng::with(obj::obj_Escaleras, [](eng::Instance& s) {
             EXPECT_EQ(s.x, 999);
             EXPECT_EQ(s.y, 999);
