@@ -153,6 +153,26 @@ constexpr int sprSkullFlameUp = 2511;
 constexpr int sprWallArcade = 2512;
 constexpr int sprWallCornerArcade = 2513;
 constexpr int sprWallTiles = 2514;
+constexpr int sprVoid = 2515;
+constexpr int sprBloqueador = 2516;
+constexpr int sprBlock = 2517;
+constexpr int sprDecoracion = 2518;
+constexpr int sprAntorcha = 2519;
+constexpr int sprRocas = 2520;
+constexpr int sprSkeletons = 2521;
+constexpr int sprPinchos = 2522;
+constexpr int sprHielo = 2523;
+constexpr int sprRebotador = 2524;
+constexpr int sprBloqueadorLaser = 2525;
+constexpr int sprBloqueadorRojo = 2526;
+constexpr int sprBloqueadorAzul = 2527;
+constexpr int sprPinchosSuelo = 2528;
+constexpr int sprSpikeBlock = 2529;
+constexpr int sprBallBlock = 2530;
+constexpr int sprConveyorBelt = 2531;
+constexpr int sprMusicalBlock = 2532;
+constexpr int sprWarpBlock = 2533;
+constexpr int sprBombFlower = 2534;
 
 // player/
 constexpr int spr_Boton_Ingame = 3000;

@@ -24,6 +24,8 @@
 #include "items/register_items.hpp"
 #include "player/player_art.hpp"
 #include "player/register_player.hpp"
+#include "rooms/register_rooms.hpp"
+#include "rooms/rooms_art.hpp"
 #include "rooms_index.hpp"
 #include "texts/controls_cards.hpp"
 
@@ -68,6 +70,7 @@ void register_objects(eng::Registry& reg) {
     register_exit_objects(reg);
     register_player_objects(reg);
     register_enemy_objects(reg);
+    register_rooms_objects(reg);
     reg.finalize();
 }
 
@@ -93,6 +96,7 @@ void install(eng::World& w, const LaunchOptions&) {
     register_frontend_sprites();
     register_boss_sprites();
     register_exit_sprites();
+    register_room_sprites();
     add_presentation_sprites();
     register_controls_cards();
     install_frontend(w);
@@ -111,6 +115,7 @@ void install(eng::World& w, const LaunchOptions&) {
     install_exit_rooms(rooms);
     install_player_rooms(rooms);
     install_core_service_rooms(rooms);
+    install_room_shells(rooms);
     for (eng::RoomDef& r : rooms)
         if (r.index >= 0) w.add_room(std::move(r));
 }

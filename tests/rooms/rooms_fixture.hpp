@@ -1,0 +1,88 @@
+// A headless world for the room tests: the rooms' object types with their sprites' geometry, the floor
+// controller, a stand-in player, and every room of the game with the floor rooms' sizes and shells.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/globals.hpp"
+#include "core/pools.hpp"
+#include "dungeon/control_Dungeon.hpp"
+#include "dungeon/register_dungeon.hpp"
+#include "engine/core/api.hpp"
+#include "engine/gfx/tiles.hpp"
+#include "engine/store/ini.hpp"
+#include "objects.hpp"
+#include "rooms/register_rooms.hpp"
+#include "rooms/rooms_art.hpp"
+#include "rooms/rooms_links.hpp"
+#include "rooms_index.hpp"
+
+namespace roomtest {
+
+struct TestPlayer : eng::Instance {
+    TOWER_OBJECT(obj_Jugador)
+};
+
+class RoomWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::log_set_quiet(true);
+        eng::ini_forget_cache();
+        game::global = game::Globals{};
+        game::rooms_link::stand_ins() = {};
+        game::set_master_pools();
+        game::reset_run_pools();
+        game::register_room_sprite_geometry();
+        reg.add<TestPlayer>();
+        game::register_dungeon_objects(reg);
+        game::register_rooms_objects(reg);
+        ASSERT_TRUE(reg.finalize());
+        w = std::make_unique<eng::World>(reg);
+        eng::set_current_world(w.get());
+        game::RoomTable rooms;
+        for (size_t k = 0; k < game::kRoomNameCount; ++k) {
+            int index = game::kRoomNames[k].index;
+            if (size_t(index) >= rooms.size()) rooms.resize(size_t(index) + 1);
+            rooms[size_t(index)].index = index;
+            rooms[size_t(index)].name = game::kRoomNames[k].name;
+        }
+        game::install_dungeon_rooms(rooms);
+        game::install_room_shells(rooms);
+        for (eng::RoomDef& r : rooms)
+            if (r.index >= 0) w->add_room(std::move(r));
+        w->start(game::rm::room_Title);
+    }
+    void TearDown() override {
+        w.reset();
+        eng::set_current_world(nullptr);
+        game::global = game::Globals{};
+        game::rooms_link::stand_ins() = {};
+    }
+
+    TestPlayer* make_player(double x = 312, double y = 168) {
+        TestPlayer* p = w->create<TestPlayer>(x, y);
+        p->persistent = true;
+        return p;
+    }
+    // The floor controller with a floor generated; the room change it asks for is taken.
+    game::control_Dungeon* make_dungeon() {
+        game::control_Dungeon* d = w->create<game::control_Dungeon>(0, 0);
+        d->persistent = true;
+        w->settle();
+        return d;
+    }
+    void frame() {
+        eng::input().begin_frame(eng::RawInput{});
+        w->frame();
+    }
+    // Instances of a type, in creation order.
+    std::vector<eng::Instance*> all(eng::ObjIndex type) const { return w->list(type); }
+
+    eng::Registry reg;
+    std::unique_ptr<eng::World> w;
+};
+
+}  // namespace roomtest
