@@ -1,8 +1,9 @@
-// The melody controller of a puzzle room: on the cell's first visit it draws a melody of three to seven tones, plays it on the musical blocks and listens for the player to repeat it; on later visits it is inert.
+// The melody controller of a puzzle room: on the cell's first visit it draws a melody of three to seven
+// tones, plays it on the musical blocks and listens for the player to repeat it; on later visits it is inert.
 #pragma once
-#include "engine/core/instance.hpp"
 #include <string>
 
+#include "engine/core/instance.hpp"
 #include "objects.hpp"
 
 namespace game {

@@ -1,4 +1,5 @@
-// A bomb flower standing at its layout cell's centre, 6 px lower: its bulb is a bomb, ripe (1) as the room is built.
+// A bomb flower standing at its layout cell's centre, 6 px lower: its bulb is a bomb, ripe (1) as the room is
+// built.
 #pragma once
 #include "engine/core/instance.hpp"
 #include "objects.hpp"

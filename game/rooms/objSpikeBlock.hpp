@@ -1,4 +1,5 @@
-// A spike block: it moves itself from its layout cell's corner to the cell's centre, its home, from which it charges along its row or column at a player lined up with it.
+// A spike block: it moves itself from its layout cell's corner to the cell's centre, its home, from which it
+// charges along its row or column at a player lined up with it.
 #pragma once
 #include "engine/core/instance.hpp"
 #include "objects.hpp"

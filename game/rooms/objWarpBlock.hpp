@@ -1,8 +1,9 @@
-// A warp pad at a layout cell's centre: its frame is its identity (0 pairs with 1, 2 with 3); it sends what steps on it to its partner.
+// A warp pad at a layout cell's centre: its frame is its identity (0 pairs with 1, 2 with 3); it sends what
+// steps on it to its partner.
 #pragma once
-#include "engine/core/instance.hpp"
 #include <vector>
 
+#include "engine/core/instance.hpp"
 #include "objects.hpp"
 
 namespace game {

@@ -1,7 +1,8 @@
-// A torch standing on a layout cell: a solid piece whose flame animates and whose glow, drawn over the cell's centre, flickers toward a target size drawn anew every 5 to 10 frames.
+// A torch standing on a layout cell: a solid piece whose flame animates and whose glow, drawn over the cell's
+// centre, flickers toward a target size drawn anew every 5 to 10 frames.
 #pragma once
-#include "rooms/parent_Solid.hpp"
 #include "objects.hpp"
+#include "rooms/parent_Solid.hpp"
 
 namespace game {
 

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void obj_Atractor::create() { eng::instance_destroy(this); }
+void obj_Atractor::create() {
+    eng::instance_destroy(this);
+}
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// A layout marker for a point that would pull the player and lit bombs; it removes itself as soon as it is made, so the pull never acts.
+// A layout marker for a point that would pull the player and lit bombs; it removes itself as soon as it is
+// made, so the pull never acts.
 #pragma once
 #include "engine/core/instance.hpp"
 #include "objects.hpp"

@@ -1,4 +1,5 @@
-// A spiked ball sitting on a block at a layout cell's centre: drawn at full size, it hurts through a mask scaled by 0.75 at its creation and by 0.6 from its first drawing on.
+// A spiked ball sitting on a block at a layout cell's centre: drawn at full size, it hurts through a mask
+// scaled by 0.75 at its creation and by 0.6 from its first drawing on.
 #pragma once
 #include "engine/core/instance.hpp"
 #include "objects.hpp"

@@ -1,7 +1,8 @@
-// A plain block of a room's design: a solid piece, faint (opacity 0.2), that stops movement where the shell's walls stand.
+// A plain block of a room's design: a solid piece, faint (opacity 0.2), that stops movement where the shell's
+// walls stand.
 #pragma once
-#include "rooms/parent_Solid.hpp"
 #include "objects.hpp"
+#include "rooms/parent_Solid.hpp"
 
 namespace game {
 

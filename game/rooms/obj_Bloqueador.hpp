@@ -1,7 +1,8 @@
-// A block of a layout cell: a solid obstacle that, drawn at its creation, may hide a block monster (woken by shots from floor type 7 on).
+// A block of a layout cell: a solid obstacle that, drawn at its creation, may hide a block monster (woken by
+// shots from floor type 7 on).
 #pragma once
-#include "rooms/parent_Solid.hpp"
 #include "objects.hpp"
+#include "rooms/parent_Solid.hpp"
 
 namespace game {
 

@@ -1,7 +1,8 @@
-// A blue switch block at a layout cell's centre: it starts sunk and open, and switches with the red ones every 120 frames.
+// A blue switch block at a layout cell's centre: it starts sunk and open, and switches with the red ones
+// every 120 frames.
 #pragma once
-#include "rooms/parent_Solid.hpp"
 #include "objects.hpp"
+#include "rooms/parent_Solid.hpp"
 
 namespace game {
 

@@ -1,7 +1,8 @@
-// A red switch block at a layout cell's centre: it starts raised and solid, and switches with the blue ones every 120 frames.
+// A red switch block at a layout cell's centre: it starts raised and solid, and switches with the blue ones
+// every 120 frames.
 #pragma once
-#include "rooms/parent_Solid.hpp"
 #include "objects.hpp"
+#include "rooms/parent_Solid.hpp"
 
 namespace game {
 

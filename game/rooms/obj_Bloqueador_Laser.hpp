@@ -1,7 +1,8 @@
-// A laser turret on a layout cell: a solid block that picks one of the four directions as it is made and again every 300 frames, burning a beam for the first 120 of them.
+// A laser turret on a layout cell: a solid block that picks one of the four directions as it is made and
+// again every 300 frames, burning a beam for the first 120 of them.
 #pragma once
-#include "rooms/parent_Solid.hpp"
 #include "objects.hpp"
+#include "rooms/parent_Solid.hpp"
 
 namespace game {
 

@@ -1,4 +1,5 @@
-// A decoration of a room's design: one unanimated frame of its sprite (frame 0 unless the design sets another).
+// A decoration of a room's design: one unanimated frame of its sprite (frame 0 unless the design sets
+// another).
 #pragma once
 #include "engine/core/instance.hpp"
 #include "objects.hpp"

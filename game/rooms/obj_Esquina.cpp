@@ -15,8 +15,8 @@ void obj_Esquina::create() {
     image_speed = 0;
     if (!rooms_link::player()) return;
     // The mirroring is in the chosen cell, so the tile goes in unscaled.
-    eng::tile_add(spr::sprWallTiles, corner_column(image_xscale, image_yscale), look.tile_top, 24, 24, x - 12, y - 12,
-                  kCornerTileDepth);
+    eng::tile_add(spr::sprWallTiles, corner_column(image_xscale, image_yscale), look.tile_top, 24, 24, x - 12,
+                  y - 12, kCornerTileDepth);
     eng::instance_destroy(this);
 }
 

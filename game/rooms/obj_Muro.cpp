@@ -17,8 +17,8 @@ void obj_Muro::create() {
     const double xs = image_xscale, ys = image_yscale;
     // Anchored where its scales put the tile's first corner, so a mirrored or stretched wall still covers
     // its own cells (the floor's scaled anchor).
-    eng::tile_add(spr::sprWallTiles, wall_column(image_angle), look.tile_top, 24, 24, x - 12 * xs, y - 12 * ys,
-                  kWallTileDepth, xs, ys);
+    eng::tile_add(spr::sprWallTiles, wall_column(image_angle), look.tile_top, 24, 24, x - 12 * xs,
+                  y - 12 * ys, kWallTileDepth, xs, ys);
     eng::instance_destroy(this);
 }
 

@@ -1,7 +1,7 @@
 // A musical block at a layout cell's centre: a solid block whose frame is its tone (0 to 3).
 #pragma once
-#include "rooms/parent_Solid.hpp"
 #include "objects.hpp"
+#include "rooms/parent_Solid.hpp"
 
 namespace game {
 

@@ -1,4 +1,5 @@
-// Spikes on a layout cell: a hazard that players and enemies walk onto, in one of four fixed looks (its frame).
+// Spikes on a layout cell: a hazard that players and enemies walk onto, in one of four fixed looks (its
+// frame).
 #pragma once
 #include "engine/core/instance.hpp"
 #include "objects.hpp"

@@ -18,8 +18,8 @@ void obj_Pinchos_Suelo::create() {
 
 void obj_Pinchos_Suelo::fields(eng::Archive& a) {
     eng::Instance::fields(a);
-    a("Abierto", Abierto)("Damage", Damage)("hit_enemies", hit_enemies)(
-        "destroy_on_animation_end", destroy_on_animation_end);
+    a("Abierto", Abierto)("Damage", Damage)("hit_enemies", hit_enemies)("destroy_on_animation_end",
+                                                                        destroy_on_animation_end);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
-// Rocks on a layout cell: a solid breakable prop on one random frame of its look, at its cell's corner, which the room memory matches exactly. Shots stop at them.
+// Rocks on a layout cell: a solid breakable prop on one random frame of its look, at its cell's corner, which
+// the room memory matches exactly. Shots stop at them.
 #pragma once
-#include "rooms/parent_Solid.hpp"
 #include "objects.hpp"
+#include "rooms/parent_Solid.hpp"
 
 namespace game {
 

@@ -1,7 +1,8 @@
-// A bone pile on a layout cell: the rocks' twin (a solid breakable prop on a random frame, at its cell's corner). Shots stop at it.
+// A bone pile on a layout cell: the rocks' twin (a solid breakable prop on a random frame, at its cell's
+// corner). Shots stop at it.
 #pragma once
-#include "rooms/parent_Solid.hpp"
 #include "objects.hpp"
+#include "rooms/parent_Solid.hpp"
 
 namespace game {
 

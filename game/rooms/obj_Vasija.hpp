@@ -1,7 +1,8 @@
-// A pot: a breakable prop that moves itself from its layout cell's corner to the cell's centre, and one in twenty of which is a pot monster waiting for the player on the basement floors.
+// A pot: a breakable prop that moves itself from its layout cell's corner to the cell's centre, and one in
+// twenty of which is a pot monster waiting for the player on the basement floors.
 #pragma once
-#include "rooms/parent_Destruible.hpp"
 #include "objects.hpp"
+#include "rooms/parent_Destruible.hpp"
 
 namespace game {
 

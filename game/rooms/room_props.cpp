@@ -19,8 +19,9 @@ void start_body_cell(eng::Instance& self) {
 
 void join_body_cell(eng::Instance& self) {
     const double x = self.x, y = self.y, kind = self.object_index;
-    self.image_index = autotile_frame(self.place_meeting(x - 24, y, kind), self.place_meeting(x + 24, y, kind),
-                                      self.place_meeting(x, y - 24, kind), self.place_meeting(x, y + 24, kind));
+    self.image_index =
+        autotile_frame(self.place_meeting(x - 24, y, kind), self.place_meeting(x + 24, y, kind),
+                       self.place_meeting(x, y - 24, kind), self.place_meeting(x, y + 24, kind));
 }
 
 }  // namespace game

@@ -24,7 +24,9 @@ ShellLook look_of(double type) {
 
 }  // namespace
 
-double floor_type_row(double t) { return 24 * (t - 1); }
+double floor_type_row(double t) {
+    return 24 * (t - 1);
+}
 
 ShellLook shell_look() {
     const int room = eng::world().room();
@@ -41,7 +43,8 @@ ShellLook shell_look() {
 FloorStamp floor_stamp(double v) {
     const int room = eng::world().room();
     const double t = global.Mapa_Tipo;
-    if (room == rm::room_Jefe && eng::eq(rooms_link::current_cell_code(), CELL_ULTIMO_YO)) return {48, 0, true};
+    if (room == rm::room_Jefe && eng::eq(rooms_link::current_cell_code(), CELL_ULTIMO_YO))
+        return {48, 0, true};
     if (room == rm::room_Ultimo_Yo) return {24, 0, true};
     if (room == rm::room_HealthShop) return {24 * v, 24, true};
     if (room == rm::room_Jefe_Murkmaw) {

@@ -16,17 +16,23 @@ namespace {
 
 // Every room a floor cell, a boss fight or an arena leads to; the boss introduction shows no room.
 constexpr int kShellRooms[] = {
-    rm::room_Tesoro,      rm::room_Tesoro_Mimic,   rm::room_Ultimo_Yo,
-    rm::room_Inicial,     rm::room_Normal,         rm::room_Bigger,
-    rm::room_Challenge,   rm::room_Jefe,           rm::room_Tienda,
-    rm::room_HealthShop,  rm::room_GodShop,        rm::room_Sacrificio,
-    rm::room_Mimic,       rm::room_Special_23,     rm::room_Bosskey,
-    rm::room_Special_16,  rm::room_Special_31,     rm::room_Heal,
-    rm::room_Rush,        rm::room_Special_14,     rm::room_Jefe_Amarillo,
-    rm::room_Eleccion,    rm::room_Tip,            rm::room_SacrificioExperience,
-    rm::room_Jefe_Murkmaw, rm::room_Special_25,    rm::room_Special_26,
-    rm::room_Jefe_BasementParty, rm::room_Special_10, rm::room_Jefe_SkeletonKing,
-    rm::room_Arcade,      rm::room_BossRush,       rm::room_Jefe_Mimic,
+    rm::room_Tesoro,        rm::room_Tesoro_Mimic,
+    rm::room_Ultimo_Yo,     rm::room_Inicial,
+    rm::room_Normal,        rm::room_Bigger,
+    rm::room_Challenge,     rm::room_Jefe,
+    rm::room_Tienda,        rm::room_HealthShop,
+    rm::room_GodShop,       rm::room_Sacrificio,
+    rm::room_Mimic,         rm::room_Special_23,
+    rm::room_Bosskey,       rm::room_Special_16,
+    rm::room_Special_31,    rm::room_Heal,
+    rm::room_Rush,          rm::room_Special_14,
+    rm::room_Jefe_Amarillo, rm::room_Eleccion,
+    rm::room_Tip,           rm::room_SacrificioExperience,
+    rm::room_Jefe_Murkmaw,  rm::room_Special_25,
+    rm::room_Special_26,    rm::room_Jefe_BasementParty,
+    rm::room_Special_10,    rm::room_Jefe_SkeletonKing,
+    rm::room_Arcade,        rm::room_BossRush,
+    rm::room_Jefe_Mimic,
 };
 
 constexpr double kCell = kLayoutCell;
@@ -34,8 +40,8 @@ constexpr double kCeilingDepth = -400;  // over everything that walks or flies p
 constexpr double kDecorationDepth = 150;
 
 struct Ring {
-    double left, top;  // the ring's outer top-left corner
-    int columns, rows; // cells inside the walls
+    double left, top;   // the ring's outer top-left corner
+    int columns, rows;  // cells inside the walls
     double right() const { return left + kCell * (columns + 2); }
     double bottom() const { return top + kCell * (rows + 2); }
     // The centre of ring cell (i, j), i and j counted from the ring's corner (0) to columns + 1 / rows + 1.
@@ -97,7 +103,8 @@ std::vector<eng::Placement> shell(int room, double room_w, double room_h) {
 
     // The ceiling: the rest of the room around the ring, each piece one stretched ceiling object.
     auto ceiling = [&](double x0, double y0, double x1, double y1) {
-        eng::Placement c = put(obj::obj_Techo, (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / kCell, (y1 - y0) / kCell);
+        eng::Placement c =
+            put(obj::obj_Techo, (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / kCell, (y1 - y0) / kCell);
         c.code = [](eng::Instance& self) { self.depth = kCeilingDepth; };
         out.push_back(c);
     };
@@ -127,7 +134,8 @@ std::vector<eng::Placement> shell(int room, double room_w, double room_h) {
 }  // namespace
 
 bool room_has_big_shell(int room) {
-    return room == rm::room_Bigger || room == rm::room_Rush || room == rm::room_Arcade || room == rm::room_BossRush;
+    return room == rm::room_Bigger || room == rm::room_Rush || room == rm::room_Arcade ||
+           room == rm::room_BossRush;
 }
 
 DoorPlaces room_door_places(int room) {

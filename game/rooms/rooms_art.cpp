@@ -8,18 +8,22 @@ namespace game {
 using namespace spr;
 
 int floor_variant_count(int type) {
-    if (type == 13) return 9;                 // the "..." look is also its water, so it has nine frames
+    if (type == 13) return 9;                // the "..." look is also its water, so it has nine frames
     if (type == 11 || type >= 14) return 5;  // Sigma's row keeps cells 5, 8 and 11 for the arena floors
     return 6;
 }
 
 namespace {
 
-RoomSprite cell(int index, int frames = 1, double speed = 1) { return {index, frames, 24, 24, 0, 0, 0, 0, 23, 23, speed}; }
+RoomSprite cell(int index, int frames = 1, double speed = 1) {
+    return {index, frames, 24, 24, 0, 0, 0, 0, 23, 23, speed};
+}
 RoomSprite centred(int index, int frames = 1, double speed = 1) {
     return {index, frames, 24, 24, 12, 12, 0, 0, 23, 23, speed};
 }
-RoomSprite small(int index, int frames) { return {index, frames, 8, 8, 4, 4, 1, 1, 6, 6, 1}; }
+RoomSprite small(int index, int frames) {
+    return {index, frames, 8, 8, 4, 4, 1, 1, 6, 6, 1};
+}
 
 std::vector<RoomSprite> build_table() {
     std::vector<RoomSprite> t;
@@ -27,8 +31,9 @@ std::vector<RoomSprite> build_table() {
     t.push_back({sprFloorTiles, 1, 288, 384, 0, 0, 0, 0, 287, 383, 1});
     t.push_back({sprWallTiles, 1, 168, 384, 0, 0, 0, 0, 167, 383, 1});
     // The looks of the floor catalogue. A shell object stands at its cell's centre.
-    const int floors[] = {sprFloorAlpha, sprFloorBeta,  sprFloorDelta, sprFloorEpsilon, sprFloorGamma, sprFloorOmega,
-                          sprFloorPi,    sprFloorOhm,   sprFloorTau,   sprFloorTheta,   sprFloorSigma, sprFloorPortal};
+    const int floors[] = {sprFloorAlpha, sprFloorBeta,  sprFloorDelta, sprFloorEpsilon,
+                          sprFloorGamma, sprFloorOmega, sprFloorPi,    sprFloorOhm,
+                          sprFloorTau,   sprFloorTheta, sprFloorSigma, sprFloorPortal};
     for (int k = 0; k < 12; ++k) t.push_back(centred(floors[k], floor_variant_count(k + 1)));
     t.push_back(centred(sprLookEllipsis, floor_variant_count(13)));
     for (int s = sprWallAlpha; s <= sprWallPortal; ++s) t.push_back(centred(s));
@@ -49,7 +54,8 @@ std::vector<RoomSprite> build_table() {
     t.push_back(cell(sprHielo));
     t.push_back({sprRebotador, 1, 24, 24, 0, 0, 3, 3, 20, 20, 1});
     t.push_back(cell(sprBloqueadorLaser));
-    for (int s : {sprSkullFlameDown, sprSkullFlameLeft, sprSkullFlameRight, sprSkullFlameUp}) t.push_back(cell(s, 6, 0.3));
+    for (int s : {sprSkullFlameDown, sprSkullFlameLeft, sprSkullFlameRight, sprSkullFlameUp})
+        t.push_back(cell(s, 6, 0.3));
     // Furniture at a cell's centre.
     t.push_back(centred(sprDecoracion, 4, 0));
     t.push_back(centred(sprBloqueadorRojo, 5, 0));
@@ -106,7 +112,8 @@ void register_room_sprite_geometry() {
 void register_room_sprites() {
     for (const RoomSprite& s : room_sprites()) {
         add_geometry(s);
-        for (int f = 0; f < s.frames; ++f) eng::sprites().set_frame_pixels(s.index, f, paint_room_frame(s.index, f));
+        for (int f = 0; f < s.frames; ++f)
+            eng::sprites().set_frame_pixels(s.index, f, paint_room_frame(s.index, f));
     }
 }
 

@@ -19,20 +19,30 @@ eng::Instance* player() {
 }
 
 // Stand-ins until the player object lands: its pet bonuses are read from stand_ins() while a player exists.
-double player_pet_bonus_block_monster() { return player() ? stand_ins().pet_bonus_block_monster : 0; }
-double player_pet_bonus_pot_monster() { return player() ? stand_ins().pet_bonus_pot_monster : 0; }
+double player_pet_bonus_block_monster() {
+    return player() ? stand_ins().pet_bonus_block_monster : 0;
+}
+double player_pet_bonus_pot_monster() {
+    return player() ? stand_ins().pet_bonus_pot_monster : 0;
+}
 
-double current_cell_visited() { return check_room_visited("centro"); }
-double current_cell_code() { return check_room("centro"); }
+double current_cell_visited() {
+    return check_room_visited("centro");
+}
+double current_cell_code() {
+    return check_room("centro");
+}
 
 // Stand-in until the chests land: the two kinds of a room's chest cell, with equal chance (one draw).
-std::string chest_pools(std::string_view) { return eng::choose<const char*>({"gold", "blue"}); }
+std::string chest_pools(std::string_view) {
+    return eng::choose<const char*>({"gold", "blue"});
+}
 
 // Stand-in until the chests land: recorded, and the chest type made by its index when the game has it.
 void create_chest(double x, double y, const std::string& kind) {
     stand_ins().chests.push_back({x, y, kind, -1});
-    eng::ObjIndex type = kind == "gold" ? obj::objCofreMiniGold
-                         : kind == "blue" ? obj::objCofreMiniBlue
+    eng::ObjIndex type = kind == "gold"         ? obj::objCofreMiniGold
+                         : kind == "blue"       ? obj::objCofreMiniBlue
                          : kind == "experience" ? obj::objCofreMiniExperience
                                                 : obj::objCofreMini;
     if (eng::world().registry().get(type)) eng::world().create(x, y, type);
@@ -46,6 +56,8 @@ eng::Instance* create_chest_big(double x, double y, double item) {
     return eng::world().create(x, y, obj::obj_Cofre_General);
 }
 
-double get_random_item_from_pool(std::string_view key) { return game::get_random_item_from_pool(key); }
+double get_random_item_from_pool(std::string_view key) {
+    return game::get_random_item_from_pool(key);
+}
 
 }  // namespace game::rooms_link

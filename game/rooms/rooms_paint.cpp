@@ -1,6 +1,5 @@
-#include "rooms/rooms_art.hpp"
-
 #include "engine/gfx/sprite_bank.hpp"
+#include "rooms/rooms_art.hpp"
 
 namespace game {
 

@@ -26,7 +26,11 @@ namespace obj = game::obj;
 // A small library of our own layouts for the cases the game's library does not hold.
 const game::RoomLayout kTestLayouts[] = {
     // Every character of the alphabet, and a few outside it, in one normal room.
-    {"pr_Sala_1", 1, true, {1, 1, 1, 1, 11, 35}, 5,
+    {"pr_Sala_1",
+     1,
+     true,
+     {1, 1, 1, 1, 11, 35},
+     5,
      {"123456789ab", "cdefghijklm", "noqrstuvwxy", "ABCDEFGHIJK", "LMN0pP#zZ! "}},
     // Chests in the top-right cell, a bomb flower in row 1, column 9.
     {"pr_Sala_2", 2, true, {1, 1, 1, 1, 11, 35}, 5, {"0000000000w", "000000000y0", "0", "0", "0"}},
@@ -49,7 +53,8 @@ protected:
     void enter(int room, bool visited = false) {
         if (!dungeon) dungeon = make_dungeon();
         if (!eng::world().first(obj::obj_Jugador)) make_player(20, 20);
-        // A fight cell of the floor (the floor starts in its start cell, whose label the layout's name yields to).
+        // A fight cell of the floor (the floor starts in its start cell, whose label the layout's name yields
+        // to).
         for (int i = 0; i < game::kDungeonSize; ++i)
             for (int j = 0; j < game::kDungeonSize; ++j)
                 if (dungeon->Dungeon[i][j] == game::CELL_NORMAL) global.Posicion_i = i, global.Posicion_j = j;
@@ -100,41 +105,85 @@ auto skull_is(double dir, int sprite) {
 
 std::vector<Made> made_by(char c) {
     switch (c) {
-        case '1': return {{obj::obj_Enemigo_Spawner, 0, 0}};
-        case '2': return {{obj::obj_Bloqueador, 0, 0}};
-        case '3': return {{obj::obj_Antorcha, 0, 0}};
-        case '4': return {{obj::obj_Vasija, 12, 12}};
-        case '5': return {{obj::obj_Agua, 0, 0}};
-        case '6': return {{obj::obj_Void, 0, 0}};
-        case '7': case '8': case '9': return {{obj::obj_Pinchos, 0, 0, frame_is(c - '7')}};
-        case 'a': return {{obj::obj_Pinchos, 0, 0, frame_is(3)}};
-        case 'b': return {{obj::obj_Hielo, 0, 0}};
-        case 'c': return {{obj::obj_Rebotador, 0, 0}};
-        case 'd': case 'e': case 'f': case 'g':
+        case '1':
+            return {{obj::obj_Enemigo_Spawner, 0, 0}};
+        case '2':
+            return {{obj::obj_Bloqueador, 0, 0}};
+        case '3':
+            return {{obj::obj_Antorcha, 0, 0}};
+        case '4':
+            return {{obj::obj_Vasija, 12, 12}};
+        case '5':
+            return {{obj::obj_Agua, 0, 0}};
+        case '6':
+            return {{obj::obj_Void, 0, 0}};
+        case '7':
+        case '8':
+        case '9':
+            return {{obj::obj_Pinchos, 0, 0, frame_is(c - '7')}};
+        case 'a':
+            return {{obj::obj_Pinchos, 0, 0, frame_is(3)}};
+        case 'b':
+            return {{obj::obj_Hielo, 0, 0}};
+        case 'c':
+            return {{obj::obj_Rebotador, 0, 0}};
+        case 'd':
+        case 'e':
+        case 'f':
+        case 'g':
             return {{obj::obj_Hielo, 0, 0}, {obj::obj_Pinchos, 0, 0, frame_is(c - 'd')}};
-        case 'h': return {{obj::obj_Hielo, 0, 0}, {obj::obj_Rebotador, 0, 0}};
-        case 'j': return {{obj::obj_Hielo, 0, 0}, {obj::obj_Enemigo_Spawner, 0, 0}};
-        case 'k': return {{obj::obj_Bloqueador_Laser, 0, 0}};
-        case 'l': return {{obj::obj_Bloqueador_Activado_Rojo, 12, 12}};
-        case 'm': return {{obj::obj_Bloqueador_Activado_Azul, 12, 12}};
-        case 'n': return {{obj::obj_Pinchos_Suelo, 12, 12}};
-        case 'o': return {{obj::objSpikeBlock, 12, 12}};
-        case 'q': return {{obj::objSkullFlame, 0, 0, skull_is(0, game::spr::sprSkullFlameDown)}};
-        case 'r': return {{obj::objSkullFlame, 0, 0, skull_is(3, game::spr::sprSkullFlameUp)}};
-        case 's': return {{obj::objSkullFlame, 0, 0, skull_is(2, game::spr::sprSkullFlameLeft)}};
-        case 't': return {{obj::objSkullFlame, 0, 0, skull_is(1, game::spr::sprSkullFlameRight)}};
-        case 'u': return {{obj::obj_Rocas, 0, 0}};
-        case 'v': return {{obj::obj_Skeletons, 0, 0}};
-        case 'y': return {{obj::objBombFlower, 12, 18}};
-        case 'A': return {{obj::obj_ConveyorBelt, 12, 12, angle_is(0)}};
-        case 'B': return {{obj::obj_ConveyorBelt, 12, 12, angle_is(90)}};
-        case 'C': return {{obj::obj_ConveyorBelt, 12, 12, angle_is(180)}};
-        case 'D': return {{obj::obj_ConveyorBelt, 12, 12, angle_is(270)}};
-        case 'E': return {{obj::obj_Bloqueador, 0, 0}, {obj::obj_BallBlock, 12, 12}};
-        case 'F': case 'G': case 'H': case 'I': return {{obj::obj_MusicalBlock, 12, 12, frame_is(c - 'F')}};
-        case 'J': return {{obj::control_MusicBlocks, 0, 0}};
-        case 'K': case 'L': case 'M': case 'N': return {{obj::objWarpBlock, 12, 12, frame_is(c - 'K')}};
-        default: return {};  // "0", the chests (no chest type here), the attractor (gone at once), and the rest
+        case 'h':
+            return {{obj::obj_Hielo, 0, 0}, {obj::obj_Rebotador, 0, 0}};
+        case 'j':
+            return {{obj::obj_Hielo, 0, 0}, {obj::obj_Enemigo_Spawner, 0, 0}};
+        case 'k':
+            return {{obj::obj_Bloqueador_Laser, 0, 0}};
+        case 'l':
+            return {{obj::obj_Bloqueador_Activado_Rojo, 12, 12}};
+        case 'm':
+            return {{obj::obj_Bloqueador_Activado_Azul, 12, 12}};
+        case 'n':
+            return {{obj::obj_Pinchos_Suelo, 12, 12}};
+        case 'o':
+            return {{obj::objSpikeBlock, 12, 12}};
+        case 'q':
+            return {{obj::objSkullFlame, 0, 0, skull_is(0, game::spr::sprSkullFlameDown)}};
+        case 'r':
+            return {{obj::objSkullFlame, 0, 0, skull_is(3, game::spr::sprSkullFlameUp)}};
+        case 's':
+            return {{obj::objSkullFlame, 0, 0, skull_is(2, game::spr::sprSkullFlameLeft)}};
+        case 't':
+            return {{obj::objSkullFlame, 0, 0, skull_is(1, game::spr::sprSkullFlameRight)}};
+        case 'u':
+            return {{obj::obj_Rocas, 0, 0}};
+        case 'v':
+            return {{obj::obj_Skeletons, 0, 0}};
+        case 'y':
+            return {{obj::objBombFlower, 12, 18}};
+        case 'A':
+            return {{obj::obj_ConveyorBelt, 12, 12, angle_is(0)}};
+        case 'B':
+            return {{obj::obj_ConveyorBelt, 12, 12, angle_is(90)}};
+        case 'C':
+            return {{obj::obj_ConveyorBelt, 12, 12, angle_is(180)}};
+        case 'D':
+            return {{obj::obj_ConveyorBelt, 12, 12, angle_is(270)}};
+        case 'E':
+            return {{obj::obj_Bloqueador, 0, 0}, {obj::obj_BallBlock, 12, 12}};
+        case 'F':
+        case 'G':
+        case 'H':
+        case 'I':
+            return {{obj::obj_MusicalBlock, 12, 12, frame_is(c - 'F')}};
+        case 'J':
+            return {{obj::control_MusicBlocks, 0, 0}};
+        case 'K':
+        case 'L':
+        case 'M':
+        case 'N':
+            return {{obj::objWarpBlock, 12, 12, frame_is(c - 'K')}};
+        default:
+            return {};  // "0", the chests (no chest type here), the attractor (gone at once), and the rest
     }
 }
 
@@ -188,7 +237,8 @@ TEST_F(LayoutBuilder, GameLayoutsInTheNormalAndTheBigRoom) {
     EXPECT_EQ(markers, 9);
     EXPECT_FALSE(at(obj::obj_Enemigo_Spawner, 180, 108));
     EXPECT_FALSE(at(obj::obj_Enemigo_Spawner, 420, 108));
-    for (auto [x, y] : {std::pair{156, 84}, {444, 84}, {156, 228}, {444, 228}}) EXPECT_TRUE(at(obj::obj_Antorcha, x, y));
+    for (auto [x, y] : {std::pair{156, 84}, {444, 84}, {156, 228}, {444, 228}})
+        EXPECT_TRUE(at(obj::obj_Antorcha, x, y));
 }
 
 TEST_F(LayoutBuilder, TheGridIsTheRoomsNotTheLayouts) {
@@ -200,7 +250,7 @@ TEST_F(LayoutBuilder, TheGridIsTheRoomsNotTheLayouts) {
     // A big layout in a normal room lays all 13 columns of its first 5 rows from (180, 108).
     enter(game::rm::room_Normal);
     made = build(176, game::layout_library());
-    EXPECT_TRUE(at(obj::obj_Antorcha, 180 + 24 * 12, 108));  // x 468, outside the normal grid
+    EXPECT_TRUE(at(obj::obj_Antorcha, 180 + 24 * 12, 108));    // x 468, outside the normal grid
     EXPECT_TRUE(at(obj::obj_Bloqueador, 180 + 24 * 11, 108));  // x 444
     for (eng::Instance* i : made) EXPECT_LT(double(i->y), 108 + 24 * 5) << i->object_index;
 }
@@ -287,8 +337,9 @@ TEST_F(LayoutBuilder, PetBonusesSpareTheMonstersAfterTheirDraws) {
         }
     };
     const double s = seed_with_first_below_5();
-    const game::RoomLayout spared[] = {{"pr_Sala_1", 1, true, {1, 1, 1, 1, 11, 35}, 5, {"2", "0", "0", "0", "0"}},
-                                       {"pr_Sala_2", 2, true, {1, 1, 1, 1, 11, 35}, 5, {"4", "0", "0", "0", "0"}}};
+    const game::RoomLayout spared[] = {
+        {"pr_Sala_1", 1, true, {1, 1, 1, 1, 11, 35}, 5, {"2", "0", "0", "0", "0"}},
+        {"pr_Sala_2", 2, true, {1, 1, 1, 1, 11, 35}, 5, {"4", "0", "0", "0", "0"}}};
     game::LayoutLibrary lib(spared);
     eng::random_set_seed(s);
     EXPECT_EQ(eng::as<game::obj_Bloqueador>(build(1, lib)[0])->Spawnable, 0);
