@@ -52,10 +52,22 @@ int mul_colour(int a, int b) {
                            colour_get_blue(a) * colour_get_blue(b) / 255);
 }
 
+// The world the layers belong to: the installed one while it is the current world. When another world has
+// become current (the installed one may be gone), its layers are forgotten and the current world serves.
+World* tiles_world() {
+    auto& t = T();
+    if (t.world && current_world() && t.world != current_world()) {
+        t.world = nullptr;
+        t.layers.clear();
+        t.backgrounds.clear();
+    }
+    return t.world ? t.world : current_world();
+}
+
 // Layers die with the room: a layer whose world layer is gone is stale.
 void forget_stale() {
     auto& t = T();
-    World* w = t.world ? t.world : current_world();
+    World* w = tiles_world();
     if (!w) return;
     for (auto it = t.layers.begin(); it != t.layers.end();)
         it = w->layer(it->second.layer_id) ? std::next(it) : t.layers.erase(it);
@@ -101,7 +113,7 @@ TileLayer& layer_at(double depth) {
     auto it = t.layers.find(depth);
     if (it != t.layers.end()) return it->second;
     TileLayer l;
-    World* w = t.world ? t.world : current_world();
+    World* w = tiles_world();
     if (w) l.layer_id = w->add_layer(depth, [depth] { draw_layer(depth); });
     return t.layers.emplace(depth, std::move(l)).first->second;
 }
@@ -161,7 +173,7 @@ void tile_layer_delete(double depth) {
     forget_stale();
     auto it = t.layers.find(depth);
     if (it == t.layers.end()) return;
-    World* w = t.world ? t.world : current_world();
+    World* w = tiles_world();
     if (w) w->remove_layer(it->second.layer_id);
     t.layers.erase(it);
 }
@@ -181,7 +193,7 @@ int background_layer_add(double depth, int sprite, bool htiled, bool vtiled, dou
                          int blend, double x, double y) {
     auto& t = T();
     forget_stale();
-    World* w = t.world ? t.world : current_world();
+    World* w = tiles_world();
     if (!w) return -1;
     int id = t.next_bg++;
     Background b;
@@ -201,9 +213,9 @@ int background_layer_add(double depth, int sprite, bool htiled, bool vtiled, dou
 
 void background_layer_remove(int id) {
     auto& t = T();
+    World* w = tiles_world();
     auto it = t.backgrounds.find(id);
     if (it == t.backgrounds.end()) return;
-    World* w = t.world ? t.world : current_world();
     if (w) w->remove_layer(it->second.layer_id);
     t.backgrounds.erase(it);
 }

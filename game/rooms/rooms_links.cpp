@@ -5,6 +5,7 @@
 #include "engine/random/random.hpp"
 #include "items/item_pools.hpp"
 #include "objects.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game::rooms_link {
 
@@ -18,12 +19,13 @@ eng::Instance* player() {
     return w ? w->first(obj::obj_Jugador) : nullptr;
 }
 
-// Stand-ins until the player object lands: its pet bonuses are read from stand_ins() while a player exists.
 double player_pet_bonus_block_monster() {
-    return player() ? stand_ins().pet_bonus_block_monster : 0;
+    auto* p = dynamic_cast<obj_Jugador*>(player());
+    return p ? p->Pet_Bonus_BlockMonster : 0;
 }
 double player_pet_bonus_pot_monster() {
-    return player() ? stand_ins().pet_bonus_pot_monster : 0;
+    auto* p = dynamic_cast<obj_Jugador*>(player());
+    return p ? p->Pet_Bonus_PotMonster : 0;
 }
 
 double current_cell_visited() {

@@ -42,7 +42,6 @@ struct ChestCall {
 };
 struct StandIns {
     std::vector<ChestCall> chests;  // every create_chest and create_chest_big, in order
-    double pet_bonus_block_monster = 0, pet_bonus_pot_monster = 0;
 };
 StandIns& stand_ins();
 

@@ -327,8 +327,9 @@ TEST_F(LayoutBuilder, TheMelodyDrawsOnlyOnTheFirstVisit) {
 
 TEST_F(LayoutBuilder, PetBonusesSpareTheMonstersAfterTheirDraws) {
     enter(game::rm::room_Normal);
-    game::rooms_link::stand_ins().pet_bonus_block_monster = 1;
-    game::rooms_link::stand_ins().pet_bonus_pot_monster = 1;
+    auto* player = dynamic_cast<game::obj_Jugador*>(w->first(obj::obj_Jugador));
+    player->Pet_Bonus_BlockMonster = 1;
+    player->Pet_Bonus_PotMonster = 1;
     // Seeds whose first draw hides a monster in the block, and in the pot.
     auto seed_with_first_below_5 = [] {
         for (double s = 1;; ++s) {
@@ -345,7 +346,7 @@ TEST_F(LayoutBuilder, PetBonusesSpareTheMonstersAfterTheirDraws) {
     EXPECT_EQ(eng::as<game::obj_Bloqueador>(build(1, lib)[0])->Spawnable, 0);
     eng::random_set_seed(s);
     EXPECT_EQ(eng::as<game::obj_Vasija>(build(2, lib)[0])->potMonster, 0);
-    game::rooms_link::stand_ins() = {};
+    player->Pet_Bonus_BlockMonster = 0;
     eng::random_set_seed(s);
     EXPECT_EQ(eng::as<game::obj_Bloqueador>(build(1, lib)[0])->Spawnable, 1);
 }

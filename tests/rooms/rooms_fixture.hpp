@@ -15,6 +15,7 @@
 #include "engine/gfx/tiles.hpp"
 #include "engine/store/ini.hpp"
 #include "objects.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms/register_rooms.hpp"
 #include "rooms/rooms_art.hpp"
 #include "rooms/rooms_links.hpp"
@@ -22,8 +23,16 @@
 
 namespace roomtest {
 
-struct TestPlayer : eng::Instance {
-    TOWER_OBJECT(obj_Jugador)
+// The player with its fields and none of its behaviour.
+struct TestPlayer : game::obj_Jugador {
+    void create() override {}
+    void step() override {}
+    void alarmEvent(int) override {}
+    void destroy() override {}
+    void roomStart() override {}
+    void draw() override {}
+    void userEvent(int) override {}
+    void keyPressed(int) override {}
 };
 
 class RoomWorld : public ::testing::Test {
@@ -36,7 +45,8 @@ protected:
         game::set_master_pools();
         game::reset_run_pools();
         game::register_room_sprite_geometry();
-        reg.add<TestPlayer>();
+        reg.add<game::parent_Jugador>();
+        reg.add<TestPlayer, game::parent_Jugador>();
         game::register_dungeon_objects(reg);
         game::register_rooms_objects(reg);
         ASSERT_TRUE(reg.finalize());
