@@ -65,6 +65,15 @@ eng::Placement put(eng::ObjIndex obj, double x, double y, double xs = 1, double 
     return p;
 }
 
+// The arenas of the modes have no doors: their walls run round unbroken.
+bool has_doors(int room) {
+    return room != rm::room_Arcade && room != rm::room_BossRush;
+}
+// Rooms whose doors on sides without a neighbour are not drawn: a wall stands under every door cell.
+bool walls_under_doors(int room) {
+    return !has_doors(room) || room == rm::room_Tip || room == rm::room_Jefe_Mimic;
+}
+
 std::vector<eng::Placement> shell(int room, double room_w, double room_h) {
     const Ring r = ring_of(room);
     const int mi = r.columns / 2 + 1, mj = r.rows / 2 + 1;  // the door cells' column and row in the ring
@@ -74,18 +83,20 @@ std::vector<eng::Placement> shell(int room, double room_w, double room_h) {
     // The floor inside the walls and under the four doors.
     for (int j = 1; j <= r.rows; ++j)
         for (int i = 1; i <= r.columns; ++i) out.push_back(put(obj::obj_Suelo, r.cx(i), r.cy(j)));
-    for (auto [i, j] : {std::pair{mi, 0}, std::pair{mi, last_j}, std::pair{0, mj}, std::pair{last_i, mj}})
-        out.push_back(put(obj::obj_Suelo, r.cx(i), r.cy(j)));
+    if (has_doors(room))
+        for (auto [i, j] : {std::pair{mi, 0}, std::pair{mi, last_j}, std::pair{0, mj}, std::pair{last_i, mj}})
+            out.push_back(put(obj::obj_Suelo, r.cx(i), r.cy(j)));
 
     // The wall ring without its door cells: the top wall faces down, the bottom one is its mirror, the
     // left wall is turned to 90 and the right one to -90.
+    const bool door_walls = walls_under_doors(room);
     for (int i = 1; i <= r.columns; ++i) {
-        if (i == mi) continue;
+        if (i == mi && !door_walls) continue;
         out.push_back(put(obj::obj_Muro, r.cx(i), r.cy(0)));
         out.push_back(put(obj::obj_Muro, r.cx(i), r.cy(last_j), 1, -1));
     }
     for (int j = 1; j <= r.rows; ++j) {
-        if (j == mj) continue;
+        if (j == mj && !door_walls) continue;
         out.push_back(put(obj::obj_Muro, r.cx(0), r.cy(j), 1, 1, 90));
         out.push_back(put(obj::obj_Muro, r.cx(last_i), r.cy(j), 1, 1, -90));
     }
@@ -119,6 +130,13 @@ std::vector<eng::Placement> shell(int room, double room_w, double room_h) {
         b.code = [](eng::Instance& self) { self.visible = false; };
         out.push_back(b);
     };
+    if (!has_doors(room)) {
+        block(r.left, r.top, last_i + 1, 1);
+        block(r.left, r.top + kCell * last_j, last_i + 1, 1);
+        block(r.left, r.top + kCell, 1, last_j - 1);
+        block(r.left + kCell * last_i, r.top + kCell, 1, last_j - 1);
+        return out;
+    }
     const double side_w = mi, side_h = mj;  // cells from a corner up to a door, the corner included
     block(r.left, r.top, side_w, 1);
     block(r.left + kCell * (mi + 1), r.top, side_w, 1);

@@ -2,6 +2,7 @@
 // grids of the two fight rooms; the first-visit chests; and the draws the placed objects make.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ const game::LayoutLibrary& test_library() {
     return lib;
 }
 
-class LayoutBuilder : public roomtest::RoomWorld {
+class LayoutBuilder : public roomstest::RoomsWorld {
 protected:
     // Enters `room` on the first visit of the current cell (the floor controller marks it at Room Start; the
     // builder runs before that in play, so the flag is put back to 0 here).
@@ -73,6 +74,7 @@ protected:
         std::vector<eng::Instance*> made;
         for (eng::Instance* i : w->all_in_order())
             if (i->alive() && i->id > last) made.push_back(i);
+        std::sort(made.begin(), made.end(), [](eng::Instance* a, eng::Instance* b) { return a->id < b->id; });
         return made;
     }
     eng::Instance* at(eng::ObjIndex type, double x, double y) {

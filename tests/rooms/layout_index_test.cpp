@@ -139,8 +139,8 @@ TEST_F(LayoutIndex, RowFetchAnswersRowsAndLeavesTheLabel) {
         const char* label;
     };
     const Case cases[] = {
-        {0, "pr_Sala_12"},  {1, "pr_Sala_12"},   {2, "Sala Inicial"},     {3, "Sala Jefe"},
-        {4, "Sala Tesoro"}, {7, "Sala Tienda"},  {8, "Sala Sacrificio"},  {21, "pr_Sala_12"},
+        {0, "pr_Sala_12"},  {1, "pr_Sala_12"},  {2, "Sala Inicial"},    {3, "Sala Jefe"},
+        {4, "Sala Tesoro"}, {7, "Sala Tienda"}, {8, "Sala Sacrificio"}, {21, "pr_Sala_12"},
     };
     const game::RoomLayout* e = game::layout_library().find(12.0);
     for (const Case& c : cases) {

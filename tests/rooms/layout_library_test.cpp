@@ -20,7 +20,9 @@ namespace lf = game::layout_field;
 
 const std::set<int> kCopies = {256, 257, 280};
 
-const RoomLayout* entry(int id) { return game::layout_library().find(double(id)); }
+const RoomLayout* entry(int id) {
+    return game::layout_library().find(double(id));
+}
 
 // Ids 0..325 and 999 (every numbered entry).
 std::vector<const RoomLayout*> numbered() {
@@ -39,7 +41,9 @@ std::vector<const RoomLayout*> counted() {
     return v;
 }
 
-const LayoutGrid& grid_of(const RoomLayout& e) { return e.big() ? game::kBigGrid : game::kNormalGrid; }
+const LayoutGrid& grid_of(const RoomLayout& e) {
+    return e.big() ? game::kBigGrid : game::kNormalGrid;
+}
 
 // The door cells whose door flag is set.
 std::vector<LayoutCell> open_doors(const RoomLayout& e) {
@@ -52,7 +56,9 @@ std::vector<LayoutCell> open_doors(const RoomLayout& e) {
     return v;
 }
 
-char cell(const RoomLayout& e, LayoutCell c) { return e.row(c.row)[size_t(c.column)]; }
+char cell(const RoomLayout& e, LayoutCell c) {
+    return e.row(c.row)[size_t(c.column)];
+}
 
 // What stops a walker: walls for the door rule; props and switch blocks too unless they count as
 // crossable.
@@ -83,10 +89,11 @@ Seen reached(const RoomLayout& e, const std::vector<LayoutCell>& from, const std
     while (!todo.empty()) {
         const LayoutCell p = todo.front();
         todo.pop_front();
-        std::vector<LayoutCell> next = {{p.row - 1, p.column}, {p.row + 1, p.column}, {p.row, p.column - 1},
-                                        {p.row, p.column + 1}};
+        std::vector<LayoutCell> next = {
+            {p.row - 1, p.column}, {p.row + 1, p.column}, {p.row, p.column - 1}, {p.row, p.column + 1}};
         const char here = cell(e, p);
-        if (warps && partner.count(here) && pads.count(partner.at(here))) next.push_back(pads[partner.at(here)]);
+        if (warps && partner.count(here) && pads.count(partner.at(here)))
+            next.push_back(pads[partner.at(here)]);
         for (const LayoutCell q : next) {
             if (q.row < 0 || q.row >= g.rows || q.column < 0 || q.column >= g.columns) continue;
             if (seen[size_t(q.row)][size_t(q.column)] || stopped(q)) continue;
@@ -102,7 +109,8 @@ bool doors_joined(const RoomLayout& e, bool props_block, bool warps) {
     const std::vector<LayoutCell> doors = open_doors(e);
     if (doors.size() < 2) return true;
     const Seen seen = reached(e, {doors[0]}, props_block ? kWalls + kPropsAndSwitches : kWalls, warps);
-    return std::all_of(doors.begin(), doors.end(), [&](LayoutCell d) { return seen[size_t(d.row)][size_t(d.column)]; });
+    return std::all_of(doors.begin(), doors.end(),
+                       [&](LayoutCell d) { return seen[size_t(d.row)][size_t(d.column)]; });
 }
 
 std::string all_cells(const RoomLayout& e) {
@@ -186,8 +194,8 @@ TEST(LayoutLibrary, DoorsAreJoined) {
 TEST(LayoutLibrary, PuzzlesComeWhole) {
     for (const RoomLayout* e : numbered()) {
         SCOPED_TRACE(e->name);
-        const int mel = count_of(*e, 'F') + count_of(*e, 'G') + count_of(*e, 'H') + count_of(*e, 'I') +
-                        count_of(*e, 'J');
+        const int mel =
+            count_of(*e, 'F') + count_of(*e, 'G') + count_of(*e, 'H') + count_of(*e, 'I') + count_of(*e, 'J');
         if (mel) {
             for (char ch : std::string("FGHIJ")) EXPECT_EQ(count_of(*e, ch), 1) << ch;
         }
@@ -202,8 +210,8 @@ TEST(LayoutLibrary, PuzzlesComeWhole) {
 }
 
 TEST(LayoutLibrary, IdRanges) {
-    const std::set<int> later_normal_34 = {298, 299, 300, 302, 303, 304, 305, 306, 307, 308, 309, 314,
-                                           315, 316, 317, 318, 319, 320, 321, 322, 325};
+    const std::set<int> later_normal_34 = {298, 299, 300, 302, 303, 304, 305, 306, 307, 308, 309,
+                                           314, 315, 316, 317, 318, 319, 320, 321, 322, 325};
     const std::set<int> later_big = {301, 310, 311, 312, 313, 323, 324};
     const std::string later_only = "yABCDEFGHIJKLMN";
     for (const RoomLayout* e : numbered()) {
@@ -386,10 +394,14 @@ TEST(LayoutLibrary, WrittenOutLayouts) {
         {169, 11, 35, {"00110000100", "00220001100", "00221112200", "00110002200", "00100001100"}},
         {171, 11, 35, {"30112020103", "00220001100", "00221112200", "00110002200", "30102021103"}},
         {175, 11, 35, {"20000000002", "00000100000", "00011111000", "00000100000", "20000000002"}},
-        {176, 11, 36,
+        {176,
+         11,
+         36,
          {"3200000000023", "2011111111102", "0011111111100", "0011111111100", "0011111111100",
           "2011111111102", "3200000000023"}},
-        {313, 8, 36,
+        {313,
+         8,
+         36,
          {"6666660666666", "666666N666666", "6666666666666", "0K66666M11111", "6666666211111",
           "6666666211112", "6666666L11123"}},
         {315, 10, 34, {"20113030102", "F110101111I", "21011J11002", "G111111111H", "20013131112"}},
@@ -401,7 +413,8 @@ TEST(LayoutLibrary, WrittenOutLayouts) {
         EXPECT_EQ(e->field(-1, lf::type), k.shape) << k.id;
         EXPECT_EQ(e->field(-1, lf::Room), k.room) << k.id;
         ASSERT_EQ(e->row_count, int(k.rows.size())) << k.id;
-        for (int r = 0; r < e->row_count; ++r) EXPECT_EQ(e->row(r), k.rows[size_t(r)]) << k.id << " row " << r;
+        for (int r = 0; r < e->row_count; ++r)
+            EXPECT_EQ(e->row(r), k.rows[size_t(r)]) << k.id << " row " << r;
     }
     // The open set fits any door shape: all four door cells hold bare floor.
     for (int id : {150, 152, 161, 149, 169, 151, 153, 171, 154, 164, 175}) {

@@ -21,7 +21,7 @@
 #include "rooms/rooms_links.hpp"
 #include "rooms_index.hpp"
 
-namespace roomtest {
+namespace roomstest {
 
 // The player with its fields and none of its behaviour.
 struct TestPlayer : game::obj_Jugador {
@@ -35,7 +35,7 @@ struct TestPlayer : game::obj_Jugador {
     void keyPressed(int) override {}
 };
 
-class RoomWorld : public ::testing::Test {
+class RoomsWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::log_set_quiet(true);
@@ -95,4 +95,4 @@ protected:
     std::unique_ptr<eng::World> w;
 };
 
-}  // namespace roomtest
+}  // namespace roomstest
