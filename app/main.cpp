@@ -34,6 +34,8 @@ struct Flags {
     std::string screenshot, contact_sheet;
     long long at = -1;
     bool test_scene = false, fullscreen = false;
+    bool developer_run = false;
+    double developer_character = 0;
     int window_scale = 2;
 };
 
@@ -121,6 +123,17 @@ bool parse(int argc, char** argv, Flags& f) {
             f.window_scale = int(d);
         } else if (a == "--fullscreen") {
             f.fullscreen = true;
+        } else if (a == "--run") {  // developer: a run on the first floor straight after the boot
+            f.developer_run = true;
+            if (i + 1 < argc && argv[i + 1][0] != '-') {
+                double c = 0;
+                if (!eng::parse_real(argv[i + 1], c) || c < 0 || c > 13) {
+                    std::fprintf(stderr, "tower: --run wants a character from 0 to 13\n");
+                    return false;
+                }
+                f.developer_character = c;
+                ++i;
+            }
         } else if (a == "--test-scene") {  // developer: the presentation test scene instead of the game
             f.test_scene = true;
         } else if (a == "--contact-sheet") {  // developer: write the sprite bank's contact sheet and stop
@@ -217,6 +230,8 @@ int main(int argc, char** argv) {
         game::LaunchOptions opt;
         opt.headless = f.headless;
         opt.seed = f.seed_set ? f.seed : -1;
+        opt.developer_run = f.developer_run;
+        opt.developer_character = f.developer_character;
         game::install(w, opt);
         first = game::first_room(w);
     }

@@ -85,7 +85,7 @@ void install_core_rooms(RoomTable& rooms) {
     rooms[rm::config].creation_code = [] { config_room_create(); };
 }
 
-void install(eng::World& w, const LaunchOptions&) {
+void install(eng::World& w, const LaunchOptions& opt) {
     w.hooks.globals = [](eng::Archive& a) { global.fields(a); };
     // A restart of the whole game starts from the state of a fresh program; the first room's boot then
     // reads the save file again.
@@ -114,6 +114,7 @@ void install(eng::World& w, const LaunchOptions&) {
     install_dungeon_rooms(rooms);
     install_exit_rooms(rooms);
     install_player_rooms(rooms);
+    if (opt.developer_run) install_developer_run(rooms, opt.developer_character);
     install_core_service_rooms(rooms);
     install_room_shells(rooms);
     for (eng::RoomDef& r : rooms)

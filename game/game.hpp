@@ -12,6 +12,10 @@ namespace game {
 struct LaunchOptions {
     bool headless = false;
     double seed = -1;  // --seed: the seed the game's clock-based seeding uses in headless runs
+    // --run [CHARACTER] (developer): straight after the boot, a normal run on the first floor with that
+    // character, without the logo, the title or the selection screens.
+    bool developer_run = false;
+    double developer_character = 0;
 };
 
 void register_objects(eng::Registry& reg);

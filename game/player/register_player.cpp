@@ -1,5 +1,10 @@
 #include "player/register_player.hpp"
 
+#include <cmath>
+
+#include "core/boot.hpp"
+#include "core/globals.hpp"
+#include "engine/core/api.hpp"
 #include "items/obj_Jugador_Disparo.hpp"
 #include "items/parent_Bullet.hpp"
 #include "player/control_Gamepad.hpp"
@@ -45,6 +50,22 @@ void install_player_rooms(RoomTable& rooms) {
     logo.creation_code = [boot] {
         if (boot) boot();
         ensure_gamepad_controller();
+    };
+}
+
+void install_developer_run(RoomTable& rooms, double character) {
+    eng::RoomDef& logo = rooms[size_t(rm::room_Logo)];
+    auto boot = logo.creation_code;
+    logo.creation_code = [boot, character] {
+        if (boot) boot();
+        Globals& g = global;
+        g.Modo_Juego = "Normal";
+        g.Modo_Sub_Juego = "";
+        g.Modo_Dificultad = "Normal";
+        g.characterSelected = character >= 0 && character < 14 ? std::floor(character) : 0;
+        new_game();
+        g.UNIQUE_MAP_SEED = eng::random_fresh(2147483647.0);
+        eng::room_goto(rm::init_Game);
     };
 }
 
