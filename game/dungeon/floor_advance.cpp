@@ -9,6 +9,7 @@
 #include "dungeon/dungeon_links.hpp"
 #include "dungeon/map_catalogue.hpp"
 #include "engine/core/api.hpp"
+#include "player/run_sweep.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/files.hpp"
 #include "rooms_index.hpp"
@@ -31,9 +32,7 @@ bool network_gate() {
         eng::log("continue snapshot not saved: {}", why);
     for (eng::ObjIndex shot : {obj::obj_Jugador_Disparo, obj::obj_Jugador_Disparo_Fuego, obj::obj_Dummy})
         eng::with(shot, [](eng::Instance& i) { eng::instance_destroy(i); });
-    std::vector<eng::Instance*> all = eng::world().all_in_order();
-    for (eng::Instance* i : all)
-        if (i->alive() && i->persistent && !i->is(obj::control_Gamepad)) eng::instance_destroy(i);
+    sweep_run_instances();  // the player's end makes no end fade inside it: the snapshot just saved stays
     eng::room_goto(rm::room_Title);
     return true;
 }

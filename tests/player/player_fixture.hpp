@@ -145,6 +145,9 @@ protected:
         eng::input().begin_frame(eng::RawInput{});
         eng::input().begin_frame(eng::RawInput{});
         w->start(kRoom);
+        // The whole room in view: enemies leave only when they leave the view.
+        w->view.w = 640;
+        w->view.h = 360;
         game::install_player_finder();
         eng::random_set_seed(12345);
     }
