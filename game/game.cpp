@@ -114,6 +114,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     install_dungeon_rooms(rooms);
     install_exit_rooms(rooms);
     install_player_rooms(rooms);
+    install_run_camera(rooms);
     if (opt.developer_run) install_developer_run(rooms, opt.developer_character);
     install_core_service_rooms(rooms);
     install_room_shells(rooms);

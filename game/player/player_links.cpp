@@ -64,17 +64,6 @@ void enemy_hurt(eng::Instance& e, double amount, double flash_frames, int flash_
     en->flash_colour = flash_colour < 0 ? parent_Enemigo::kHurtColour : flash_colour;
     if (kill && en->HP <= 0 && en->alive()) eng::instance_destroy(en);
 }
-bool enemy_is_boss(const eng::Instance& e) {
-    auto* en = dynamic_cast<const parent_Enemigo*>(&e);
-    return en && eng::eq(en->IsBoss, 1);
-}
-void enemy_hurt(eng::Instance& e, double amount, double flash_frames, int flash_colour, bool kill) {
-    stand_ins().enemy_damage.push_back({e.id, amount});
-    auto* en = dynamic_cast<parent_Enemigo*>(&e);
-    if (!en) return;
-    en->hurt(amount, flash_frames, kill);
-    if (flash_colour >= 0 && en->alive()) en->image_blend = flash_colour;
-}
 bool enemy_flashing(const eng::Instance& e) { return e.alarm[parent_Enemigo::ENEMY_ALARM_HURT_FLASH] > 0; }
 void enemy_set_flash(eng::Instance& e, double frames) { e.alarm[parent_Enemigo::ENEMY_ALARM_HURT_FLASH] = frames; }
 

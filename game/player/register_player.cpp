@@ -44,10 +44,6 @@ void install_player_rooms(RoomTable& rooms) {
     place(obj::obj_Jugador, 312, 168);
     place(obj::controlador_Movimiento, kMoveStickX, kMoveStickY);
     place(obj::controlador_Disparo, kFireStickX, kFireStickY);
-    // The run's camera follows the player from here on (no one else places it yet).
-    bool camera = false;
-    for (const eng::Placement& q : start.instances) camera = camera || q.obj == obj::control_Multi_Camara;
-    if (!camera) place(obj::control_Multi_Camara, 0, 0);
     // The logo room's boot runs first; the gamepad controller then stands for the whole program.
     eng::RoomDef& logo = room(rm::room_Logo);
     auto boot = logo.creation_code;
@@ -55,6 +51,15 @@ void install_player_rooms(RoomTable& rooms) {
         if (boot) boot();
         ensure_gamepad_controller();
     };
+}
+
+void install_run_camera(RoomTable& rooms) {
+    eng::RoomDef& start = rooms[size_t(rm::room_RunStart)];
+    for (const eng::Placement& q : start.instances)
+        if (q.obj == obj::control_Multi_Camara) return;
+    eng::Placement p;
+    p.obj = obj::control_Multi_Camara;
+    start.instances.push_back(p);
 }
 
 void install_developer_run(RoomTable& rooms, double character) {

@@ -10,6 +10,8 @@ void register_player_objects(eng::Registry& reg);
 // The player and the two sticks stand in room_RunStart (after the floor controller); the gamepad controller
 // is made by the logo room, once for the whole program.
 void install_player_rooms(RoomTable& rooms);
+// The run's camera stands in room_RunStart beside the player (when nobody has placed it there).
+void install_run_camera(RoomTable& rooms);
 // The developer run: the logo room, after its boot, starts a normal run of `character` on "Normal".
 void install_developer_run(RoomTable& rooms, double character);
 // Lets the item code reach the player object (item_player()).
