@@ -176,8 +176,8 @@ protected:
             if (!eng::audio::sound_exists(snd))
                 eng::audio::add_sfx("test_sound_" + std::to_string(snd), snd, eng::audio::SfxKind::Blip);
         add_sprite(Player::kPlayerSprite, 10, 10, 5, 5);
-        for (int look : {spr::sprDoorAlpha, spr::sprBossDoorAlpha, spr::sprTreasureRoomDoor, spr::sprShopRoomDoor,
-                         spr::sprHealthShopRoomDoor, spr::sprMinibossRoom})
+        for (int look = spr::sprDoorAlpha; look <= spr::sprBossDoorAvarice; ++look) add_sprite(look, 24, 24, 12, 12, 8);
+        for (int look : {spr::sprTreasureRoomDoor, spr::sprShopRoomDoor, spr::sprHealthShopRoomDoor, spr::sprMinibossRoom})
             add_sprite(look, 24, 24, 12, 12, 8);
         add_sprite(spr::sprDoor, 24, 24, 12, 12, 8);
         add_sprite(Explosion::kSprite, 40, 40, 20, 20);
@@ -208,6 +208,7 @@ protected:
         register_core_presentation(reg);
         register_item_objects(reg);
         register_dungeon_objects(reg);
+        register_more(reg);
         ASSERT_TRUE(reg.finalize());
         w = std::make_unique<eng::World>(reg);
         eng::set_current_world(w.get());
@@ -237,6 +238,8 @@ protected:
         set_item_player_finder(nullptr);
         eng::audio::reset();
     }
+
+    virtual void register_more(eng::Registry&) {}
 
     static void add_sprite(int index, int w, int h, double xo, double yo, int frames = 1) {
         eng::SpriteInfo s;
