@@ -67,6 +67,8 @@ void obj_Puerta::create() {
     if (in_room({rm::room_Bosskey})) type = 8;
     sprite_index = map_look(type, MAP_PUERTA);
     image_index = DOOR_FRAME_BLANK;
+    // Solid from the start, as every piece that blocks the way: the first tick may already unlock it.
+    solid = true;
     islocked = -1;
     secretroom = 0;
     checker = checker_max = 60;
@@ -309,6 +311,8 @@ void doors_shut_all() {
     eng::with(obj::obj_Puerta, [](eng::Instance& d) {
         if (eng::eq(d.image_index, DOOR_WALL)) return;
         d.image_index = DOOR_CLOSED;
+        // A door shown shut blocks at once, not only from its next tick on.
+        d.solid = true;
         eng::audio_play_sound(snd::sprSpikeBlockHit, 0, false);
     });
 }
