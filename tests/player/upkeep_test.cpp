@@ -233,3 +233,45 @@ TEST_F(PlayerUpkeep, TheArcadeKeepsTheRoundReached) {
 
 }  // namespace
 }  // namespace playertest
+
+namespace playertest {
+namespace {
+
+TEST_F(PlayerUpkeep, ASavedRunComesBackWithThePlayersStateAndShots) {
+    start_run({0, 5});
+    game::global.Jugador_Pet = 0;
+    game::global.Pets_Desbloqueados = pet_levels(0, 5);
+    renew({0, 5});
+    p->Friends = {-1, 5};
+    p->HP_Extra = {213, 210};
+    p->HP_Extra_Q = {2, 1};
+    p->HP_Extra_S = 1;
+    p->Laser_Direction = 45;
+    p->controlledBy = 2;
+    hold(eng::vk::up);
+    hold('D');
+    frames(3);
+    std::vector<uint8_t> saved = w->snapshot();
+    const uint64_t state = w->checksum();
+    const double x = p->x, vh = p->Velocidad_H, cache = p->player_item_count;
+    const int n_shots = shots();
+    ASSERT_GT(n_shots, 0);
+    frames(40);
+    std::string why;
+    ASSERT_TRUE(w->restore(saved, &why)) << why;
+    p = eng::instance_find<game::obj_Jugador>(0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->x, x);
+    EXPECT_EQ(p->Velocidad_H, vh);
+    EXPECT_EQ(p->player_item_count, cache);
+    EXPECT_EQ(p->myPet, 0);
+    EXPECT_EQ(p->Friends, (std::vector<double>{-1, 5}));
+    EXPECT_EQ(p->HP_Extra_Q, (std::vector<double>{2, 1}));
+    EXPECT_EQ(p->Laser_Direction, 45);
+    EXPECT_EQ(p->controlledBy, 2);
+    EXPECT_EQ(shots(), n_shots);
+    EXPECT_EQ(w->checksum(), state) << "nothing is lost or added on the way";
+}
+
+}  // namespace
+}  // namespace playertest
