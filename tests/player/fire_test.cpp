@@ -121,9 +121,9 @@ TEST_F(PlayerFire, TheItemPoseHoldsFireAndTheDeathTest) {
     hold(eng::vk::up);
     frames(3);
     EXPECT_EQ(shots(), 0);
-    EXPECT_TRUE(p->alive()) << "the death test waits for the pose";
+    EXPECT_TRUE(player_alive()) << "the death test waits for the pose";
     frames(3);
-    EXPECT_FALSE(p->alive());
+    EXPECT_FALSE(player_alive());
 }
 
 TEST_F(PlayerFire, CharactersWithoutStandardShots) {

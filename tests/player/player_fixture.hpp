@@ -18,6 +18,7 @@
 #include "engine/services/system_info.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
+#include "frontend/frontend_art.hpp"
 #include "frontend/frontend_fields.hpp"
 #include "frontend/frontend_links.hpp"
 #include "items/item_links.hpp"
@@ -106,6 +107,7 @@ protected:
         game::items_link::stand_ins() = {};
         game::player_link::stand_ins() = {};
         game::frontend_link::stand_ins() = {};
+        game::register_frontend_sprite_geometry();
         game::register_player_art();
         if (eng::sprites().find("test_box16") < 0) {
             eng::SpriteInfo s;
@@ -176,7 +178,7 @@ protected:
     }
     // A fresh player in place of the old one (for tables of cases in one world).
     game::obj_Jugador* renew(std::vector<double> items = {0}) {
-        if (p && p->alive()) w->destroy(p, false);
+        if (player_alive()) w->destroy(p, false);
         held() = std::move(items);
         w->frame();
         release_all();
@@ -184,8 +186,13 @@ protected:
     }
     game::obj_Jugador* make_player(double x = 312, double y = 168) {
         p = w->create<game::obj_Jugador>(x, y);
+        player_id = p->id;
         return p;
     }
+    // Whether an instance still lives, by its id: a destroyed instance's memory is reclaimed a frame later,
+    // so tests ask by id rather than through a kept pointer.
+    bool live(double id) const { return w->find(id) != nullptr; }
+    bool player_alive() const { return live(player_id); }
     std::vector<double>& held() { return floor->Jugador_Items; }
 
     template <class T>
@@ -218,6 +225,7 @@ protected:
     eng::RawInput raw;
     TestFloor* floor = nullptr;
     game::obj_Jugador* p = nullptr;
+    double player_id = eng::noone;
 };
 
 }  // namespace playertest

@@ -22,7 +22,8 @@ protected:
     // Frames until the shot is gone (or `limit`).
     int lifetime(obj_Jugador_Disparo* s, int limit = 200) {
         int n = 0;
-        while (s->alive() && n < limit) {
+        const double id = s->id;
+        while (live(id) && n < limit) {
             frame();
             ++n;
         }
@@ -78,10 +79,11 @@ TEST_F(PlayerShot, WallsDoorsWaterAndPits) {
             default: o = box<TestPit>(340, 160); break;
         }
         auto* s = shoot(312, 168, 2, 0);
+        const double sid = s->id;
         frames(30);
-        EXPECT_EQ(s->alive() && s->x > 360, c.passes);
+        EXPECT_EQ(live(sid) && s->x > 360, c.passes);
         eng::instance_destroy(o);
-        if (s->alive()) eng::instance_destroy(s);
+        if (live(sid)) eng::instance_destroy(s);
     }
 }
 
@@ -91,8 +93,9 @@ TEST_F(PlayerShot, AWallAtPointBlankIsIgnoredInTheShotsFirstFrame) {
     auto* s = w->create<obj_Jugador_Disparo>(305, 168);
     game::scr_jugador_common_shoot(*p, *s);
     EXPECT_NEAR(s->alarm[2], 1, 1e-9);
+    const double sid = s->id;
     frame();
-    EXPECT_FALSE(s->alive()) << "the grace ends with the next frame's timers";
+    EXPECT_FALSE(live(sid)) << "the grace ends with the next frame's timers";
     // Made inside the player's step, the shot's own step of that frame still has the grace.
     box<TestWall>(290, 150);
     p->alarm[0] = -1;
@@ -113,13 +116,14 @@ TEST_F(PlayerShot, BouncingBulletsReflectTwiceAndDieOnTheThirdWall) {
     s->alarm[0] = 200;
     int bounces = 0;
     double last = s->H_SPEED;
-    for (int f = 0; f < 100 && s->alive(); ++f) {
+    const double sid = s->id;
+    for (int f = 0; f < 100 && live(sid); ++f) {
         frame();
-        if (s->alive() && eng::sign(s->H_SPEED) != eng::sign(last)) ++bounces;
-        if (s->alive()) last = s->H_SPEED;
+        if (live(sid) && eng::sign(s->H_SPEED) != eng::sign(last)) ++bounces;
+        if (live(sid)) last = s->H_SPEED;
     }
     EXPECT_EQ(bounces, 2);
-    EXPECT_FALSE(s->alive());
+    EXPECT_FALSE(live(sid));
     // Equal components: no reflection, but a bounce is spent.
     box<TestWall>(318, 140);
     auto* t = shoot(320, 148, 2, 2);
@@ -227,11 +231,12 @@ TEST_F(PlayerShot, PropsBreakAndSpikesWithThePickaxe) {
                                     : static_cast<eng::Instance*>(box<TestBreakable>(320, 160));
         auto* s = shoot(324, 168, 0, 0);
         s->GhostBullet = c.ghost;
+        const double tid = t->id, sid = s->id;
         frame();
-        EXPECT_EQ(!t->alive(), c.target_gone);
-        EXPECT_EQ(s->alive(), c.shot_alive);
-        if (t->alive()) eng::instance_destroy(t);
-        if (s->alive()) eng::instance_destroy(s);
+        EXPECT_EQ(!live(tid), c.target_gone);
+        EXPECT_EQ(live(sid), c.shot_alive);
+        if (live(tid)) eng::instance_destroy(t);
+        if (live(sid)) eng::instance_destroy(s);
     }
 }
 
@@ -250,11 +255,12 @@ TEST_F(PlayerShot, PierceDecidesHowManyEnemiesAShotHits) {
         auto* s = shoot(312, 168, 2, 0);
         s->Pierce = c.pierce;
         s->alarm[0] = 200;
+        const double sid = s->id;
         frames(60);
         int hit = 0;
         for (auto* e : enemies) hit += e->HP < 1000 ? 1 : 0;
         EXPECT_EQ(hit, c.hits);
-        EXPECT_FALSE(s->alive());
+        EXPECT_FALSE(live(sid));
         for (auto* e : enemies) eng::instance_destroy(e);
     }
 }
@@ -269,15 +275,16 @@ TEST_F(PlayerShot, PausedTheShotIsFrozenWithItsTimers) {
     EXPECT_EQ(s->x, x);
     EXPECT_EQ(s->alarm[0], range);
     EXPECT_EQ(s->Altura, 16);
-    EXPECT_TRUE(s->alive());
+    EXPECT_TRUE(live(s->id));
 }
 
 TEST_F(PlayerShot, LeavingTheRoomEndsIt) {
     start_run();
     auto* s = shoot(636, 168, 3, 0);
     s->alarm[0] = 100;
+    const double sid = s->id;
     frames(5);
-    EXPECT_FALSE(s->alive());
+    EXPECT_FALSE(live(sid));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(PlayerUpkeep, PausedOnlyTheTimersRun) {
     EXPECT_EQ(p->runTime, 0);
     EXPECT_EQ(p->player_item_count, 0);
     EXPECT_EQ(shots(), 0);
-    EXPECT_TRUE(p->alive()) << "no death test while paused";
+    EXPECT_TRUE(player_alive()) << "no death test while paused";
     EXPECT_NEAR(p->alarm[obj_Jugador::kAlarmInvulnerable], 5, 1e-9);
 }
 
@@ -74,7 +74,8 @@ TEST_F(PlayerUpkeep, DeathTestRevivesWhileLivesRemain) {
             p->HP_Extra_S = 0;
         }
         frame();
-        EXPECT_EQ(p->alive(), c.alive);
+        EXPECT_EQ(player_alive(), c.alive);
+        if (!player_alive()) continue;
         EXPECT_EQ(p->Lives, c.lives_after);
         if (c.alive && !c.special) {
             EXPECT_EQ(p->HP, p->HP_Max);
@@ -99,23 +100,23 @@ TEST_F(PlayerUpkeep, ChallengeClocksCountOnlyCountedFrames) {
     p->HP_Extra_S = 0;
     frame();
     EXPECT_EQ(p->HP, 0);
-    EXPECT_TRUE(p->alive());
+    EXPECT_TRUE(player_alive());
     EXPECT_NEAR(p->alarm[obj_Jugador::kAlarmInvulnerable], 30, 1e-9);
     p->HP_Extra = {-1};
     p->runTime = 3599;
     p->HP = 1;
     frame();
-    EXPECT_FALSE(p->alive()) << "at one half heart without special hearts the tick kills";
+    EXPECT_FALSE(player_alive()) << "at one half heart without special hearts the tick kills";
     // Challenge 1: ten minutes of counted play; paralysis does not count.
     game::global.Modo_Challenge = 1;
     renew();
     p->runTime = 36000;
     p->paralisis = 5;
     frames(5);
-    EXPECT_TRUE(p->alive());
+    EXPECT_TRUE(player_alive());
     EXPECT_EQ(p->runTime, 36000);
     frame();
-    EXPECT_FALSE(p->alive());
+    EXPECT_FALSE(player_alive());
 }
 
 TEST_F(PlayerUpkeep, ParalysisHalvedByPetSixtyEndsInInvulnerability) {
@@ -211,7 +212,7 @@ TEST_F(PlayerUpkeep, TheEndOfTheRunRecordsUnlocksAndTheSnapshot) {
         } else {
             game::sweep_run_instances();
         }
-        EXPECT_FALSE(p->alive());
+        EXPECT_FALSE(player_alive());
         EXPECT_EQ(game::continue_snapshot_exists(), !c.death) << "only a death deletes the snapshot";
         EXPECT_EQ(game::check_character_unlocked(6, 0), c.char6 ? 1 : 0);
         EXPECT_EQ(game::check_character_unlocked(2, 0), c.char2 ? 1 : 0);
