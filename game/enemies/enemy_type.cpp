@@ -164,27 +164,32 @@ bool EnemyType::potential_step(double tx, double ty, double spd) {
         y = ty;
         return true;
     }
-    // Directions nearest the goal first, turning aside by 10 degrees at a time; a way must stay open a
-    // few pixels ahead so that a walker turns before it stands against a wall.
+    // The heading turns toward the goal by at most 30 degrees a step; from it, ways turned aside by 10
+    // degrees at a time on alternate sides are tried, and the first that stays free a few pixels ahead is
+    // taken. Keeping the heading makes a walker follow a wall until the goal's way is open again.
     const double goal = eng::point_direction(x, y, tx, ty);
+    if (walk_dir < 0) walk_dir = goal;
+    double turn = eng::angle_difference(goal, walk_dir);
+    if (std::abs(turn) > 30) turn = 30 * eng::sign(turn);
+    const double heading = walk_dir + turn;
     const double ahead = eng::max(3 * spd, 4);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int k = 0; k <= 18; ++k) {
-            for (int side : {1, -1}) {
-                if ((k == 0 || k == 18) && side < 0) continue;
-                double d = goal + side * 10 * k;
-                double nx = x + eng::lengthdir_x(spd, d), ny = y + eng::lengthdir_y(spd, d);
-                if (!walkable(*this, nx, ny)) continue;
-                if (pass == 0 && !walkable(*this, x + eng::lengthdir_x(ahead, d), y + eng::lengthdir_y(ahead, d)))
-                    continue;
-                last_dx = nx - x;
-                last_dy = ny - y;
-                x = nx;
-                y = ny;
-                return true;
-            }
+    for (int k = 0; k <= 18; ++k) {
+        for (int side : {1, -1}) {
+            if ((k == 0 || k == 18) && side < 0) continue;
+            double d = heading + side * 10 * k;
+            double nx = x + eng::lengthdir_x(spd, d), ny = y + eng::lengthdir_y(spd, d);
+            if (!walkable(*this, nx, ny)) continue;
+            if (!walkable(*this, x + eng::lengthdir_x(ahead, d), y + eng::lengthdir_y(ahead, d))) continue;
+            walk_dir = std::fmod(d + 360, 360);
+            last_dx = nx - x;
+            last_dy = ny - y;
+            x = nx;
+            y = ny;
+            return true;
         }
     }
+    // Boxed in: turn on the spot.
+    walk_dir = std::fmod(heading + 30 + 360, 360);
     return false;
 }
 
@@ -270,7 +275,7 @@ void EnemyType::fields(eng::Archive& a) {
     a("Objetivo", Objetivo)("Velocidad", Velocidad)("Summoner", Summoner)("Summon_Time", Summon_Time)(
         "Sprite_Up", Sprite_Up)("Sprite_Down", Sprite_Down)("Sprite_Left", Sprite_Left)("Sprite_Right", Sprite_Right)(
         "Sprite", Sprite)("Sprite_Die", Sprite_Die)("Sprite_Guts", Sprite_Guts)(
-        "Sprite_Die_Leftover", Sprite_Die_Leftover)("shoot_timer", shoot_timer)("last_dx", last_dx)("last_dy", last_dy);
+        "Sprite_Die_Leftover", Sprite_Die_Leftover)("shoot_timer", shoot_timer)("last_dx", last_dx)("last_dy", last_dy)("walk_dir", walk_dir);
 }
 
 }  // namespace game

@@ -56,6 +56,7 @@ public:
     double Sprite_Die = -1, Sprite_Guts = -1, Sprite_Die_Leftover = -1;
     double shoot_timer = 0;
     double last_dx = 0, last_dy = 1;  // the last walking step, for the facing
+    double walk_dir = -1;             // the step planner's heading, -1 before the first step
 
 protected:
     // The type's own behaviour after the squash recovery (the walker's walk by default).

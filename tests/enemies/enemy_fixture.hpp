@@ -16,7 +16,6 @@
 #include "core/register_presentation.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/register_dungeon.hpp"
-#include "dungeon/transitions.hpp"
 #include "enemies/enemy_links.hpp"
 #include "enemies/enemy_spawn.hpp"
 #include "enemies/obj_Skeleton.hpp"
@@ -69,9 +68,16 @@ struct TestWall : eng::Instance {
     }
 };
 
-// A stand-in for the decoy and the remote partner, by their fixed indices.
+// Stand-ins at the fixed indices of the decoy, the remote partner and the sliding room transition.
 struct TestDecoy : eng::Instance {
     TOWER_OBJECT(obj_Dummy)
+};
+struct TestPartner : game::parent_Jugador {
+    TOWER_OBJECT(obj_Jugador_Networking)
+    void create() override { sprite_index = game::spr::sprSkeletonDown; }
+};
+struct TestTransition : eng::Instance {
+    TOWER_OBJECT(fxTransition2)
 };
 
 class EnemyWorld : public ::testing::Test {
@@ -99,9 +105,10 @@ protected:
         reg.add<TestFloor>();
         reg.add<TestWall>();
         reg.add<TestDecoy>();
+        reg.add<TestPartner, game::parent_Jugador>();
+        reg.add<TestTransition>();
         game::register_core_presentation(reg);
         game::register_item_objects(reg);
-        reg.add<game::fxTransition2>();
         game::register_enemy_objects(reg);
         ASSERT_TRUE(reg.finalize());
         w = std::make_unique<eng::World>(reg);
