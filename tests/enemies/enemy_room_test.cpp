@@ -1,0 +1,122 @@
+// A whole fight in the real game: a run on the first floor, the player in a fight room, scripted fire at the
+// nearest enemy until the room is clear.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/boot.hpp"
+#include "core/globals.hpp"
+#include "dungeon/cells.hpp"
+#include "dungeon/control_Dungeon.hpp"
+#include "dungeon/grid_queries.hpp"
+#include "dungeon/obj_Puerta.hpp"
+#include "enemies/enemy_links.hpp"
+#include "enemies/parent_Enemigo.hpp"
+#include "engine/core/api.hpp"
+#include "engine/store/files.hpp"
+#include "engine/store/ini.hpp"
+#include "game.hpp"
+#include "player/obj_Jugador.hpp"
+#include "rooms_index.hpp"
+
+namespace {
+
+using namespace game;
+
+class EnemyRoom : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::log_set_quiet(true);
+        dir = std::filesystem::path(::testing::TempDir()) / "tower_enemy_room";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        eng::set_data_dir(dir.string());
+        eng::ini_forget_cache();
+        eng::clock_use_virtual(true);
+        eng::set_launch_seed(4242);
+        global = Globals{};
+        enemy_link::stand_ins() = {};
+        register_objects(reg);
+        w = std::make_unique<eng::World>(reg);
+        eng::set_current_world(w.get());
+        install(*w, {});
+    }
+    void TearDown() override {
+        eng::ini_forget_cache();
+        w.reset();
+        eng::set_current_world(nullptr);
+        global = Globals{};
+    }
+    void frame(const eng::RawInput& raw = {}) {
+        eng::input().begin_frame(raw);
+        w->frame();
+        w->settle();
+    }
+
+    std::filesystem::path dir;
+    eng::Registry reg;
+    std::unique_ptr<eng::World> w;
+};
+
+TEST_F(EnemyRoom, ScriptedFireClearsAFightRoom) {
+    w->start(rm::room_Logo);
+    new_game();
+    global.Quality = 0;
+    eng::room_goto(rm::init_Game);
+    w->settle();
+    control_Dungeon* d = dungeon();
+    obj_Jugador* p = player();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(p, nullptr);
+    // The first ordinary cell with enemies to fight, entered as a transition leaves the player there.
+    int ci = -1, cj = -1;
+    for (int i = 0; i < kDungeonSize && ci < 0; ++i)
+        for (int j = 0; j < kDungeonSize; ++j)
+            if (eng::eq(d->Dungeon[i][j], CELL_NORMAL) && !d->Dungeon_Enemigos[i][j].empty()) {
+                ci = i;
+                cj = j;
+                break;
+            }
+    ASSERT_GE(ci, 0);
+    global.Posicion_i = ci;
+    global.Posicion_j = cj;
+    p->x = 320;
+    p->y = 180;
+    eng::random_set_seed(global.UNIQUE_MAP_SEED + d->Dungeon_Seed[ci][cj]);
+    eng::room_goto(room_for_cell(CELL_NORMAL));
+    w->settle();
+    for (int k = 0; k < 3; ++k) frame();
+    const int spawned = int(enemies().size());
+    ASSERT_GT(spawned, 0);
+    EXPECT_TRUE(d->Dungeon_Enemigos[ci][cj].empty());  // the room fills once
+    int shut = 0;
+    eng::with<obj_Puerta>([&](obj_Puerta& door) { shut += eng::eq(door.image_index, DOOR_CLOSED) ? 1 : 0; });
+    EXPECT_GT(shut, 0);
+
+    // Fire at the nearest enemy along the axis it is farther off on, a new press every few frames.
+    int frames_fought = 0;
+    for (; frames_fought < 60 * 60 && !enemies().empty(); ++frames_fought) {
+        eng::RawInput raw;
+        if (eng::Instance* e = eng::instance_nearest(p->x, p->y, obj::parent_Enemigo)) {
+            double dx = e->x - p->x, dy = e->y - p->y;
+            int key = std::abs(dx) > std::abs(dy) ? (dx > 0 ? eng::vk::right : eng::vk::left)
+                                                  : (dy > 0 ? eng::vk::down : eng::vk::up);
+            if (frames_fought % 4 != 3) raw.key_down[key] = true;
+        }
+        frame(raw);
+    }
+    EXPECT_TRUE(enemies().empty()) << "after " << frames_fought << " frames";
+    EXPECT_GE(global.DEBUG_ENEMIGOS_DERROTADOS, spawned);
+    auto& made = enemy_link::stand_ins().made;
+    EXPECT_GE(made[obj::objExperienceOrb], 2 * spawned);  // at least two orbs a kill
+
+    // The doors look again once a second and open on an empty room.
+    for (int k = 0; k < 130; ++k) frame();
+    int open = 0;
+    eng::with<obj_Puerta>([&](obj_Puerta& door) { open += eng::eq(door.image_index, DOOR_OPEN) ? 1 : 0; });
+    EXPECT_EQ(open, shut);
+}
+
+}  // namespace
