@@ -115,8 +115,12 @@ TEST_F(EnemyRoom, ScriptedFireClearsAFightRoom) {
     // The doors look again once a second and open on an empty room.
     for (int k = 0; k < 130; ++k) frame();
     int open = 0;
-    eng::with<obj_Puerta>([&](obj_Puerta& door) { open += eng::eq(door.image_index, DOOR_OPEN) ? 1 : 0; });
-    EXPECT_EQ(open, shut);
+    eng::with<obj_Puerta>([&](obj_Puerta& door) {
+        open += eng::eq(door.image_index, DOOR_OPEN) ? 1 : 0;
+        // Only a locked door (a treasure room, a shop, the boss cell) stays shut.
+        if (eng::eq(door.image_index, DOOR_CLOSED)) EXPECT_EQ(door.islocked, 1) << door.Direccion;
+    });
+    EXPECT_GT(open, 0);
 }
 
 }  // namespace
