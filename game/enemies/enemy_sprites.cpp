@@ -39,7 +39,7 @@ const Look kLooks[kEnemyKinds] = {
     {Family::Humanoid, Ramp::Purple, Ramp::Yellow, Ramp::Dark, 1, 16},   // 9 Mage Slime
     {Family::Beast, Ramp::Lime, Ramp::Red, Ramp::Green, 2, 16},          // 10 Snake
     {Family::Beast, Ramp::White, Ramp::Pink, Ramp::Grey, 0, 16},         // 11 Rabbitslime
-    {Family::Skeleton, Ramp::Lime, Ramp::Green, Ramp::Brown, 0, 16},     // 12 Skull Slime
+    {Family::Blob, Ramp::Lime, Ramp::Bone, Ramp::Brown, 1, 16},          // 12 Skull Slime
     {Family::Beast, Ramp::Dark, Ramp::Red, Ramp::Black, 1, 14},          // 13 Spider
     {Family::Blob, Ramp::Black, Ramp::Red, Ramp::Dark, 3, 16},           // 14 Shadow Spawn
     {Family::Chest, Ramp::Brown, Ramp::Pink, Ramp::Gold, 0, 18},         // 15 Mimic
@@ -68,12 +68,12 @@ const Look kLooks[kEnemyKinds] = {
     {Family::Blob, Ramp::Red, Ramp::Yellow, Ramp::Orange, 1, 16},        // 38 Fireslime
     {Family::Blob, Ramp::White, Ramp::Blue, Ramp::Teal, 3, 16},          // 39 Iceslime
     {Family::Blob, Ramp::Orange, Ramp::Brown, Ramp::Yellow, 2, 14},      // 40 Minipapasa
-    {Family::Blob, Ramp::Navy, Ramp::White, Ramp::Blue, 0, 18},          // 41 Bigeye Slime
+    {Family::Flyer, Ramp::Blue, Ramp::White, Ramp::Navy, 1, 18},         // 41 Bigeye Slime
     {Family::Blob, Ramp::Purple, Ramp::Pink, Ramp::Dark, 1, 16},         // 42 Bayo Slime
     {Family::Blob, Ramp::Yellow, Ramp::Dark, Ramp::Gold, 3, 18},         // 43 Dark Slime
     {Family::Blob, Ramp::Blue, Ramp::Red, Ramp::White, 1, 14},           // 44 Kami Slime
     {Family::Blob, Ramp::Black, Ramp::Orange, Ramp::Dark, 1, 14},        // 45 Minibomb Slime
-    {Family::Blob, Ramp::Teal, Ramp::White, Ramp::Gold, 2, 16},          // 46 Clockslime
+    {Family::Blob, Ramp::Gold, Ramp::White, Ramp::Teal, 0, 16},          // 46 Clockslime
     {Family::Blob, Ramp::Lime, Ramp::Red, Ramp::Green, 3, 16},           // 47 Zombieslime
     {Family::Blob, Ramp::Green, Ramp::Bone, Ramp::Lime, 3, 18},          // 48 Dinoslime
     {Family::Humanoid, Ramp::Red, Ramp::Gold, Ramp::Dark, 1, 16},        // 49 Red Summoner
@@ -86,12 +86,12 @@ const Look kLooks[kEnemyKinds] = {
     {Family::Blob, Ramp::Dark, Ramp::Orange, Ramp::Black, 3, 16},        // 56 Clusterslime
     {Family::Skeleton, Ramp::Purple, Ramp::Yellow, Ramp::Dark, 1, 16},   // 57 Skeleton Mage
     {Family::Flyer, Ramp::Navy, Ramp::Blue, Ramp::Bone, 3, 14},          // 58 Floating Skull A
-    {Family::Flyer, Ramp::Red, Ramp::Orange, Ramp::Bone, 3, 14},         // 59 Floating Skull B
+    {Family::Flyer, Ramp::Orange, Ramp::Red, Ramp::Bone, 1, 14},         // 59 Floating Skull B
     {Family::Skeleton, Ramp::Blue, Ramp::White, Ramp::Navy, 2, 16},      // 60 Skeleton Summoner
     {Family::Beast, Ramp::Gold, Ramp::Red, Ramp::Brown, 1, 14},          // 61 Coin Spider
     {Family::Beast, Ramp::Yellow, Ramp::Red, Ramp::Brown, 1, 14},        // 62 Coin Spider
-    {Family::Beast, Ramp::Gold, Ramp::Blue, Ramp::Brown, 1, 14},         // 63 Coin Spider
-    {Family::Beast, Ramp::Yellow, Ramp::Green, Ramp::Brown, 1, 14},      // 64 Coin Spider
+    {Family::Beast, Ramp::Orange, Ramp::Blue, Ramp::Brown, 1, 14},       // 63 Coin Spider
+    {Family::Beast, Ramp::Lime, Ramp::Green, Ramp::Brown, 1, 14},        // 64 Coin Spider
     {Family::Humanoid, Ramp::Red, Ramp::Black, Ramp::Navy, 0, 16},       // 65 ghost rival
     {Family::Blob, Ramp::Dark, Ramp::Red, Ramp::Silver, 2, 16},          // 66 Samurai Slime
     {Family::Blob, Ramp::Navy, Ramp::Orange, Ramp::Black, 1, 18},        // 67 Jumping Bomb
@@ -177,6 +177,14 @@ std::string sprite_name(int id, int dir) {
     if (id == 0 && dir == Down) return "sprSkeletonDown";
     std::string n = "sprEnemy" + std::to_string(id);
     return dir < 0 ? n : n + kDirNames[dir];
+}
+
+eng::Image paint_enemy_look(int id) {
+    eng::Image out;
+    if (id < 0 || id >= kEnemyKinds) return out;
+    eng::art::SpriteDef d = kind_sprite(id, four_way(id) ? Down : -1);
+    eng::art::paint(d.recipe, d.w, d.h, 0, d.frames, out);
+    return out;
 }
 
 void register_enemy_sprites() {

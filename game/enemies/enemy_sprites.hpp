@@ -7,6 +7,8 @@
 #pragma once
 #include <string>
 
+#include "engine/gfx/image.hpp"
+
 namespace game::enemy_spr {
 
 constexpr int kWalkBase = 4100;
@@ -22,6 +24,9 @@ int walk(int id, Dir d);
 int body(int id);
 // The sprite bank name of a kind's sprite ("sprEnemy12Down", "sprEnemy5").
 std::string sprite_name(int id, int dir_or_minus1);
+
+// The first frame of a kind's look (its body, or its walk facing down), as the bank holds it.
+eng::Image paint_enemy_look(int id);
 
 // Paints every enemy kind's sprites, the enemies' shared effects and the enemy projectiles into the sprite
 // bank. Runs once per program; later calls do nothing.

@@ -184,7 +184,11 @@ void parent_Enemigo::draw() {
     }
 }
 
-bool parent_Enemigo::health_strip_shown() const { return image_alpha > 0; }
+bool parent_Enemigo::health_strip_shown() const {
+    // The Thief Slime's kind never shows one, whatever type carries it.
+    if (eng::eq(IsBoss, 0) && eng::eq(get_enemy(ID, ENEMY_AI), obj::obj_ChallengeSlime)) return false;
+    return image_alpha > 0;
+}
 
 void parent_Enemigo::fields(eng::Archive& a) {
     objEntity::fields(a);

@@ -131,3 +131,25 @@ TEST_F(EnemyCatalogue, IdsAsTextAndDrawnFields) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every kind has a look of its own: a body that fills a fair part of its sprite, and no two kinds alike.
+TEST(EnemyLooks, EveryKindHasADistinctLook) {
+    std::vector<eng::Image> looks;
+    for (int id = 0; id < game::kEnemyKinds; ++id) {
+        looks.push_back(game::enemy_spr::paint_enemy_look(id));
+        int opaque = 0;
+        for (uint32_t c : looks.back().px) opaque += (c >> 24) > 0 ? 1 : 0;
+        EXPECT_GT(opaque, int(looks.back().px.size() / 5)) << id;
+    }
+    for (size_t a = 0; a < looks.size(); ++a)
+        for (size_t b = a + 1; b < looks.size(); ++b) {
+            if (looks[a].w != looks[b].w) continue;
+            int differ = 0;
+            for (size_t k = 0; k < looks[a].px.size(); ++k) differ += looks[a].px[k] != looks[b].px[k] ? 1 : 0;
+            EXPECT_GE(differ, 12) << a << " and " << b;
+        }
+}
+
+}  // namespace

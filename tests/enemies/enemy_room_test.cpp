@@ -2,6 +2,7 @@
 // nearest enemy until the room is clear.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "enemies/enemy_links.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/gfx.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "game.hpp"
@@ -55,12 +57,77 @@ protected:
         w->settle();
     }
 
+    // A run on the first floor, the player in the middle of its first ordinary cell with enemies, the room
+    // set up and its enemies spawned.
+    void enter_fight_room(double challenge = -1);
+    // The fire key toward the nearest enemy along the axis it is farther off on, released every fourth frame.
+    static eng::RawInput aim(const eng::Instance& p) {
+        eng::RawInput raw;
+        static int beat = 0;
+        ++beat;
+        if (eng::Instance* e = eng::instance_nearest(p.x, p.y, obj::parent_Enemigo)) {
+            double dx = e->x - p.x, dy = e->y - p.y;
+            int key = std::abs(dx) > std::abs(dy) ? (dx > 0 ? eng::vk::right : eng::vk::left)
+                                                  : (dy > 0 ? eng::vk::down : eng::vk::up);
+            if (beat % 4 != 0) raw.key_down[key] = true;
+        }
+        return raw;
+    }
+
     std::filesystem::path dir;
     eng::Registry reg;
     std::unique_ptr<eng::World> w;
 };
 
 TEST_F(EnemyRoom, ScriptedFireClearsAFightRoom) {
+    enter_fight_room();
+    control_Dungeon* d = dungeon();
+    obj_Jugador* p = player();
+    const int ci = int(global.Posicion_i), cj = int(global.Posicion_j);
+    const int spawned = int(enemies().size());
+    ASSERT_GT(spawned, 0);
+    EXPECT_TRUE(d->Dungeon_Enemigos[ci][cj].empty());  // the room fills once
+    int shut = 0;
+    eng::with<obj_Puerta>([&](obj_Puerta& door) { shut += eng::eq(door.image_index, DOOR_CLOSED) ? 1 : 0; });
+    EXPECT_GT(shut, 0);
+
+    // Fire at the nearest enemy along the axis it is farther off on, a new press every few frames.
+    int frames_fought = 0;
+    for (; frames_fought < 60 * 60 && !enemies().empty(); ++frames_fought) frame(aim(*p));
+    EXPECT_TRUE(enemies().empty()) << "after " << frames_fought << " frames";
+    EXPECT_GE(global.DEBUG_ENEMIGOS_DERROTADOS, spawned);
+    auto& made = enemy_link::stand_ins().made;
+    EXPECT_GE(made[obj::objExperienceOrb], 2 * spawned);  // at least two orbs a kill
+
+    // The doors look again once a second and open on an empty room.
+    for (int k = 0; k < 130; ++k) frame();
+    int open = 0;
+    eng::with<obj_Puerta>([&](obj_Puerta& door) {
+        open += eng::eq(door.image_index, DOOR_OPEN) ? 1 : 0;
+        // Only a locked door (a treasure room, a shop, the boss cell) stays shut.
+        if (eng::eq(door.image_index, DOOR_CLOSED)) EXPECT_EQ(door.islocked, 1) << door.Direccion;
+    });
+    EXPECT_GT(open, 0);
+}
+
+// TOWER_ENEMY_PICTURE=file.png: a picture of a fight a second into it (TOWER_ENEMY_CHAMPIONS=1: every enemy
+// a champion, as in the champions challenge).
+TEST_F(EnemyRoom, PictureOnRequest) {
+    const char* path = std::getenv("TOWER_ENEMY_PICTURE");
+    if (!path) GTEST_SKIP() << "set TOWER_ENEMY_PICTURE to write the picture";
+    eng::gfx::install(*w);
+    const char* champions = std::getenv("TOWER_ENEMY_CHAMPIONS");
+    enter_fight_room(champions ? 19 : -1);
+    global.Quality = 2;
+    obj_Jugador* p = player();
+    for (int k = 0; k < 50; ++k) frame(aim(*p));
+    eng::gfx::set_raster(true);
+    frame(aim(*p));
+    EXPECT_TRUE(eng::gfx::save_screenshot(path));
+    eng::gfx::set_raster(false);
+}
+
+void EnemyRoom::enter_fight_room(double challenge) {
     w->start(rm::room_Logo);
     new_game();
     global.Quality = 0;
@@ -70,6 +137,7 @@ TEST_F(EnemyRoom, ScriptedFireClearsAFightRoom) {
     obj_Jugador* p = player();
     ASSERT_NE(d, nullptr);
     ASSERT_NE(p, nullptr);
+    global.Modo_Challenge = challenge;
     // The first ordinary cell with enemies to fight, entered as a transition leaves the player there.
     int ci = -1, cj = -1;
     for (int i = 0; i < kDungeonSize && ci < 0; ++i)
@@ -88,39 +156,6 @@ TEST_F(EnemyRoom, ScriptedFireClearsAFightRoom) {
     eng::room_goto(room_for_cell(CELL_NORMAL));
     w->settle();
     for (int k = 0; k < 3; ++k) frame();
-    const int spawned = int(enemies().size());
-    ASSERT_GT(spawned, 0);
-    EXPECT_TRUE(d->Dungeon_Enemigos[ci][cj].empty());  // the room fills once
-    int shut = 0;
-    eng::with<obj_Puerta>([&](obj_Puerta& door) { shut += eng::eq(door.image_index, DOOR_CLOSED) ? 1 : 0; });
-    EXPECT_GT(shut, 0);
-
-    // Fire at the nearest enemy along the axis it is farther off on, a new press every few frames.
-    int frames_fought = 0;
-    for (; frames_fought < 60 * 60 && !enemies().empty(); ++frames_fought) {
-        eng::RawInput raw;
-        if (eng::Instance* e = eng::instance_nearest(p->x, p->y, obj::parent_Enemigo)) {
-            double dx = e->x - p->x, dy = e->y - p->y;
-            int key = std::abs(dx) > std::abs(dy) ? (dx > 0 ? eng::vk::right : eng::vk::left)
-                                                  : (dy > 0 ? eng::vk::down : eng::vk::up);
-            if (frames_fought % 4 != 3) raw.key_down[key] = true;
-        }
-        frame(raw);
-    }
-    EXPECT_TRUE(enemies().empty()) << "after " << frames_fought << " frames";
-    EXPECT_GE(global.DEBUG_ENEMIGOS_DERROTADOS, spawned);
-    auto& made = enemy_link::stand_ins().made;
-    EXPECT_GE(made[obj::objExperienceOrb], 2 * spawned);  // at least two orbs a kill
-
-    // The doors look again once a second and open on an empty room.
-    for (int k = 0; k < 130; ++k) frame();
-    int open = 0;
-    eng::with<obj_Puerta>([&](obj_Puerta& door) {
-        open += eng::eq(door.image_index, DOOR_OPEN) ? 1 : 0;
-        // Only a locked door (a treasure room, a shop, the boss cell) stays shut.
-        if (eng::eq(door.image_index, DOOR_CLOSED)) EXPECT_EQ(door.islocked, 1) << door.Direccion;
-    });
-    EXPECT_GT(open, 0);
 }
 
 }  // namespace
