@@ -101,6 +101,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     register_controls_cards();
     install_frontend(w);
     register_player_art();
+    register_player_sounds();
     install_core_services(w);
 
     RoomTable rooms;

@@ -4,6 +4,7 @@
 
 #include "assets.hpp"
 #include "engine/art/art.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "frontend/character_catalogue.hpp"
 #include "frontend/frontend_art.hpp"
@@ -86,6 +87,44 @@ void register_player_art() {
         d.recipe.main = Ramp::Yellow;
         add_if_unpainted(d);
     }
+}
+
+void register_player_sounds() {
+    using eng::audio::SfxKind;
+    struct Sfx {
+        int index;
+        const char* name;
+        SfxKind kind;
+    };
+    static const Sfx kSfx[] = {
+        {snd::snd_Disparo_Disparar_01, "snd_Disparo_Disparar_01", SfxKind::Shoot},
+        {snd::snd_Disparo_Disparar_02, "snd_Disparo_Disparar_02", SfxKind::Shoot},
+        {snd::snd_Disparo_Disparar_03, "snd_Disparo_Disparar_03", SfxKind::Shoot},
+        {snd::sndPlayerShot1, "sndPlayerShot1", SfxKind::Shoot},
+        {snd::sndPlayerShot2, "sndPlayerShot2", SfxKind::Laser},
+        {snd::snd_Disparo_Hit_01, "snd_Disparo_Hit_01", SfxKind::Hit},
+        {snd::sndShotImpact, "sndShotImpact", SfxKind::Hit},
+        {snd::sndPlayerHurt1, "sndPlayerHurt1", SfxKind::Hurt},
+        {snd::sndPlayerHurt2, "sndPlayerHurt2", SfxKind::Hurt},
+        {snd::sndPlayerHurt3, "sndPlayerHurt3", SfxKind::Hurt},
+        {snd::snd_Get_Item_Big, "snd_Get_Item_Big", SfxKind::PowerUp},
+        {snd::sndBombDrop, "sndBombDrop", SfxKind::Thud},
+        {snd::snd_Lazaro, "snd_Lazaro", SfxKind::Magic},
+        {snd::snd_Heal, "snd_Heal", SfxKind::Pickup},
+        {snd::sndCharge, "sndCharge", SfxKind::PowerUp},
+        {snd::snd_Laser, "snd_Laser", SfxKind::Laser},
+        {snd::snd_Laser2, "snd_Laser2", SfxKind::Laser},
+        {snd::snd_RingArmor, "snd_RingArmor", SfxKind::Select},
+        {snd::snd_Odd_Mushroom, "snd_Odd_Mushroom", SfxKind::Magic},
+        {snd::snd_Grito_01, "snd_Grito_01", SfxKind::Hurt},
+        {snd::snd_Grito_02, "snd_Grito_02", SfxKind::Hurt},
+        {snd::snd_Grito_03, "snd_Grito_03", SfxKind::Hurt},
+        {snd::snd_Grito_04, "snd_Grito_04", SfxKind::Hurt},
+        {snd::snd_Grito_05, "snd_Grito_05", SfxKind::Hurt},
+        {snd::snd_Grito_06, "snd_Grito_06", SfxKind::Hurt},
+    };
+    for (const Sfx& s : kSfx)
+        if (!eng::audio::sound_exists(s.index)) eng::audio::add_sfx(s.name, s.index, s.kind, uint32_t(s.index));
 }
 
 }  // namespace game

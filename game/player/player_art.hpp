@@ -7,5 +7,7 @@ namespace game {
 
 // Paints and registers them all (a sprite that is already painted under its name keeps its art).
 void register_player_art();
+// Makes the sounds the player and its shots play (a sound already in the bank is kept).
+void register_player_sounds();
 
 }  // namespace game
