@@ -10,7 +10,7 @@ using namespace spr;
 int floor_variant_count(int type) {
     if (type == 13) return 9;                // the "..." look is also its water, so it has nine frames
     if (type == 11 || type >= 14) return 5;  // Sigma's row keeps cells 5, 8 and 11 for the arena floors
-    return 6;
+    return 8;
 }
 
 namespace {

@@ -61,6 +61,7 @@ protected:
         }
         game::install_dungeon_rooms(rooms);
         game::install_room_shells(rooms);
+        edit_rooms(rooms);
         for (eng::RoomDef& r : rooms)
             if (r.index >= 0) w->add_room(std::move(r));
         w->start(game::rm::room_Title);
@@ -71,6 +72,9 @@ protected:
         game::global = game::Globals{};
         game::rooms_link::stand_ins() = {};
     }
+
+    // A test's own placements, added before the rooms go into the world.
+    virtual void edit_rooms(game::RoomTable&) {}
 
     TestPlayer* make_player(double x = 312, double y = 168) {
         TestPlayer* p = w->create<TestPlayer>(x, y);
