@@ -1,4 +1,4 @@
-// Stand-ins: the bombs, the room's blocks and switch blocks and the musical puzzle belong
+// Stand-ins: the bombs and the musical puzzle belong
 // to the issues that build them; until then each link does the least the shots need (nothing, or the plain
 // test a shot makes).
 #include "items/shot_links.hpp"
@@ -11,16 +11,31 @@
 #include "items/parent_Bullet.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_links.hpp"
+#include "rooms/obj_Bloqueador.hpp"
+#include "rooms/obj_Bloqueador_Activado_Azul.hpp"
+#include "rooms/obj_Bloqueador_Activado_Rojo.hpp"
 
 namespace game::shot_link {
 
 void kick_bomb(eng::Instance&, double, double) {}
-bool block_spawnable(const eng::Instance&) { return false; }
+bool block_spawnable(const eng::Instance& block) {
+    auto* b = dynamic_cast<const obj_Bloqueador*>(&block);
+    return b && eng::truthy(b->Spawnable);
+}
 void musical_block_strike(eng::Instance&) {}
-bool door_secret(const eng::Instance& door) { return door_is_secret(door); }
-void door_open(eng::Instance& door) { game::door_open(door); }
-void switch_block_push(eng::Instance&) {}
-void enemy_pull(eng::Instance& enemy, double dir, double speed) { enemy.motion_set(dir, speed); }
+bool door_secret(const eng::Instance& door) {
+    return door_is_secret(door);
+}
+void door_open(eng::Instance& door) {
+    game::door_open(door);
+}
+void switch_block_push(eng::Instance& block) {
+    if (auto* r = dynamic_cast<obj_Bloqueador_Activado_Rojo*>(&block)) r->pushed = 1;
+    if (auto* b = dynamic_cast<obj_Bloqueador_Activado_Azul*>(&block)) b->pushed = 1;
+}
+void enemy_pull(eng::Instance& enemy, double dir, double speed) {
+    enemy.motion_set(dir, speed);
+}
 
 void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& enemy, bool knockback) {
     game::bullet_hit_enemy(shot, enemy, knockback);

@@ -4,9 +4,9 @@
 
 namespace game {
 
+// The frame is the one the design placed it with (0 unless it says otherwise).
 void obj_Decoracion::create() {
     sprite_index = spr::sprDecoracion;
-    image_index = 0;
     image_speed = 0;
 }
 

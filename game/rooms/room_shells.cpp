@@ -3,6 +3,7 @@
 // the four corners, the ceiling beyond the walls in four stretched pieces, and invisible blocks along the
 // ring that stop movement at the walls, leaving the four door cells to the doors.
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "objects.hpp"
@@ -162,6 +163,23 @@ DoorPlaces room_door_places(int room) {
     return {r.cx(mi), r.cy(0), r.cx(mi), r.cy(r.rows + 1), r.cx(0), r.cy(mj), r.cx(r.columns + 1), r.cy(mj)};
 }
 
+namespace {
+
+// The spawn markers the designs of the arcade arena and the miniboss room hold, as (column, row) of the
+// room's layout grid: spread over the room, none next to a door.
+struct MarkerCell {
+    int i, j;
+};
+constexpr MarkerCell kArcadeMarkers[] = {{1, 1}, {6, 1}, {11, 1}, {3, 3}, {9, 3}, {1, 5}, {6, 5}, {11, 5}};
+constexpr MarkerCell kBosskeyMarkers[] = {{1, 1}, {9, 1}, {3, 2}, {7, 2}, {1, 3}, {9, 3}};
+
+void add_markers(eng::RoomDef& def, const LayoutGrid& g, std::span<const MarkerCell> cells) {
+    for (const MarkerCell& c : cells)
+        def.instances.push_back(put(obj::obj_Enemigo_Spawner, g.x + kCell * c.i, g.y + kCell * c.j));
+}
+
+}  // namespace
+
 void install_room_shells(RoomTable& rooms) {
     for (int index : kShellRooms) {
         if (size_t(index) >= rooms.size()) rooms.resize(size_t(index) + 1);
@@ -169,6 +187,8 @@ void install_room_shells(RoomTable& rooms) {
         std::vector<eng::Placement> s = shell(index, def.width, def.height);
         def.instances.insert(def.instances.begin(), s.begin(), s.end());
     }
+    add_markers(rooms[size_t(rm::room_Arcade)], kBigGrid, kArcadeMarkers);
+    add_markers(rooms[size_t(rm::room_Bosskey)], kNormalGrid, kBosskeyMarkers);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -295,6 +296,16 @@ TEST_F(RoomShell, FloorRoomsHaveWallsAllRoundButAtTheirDoors) {
         if (c.doors) {
             EXPECT_LT(shell_end, placed.size());
         }
+    }
+    // The arcade arena and the miniboss room hold spawn markers on their grid.
+    enter(rm::room_Arcade);
+    EXPECT_EQ(all(obj::obj_Enemigo_Spawner).size(), 8u);
+    enter(rm::room_Bosskey);
+    EXPECT_EQ(all(obj::obj_Enemigo_Spawner).size(), 6u);
+    for (eng::Instance* m : all(obj::obj_Enemigo_Spawner)) {
+        EXPECT_EQ(std::fmod(m->x - 180, 24), 0);
+        EXPECT_GE(double(m->y), 108);
+        EXPECT_LT(double(m->y), 228);
     }
     // The room's doors stand on the ring's door cells.
     for (int room : {int(rm::room_Normal), int(rm::room_Bigger)}) {
