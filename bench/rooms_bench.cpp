@@ -73,7 +73,10 @@ void BM_RoomEntry(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_RoomEntry)->Arg(game::rm::room_Normal)->Arg(game::rm::room_Bigger)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomEntry)
+    ->Arg(game::rm::room_Normal)
+    ->Arg(game::rm::room_Bigger)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_BuiltRoomDrawnFrame(benchmark::State& state) {
     RoomBench b;
