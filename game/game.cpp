@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "assets.hpp"
-#include "bosses/boss_sprites.hpp"
+#include "bosses/register_bosses.hpp"
 #include "core/boot.hpp"
 #include "core/config_screen.hpp"
 #include "core/core_objects.hpp"
@@ -22,6 +22,7 @@
 #include "engine/store/archive.hpp"
 #include "items/item_icons.hpp"
 #include "items/register_items.hpp"
+#include "loot/register_bosskey.hpp"
 #include "player/player_art.hpp"
 #include "player/register_player.hpp"
 #include "rooms/register_rooms.hpp"
@@ -71,6 +72,8 @@ void register_objects(eng::Registry& reg) {
     register_player_objects(reg);
     register_enemy_objects(reg);
     register_rooms_objects(reg);
+    register_boss_objects(reg);
+    register_bosskey_objects(reg);
     reg.finalize();
 }
 
@@ -94,7 +97,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     register_item_icons();
     install_enemies();
     register_frontend_sprites();
-    register_boss_sprites();
+    install_bosses();
     register_exit_sprites();
     register_room_sprites();
     add_presentation_sprites();
@@ -114,6 +117,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     install_core_rooms(rooms);
     install_dungeon_rooms(rooms);
     install_exit_rooms(rooms);
+    install_bosskey_rooms(rooms);
     install_player_rooms(rooms);
     install_run_camera(rooms);
     if (opt.developer_run) install_developer_run(rooms, opt.developer_character);

@@ -4,6 +4,7 @@
 
 #include "assets.hpp"
 #include "bosses/boss_catalogue.hpp"
+#include "bosses/spawn_boss.hpp"
 #include "core/services_fields.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/floor_advance.hpp"
@@ -61,9 +62,12 @@ void player_fill_charge() {
 
 void spawn(double x, double y, double id) { game::spawn(x, y, id); }
 
-// The boss maker and the general chest belong to issues not in the build yet: each call is recorded (and
-// logged) so that its effect can be checked until the real one replaces it.
-void spawn_boss(double x, double y, double id) { note("spawn_boss " + n(id) + " " + n(x) + " " + n(y)); }
+void spawn_boss(double x, double y, double id) {
+    note("spawn_boss " + n(id) + " " + n(x) + " " + n(y));
+    game::spawn_boss(x, y, id);
+}
+// The general chest belongs to an issue not in the build yet: each call is recorded (and logged) so that
+// its effect can be checked until the real one replaces it.
 void dungeon_goto_level(double type, double level) { game::dungeon_goto_level(type, level); }
 void dungeon_next_level() { game::dungeon_next_level(); }
 void create_general_chest(double x, double y, double id, double locked) {

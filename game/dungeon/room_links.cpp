@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bosses/boss_catalogue.hpp"
+#include "bosses/spawn_boss.hpp"
 #include "core/control_Chatbox.hpp"
 #include "core/control_Debugger.hpp"
 #include "dungeon/control_Dungeon.hpp"
@@ -77,13 +78,7 @@ double boss_object(double id) {
 
 void spawn_boss(double x, double y, double id) {
     stand_ins().calls.push_back("spawn_boss " + num(id) + " " + num(x) + " " + num(y));
-    control_Dungeon* d = dungeon();
-    double type = boss_object(id);
-    if (!d || type < 0) return;
-    double kept = d->Dungeon_Boss;
-    d->Dungeon_Boss = id;
-    eng::instance_create(x, y, eng::ObjIndex(std::lround(type)));
-    d->Dungeon_Boss = kept;
+    game::spawn_boss(x, y, id);
 }
 
 void create_chest(double x, double y, const std::string& kind) {

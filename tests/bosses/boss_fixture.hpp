@@ -26,6 +26,7 @@
 #include "frontend/frontend_links.hpp"
 #include "game.hpp"
 #include "items/item_links.hpp"
+#include "loot/register_bosskey.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_art.hpp"
@@ -42,6 +43,12 @@ struct PlainEnemy : eng::Instance {
 };
 struct PlainBossChest : eng::Instance {
     TOWER_OBJECT(obj_Boss_Chest)
+};
+struct PlainBossKey : eng::Instance {
+    TOWER_OBJECT(obj_BossKey)
+};
+struct PlainSpawnMarker : eng::Instance {
+    TOWER_OBJECT(obj_Enemigo_Spawner)
 };
 
 class BossWorld : public ::testing::Test {
@@ -71,6 +78,8 @@ protected:
         game::register_objects(reg);
         if (!reg.get(game::obj::parent_Enemigo)) reg.add<PlainEnemy>();
         if (!reg.get(game::obj::obj_Boss_Chest)) reg.add<PlainBossChest>();
+        if (!reg.get(game::obj::obj_BossKey)) reg.add<PlainBossKey>();
+        if (!reg.get(game::obj::obj_Enemigo_Spawner)) reg.add<PlainSpawnMarker>();
         ASSERT_TRUE(reg.finalize());
         w = std::make_unique<eng::World>(reg);
         eng::set_current_world(w.get());
@@ -84,6 +93,7 @@ protected:
         }
         game::install_dungeon_rooms(rooms);
         game::install_exit_rooms(rooms);
+        game::install_bosskey_rooms(rooms);
         game::install_player_rooms(rooms);
         rooms[game::rm::room_Title].instances.clear();
         for (eng::RoomDef& r : rooms)

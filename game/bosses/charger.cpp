@@ -1,0 +1,140 @@
+#include "bosses/charger.hpp"
+
+#include "assets.hpp"
+#include "core/helpers.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
+#include "engine/store/archive.hpp"
+#include "player/obj_Jugador.hpp"
+
+namespace game {
+
+namespace {
+
+using S = BossSplash;
+constexpr int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+// The family (the first sixteen rows) and the boss types that fight as chargers until their own behaviour
+// is in the game.
+const ChargerTraits kTraits[] = {
+    {obj::obj_Jefe_BlackSlime, rgb(100, 100, 100), 5, 1, 0, S::Gray},
+    {obj::obj_Jefe_YellowSlime, rgb(251, 242, 54), 5, 1, 0, S::Yellow},
+    {obj::obj_Jefe_GreenSlime, rgb(106, 190, 48), 5, 1, 0, S::Green},
+    {obj::objJefeGigadusa, rgb(113, 177, 225), 3, 2, 8, S::Blue},
+    {obj::objJefeGreenGigadusa, rgb(106, 190, 48), 3, 2, 8, S::Green},
+    {obj::objJefeCreep, rgb(120, 120, 120), 0, 1, 0, S::Gray},
+    {obj::obj_Jefe_GhostMurkmaw, rgb(100, 100, 100), 3, 2, 0, S::White},
+    {obj::obj_Jefe_RedSlime, rgb(172, 50, 50), 5, 1, 0, S::Red},
+    {obj::obj_Jefe_CrabSlime, rgb(172, 50, 50), 0, 1, 8, S::Red},
+    {obj::obj_Jefe_CasterSlime, rgb(172, 50, 50), 5, 1, 0, S::Purple},
+    {obj::obj_Jefe_PurpleSlime, rgb(120, 66, 140), 5, 1, 0, S::Purple},
+    {obj::obj_Jefe_RealBlackSlime, rgb(40, 40, 40), 5, 1, 0, S::Black},
+    {obj::obj_Jefe_WhiteSlime, rgb(255, 255, 255), 5, 1, 0, S::White},
+    {obj::obj_Jefe_GlowSlime, rgb(106, 190, 48), 5, 1, 0, S::Green},
+    {obj::obj_Jefe_AquaSlime, rgb(58, 188, 216), 5, 1, 0, S::Aqua},
+    {obj::obj_Jefe_ShadowSlime, rgb(40, 40, 40), 5, 1, 0, S::Black},
+    // stand-ins
+    {obj::obj_Jefe_SuperSlime, rgb(48, 96, 200), 5, 1, 0, S::Blue},
+    {obj::obj_Jefe_OrangeSlime, rgb(230, 130, 40), 5, 1, 0, S::Yellow},
+    {obj::objJefeMadSlime, rgb(220, 90, 150), 5, 1, 0, S::Red},
+    {obj::objJefeGreatPapasa, rgb(150, 100, 60), 5, 2, 0, S::Gray},
+    {obj::objJefeLodeslime, rgb(110, 104, 124), 5, 1, 0, S::Gray},
+    {obj::objJefeGangslime, rgb(172, 50, 50), 5, 1, 0, S::Red},
+    {obj::objJefeRockslime, rgb(110, 104, 124), 5, 1, 0, S::Gray},
+    {obj::objJefeBombslime, rgb(60, 68, 136), 5, 1, 0, S::Blue},
+    {obj::objJefePlanetslime, rgb(240, 146, 52), 5, 1, 0, S::Yellow},
+    {obj::objJefeBulbslime, rgb(86, 140, 230), 5, 1, 0, S::Blue},
+    {obj::objJefeBoneslime, rgb(222, 214, 190), 5, 1, 0, S::White},
+    {obj::objJefeBigsnake, rgb(92, 186, 74), 5, 1, 0, S::Green},
+    {obj::objJefeEaterslime, rgb(150, 84, 196), 5, 1, 0, S::Purple},
+    {obj::obj_Jefe_SnowSlime, rgb(238, 238, 248), 5, 1, 0, S::White},
+    {obj::obj_Jefe_SpiderSlime, rgb(98, 46, 140), 5, 1, 0, S::Purple},
+    {obj::obj_Jefe_Murkmaw, rgb(120, 66, 140), 5, 2, 0, S::Purple},
+    {obj::obj_Jefe_MurkmawFinal, rgb(120, 66, 140), 5, 2, 0, S::Purple},
+    {obj::obj_Jefe_DarkMurkmaw, rgb(40, 40, 40), 5, 2, 0, S::Black},
+    {obj::obj_Jefe_NotMurkmaw, rgb(236, 110, 170), 5, 2, 0, S::Red},
+    {obj::objJefeSkeletonKing, rgb(222, 214, 190), 5, 2, 0, S::White},
+    {obj::objJefeSkeletonKingCrawl, rgb(222, 214, 190), 5, 2, 0, S::White},
+    {obj::objJefeMasterMimic, rgb(172, 50, 50), 5, 2, 0, S::Red},
+};
+
+}  // namespace
+
+const ChargerTraits& charger_traits(eng::ObjIndex type) {
+    for (const ChargerTraits& t : kTraits)
+        if (t.type == type) return t;
+    return kTraits[0];
+}
+
+void ChargerBoss::create() {
+    parent_Jefe::create();
+    const ChargerTraits& t = charger_traits(object_index);
+    skeleton_create(t.blood);
+    move_speed = 0.5;
+    ground_acc = 0.05;
+    ground_frict = 0.025;
+    charge_timer = 60 * eng::random_range(3, 6);
+    charging = 0;
+    Charger = t.dash > 0 ? 1 : 0;
+    charge_speed = t.dash > 0 ? t.dash : 5;
+    Altura = 0;
+    Summoner = -1;
+    Summon_Time = -1;
+}
+
+void ChargerBoss::step() { skeleton_death_test(); }
+
+void ChargerBoss::endStep() {
+    objEntity::endStep();
+    if (!alive()) return;
+    charge_behaviour();
+}
+
+void ChargerBoss::charge_behaviour() {
+    xscale = approach(xscale, 1, 0.07);
+    yscale = approach(yscale, 1, 0.07);
+    if (skeleton_guarded()) return;
+    if (charging > 0 && eng::eq(Charger, 1)) {
+        image_speed = 0;
+        charging -= 1;
+        // Stopped by solids on both axes: the dash is over.
+        if (vx == 0 && vy == 0) charging = 0;
+        return;
+    }
+    obj_Jugador* p = player();
+    if (!p) return;
+    const double dir = eng::point_direction(x, y, p->x, p->y);
+    ground_acc = 0.1;
+    move_x = eng::dcos(dir);
+    move_y = -eng::dsin(dir);
+    if (eng::eq(Charger, 1) && charge_timer < kWindUp) {
+        image_speed = 0.5;
+        move_x = 0;
+        move_y = 0;
+        if (charge_timer < 0) {
+            charge_timer = 60 * eng::random_range(4, 6);
+            set_speed(*this, charge_speed, eng::point_direction(x, y, p->x, p->y));
+            charging = kDash;
+            eng::audio_play_sound(eng::choose({snd::sndBossGrunt01, snd::sndBossGrunt02, snd::sndBossGrunt03}), 0,
+                                  false);
+        }
+    } else {
+        image_speed = 0.2;
+    }
+    charge_timer -= 1;
+}
+
+void ChargerBoss::alarmEvent(int n) { skeleton_alarm(n); }
+
+void ChargerBoss::destroy() {
+    parent_Jefe::destroy();
+    skeleton_destroy(boss_splash_sprite(charger_traits(object_index).splash));
+}
+
+void ChargerBoss::fields(eng::Archive& a) {
+    parent_Jefe::fields(a);
+    a("charge_timer", charge_timer)("charging", charging)("charge_speed", charge_speed)("Charger", Charger);
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+// The Boneslime (boss 24) fights as a charger, with its own catalogue numbers and look, until its own behaviour is in the game.
+#pragma once
+#include "bosses/charger.hpp"
+#include "objects.hpp"
+
+namespace game {
+
+class objJefeBoneslime : public ChargerBoss {
+public:
+    TOWER_OBJECT(objJefeBoneslime)
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+// The Planet Slime (boss 22) fights as a charger, with its own catalogue numbers and look, until its own behaviour is in the game.
+#pragma once
+#include "bosses/charger.hpp"
+#include "objects.hpp"
+
+namespace game {
+
+class objJefePlanetslime : public ChargerBoss {
+public:
+    TOWER_OBJECT(objJefePlanetslime)
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+// The crawling Skeleton King (boss 103) fights as a charger, with its own catalogue numbers and look, until its own behaviour is in the game.
+#pragma once
+#include "bosses/charger.hpp"
+#include "objects.hpp"
+
+namespace game {
+
+class objJefeSkeletonKingCrawl : public ChargerBoss {
+public:
+    TOWER_OBJECT(objJefeSkeletonKingCrawl)
+};
+
+}  // namespace game

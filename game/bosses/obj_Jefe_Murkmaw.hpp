@@ -1,0 +1,13 @@
+// The tower's ruler Murkmaw (bosses 99 and 100) fights as a charger, with its own catalogue numbers and look, until its own behaviour is in the game.
+#pragma once
+#include "bosses/charger.hpp"
+#include "objects.hpp"
+
+namespace game {
+
+class obj_Jefe_Murkmaw : public ChargerBoss {
+public:
+    TOWER_OBJECT(obj_Jefe_Murkmaw)
+};
+
+}  // namespace game
