@@ -18,15 +18,6 @@ namespace {
 using namespace game;
 using eng::eq;
 
-// A wall of the solid family, while the room furniture's own types are not in the build.
-struct TestWall : eng::Instance {
-    TOWER_OBJECT(parent_Solid)
-    void create() override {
-        solid = true;
-        sprite_index = 19100;
-    }
-};
-
 class Charger : public bosstest::BossWorld {
 protected:
     void SetUp() override {
@@ -38,7 +29,6 @@ protected:
             s.bbox_right = s.bbox_bottom = 23;
             eng::sprites().add(s);
         }
-        reg.add<TestWall>();
         BossWorld::SetUp();
         boss_link::stand_ins() = {};
         start_run();
@@ -58,7 +48,11 @@ protected:
     void unfreeze(ChargerBoss& b) {
         while (b.alarm[parent_Enemigo::ENEMY_ALARM_SPAWN_FREEZE] > 0) frame();
     }
-    bool wall_registered() { return reg.get(obj::parent_Solid) && reg.get(obj::parent_Solid)->factory != nullptr; }
+    // A plain block of the room furniture, 24 pixels square.
+    void wall(double x, double y) {
+        eng::Instance* b = eng::instance_create(x, y, obj::obj_Block);
+        b->sprite_index = 19100;
+    }
 };
 
 TEST_F(Charger, WalksWindsUpForSixtyFramesThenDashesAtThePlayer) {
@@ -148,8 +142,7 @@ TEST_F(Charger, AMinibossDashesAlikeAndNoPlayerHoldsTheTimer) {
 }
 
 TEST_F(Charger, AStraightDashEndsAtTheWallADiagonalOneSlidesAlongIt) {
-    if (!wall_registered()) GTEST_SKIP() << "the solid family is the room furniture's";
-    for (int x = 216; x <= 432; x += 24) eng::instance_create(x, 48, obj::parent_Solid);
+    for (int x = 216; x <= 432; x += 24) wall(x, 48);
     ChargerBoss* b = charger(1, 320, 140);
     unfreeze(*b);
     place_player(320, 40);
