@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "assets.hpp"
 #include "bosses/boss_sprites.hpp"
 #include "core/globals.hpp"
 #include "core/pools.hpp"
@@ -20,6 +21,7 @@
 #include "dungeon/register_exits.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/sprite_bank.hpp"
 #include "engine/services/system_info.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
@@ -53,6 +55,31 @@ struct PlainSpawnMarker : eng::Instance {
 
 class BossWorld : public ::testing::Test {
 protected:
+    // Every sprite of the game's table with its geometry (a size the game leaves open is a 16 x 16 box), as
+    // the game's start-up gives it before the painters fill in pixels.
+    static void load_sprite_table() {
+        for (size_t i = 0; i < game::kSpriteCount; ++i) {
+            const game::SpriteSpec& s = game::kSprites[i];
+            if (eng::sprites().get(s.index)) continue;
+            eng::SpriteInfo info;
+            info.index = s.index;
+            info.name = s.name;
+            info.frames = s.frames > 0 ? s.frames : 1;
+            if (s.width > 0 && s.height > 0) {
+                info.width = s.width;
+                info.height = s.height;
+            }
+            info.xorig = s.xorig;
+            info.yorig = s.yorig;
+            bool box = s.bbox_right > s.bbox_left || s.bbox_bottom > s.bbox_top;
+            info.bbox_left = box ? s.bbox_left : 0;
+            info.bbox_top = box ? s.bbox_top : 0;
+            info.bbox_right = box ? s.bbox_right : info.width - 1;
+            info.bbox_bottom = box ? s.bbox_bottom : info.height - 1;
+            eng::sprites().add(info);
+        }
+    }
+
     void SetUp() override {
         eng::log_set_quiet(true);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -71,6 +98,7 @@ protected:
         game::frontend_link::stand_ins() = {};
         game::set_master_pools();
         game::reset_run_pools();
+        load_sprite_table();
         game::register_player_art();
         game::register_exit_sprite_geometry();
         game::register_boss_sprite_geometry();
@@ -95,6 +123,7 @@ protected:
         game::install_exit_rooms(rooms);
         game::install_bosskey_rooms(rooms);
         game::install_player_rooms(rooms);
+        game::install_run_camera(rooms);
         rooms[game::rm::room_Title].instances.clear();
         for (eng::RoomDef& r : rooms)
             if (r.index >= 0) w->add_room(std::move(r));

@@ -32,15 +32,16 @@ protected:
         BossWorld::SetUp();
         boss_link::stand_ins() = {};
         start_run();
-        go(rm::room_Normal);
+        // An arena without a layout: a long clear runway along the bottom of the room.
+        go(rm::room_Jefe);
         player->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-        place_player(320, 100);
+        place_player(100, 300);
     }
     void place_player(double px, double py) {
         player->x = px;
         player->y = py;
     }
-    ChargerBoss* charger(double id, double x = 320, double y = 200) {
+    ChargerBoss* charger(double id, double x = 560, double y = 300) {
         spawn_boss(x, y, id);
         return static_cast<ChargerBoss*>(bosses().back());
     }
@@ -60,7 +61,7 @@ TEST_F(Charger, WalksWindsUpForSixtyFramesThenDashesAtThePlayer) {
     unfreeze(*b);
     frame();
     EXPECT_EQ(b->image_speed, 0.2);
-    EXPECT_NEAR(b->move_y, -1, 1e-9);  // toward the player straight above
+    EXPECT_NEAR(b->move_x, -1, 1e-9);  // toward the player straight to its left
     EXPECT_EQ(b->ground_acc, 0.1);
     b->charge_timer = 59.7;  // the fraction does not change the wind-up's length
     int wind_up = 0;
@@ -76,14 +77,14 @@ TEST_F(Charger, WalksWindsUpForSixtyFramesThenDashesAtThePlayer) {
     EXPECT_EQ(wind_up, 60);  // timer 59.7 .. 0.7: 60 frames of wind-up, the dash on the next
     // The dash aims at where the player is now.
     EXPECT_EQ(b->charging, 60);
-    EXPECT_NEAR(b->vy, -5, 1e-9);
-    EXPECT_NEAR(b->vx, 0, 1e-9);
+    EXPECT_NEAR(b->vx, -5, 1e-9);
+    EXPECT_NEAR(b->vy, 0, 1e-9);
     EXPECT_GE(b->charge_timer, 239);
     EXPECT_LT(b->charge_timer, 360);
     frame();
     EXPECT_EQ(b->image_speed, 0);
-    EXPECT_LT(b->vy, -4.9);  // slowed by the ground friction only
-    place_player(600, 300);
+    EXPECT_LT(b->vx, -4.9);  // slowed by the ground friction only
+    place_player(600, 340);
     int dash = 1;
     while (b->charging > 0 && dash < 100) {
         frame();
@@ -142,10 +143,10 @@ TEST_F(Charger, AMinibossDashesAlikeAndNoPlayerHoldsTheTimer) {
 }
 
 TEST_F(Charger, AStraightDashEndsAtTheWallADiagonalOneSlidesAlongIt) {
-    for (int x = 216; x <= 432; x += 24) wall(x, 48);
-    ChargerBoss* b = charger(1, 320, 140);
+    for (int x = 408; x <= 624; x += 24) wall(x, 48);
+    ChargerBoss* b = charger(1, 520, 140);
     unfreeze(*b);
-    place_player(320, 40);
+    place_player(520, 40);
     b->charge_timer = 0.5;
     frames(2);
     ASSERT_GT(b->charging, 0);
@@ -153,9 +154,9 @@ TEST_F(Charger, AStraightDashEndsAtTheWallADiagonalOneSlidesAlongIt) {
     EXPECT_GT(b->y, 72);  // stopped at the wall, well before its 60 frames
 
     // Diagonal: up and to the right, into the same wall; it slides right until the dash's time is up.
-    ChargerBoss* d = charger(1, 260, 140);
+    ChargerBoss* d = charger(1, 440, 140);
     unfreeze(*d);
-    place_player(420, 20);
+    place_player(600, 20);
     d->charge_timer = 0.5;
     frames(2);
     ASSERT_GT(d->charging, 0);

@@ -36,7 +36,10 @@ protected:
 
 TEST_F(FloorExits, StairsWaitForTheClearRoomTheStepAwayAndTheGraceTime) {
     obj_Escaleras* s = arena_with_player_on_stairs();
-    eng::Instance* enemy = eng::instance_create(100, 100, obj::parent_Enemigo);
+    // The view on the player from the start (the camera keeps it there), the enemy inside it.
+    w->view.x = player->x - w->view.w / 2;
+    w->view.y = player->y - w->view.h / 2;
+    eng::Instance* enemy = eng::instance_create(player->x - 40, player->y, obj::parent_Enemigo);
     frames(5);
     EXPECT_FALSE(s->visible);  // a summoned enemy still lives
     EXPECT_EQ(chests(), 0);
