@@ -11,6 +11,7 @@
 
 #include "engine/core/instance.hpp"
 #include "objects.hpp"
+#include "rooms/parent_Solid.hpp"
 
 namespace game {
 
@@ -21,7 +22,7 @@ constexpr double DOOR_WALL = 3;
 constexpr double DOOR_SECRET_OPEN = 5;
 constexpr double DOOR_CLOSED_UNLOCKED = 7;
 
-class obj_Puerta : public eng::Instance {
+class obj_Puerta : public parent_Solid {
 public:
     TOWER_OBJECT(obj_Puerta)
 

@@ -19,7 +19,7 @@ void register_dungeon_objects(eng::Registry& reg) {
     reg.add<control_Room>();
     reg.add<control_floorDetails>();
     // The door meets the player and the bomb explosion by object index, whichever types stand behind them.
-    eng::ObjectType& door = reg.add<obj_Puerta>();
+    eng::ObjectType& door = reg.add<obj_Puerta, parent_Solid>();
     door.own_collisions.push_back(
         {obj::obj_Jugador, [](eng::Instance& a, eng::Instance& b) { static_cast<obj_Puerta&>(a).onPlayer(b); }});
     door.own_collisions.push_back({obj::objBombExplosion, [](eng::Instance& a, eng::Instance& b) {

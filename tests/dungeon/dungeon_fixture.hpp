@@ -22,6 +22,7 @@
 #include "engine/store/ini.hpp"
 #include "items/register_items.hpp"
 #include "objects.hpp"
+#include "rooms/parent_Solid.hpp"
 #include "rooms_index.hpp"
 
 namespace dungeontest {
@@ -63,6 +64,7 @@ protected:
         reg.add<TestPlayer>();
         reg.add<VisitProbe>();
         game::register_item_objects(reg);
+        reg.add<game::parent_Solid>();  // the doors' family (the rooms register it in the game)
         game::register_dungeon_objects(reg);
         ASSERT_TRUE(reg.finalize());
         w = std::make_unique<eng::World>(reg);

@@ -37,6 +37,7 @@
 #include "player/obj_Jugador.hpp"
 #include "player/parent_Jugador.hpp"
 #include "objects.hpp"
+#include "rooms/parent_Solid.hpp"
 #include "rooms/layouts_index.hpp"
 #include "rooms_index.hpp"
 
@@ -207,6 +208,7 @@ protected:
         reg.add<control_Debugger>();
         register_core_presentation(reg);
         register_item_objects(reg);
+        reg.add<parent_Solid>();  // the doors' family (the rooms register it in the game)
         register_dungeon_objects(reg);
         register_more(reg);
         ASSERT_TRUE(reg.finalize());
