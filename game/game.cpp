@@ -13,6 +13,7 @@
 #include "core/register_services.hpp"
 #include "core/standins.hpp"
 #include "dungeon/exit_art.hpp"
+#include "dungeon/door_art.hpp"
 #include "dungeon/register_dungeon.hpp"
 #include "dungeon/register_exits.hpp"
 #include "enemies/register_enemies.hpp"
@@ -100,6 +101,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     install_bosses();
     register_exit_sprites();
     register_room_sprites();
+    register_door_sprites();
     add_presentation_sprites();
     register_controls_cards();
     install_frontend(w);

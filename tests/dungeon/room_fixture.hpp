@@ -18,6 +18,7 @@
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/control_Room.hpp"
 #include "dungeon/control_floorDetails.hpp"
+#include "dungeon/door_art.hpp"
 #include "dungeon/dungeon_links.hpp"
 #include "dungeon/grid_queries.hpp"
 #include "dungeon/obj_Puerta.hpp"
@@ -29,6 +30,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/log.hpp"
+#include "engine/gfx/draw.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "frontend/frontend_fields.hpp"
 #include "items/player_item_fields.hpp"
@@ -177,10 +179,7 @@ protected:
             if (!eng::audio::sound_exists(snd))
                 eng::audio::add_sfx("test_sound_" + std::to_string(snd), snd, eng::audio::SfxKind::Blip);
         add_sprite(Player::kPlayerSprite, 10, 10, 5, 5);
-        for (int look = spr::sprDoorAlpha; look <= spr::sprBossDoorAvarice; ++look) add_sprite(look, 24, 24, 12, 12, 8);
-        for (int look : {spr::sprTreasureRoomDoor, spr::sprShopRoomDoor, spr::sprHealthShopRoomDoor, spr::sprMinibossRoom})
-            add_sprite(look, 24, 24, 12, 12, 8);
-        add_sprite(spr::sprDoor, 24, 24, 12, 12, 8);
+        register_door_sprite_geometry();
         add_sprite(Explosion::kSprite, 40, 40, 20, 20);
 
         reg.add<parent_Jugador>();
@@ -234,6 +233,8 @@ protected:
     }
     void TearDown() override {
         w.reset();
+        // A slide still running when the world goes leaves the world's picture switched off the screen.
+        eng::application_surface_draw_enable(true);
         eng::set_current_world(nullptr);
         global = Globals{};
         room_link::stand_ins() = {};
