@@ -40,11 +40,19 @@ void register_player_art() {
     // The player cannot stand without the characters' sprites: their geometry at least, when the front
     // end's painting has not run.
     if (eng::sprites().find(character_sprite_name(0, 0)) < 0) register_frontend_sprite_geometry();
-    {
-        eng::art::SpriteDef d = def("sprWingsAngel", spr::sprWingsAngel, 7, 16, 16, 8, 10);
+    // The wings drawn behind a flying player: the default feathered pair and the two of items 254 and 256.
+    struct Wings {
+        const char* name;
+        int index;
+        Ramp main, accent;
+    };
+    for (const Wings& w : {Wings{"sprWingsAngel", spr::sprWingsAngel, Ramp::White, Ramp::Gold},
+                           Wings{"sprWingsFairy", spr::sprWingsFairy, Ramp::Teal, Ramp::Pink},
+                           Wings{"sprWingsDevil", spr::sprWingsDevil, Ramp::Red, Ramp::Dark}}) {
+        eng::art::SpriteDef d = def(w.name, w.index, 7, 16, 16, 8, 10);
         d.recipe.family = Family::Flyer;
-        d.recipe.main = Ramp::White;
-        d.recipe.accent = Ramp::Gold;
+        d.recipe.main = w.main;
+        d.recipe.accent = w.accent;
         add_if_unpainted(d);
     }
     {
