@@ -880,7 +880,7 @@ eng::Image torch(int frame) {
     c.box(6, 9, 17, 12, kIron, 1);
     const double sway[4] = {0, 0.8, 0, -0.8};
     for (int y = 0; y < 9; ++y) {
-        double w = 3.6 * (1 - y / 10.0);
+        double w = 0.6 + 3.2 * y / 8.0;  // a tongue of fire, narrow at its tip
         for (int x = 0; x < C; ++x) {
             double d = std::fabs(x + 0.5 - (12 + sway[frame] * (9 - y) / 9.0));
             if (d > w) continue;
