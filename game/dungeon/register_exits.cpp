@@ -54,7 +54,7 @@ void install_exit_rooms(RoomTable& rooms) {
 
     eng::RoomDef& intro = room(rooms, rm::room_Transicion_Jefe);
     intro.background_colour = eng::make_colour_rgb(18, 14, 30);
-    place(intro, obj::transicion_Jefe, kIntroBossX, kIntroPortraitY);
+    place(intro, obj::transicion_Jefe, kIntroBossX, kIntroPortraitY, kIntroBossScale);
     place(intro, obj::transicion_Jugador, kIntroPlayerX, kIntroPortraitY, kIntroPlayerScale);
     place(intro, obj::transicion_Letras, 0, 0);
     place(intro, obj::transicion_Control, 0, 0);
