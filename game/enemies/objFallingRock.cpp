@@ -17,6 +17,7 @@ void objFallingRock::create() {
     spd = 2;
     explosion = 0;
     hurt_player = 1;
+    netid = enemy_link::network_generate_id();
 }
 
 void objFallingRock::draw() {
@@ -36,7 +37,7 @@ void objFallingRock::destroy() {
 
 void objFallingRock::fields(eng::Archive& a) {
     eng::Instance::fields(a);
-    a("y2", y2)("spd", spd)("explosion", explosion)("hurt_player", hurt_player);
+    a("y2", y2)("spd", spd)("explosion", explosion)("hurt_player", hurt_player)("netid", netid);
 }
 
 }  // namespace game

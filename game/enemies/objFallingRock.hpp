@@ -3,6 +3,8 @@
 // is 1, a small blast that spares the player. It keeps falling while the game is paused (its fall is
 // counted in its drawing); the player's side decides what its last ten pixels of fall cost.
 #pragma once
+#include <string>
+
 #include "engine/core/instance.hpp"
 #include "objects.hpp"
 
@@ -21,6 +23,7 @@ public:
     double spd = 2;
     double explosion = 0;
     double hurt_player = 1;
+    std::string netid;
 };
 
 }  // namespace game
