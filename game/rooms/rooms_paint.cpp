@@ -312,10 +312,11 @@ void stone_patch(Canvas& c, int ox, int oy, const Patch& p, const Look& l, uint3
         }
 }
 
-// Details that set the variants of a type apart: 2 a crack, 3 pebbles, 4 a patch of the accent, 5 a mark;
-// the variants from 6 on are plain, so most of a floor is calm.
+// Details that set the variants of a type apart: 3 pebbles, 4 a patch of the accent, 5 a mark, 6 a crack;
+// the others are plain, so most of a floor is calm (cells 1 and 2 of the Alpha and Sigma rows are also the
+// one floor cell of whole rooms).
 void details(Canvas& c, int ox, int oy, const Look& l, int v, uint32_t s) {
-    if (v == 2) {
+    if (v == 6) {
         double x = 5 + noise(s, 1, 1) * 12, y = 4 + noise(s, 2, 2) * 6;
         for (int k = 0; k < 9; ++k) {
             double nx = x + (noise(s, k, 3) - 0.3) * 3, ny = y + 1.5;
