@@ -682,6 +682,17 @@ constexpr int sprPickUpHeartShine = 5026;
 constexpr int sprShieldHeart = 5027;
 constexpr int sprSkullHeart = 5028;
 constexpr int sprTimeHeart = 5029;
+constexpr int sprMoneda = 5030;
+constexpr int sprKey = 5031;
+constexpr int sprBossKey = 5032;
+constexpr int sprPickupBomb = 5033;
+constexpr int sprSalud = 5034;
+constexpr int sprHalfHeart = 5035;
+constexpr int sprBomb = 5036;
+constexpr int sprBombExplosion = 5037;
+constexpr int sprExperienceOrb = 5038;
+constexpr int sprPickupBurst = 5039;
+constexpr int sprBombSpark = 5040;
 
 // frontend/
 constexpr int spr_Boton_Biblioteca = 5500;

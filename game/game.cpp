@@ -23,7 +23,9 @@
 #include "engine/store/archive.hpp"
 #include "items/item_icons.hpp"
 #include "items/register_items.hpp"
+#include "loot/loot_art.hpp"
 #include "loot/register_bosskey.hpp"
+#include "loot/register_loot.hpp"
 #include "player/player_art.hpp"
 #include "player/register_player.hpp"
 #include "rooms/register_rooms.hpp"
@@ -75,6 +77,7 @@ void register_objects(eng::Registry& reg) {
     register_rooms_objects(reg);
     register_boss_objects(reg);
     register_bosskey_objects(reg);
+    register_loot_objects(reg);
     reg.finalize();
 }
 
@@ -104,6 +107,8 @@ void install(eng::World& w, const LaunchOptions& opt) {
     register_door_sprites();
     add_presentation_sprites();
     register_controls_cards();
+    register_loot_sprites();
+    register_loot_sounds();
     install_frontend(w);
     register_player_art();
     register_player_sounds();

@@ -1,0 +1,112 @@
+#include "loot/loot_links.hpp"
+
+#include "core/globals.hpp"
+#include "core/helpers.hpp"
+#include "core/steam.hpp"
+#include "dungeon/player_floor_fields.hpp"
+#include "engine/core/api.hpp"
+#include "engine/core/strings.hpp"
+#include "frontend/frontend_fields.hpp"
+#include "frontend/progression.hpp"
+#include "items/item_links.hpp"
+#include "items/item_scripts.hpp"
+#include "items/player_item_fields.hpp"
+#include "objects.hpp"
+#include "texts/lang.hpp"
+
+namespace game::loot_link {
+
+namespace {
+EnemyFieldsFinder& enemy_finder() {
+    static EnemyFieldsFinder f = nullptr;
+    return f;
+}
+}  // namespace
+
+StandIns& stand_ins() {
+    static StandIns s;
+    return s;
+}
+
+LootPlayer player() {
+    eng::World* w = eng::current_world();
+    if (!w) return {};
+    eng::Instance* body = w->first(obj::obj_Jugador);
+    if (!body) return {};
+    return {body, dynamic_cast<PlayerItemFields*>(body), dynamic_cast<CharacterPerformer*>(body),
+            dynamic_cast<CharacterPlayerFields*>(body), dynamic_cast<PlayerFloorFields*>(body)};
+}
+
+bool player_has_item(double id) {
+    std::vector<double>* held = items_link::held_items();
+    return held && array_exists(*held, id);
+}
+
+bool player_has_pet(double id) {
+    if (!eng::instance_exists(obj::obj_Jugador)) return false;
+    return eng::eq(stand_ins().my_pet, id);
+}
+
+bool challenge_check(double id) { return game::challenge_check(id); }
+
+// The hurt as far as the loot code needs it: the pause, nothing-to-take and invulnerability tests, the
+// invulnerability window, and the half hearts taken from the top special heart or else from the red health.
+// The knock-back, the item and pet reactions and a used-up heart's effect belong to the player's own rule.
+void player_hurt(const LootPlayer& p, double damage, eng::Instance& source) {
+    stand_ins().hurts.emplace_back(damage, source.id);
+    if (!p || eng::truthy(global.Pausado) || damage == 0 || p.body->alarm[kPlayerInvulnerableAlarm] > 0) return;
+    p.body->alarm[kPlayerInvulnerableAlarm] = p.items->Delay_Invencibilidad;
+    CharacterPlayerFields& h = *p.hearts;
+    const int top = int(h.HP_Extra_S);
+    const bool stack_empty = top < 0 || (top == 0 && (h.HP_Extra.empty() || eng::eq(h.HP_Extra[0], -1)));
+    if (stack_empty || size_t(top) >= h.HP_Extra_Q.size() || size_t(top) >= h.HP_Extra.size()) {
+        p.items->HP -= damage;
+        return;
+    }
+    h.HP_Extra_Q[size_t(top)] -= damage;
+    if (h.HP_Extra_Q[size_t(top)] <= 0) {
+        h.HP_Extra[size_t(top)] = -1;
+        h.HP_Extra_S -= 1;
+    }
+}
+
+void player_flash(eng::Instance& who, double frames, int colour) {
+    if (who.alarm[kPlayerFlashAlarm] <= 0) who.alarm[kPlayerFlashAlarm] = frames;
+    stand_ins().flashes.emplace_back(who.id, colour);
+}
+
+void player_level_up() { items_link::player_level_up(); }
+bool charge_item(double n) { return game::charge_item(n); }
+void spawn_rocket(double n) { game::spawn_rocket(n); }
+
+void bullet_spawn(double x, double y, double horizontal, double vertical, double angle) {
+    stand_ins().shots.push_back({x, y, horizontal, vertical, angle});
+}
+
+EnemyFields enemy_fields(eng::Instance& enemy) {
+    return enemy_finder() ? enemy_finder()(enemy) : EnemyFields{};
+}
+
+void set_enemy_fields_finder(EnemyFieldsFinder finder) { enemy_finder() = finder; }
+
+void hud_flash_hearts() {
+    if (eng::Instance* hud = eng::instance_find(obj::control_UI, 0)) hud->alarm[1] = 10;
+}
+
+std::string lang(double id) { return game::lang(int(id)); }
+void steam_unlock(const std::string& name) { game::steam_unlock(name); }
+
+bool network_is_online() { return eng::truthy(global.NETWORKING); }
+bool network_is_host() { return eng::eq(global.NETWORK_HOST, 1); }
+
+std::string network_generate_id() {
+    global.NETWORK_COMMON_ID += 1;
+    return eng::string(global.NETID) + "." + eng::string(global.NETWORK_COMMON_ID);
+}
+
+// Until the co-op layer frames and sends messages, they are only recorded.
+void pack_send_multi(const std::string& header, const MessageFields& fields) {
+    stand_ins().sent.emplace_back(header, fields);
+}
+
+}  // namespace game::loot_link

@@ -1,0 +1,94 @@
+#include "loot/objBombExplosion.hpp"
+
+#include "assets.hpp"
+#include "core/effects.hpp"
+#include "core/fx_FloatingText.hpp"
+#include "core/helpers.hpp"
+#include "core/notices.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/api.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/gfx/colour.hpp"
+#include "engine/store/archive.hpp"
+#include "frontend/frontend_fields.hpp"
+#include "loot/loot_links.hpp"
+#include "loot/objExperienceOrb.hpp"
+
+namespace game {
+
+namespace {
+constexpr int kDamageColour = eng::make_colour_rgb(255, 20, 20);
+constexpr int kEnemyFlashAlarm = 2;
+
+bool spared(const eng::Instance& enemy) { return enemy.object_index == obj::objJefeBombslime; }
+
+double big(double amount) {
+    return loot_link::player_has_item(objBombExplosion::ITEM_BIG_BOMBS) ? amount * 2 : amount;
+}
+}  // namespace
+
+void blast_hurt_enemy(eng::Instance& enemy, double amount) {
+    loot_link::EnemyFields f = loot_link::enemy_fields(enemy);
+    if (!f.HP) return;
+    *f.HP -= amount;
+    const double tx = enemy.x + eng::random_range(-4, 4), ty = enemy.y + eng::random_range(-4, 4);
+    if (fx_FloatingText* t = floating_text(tx, ty, eng::string(amount), kDamageColour, 1)) t->alarm[0] = 60;
+    if (*f.HP <= 0) eng::instance_destroy(enemy);
+    enemy.alarm[kEnemyFlashAlarm] = 4;
+}
+
+void objBombExplosion::create() {
+    sprite_index = spr::sprBombExplosion;
+    image_speed = kAnimSpeed;
+    objectives.clear();
+    hurt_player = 1;
+    netid = loot_link::network_generate_id();
+    for (int k = 0; k < 8; ++k) {
+        const double sx = x + eng::random_range(-24, 24), sy = y + eng::random_range(-24, 24);
+        create_effect(*this, sx, sy, spr::sprFxSmoke, 0.3 + eng::random(0.3));
+    }
+    eng::audio_stop_sound(snd::snd_Bomb);
+    eng::audio_play_sound(snd::snd_Bomb, 0, false);
+    loot_link::LootPlayer p = loot_link::player();
+    if (loot_link::player_has_pet(PET_MINIBOMB_SLIME) && p.performer && chance(10)) p.performer->bombs += 1;
+    if (loot_link::player_has_item(ITEM_AREA_BOMBS)) {
+        const double amount = big(kAreaDamage);
+        for (eng::Instance* e : eng::world().list(obj::parent_Enemigo))
+            if (e->alive() && !spared(*e)) blast_hurt_enemy(*e, amount);
+    }
+}
+
+void objBombExplosion::step() { depth = -y; }
+
+void objBombExplosion::onEnemy(eng::Instance& enemy) {
+    if (spared(enemy)) return;
+    for (double hit : objectives)
+        if (eng::eq(hit, enemy.id)) return;
+    objectives.push_back(enemy.id);
+    blast_hurt_enemy(enemy, big(kBlastDamage));
+}
+
+void objBombExplosion::onProp(eng::Instance& prop) {
+    // A pot shows its break first; the prop's own destruction drops its loot and records it as broken.
+    if (prop.sprite_index == spr::sprPot) prop.event_user(0);
+    eng::instance_destroy(prop);
+}
+
+void objBombExplosion::animationEnd() {
+    if (loot_link::player_has_item(ITEM_EXPERIENCE_BOMBS)) {
+        const int n = int(eng::irandom(5)) + 5;
+        for (int k = 0; k < n; ++k)
+            if (auto* orb = eng::instance_create<objExperienceOrb>(x, y)) orb->value = 2;
+    }
+    if (loot_link::player_has_item(ITEM_ROCKET_BOMBS)) loot_link::spawn_rocket(eng::irandom_range(1, 2));
+    if (loot_link::player_has_pet(PET_CLUSTERSLIME) && eng::irandom(1) == 0)
+        eng::instance_create<objBombExplosion>(x + eng::random_range(-12, 12), y + eng::random_range(-12, 12));
+    objectives.clear();
+    eng::instance_destroy(this);
+}
+
+void objBombExplosion::fields(eng::Archive& a) {
+    a("objectives", objectives)("hurt_player", hurt_player)("netid", netid);
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// A key lying on the floor: one more key (two with the Watchman), up to 99.
+#pragma once
+#include "loot/pickup_kinds.hpp"
+
+namespace game {
+
+class obj_Key : public CountPickup {
+public:
+    TOWER_OBJECT(obj_Key)
+    void create() override;
+
+protected:
+    double& counter(loot_link::LootPlayer& p) override;
+    double doubling_item() const override { return ITEM_WATCHMAN; }
+    int text_id() const override { return 7501; }
+    int text_colour() const override { return 8421504; }
+    int appear_sound() const override;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "loot/obj_PickupBomb.hpp"
+
+#include "assets.hpp"
+#include "frontend/frontend_fields.hpp"
+
+namespace game {
+
+void obj_PickupBomb::create() {
+    sprite_index = spr::sprPickupBomb;
+    parent_Pickup::create();
+    kind_create(0.25, 1, 0);
+}
+
+double& obj_PickupBomb::counter(loot_link::LootPlayer& p) { return p.performer->bombs; }
+int obj_PickupBomb::appear_sound() const { return snd::sndBombDrop; }
+
+}  // namespace game

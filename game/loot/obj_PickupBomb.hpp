@@ -1,0 +1,20 @@
+// A bomb lying on the floor: one more bomb (two with the Bomb Saver), up to 99.
+#pragma once
+#include "loot/pickup_kinds.hpp"
+
+namespace game {
+
+class obj_PickupBomb : public CountPickup {
+public:
+    TOWER_OBJECT(obj_PickupBomb)
+    void create() override;
+
+protected:
+    double& counter(loot_link::LootPlayer& p) override;
+    double doubling_item() const override { return ITEM_BOMB_SAVER; }
+    int text_id() const override { return 7502; }
+    int text_colour() const override { return 16711680; }
+    int appear_sound() const override;
+};
+
+}  // namespace game
