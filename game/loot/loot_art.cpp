@@ -116,6 +116,94 @@ void paint_shine(eng::art::Painter& p, int f, int frames) {
     p.px(int(cx) - 1, int(cy) + 1, Ramp::White, 2, 120, true);
 }
 
+// A glowing green orb whose halo breathes over the frames.
+void paint_orb(eng::art::Painter& p, int f) {
+    const double cx = p.w() / 2.0, cy = p.h() / 2.0;
+    const double halo = 4.2 + 0.5 * std::sin(2 * kPi * f / 4.0);
+    p.glow(cx, cy, halo, Ramp::Lime, 2, 0.7);
+    for (int y = 0; y < p.h(); ++y)
+        for (int x = 0; x < p.w(); ++x) {
+            const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            if (d <= 2.3) p.px(x, y, Ramp::Lime, d < 1.2 ? 3 : 2, 255, true);
+        }
+    p.px(int(cx) - 1, int(cy) - 1, Ramp::White, 3, 255, true);
+}
+
+// A silver key lying flat: a ring with a hole, a shaft, two teeth.
+void paint_key(eng::art::Painter& p, int) {
+    p.ellipse(3.5, 5.5, 2.6, 2.6, Ramp::Silver);
+    p.clear(3, 5);
+    p.rect(5, 5, 10, 6, Ramp::Silver);
+    p.rect(8, 7, 8, 8, Ramp::Silver, false, 1);
+    p.rect(10, 7, 10, 8, Ramp::Silver, false, 1);
+}
+
+enum class Mark { Shield, Clock, Skull, Sparkle, Bolt };
+
+// The kind's mark drawn over a heart of 12 x 12 pixels: a small cross, clock hands, a skull's eyes and nose, a
+// sparkle, a lightning bolt.
+void draw_mark(eng::Image& img, Mark m) {
+    const uint32_t white = eng::art::shade(Ramp::White, 3), ink = eng::art::kOutline,
+                   yellow = eng::art::shade(Ramp::Yellow, 3);
+    auto put = [&](int x, int y, uint32_t c) {
+        if (x >= 0 && y >= 0 && x < img.w && y < img.h && (img.get(x, y) >> 24)) img.set(x, y, c);
+    };
+    switch (m) {
+        case Mark::Shield:
+            for (int k = -1; k <= 1; ++k) {
+                put(6 + k, 5, white);
+                put(6, 5 + k, white);
+            }
+            break;
+        case Mark::Clock:
+            put(6, 4, ink);
+            put(6, 5, ink);
+            put(6, 6, ink);
+            put(7, 6, ink);
+            break;
+        case Mark::Skull:
+            put(4, 5, ink);
+            put(7, 5, ink);
+            put(5, 7, ink);
+            put(6, 7, ink);
+            break;
+        case Mark::Sparkle:
+            put(8, 3, white);
+            put(7, 4, white);
+            put(9, 4, white);
+            put(8, 5, white);
+            break;
+        case Mark::Bolt:
+            put(7, 3, yellow);
+            put(6, 4, yellow);
+            put(5, 5, yellow);
+            put(6, 5, yellow);
+            put(7, 5, yellow);
+            put(6, 6, yellow);
+            put(5, 7, yellow);
+            break;
+    }
+}
+
+void special_heart(const char* name, int index, Ramp ramp, Mark mark) {
+    eng::SpriteInfo info;
+    info.index = index;
+    info.name = name;
+    info.frames = kHeartFrames;
+    info.width = info.height = 12;
+    info.xorig = info.yorig = 6;
+    info.bbox_left = info.bbox_top = 2;
+    info.bbox_right = info.bbox_bottom = 9;
+    info.speed = 0.25;
+    eng::sprites().add(info);
+    for (int f = 0; f < kHeartFrames; ++f) {
+        eng::Image img;
+        eng::art::paint(recipe(Family::Pickup, ramp, 1), 12, 12, f, kHeartFrames, img);
+        draw_mark(img, mark);
+        eng::sprites().set_frame_pixels(index, f, img);
+    }
+}
+
 }  // namespace
 
 void register_loot_sprites() {
@@ -124,24 +212,25 @@ void register_loot_sprites() {
                  {recipe(Family::Pickup, Ramp::Gold, 0), recipe(Family::Pickup, Ramp::Blue, 4),
                   recipe(Family::Pickup, Ramp::Lime, 4), recipe(Family::Pickup, Ramp::Red, 4)});
     eng::art::add_sprites({
-        family("sprKey", spr::sprKey, 1, 12, 2, Family::Pickup, Ramp::Silver, 2, 0),
         family("sprBossKey", spr::sprBossKey, 1, 14, 2, Family::Pickup, Ramp::Gold, 6, 0),
         family("sprSalud", spr::sprSalud, kHeartFrames, 12, 2, Family::Pickup, Ramp::Red, 1, 0.25),
         family("sprHalfHeart", spr::sprHalfHeart, kHeartFrames, 12, 2, Family::Pickup, Ramp::Red, 5, 0.25),
-        family("sprShieldHeart", spr::sprShieldHeart, kHeartFrames, 12, 2, Family::Pickup, Ramp::Blue, 1, 0.25),
-        family("sprTimeHeart", spr::sprTimeHeart, kHeartFrames, 12, 2, Family::Pickup, Ramp::Teal, 1, 0.25),
-        family("sprSkullHeart", spr::sprSkullHeart, kHeartFrames, 12, 2, Family::Pickup, Ramp::Bone, 1, 0.25),
-        family("sprGoldHeart", spr::sprGoldHeart, kHeartFrames, 12, 2, Family::Pickup, Ramp::Gold, 1, 0.25),
-        family("sprBatteryHeart", spr::sprBatteryHeart, kHeartFrames, 12, 2, Family::Pickup, Ramp::Orange, 1, 0.25),
-        family("sprExperienceOrb", spr::sprExperienceOrb, 4, 8, 1, Family::Pickup, Ramp::Lime, 7, 0.2),
         family("sprPickupBurst", spr::sprPickupBurst, 6, 16, 0, Family::Effect, Ramp::Yellow, 0, 0.4),
         family("sprBombSpark", spr::sprBombSpark, 4, 5, 0, Family::Effect, Ramp::White, 7, 0.4),
         // The blast's box is its whole picture: at scale 1 it reaches the next layout cell on every side.
         family("sprBombExplosion", spr::sprBombExplosion, kBlastFrames, 48, 0, Family::Effect, Ramp::Orange, 5,
                0.6),
     });
+    // The special hearts: a heart of the kind's colour with the kind's mark on it.
+    special_heart("sprShieldHeart", spr::sprShieldHeart, Ramp::Blue, Mark::Shield);
+    special_heart("sprTimeHeart", spr::sprTimeHeart, Ramp::Teal, Mark::Clock);
+    special_heart("sprSkullHeart", spr::sprSkullHeart, Ramp::Bone, Mark::Skull);
+    special_heart("sprGoldHeart", spr::sprGoldHeart, Ramp::Gold, Mark::Sparkle);
+    special_heart("sprBatteryHeart", spr::sprBatteryHeart, Ramp::Orange, Mark::Bolt);
+    painted("sprExperienceOrb", spr::sprExperienceOrb, 4, 10, 10, 2, 0.2, paint_orb, false);
     painted("sprPickUpHeartShine", spr::sprPickUpHeartShine, kHeartFrames, 12, 12, 2, 0.25,
             [](eng::art::Painter& p, int f) { paint_shine(p, f, kHeartFrames); }, false);
+    painted("sprKey", spr::sprKey, 1, 12, 12, 2, 0, paint_key);
     painted("sprPickupBomb", spr::sprPickupBomb, 1, 12, 12, 2, 0,
             [](eng::art::Painter& p, int) { paint_bomb(p, 1, false, false); });
     // The fuse burns down over the frames; the last three glow red and flicker.

@@ -1,0 +1,229 @@
+// A headless world for the loot tests: the loot's object types and the core effects, stand-in players (the
+// local player with its field groups, a local co-op companion), stand-in enemies (a plain one, the Bomb Slime
+// boss, the Floating Skull), walls, breakable props, the HUD and the sliding transition, two plain rooms and
+// the boss introduction room.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets.hpp"
+#include "core/fx_FloatingText.hpp"
+#include "core/globals.hpp"
+#include "core/register_presentation.hpp"
+#include "dungeon/player_floor_fields.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/api.hpp"
+#include "engine/gfx/sprite_bank.hpp"
+#include "frontend/frontend_fields.hpp"
+#include "items/item_links.hpp"
+#include "items/player_item_fields.hpp"
+#include "loot/loot_art.hpp"
+#include "loot/loot_links.hpp"
+#include "loot/register_loot.hpp"
+#include "objects.hpp"
+#include "rooms_index.hpp"
+
+namespace loottest {
+
+constexpr int kBox16 = 9820;  // a 16 x 16 box, origin at the middle
+
+inline void add_test_sprites() {
+    eng::SpriteInfo box;
+    box.index = kBox16;
+    box.name = "loottest_box16";
+    box.xorig = box.yorig = 8;
+    eng::sprites().add(box);
+}
+
+struct Jugadores : eng::Instance {
+    TOWER_OBJECT(parent_Jugador)
+    Jugadores() { sprite_index = kBox16; }
+};
+
+struct Player : Jugadores,
+                game::PlayerItemFields,
+                game::CharacterPerformer,
+                game::CharacterPlayerFields,
+                game::PlayerFloorFields {
+    TOWER_OBJECT(obj_Jugador)
+};
+
+struct Companion : Jugadores {
+    TOWER_OBJECT(obj_LocalPlayer)
+};
+
+struct Enemy : eng::Instance {
+    TOWER_OBJECT(parent_Enemigo)
+    Enemy() { sprite_index = kBox16; }
+    double HP = 200, ID = 3;
+    int deaths = 0;
+    void destroy() override { ++deaths; }
+};
+struct BombSlime : Enemy {
+    TOWER_OBJECT(objJefeBombslime)
+};
+struct FloatingSkull : Enemy {
+    TOWER_OBJECT(obj_FloatingSkull)
+};
+
+inline game::loot_link::EnemyFields enemy_fields(eng::Instance& e) {
+    auto* f = dynamic_cast<Enemy*>(&e);
+    return f ? game::loot_link::EnemyFields{&f->HP, &f->ID} : game::loot_link::EnemyFields{};
+}
+
+inline game::ItemPlayer find_item_player() {
+    auto* p = eng::instance_find<Player>(0);
+    return p ? game::ItemPlayer{p, p} : game::ItemPlayer{};
+}
+
+struct Wall : eng::Instance {
+    TOWER_OBJECT(parent_Solid)
+    Wall() {
+        sprite_index = kBox16;
+        solid = true;
+    }
+};
+
+// The breakable props count their ends; the pot counts its break effects.
+inline std::vector<std::string>& prop_log() {
+    static std::vector<std::string> log;
+    return log;
+}
+struct Rock : eng::Instance {
+    TOWER_OBJECT(obj_Rocas)
+    Rock() { sprite_index = kBox16; }
+    void destroy() override { prop_log().push_back("rock"); }
+};
+struct Bones : eng::Instance {
+    TOWER_OBJECT(obj_Skeletons)
+    Bones() { sprite_index = kBox16; }
+    void destroy() override { prop_log().push_back("bones"); }
+};
+struct Pot : eng::Instance {
+    TOWER_OBJECT(obj_Vasija)
+    Pot() { sprite_index = game::spr::sprPot; }
+    void userEvent(int n) override { prop_log().push_back("pot effects " + std::to_string(n)); }
+    void destroy() override { prop_log().push_back("pot"); }
+};
+
+struct Hud : eng::Instance {
+    TOWER_OBJECT(control_UI)
+};
+struct Transition : eng::Instance {
+    TOWER_OBJECT(fxTransition2)
+};
+
+class LootWorld : public ::testing::Test {
+protected:
+    static constexpr int kRoom = 0, kOtherRoom = 1;
+
+    void SetUp() override {
+        eng::log_set_quiet(true);
+        game::global = game::Globals{};
+        game::loot_link::stand_ins() = {};
+        game::items_link::stand_ins() = {};
+        prop_log().clear();
+        add_test_sprites();
+        static bool painted = false;
+        if (!painted) {
+            game::register_loot_sprites();
+            painted = true;
+        }
+        game::register_loot_sounds();
+        // The pot's sprite only needs a box.
+        if (!eng::sprites().get(game::spr::sprPot)) {
+            eng::SpriteInfo pot;
+            pot.index = game::spr::sprPot;
+            pot.name = "sprPot";
+            pot.xorig = pot.yorig = 8;
+            eng::sprites().add(pot);
+        }
+        reg = std::make_unique<eng::Registry>();
+        reg->add<Jugadores>();
+        reg->add<Player, Jugadores>();
+        reg->add<Companion, Jugadores>();
+        reg->add<Enemy>();
+        reg->add<BombSlime, Enemy>();
+        reg->add<FloatingSkull, Enemy>();
+        reg->add<Wall>();
+        reg->add<Rock>();
+        reg->add<Bones>();
+        reg->add<Pot>();
+        reg->add<Hud>();
+        reg->add<Transition>();
+        game::register_core_presentation(*reg);
+        game::register_loot_objects(*reg);
+        ASSERT_TRUE(reg->finalize());
+        w = std::make_unique<eng::World>(*reg);
+        eng::set_current_world(w.get());
+        add_room(kRoom, "room_Test");
+        add_room(kOtherRoom, "room_Other");
+        add_room(game::rm::room_Transicion_Jefe, "room_Transicion_Jefe");
+        w->start(kRoom);
+        eng::audio::install(*w);
+        game::loot_link::set_enemy_fields_finder(&enemy_fields);
+        game::set_item_player_finder(&find_item_player);
+        eng::random_set_seed(777);
+    }
+    void TearDown() override {
+        game::loot_link::set_enemy_fields_finder(nullptr);
+        game::set_item_player_finder(nullptr);
+        w.reset();
+        eng::set_current_world(nullptr);
+        eng::audio::reset();
+    }
+    // A fresh world, for one case of a table.
+    void fresh() {
+        TearDown();
+        SetUp();
+    }
+    void add_room(int index, const std::string& name) {
+        eng::RoomDef d;
+        d.index = index;
+        d.name = name;
+        d.width = 640;
+        d.height = 360;
+        w->add_room(d);
+    }
+    void frame(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            eng::input().begin_frame(eng::RawInput{});
+            w->frame();
+        }
+    }
+    void go(int room) {
+        w->room_goto(room);
+        w->settle();
+    }
+    Player* make_player(double x = 200, double y = 150) {
+        Player* p = w->create<Player>(x, y);
+        p->persistent = true;
+        return p;
+    }
+    // The run's held items (the floor controller's list).
+    void hold(std::vector<double> items) {
+        auto& s = game::items_link::stand_ins();
+        s.floor_controller = true;
+        items.insert(items.begin(), 0);
+        s.Jugador_Items = std::move(items);
+    }
+    template <class T>
+    T* make(double x, double y) {
+        return w->create<T>(x, y);
+    }
+    // The texts floating in the room, oldest first.
+    std::vector<std::string> texts() {
+        std::vector<std::string> out;
+        w->with<game::fx_FloatingText>([&](game::fx_FloatingText& t) { out.push_back(t.text); });
+        return out;
+    }
+    int count(eng::ObjIndex type) { return eng::instance_number(type); }
+
+    std::unique_ptr<eng::Registry> reg;
+    std::unique_ptr<eng::World> w;
+};
+
+}  // namespace loottest
