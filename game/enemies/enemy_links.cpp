@@ -8,6 +8,7 @@
 #include "dungeon/control_Dungeon.hpp"
 #include "engine/core/api.hpp"
 #include "items/player_item_fields.hpp"
+#include "loot/objBombExplosion.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_links.hpp"
@@ -71,10 +72,10 @@ void create_chest_big(double, double, double item) { stand_ins().big_chests.push
 
 void bomb_explosion(double x, double y, double scale, bool hurt_player) {
     ++stand_ins().explosions;
-    (void)hurt_player;
     if (eng::Instance* e = make(x, y, obj::objBombExplosion)) {
         e->image_xscale = scale;
         e->image_yscale = scale;
+        if (auto* blast = dynamic_cast<objBombExplosion*>(e)) blast->hurt_player = hurt_player ? 1 : 0;
     }
 }
 

@@ -1,6 +1,5 @@
-// Stand-ins: the bombs and the musical puzzle belong
-// to the issues that build them; until then each link does the least the shots need (nothing, or the plain
-// test a shot makes).
+// Stand-ins: the musical puzzle belongs to the issue that builds it; until then its link does the least
+// the shots need (nothing).
 #include "items/shot_links.hpp"
 
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "engine/core/api.hpp"
 #include "items/bullet_hit_enemy.hpp"
 #include "items/parent_Bullet.hpp"
+#include "loot/objBomb.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_links.hpp"
 #include "rooms/obj_Bloqueador.hpp"
@@ -17,7 +17,12 @@
 
 namespace game::shot_link {
 
-void kick_bomb(eng::Instance&, double, double) {}
+void kick_bomb(eng::Instance& bomb, double hs, double vs) {
+    if (auto* b = dynamic_cast<objBomb*>(&bomb)) {
+        b->hSpeed = hs;
+        b->vSpeed = vs;
+    }
+}
 bool block_spawnable(const eng::Instance& block) {
     auto* b = dynamic_cast<const obj_Bloqueador*>(&block);
     return b && eng::truthy(b->Spawnable);

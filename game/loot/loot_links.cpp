@@ -10,18 +10,15 @@
 #include "frontend/progression.hpp"
 #include "items/item_links.hpp"
 #include "items/item_scripts.hpp"
+#include "items/parent_Bullet.hpp"
 #include "items/player_item_fields.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "objects.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 #include "texts/lang.hpp"
 
 namespace game::loot_link {
-
-namespace {
-EnemyFieldsFinder& enemy_finder() {
-    static EnemyFieldsFinder f = nullptr;
-    return f;
-}
-}  // namespace
 
 StandIns& stand_ins() {
     static StandIns s;
@@ -29,23 +26,13 @@ StandIns& stand_ins() {
 }
 
 LootPlayer player() {
-    eng::World* w = eng::current_world();
-    if (!w) return {};
-    eng::Instance* body = w->first(obj::obj_Jugador);
-    if (!body) return {};
-    return {body, dynamic_cast<PlayerItemFields*>(body), dynamic_cast<CharacterPerformer*>(body),
-            dynamic_cast<CharacterPlayerFields*>(body), dynamic_cast<PlayerFloorFields*>(body)};
+    obj_Jugador* p = game::player();
+    if (!p) return {};
+    return {p, p, p, p, p};
 }
 
-bool player_has_item(double id) {
-    std::vector<double>* held = items_link::held_items();
-    return held && array_exists(*held, id);
-}
-
-bool player_has_pet(double id) {
-    if (!eng::instance_exists(obj::obj_Jugador)) return false;
-    return eng::eq(stand_ins().my_pet, id);
-}
+bool player_has_item(double id) { return game::player_has_item(id); }
+bool player_has_pet(double id) { return game::player_has_pet(id); }
 
 bool challenge_check(double id) { return game::challenge_check(id); }
 
@@ -70,8 +57,11 @@ void player_hurt(const LootPlayer& p, double damage, eng::Instance& source) {
     }
 }
 
+// The flash colour of the other player characters (a local companion, a remote avatar) is theirs to keep;
+// until they are in the game it is only recorded.
 void player_flash(eng::Instance& who, double frames, int colour) {
     if (who.alarm[kPlayerFlashAlarm] <= 0) who.alarm[kPlayerFlashAlarm] = frames;
+    if (auto* p = dynamic_cast<obj_Jugador*>(&who)) p->flashColor = colour;
     stand_ins().flashes.emplace_back(who.id, colour);
 }
 
@@ -80,14 +70,13 @@ bool charge_item(double n) { return game::charge_item(n); }
 void spawn_rocket(double n) { game::spawn_rocket(n); }
 
 void bullet_spawn(double x, double y, double horizontal, double vertical, double angle) {
-    stand_ins().shots.push_back({x, y, horizontal, vertical, angle});
+    game::bullet_spawn(x, y, horizontal, vertical, angle);
 }
 
 EnemyFields enemy_fields(eng::Instance& enemy) {
-    return enemy_finder() ? enemy_finder()(enemy) : EnemyFields{};
+    auto* e = dynamic_cast<parent_Enemigo*>(&enemy);
+    return e ? EnemyFields{&e->HP, &e->ID} : EnemyFields{};
 }
-
-void set_enemy_fields_finder(EnemyFieldsFinder finder) { enemy_finder() = finder; }
 
 void hud_flash_hearts() {
     if (eng::Instance* hud = eng::instance_find(obj::control_UI, 0)) hud->alarm[1] = 10;

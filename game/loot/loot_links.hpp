@@ -8,23 +8,13 @@
 #include <vector>
 
 #include "engine/core/value.hpp"
+#include "player/obj_Jugador.hpp"
 
-namespace eng {
-class Instance;
-}
-
-namespace game {
-
-struct PlayerItemFields;
-struct CharacterPerformer;
-struct CharacterPlayerFields;
-struct PlayerFloorFields;
-
-namespace loot_link {
+namespace game::loot_link {
 
 // The local player obj_Jugador with the field groups the loot code reads and writes.
 struct LootPlayer {
-    eng::Instance* body = nullptr;
+    obj_Jugador* body = nullptr;
     PlayerItemFields* items = nullptr;        // HP, HP_Max, Experience, ExperienceMax, Cargas, Delay_Invencibilidad
     CharacterPerformer* performer = nullptr;  // keys, bombs
     CharacterPlayerFields* hearts = nullptr;  // the special-heart stack HP_Extra, HP_Extra_Q, HP_Extra_S
@@ -38,8 +28,8 @@ LootPlayer player();
 constexpr int kPlayerFlashAlarm = 2;
 constexpr int kPlayerInvulnerableAlarm = 3;
 
-// player_has_item(id): the id stands in control_Dungeon.Jugador_Items. player_has_pet(id): obj_Jugador.myPet
-// is id (0 without a player).
+// player_has_item(id): the id stands in control_Dungeon.Jugador_Items. player_has_pet(id): the player's pet
+// at level 5 or more is id (0 without a player).
 bool player_has_item(double id);
 bool player_has_pet(double id);
 // challenge_check(id): a challenge run is active and id is its challenge.
@@ -47,7 +37,8 @@ bool challenge_check(double id);
 
 // scr_jugador_common_hurt(damage, source), run as the local player.
 void player_hurt(const LootPlayer& p, double damage, eng::Instance& source);
-// A player character's flash: its timer 2 set to `frames` unless it runs, and its flash colour.
+// A player character's flash: its timer 2 set to `frames` unless it runs, and its flash colour (the local
+// player's flashColor).
 void player_flash(eng::Instance& who, double frames, int colour);
 // player_level_up(), charge_item(n), spawn_rocket(n).
 void player_level_up();
@@ -56,15 +47,12 @@ void spawn_rocket(double n);
 // bullet_spawn(x, y, horizontal, vertical, angle): one player shot of the player's ammunition.
 void bullet_spawn(double x, double y, double horizontal, double vertical, double angle);
 
-// An enemy's health HP and catalogue id ID (either null when the instance carries no such field).
+// An enemy's health HP and catalogue id ID (both null for an instance that is no parent_Enemigo).
 struct EnemyFields {
     double* HP = nullptr;
     double* ID = nullptr;
 };
 EnemyFields enemy_fields(eng::Instance& enemy);
-// How enemy_fields reads an enemy until the enemy base is in the game; tests install their fixture's.
-using EnemyFieldsFinder = EnemyFields (*)(eng::Instance&);
-void set_enemy_fields_finder(EnemyFieldsFinder finder);
 
 // control_UI's timer 1 set to 10 frames: the HUD's hearts flash red.
 void hud_flash_hearts();
@@ -83,13 +71,10 @@ void pack_send_multi(const std::string& header, const MessageFields& fields);
 // What the links whose owners are not in the build yet did, and the values they stand for. Tests set and
 // read them directly.
 struct StandIns {
-    double my_pet = -1;  // the player's active pet until the player carries myPet
-    std::vector<std::pair<double, int>> flashes;  // (instance id, colour) of every player_flash
+    std::vector<std::pair<double, int>> flashes;   // (instance id, colour) of every player_flash
     std::vector<std::pair<double, double>> hurts;  // (damage, source id) of every player_hurt
-    std::vector<std::vector<double>> shots;        // (x, y, horizontal, vertical, angle) of every bullet_spawn
     std::vector<std::pair<std::string, MessageFields>> sent;
 };
 StandIns& stand_ins();
 
-}  // namespace loot_link
-}  // namespace game
+}  // namespace game::loot_link

@@ -7,6 +7,7 @@
 #include "core/fx_Sprite.hpp"
 #include "core/globals.hpp"
 #include "core/notices.hpp"
+#include "dungeon/room_memory.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/colour.hpp"
@@ -16,23 +17,6 @@
 namespace game {
 
 namespace {
-
-// The floor's room memory: one record appended at index Dungeon_Room_Items_Cantidad of each array.
-void remember(double kind, double i, double j, double x, double y) {
-    const size_t n = size_t(std::max(0.0, global.Dungeon_Room_Items_Cantidad));
-    auto put = [n](std::vector<double>& a, double v) {
-        if (a.size() <= n) a.resize(n + 1, 0);
-        a[n] = v;
-    };
-    put(global.Dungeon_Room_Items_ID, kind);
-    put(global.Dungeon_Room_Items_i, i);
-    put(global.Dungeon_Room_Items_j, j);
-    put(global.Dungeon_Room_Items_x, x);
-    put(global.Dungeon_Room_Items_y, y);
-    put(global.Dungeon_Room_Items_extra, 0);
-    put(global.Dungeon_Room_Items_extra2, 0);
-    global.Dungeon_Room_Items_Cantidad = double(n + 1);
-}
 
 bool offline_or_host() { return !loot_link::network_is_online() || loot_link::network_is_host(); }
 
@@ -109,7 +93,7 @@ void parent_Pickup::roomEnd() {
     // A pickup about to be swapped is already replaced by what it turns into; recording it as well would
     // bring both back.
     if (alarm[kAlarmRemove] > 0) return;
-    remember(memory_kind(), Posicion_i, Posicion_j, x, y);
+    room_memory_append(memory_kind(), Posicion_i, Posicion_j, x, y);
 }
 
 void parent_Pickup::draw() {

@@ -16,6 +16,7 @@
 #include "frontend/frontend_fields.hpp"
 #include "items/item_catalogue.hpp"
 #include "items/item_links.hpp"
+#include "loot/objBomb.hpp"
 #include "objects.hpp"
 #include "player/inventory.hpp"
 
@@ -80,9 +81,14 @@ eng::Instance* create_if_known(double x, double y, eng::ObjIndex type) {
     if (!w || !w->registry().get(type)) return nullptr;
     return w->create(x, y, type);
 }
-eng::Instance* create_bomb(double x, double y, double, double) {
+eng::Instance* create_bomb(double x, double y, double hspeed, double vspeed) {
     stand_ins().bombs.push_back({x, y});
-    return create_if_known(x, y, obj::objBomb);
+    eng::Instance* b = create_if_known(x, y, obj::objBomb);
+    if (auto* bomb = dynamic_cast<objBomb*>(b)) {
+        bomb->hSpeed = hspeed;
+        bomb->vSpeed = vspeed;
+    }
+    return b;
 }
 void create_explosion(double x, double y) {
     stand_ins().explosions += 1;

@@ -104,14 +104,14 @@ TEST_F(Bombs, ClusterBombsMakeFourBombletsThatMakeNoMoreAndBulletBombsFireFromEa
     const std::set<double> blasts = blasts_over(200);
     EXPECT_EQ(blasts.size(), 5u);
     EXPECT_EQ(count(game::obj::objBomb), 0);
-    const auto& shots = game::loot_link::stand_ins().shots;
-    ASSERT_EQ(shots.size(), 25u);
-    for (size_t k = 0; k < 5; ++k) EXPECT_NEAR(shots[k][4] - shots[0][4], 72.0 * double(k), 1e-9);
+    std::vector<Shot*> shots;
+    w->with<Shot>([&](Shot& s) { shots.push_back(&s); });
+    ASSERT_EQ(shots.size(), 25u);  // five from the bomb, five from each bomblet
+    for (size_t k = 0; k < 5; ++k) EXPECT_NEAR(shots[k]->LAngulo - shots[0]->LAngulo, 72.0 * double(k), 1e-9);
 }
 
 TEST_F(Bombs, ClusterslimeChainsBlastsOneTimeInTwo) {
-    game::loot_link::stand_ins().my_pet = 75;
-    make_player(400, 300);
+    make_player(400, 300)->myPet = 75;
     int chains = 0, longest = 0;
     for (int k = 0; k < 20; ++k) {
         make<game::objBombExplosion>(100, 100);
@@ -163,8 +163,7 @@ TEST_F(Bombs, PullsOfFloatingSkullsThePetAndTheMagneticBombs) {
         SCOPED_TRACE(c.name);
         fresh();
         hold(c.items);
-        game::loot_link::stand_ins().my_pet = c.pet;
-        make_player(100, 300);
+        make_player(100, 300)->myPet = c.pet;
         auto* b = make<game::objBomb>(100, 100);
         auto* skull = make<FloatingSkull>(400, 100);
         skull->ID = c.skull_id;
@@ -213,8 +212,8 @@ TEST_F(Bombs, BlastEndsBringOrbsWithExperienceBombsAndTheMinibombSlimeBringsBomb
     w->with<game::objExperienceOrb>([](game::objExperienceOrb& o) { EXPECT_EQ(o.value, 2); });
     // The pet's bomb comes one blast in ten, above the pickups' cap too.
     fresh();
-    game::loot_link::stand_ins().my_pet = 66;
     p = make_player(400, 300);
+    p->myPet = 66;
     p->bombs = 99;
     for (int k = 0; k < 200; ++k) make<game::objBombExplosion>(100, 100);
     EXPECT_GT(p->bombs, 99 + 8);

@@ -51,8 +51,8 @@ TEST_F(Orbs, WhatATouchAndTheRoomEndGive) {
         SCOPED_TRACE(c.name);
         fresh();
         hold(c.items);
-        game::loot_link::stand_ins().my_pet = c.pet;
         Player* p = make_player(100, 100);
+        p->myPet = c.pet;
         p->ExperienceMax = 1000;
         orb(c.room_end ? 400 : 100, c.room_end ? 300 : 100, c.value);
         if (c.room_end) {

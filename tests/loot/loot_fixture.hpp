@@ -13,17 +13,20 @@
 #include "core/fx_FloatingText.hpp"
 #include "core/globals.hpp"
 #include "core/register_presentation.hpp"
-#include "dungeon/player_floor_fields.hpp"
+#include "dungeon/room_memory.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/sprite_bank.hpp"
-#include "frontend/frontend_fields.hpp"
 #include "items/item_links.hpp"
-#include "items/player_item_fields.hpp"
+#include "items/parent_Bullet.hpp"
 #include "loot/loot_art.hpp"
 #include "loot/loot_links.hpp"
 #include "loot/register_loot.hpp"
 #include "objects.hpp"
+#include "player/obj_Jugador.hpp"
+#include "player/parent_Jugador.hpp"
+#include "player/register_player.hpp"
 #include "rooms_index.hpp"
 
 namespace loottest {
@@ -38,28 +41,37 @@ inline void add_test_sprites() {
     eng::sprites().add(box);
 }
 
-struct Jugadores : eng::Instance {
-    TOWER_OBJECT(parent_Jugador)
-    Jugadores() { sprite_index = kBox16; }
+// The local player with its own behaviour switched off: a 16 x 16 box around its position.
+struct Player : game::obj_Jugador {
+    void create() override {
+        sprite_index = kBox16;
+        persistent = true;
+    }
+    void step() override {}
+    void alarmEvent(int) override {}
+    void destroy() override {}
+    void roomStart() override {}
+    void draw() override {}
+    void userEvent(int) override {}
+    void keyPressed(int) override {}
 };
 
-struct Player : Jugadores,
-                game::PlayerItemFields,
-                game::CharacterPerformer,
-                game::CharacterPlayerFields,
-                game::PlayerFloorFields {
-    TOWER_OBJECT(obj_Jugador)
-};
-
-struct Companion : Jugadores {
+// A local co-op companion, as far as the pickups see it.
+struct Companion : game::parent_Jugador {
     TOWER_OBJECT(obj_LocalPlayer)
+    Companion() { sprite_index = kBox16; }
 };
 
-struct Enemy : eng::Instance {
-    TOWER_OBJECT(parent_Enemigo)
-    Enemy() { sprite_index = kBox16; }
-    double HP = 200, ID = 3;
+// Enemies that stand still and count their deaths.
+struct Enemy : game::parent_Enemigo {
+    Enemy() {
+        sprite_index = kBox16;
+        HP = 200;
+        ID = 3;
+    }
     int deaths = 0;
+    void beginStep() override {}
+    void endStep() override {}
     void destroy() override { ++deaths; }
 };
 struct BombSlime : Enemy {
@@ -69,15 +81,11 @@ struct FloatingSkull : Enemy {
     TOWER_OBJECT(obj_FloatingSkull)
 };
 
-inline game::loot_link::EnemyFields enemy_fields(eng::Instance& e) {
-    auto* f = dynamic_cast<Enemy*>(&e);
-    return f ? game::loot_link::EnemyFields{&f->HP, &f->ID} : game::loot_link::EnemyFields{};
-}
-
-inline game::ItemPlayer find_item_player() {
-    auto* p = eng::instance_find<Player>(0);
-    return p ? game::ItemPlayer{p, p} : game::ItemPlayer{};
-}
+// The standard player shot, standing where it was made.
+struct Shot : game::parent_Bullet {
+    TOWER_OBJECT(obj_Jugador_Disparo)
+    Shot() { sprite_index = kBox16; }
+};
 
 struct Wall : eng::Instance {
     TOWER_OBJECT(parent_Solid)
@@ -142,19 +150,21 @@ protected:
             eng::sprites().add(pot);
         }
         reg = std::make_unique<eng::Registry>();
-        reg->add<Jugadores>();
-        reg->add<Player, Jugadores>();
-        reg->add<Companion, Jugadores>();
-        reg->add<Enemy>();
+        game::register_core_presentation(*reg);
+        reg->add<game::parent_Jugador>();
+        reg->add<Player, game::parent_Jugador>();
+        reg->add<Companion, game::parent_Jugador>();
+        reg->add<Enemy, game::objEntity>();
         reg->add<BombSlime, Enemy>();
         reg->add<FloatingSkull, Enemy>();
+        reg->add<game::parent_Bullet>();
+        reg->add<Shot, game::parent_Bullet>();
         reg->add<Wall>();
         reg->add<Rock>();
         reg->add<Bones>();
         reg->add<Pot>();
         reg->add<Hud>();
         reg->add<Transition>();
-        game::register_core_presentation(*reg);
         game::register_loot_objects(*reg);
         ASSERT_TRUE(reg->finalize());
         w = std::make_unique<eng::World>(*reg);
@@ -164,12 +174,10 @@ protected:
         add_room(game::rm::room_Transicion_Jefe, "room_Transicion_Jefe");
         w->start(kRoom);
         eng::audio::install(*w);
-        game::loot_link::set_enemy_fields_finder(&enemy_fields);
-        game::set_item_player_finder(&find_item_player);
+        game::install_player_finder();
         eng::random_set_seed(777);
     }
     void TearDown() override {
-        game::loot_link::set_enemy_fields_finder(nullptr);
         game::set_item_player_finder(nullptr);
         w.reset();
         eng::set_current_world(nullptr);
@@ -199,9 +207,7 @@ protected:
         w->settle();
     }
     Player* make_player(double x = 200, double y = 150) {
-        Player* p = w->create<Player>(x, y);
-        p->persistent = true;
-        return p;
+        return static_cast<Player*>(w->create(x, y, game::obj::obj_Jugador));
     }
     // The run's held items (the floor controller's list).
     void hold(std::vector<double> items) {

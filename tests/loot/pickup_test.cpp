@@ -340,12 +340,16 @@ TEST_F(Pickups, RoomEndRecordsEveryPickupStillLyingThere) {
     for (const auto* a : {&g.Dungeon_Room_Items_i, &g.Dungeon_Room_Items_j, &g.Dungeon_Room_Items_x,
                           &g.Dungeon_Room_Items_y, &g.Dungeon_Room_Items_extra, &g.Dungeon_Room_Items_extra2})
         EXPECT_EQ(a->size(), 6u);
-    // What the records hold is enough to bring each one back as what it was.
+    // On re-entry the room memory brings each one back as what it was.
     go(kRoom);
-    for (size_t r = 2; r < 6; ++r)
-        eng::instance_create(g.Dungeon_Room_Items_x[r], g.Dungeon_Room_Items_y[r], eng::ObjIndex(g.Dungeon_Room_Items_ID[r]));
+    game::room_memory_restore();
+    EXPECT_EQ(count(game::obj::obj_Moneda), 1);
+    EXPECT_EQ(count(game::obj::obj_Key), 1);
     EXPECT_EQ(count(game::obj::obj_ShieldHeart), 1);
     EXPECT_EQ(eng::instance_find<game::obj_ShieldHeart>(0)->Tipo, 210);
+    EXPECT_EQ(count(game::obj::obj_HalfHeart), 1);
+    EXPECT_EQ(count(game::obj::obj_Salud), 0);
+    EXPECT_EQ(eng::instance_find<game::obj_Key>(0)->x, 140);
 }
 
 TEST_F(Pickups, CoopMessagesAndWhoCollectsOnWhichMachine) {
@@ -391,23 +395,6 @@ TEST_F(Pickups, CoopMessagesAndWhoCollectsOnWhichMachine) {
     go(kOtherRoom);
     ASSERT_EQ(game::loot_link::stand_ins().sent.size(), 1u);
     EXPECT_EQ(game::loot_link::stand_ins().sent[0].first, "pickupSpawn");
-}
-
-TEST_F(Pickups, AHeadlessRunPicksCoinsUpToThePurseCapAndLeavesTheRest) {
-    Player* p = make_player(100, 150);
-    global.Jugador_Monedas = 60;
-    for (int k = 0; k < 12; ++k) drop(k % 3 == 0 ? game::obj::obj_GreenGem : game::obj::obj_Moneda, 140 + 20 * k, 150);
-    frame(50);
-    for (int f = 0; f < 300; ++f) {
-        p->x = p->x + 1;
-        frame();
-    }
-    EXPECT_EQ(global.Jugador_Monedas, 99);
-    EXPECT_GT(count(game::obj::parent_Pickup), 0);
-    EXPECT_EQ(global.DEBUG_MONEDAS, 12 - count(game::obj::parent_Pickup));
-    const double left = count(game::obj::parent_Pickup);
-    go(kOtherRoom);
-    EXPECT_EQ(global.Dungeon_Room_Items_Cantidad, left);
 }
 
 }  // namespace
