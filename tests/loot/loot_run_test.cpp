@@ -85,8 +85,8 @@ TEST_F(LootRun, ABombBreaksTheRocksBesideItAndBlowsASecretDoorOpen) {
     door->image_index = game::DOOR_WALL;
     door->solid = true;
     const double bx = door->x + 20, by = door->y;
-    eng::Instance* rock = eng::instance_create(bx + 12, by - 12, game::obj::obj_Rocas);
-    eng::Instance* far_rock = eng::instance_create(bx + 96, by - 12, game::obj::obj_Rocas);
+    const double rock = eng::instance_create(bx + 12, by - 12, game::obj::obj_Rocas)->id;
+    const double far_rock = eng::instance_create(bx + 96, by - 12, game::obj::obj_Rocas)->id;
     frame(5);  // past the rocks' grace timer
     player->x = bx;
     player->y = by + 40;
@@ -96,8 +96,8 @@ TEST_F(LootRun, ABombBreaksTheRocksBesideItAndBlowsASecretDoorOpen) {
     ASSERT_EQ(eng::instance_number(game::obj::objBomb), 1);
     for (int k = 0; k < 120 && eng::instance_number(game::obj::objBomb) + eng::instance_number(game::obj::objBombExplosion) > 0; ++k)
         frame();
-    EXPECT_FALSE(eng::instance_exists(rock->id));
-    EXPECT_TRUE(eng::instance_exists(far_rock->id));
+    EXPECT_FALSE(eng::instance_exists(rock));
+    EXPECT_TRUE(eng::instance_exists(far_rock));
     EXPECT_EQ(door->image_index, game::DOOR_SECRET_OPEN);
     EXPECT_FALSE(door->solid);
 }
