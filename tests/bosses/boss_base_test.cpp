@@ -203,3 +203,34 @@ TEST_F(BossBase, HealOfItem102AndADeathWithoutAPlayer) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace game;
+
+class BossSnapshot : public bosstest::BossWorld {};
+
+TEST_F(BossSnapshot, AFightComesBackWholeFromTheContinueSnapshot) {
+    start_run();
+    go(rm::room_Jefe);
+    player->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+    parent_Jefe* m = spawn_miniboss(500, 300, 1);
+    frames(90);
+    auto* c = static_cast<ChargerBoss*>(m);
+    c->HP -= 10;
+    const double hp = c->HP, timer = c->charge_timer, id = c->ID;
+    const std::vector<uint8_t> saved = w->snapshot();
+    frames(200);
+    ASSERT_TRUE(w->restore(saved));
+    auto* back = static_cast<ChargerBoss*>(bosses().front());
+    EXPECT_EQ(back->HP, hp);
+    EXPECT_EQ(back->charge_timer, timer);
+    EXPECT_EQ(back->ID, id);
+    EXPECT_EQ(back->miniboss, parent_Jefe::kMinibossSize);
+    EXPECT_TRUE(back->visible);
+    EXPECT_EQ(back->sprite_index, boss_body_sprite(obj::obj_Jefe_BlackSlime));
+    frames(5);  // and fights on
+    EXPECT_NE(back->charge_timer, timer);
+}
+
+}  // namespace
