@@ -204,9 +204,24 @@ void special_heart(const char* name, int index, Ramp ramp, Mark mark) {
     }
 }
 
+// The drop shadow under a figure (the pickups', the player's, the bosses'): a flat dark ellipse, small,
+// medium and large by frame. Drawn tinted black at half opacity by its users.
+void paint_shadow(eng::art::Painter& p, int f) {
+    const double rx[] = {3.5, 5.5, 7.5}, ry[] = {1.5, 2.2, 3.0};
+    const double cx = p.w() / 2.0, cy = p.h() / 2.0;
+    for (int y = 0; y < p.h(); ++y)
+        for (int x = 0; x < p.w(); ++x) {
+            const double dx = (x + 0.5 - cx) / rx[f], dy = (y + 0.5 - cy) / ry[f];
+            if (dx * dx + dy * dy <= 1) p.px(x, y, Ramp::Black, 0, 255, true);
+        }
+}
+
 }  // namespace
 
 void register_loot_sprites() {
+    // The shared shadow has no painter of its own yet: it is painted here unless someone painted it first.
+    if (const eng::SpriteInfo* s = eng::sprites().get(spr::spr_Sombras); !s || s->art.empty())
+        painted("spr_Sombras", spr::spr_Sombras, 3, 16, 8, 0, 0, paint_shadow, false);
     // Coins and gems share one sprite, a frame each: gold coin, blue, green, red gem.
     from_recipes("sprMoneda", spr::sprMoneda, 12, 12, 2,
                  {recipe(Family::Pickup, Ramp::Gold, 0), recipe(Family::Pickup, Ramp::Blue, 4),

@@ -20,7 +20,7 @@ const int kLootSprites[] = {spr::sprMoneda,      spr::sprKey,          spr::sprB
                             spr::sprSalud,       spr::sprHalfHeart,    spr::sprShieldHeart,    spr::sprTimeHeart,
                             spr::sprSkullHeart,  spr::sprGoldHeart,    spr::sprBatteryHeart,   spr::sprPickUpHeartShine,
                             spr::sprBomb,        spr::sprBombExplosion, spr::sprExperienceOrb, spr::sprPickupBurst,
-                            spr::sprBombSpark};
+                            spr::sprBombSpark,   spr::spr_Sombras};
 
 eng::Image frame_image(const eng::SpriteInfo& s, int f) {
     eng::Image img(s.width, s.height);
