@@ -2,6 +2,7 @@
 
 #include "engine/core/api.hpp"
 #include "objects.hpp"
+#include "rooms/obj_Pinchos_Suelo.hpp"
 
 namespace game::boss_link {
 
@@ -17,9 +18,10 @@ void experience_orb(double x, double y) {
 
 eng::Instance* rising_floor_spike(double x, double y, double rise_after) {
     ++stand_ins().floor_spikes;
-    if (!eng::world().registry().get(obj::obj_Pinchos_Suelo)) return nullptr;
-    eng::Instance* spike = eng::instance_create(x, y, obj::obj_Pinchos_Suelo);
-    if (spike) spike->alarm[0] = rise_after;
+    auto* spike = eng::as<obj_Pinchos_Suelo>(eng::instance_create(x, y, obj::obj_Pinchos_Suelo));
+    if (!spike) return nullptr;
+    spike->alarm[0] = rise_after;
+    spike->destroy_on_animation_end = 1;
     return spike;
 }
 

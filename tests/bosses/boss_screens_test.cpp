@@ -51,12 +51,22 @@ TEST(BossScreens, IntroductionAndArenaOnRequest) {
     run(30);
     ASSERT_TRUE(eng::gfx::save_screenshot(std::string(out) + "/start_room.png"));
     game::control_Dungeon* d = game::dungeon();
-    for (int i = 0; i < game::kDungeonSize; ++i)
-        for (int j = 0; j < game::kDungeonSize; ++j)
-            if (eng::eq(d->cell(i, j), game::CELL_BOSS)) {
-                game::global.Posicion_i = i;
-                game::global.Posicion_j = j;
-            }
+    auto stand_in_cell = [&](double code) {
+        for (int i = 0; i < game::kDungeonSize; ++i)
+            for (int j = 0; j < game::kDungeonSize; ++j)
+                if (eng::eq(d->cell(i, j), code)) {
+                    game::global.Posicion_i = i;
+                    game::global.Posicion_j = j;
+                }
+    };
+    // The mini-boss room's ambush.
+    stand_in_cell(game::CELL_MINIBOSS);
+    game::player()->alarm[game::obj_Jugador::kAlarmInvulnerable] = 1e9;
+    w.room_goto(game::rm::room_Bosskey);
+    w.settle();
+    run(90);
+    ASSERT_TRUE(eng::gfx::save_screenshot(std::string(out) + "/miniboss_room.png"));
+    stand_in_cell(game::CELL_BOSS);
     for (double boss : {1.0, 12.0, 99.0, 102.0, 104.0}) {
         d->Dungeon_Boss = boss;
         w.room_goto(game::rm::room_Transicion_Jefe);

@@ -149,15 +149,17 @@ TEST_F(FloorRun, KeyBossIntroductionFightAndStairsToTheNextFloor) {
     eng::Instance* key = eng::instance_find(obj::obj_BossKey, 0);
     EXPECT_EQ(key->x, 310);
     EXPECT_EQ(key->y, 167);
-    player->x = key->x;
-    player->y = key->y;
-    frames(30);
-    if (eng::instance_exists(obj::obj_BossKey) && !eq(player->bosskey, 1)) {
-        // The pickup's own touch is the pickups' (not in this build): the key is taken by hand.
-        player->bosskey = 1;
-        eng::instance_destroy(key);
-    }
-    EXPECT_EQ(player->bosskey, 1);
+    const eng::InstanceId key_id = key->id;
+    ASSERT_TRUE(frames_until(
+        [&] {
+            if (eng::Instance* k = w->find(key_id)) {
+                player->x = k->x;
+                player->y = k->y;
+            }
+            return eq(player->bosskey, 1);
+        },
+        300));
+    EXPECT_FALSE(eng::instance_exists(obj::obj_BossKey));
 
     // The boss cell: its door opens for the key, the introduction plays, the arena holds the boss.
     walk_to(boss_cell);
