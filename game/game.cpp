@@ -20,6 +20,9 @@
 #include "engine/gfx/sprite_bank.hpp"
 #include "frontend/frontend_art.hpp"
 #include "frontend/register_frontend.hpp"
+#include "frontend/road_art.hpp"
+#include "frontend/road_rooms.hpp"
+#include "loot/trophy_art.hpp"
 #include "engine/store/archive.hpp"
 #include "items/item_icons.hpp"
 #include "items/register_items.hpp"
@@ -78,6 +81,7 @@ void register_objects(eng::Registry& reg) {
     register_boss_objects(reg);
     register_bosskey_objects(reg);
     register_loot_objects(reg);
+    register_road_objects(reg);
     reg.finalize();
 }
 
@@ -105,6 +109,8 @@ void install(eng::World& w, const LaunchOptions& opt) {
     register_exit_sprites();
     register_room_sprites();
     register_door_sprites();
+    register_road_sprites();
+    register_trophy_sprites();
     add_presentation_sprites();
     register_controls_cards();
     register_loot_sprites();
@@ -126,6 +132,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     install_exit_rooms(rooms);
     install_bosskey_rooms(rooms);
     install_player_rooms(rooms);
+    install_road_rooms(rooms, w.registry());
     install_run_camera(rooms);
     if (opt.developer_run) install_developer_run(rooms, opt.developer_character);
     install_core_service_rooms(rooms);

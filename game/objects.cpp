@@ -417,6 +417,8 @@ const ObjectName kObjectNames[] = {
     {obj::objCutsceneGeneral, "objCutsceneGeneral", "", "frontend"},
     {obj::objCutsceneIntro, "objCutsceneIntro", "", "frontend"},
     {obj::objCutsceneTransition, "objCutsceneTransition", "", "frontend"},
+    {obj::selectionController, "selectionController", "", "frontend"},
+    {obj::challengeSelectionController, "challengeSelectionController", "", "frontend"},
     {obj::control_Networking, "control_Networking", "", "online"},
     {obj::control_News, "control_News", "", "online"},
     {obj::control_Ranking, "control_Ranking", "", "online"},

@@ -428,6 +428,9 @@ constexpr eng::ObjIndex objCutscene07Throne = 992;
 constexpr eng::ObjIndex objCutsceneGeneral = 993;
 constexpr eng::ObjIndex objCutsceneIntro = 994;
 constexpr eng::ObjIndex objCutsceneTransition = 995;
+// found later
+constexpr eng::ObjIndex selectionController = 996;
+constexpr eng::ObjIndex challengeSelectionController = 997;
 
 // online/
 constexpr eng::ObjIndex control_Networking = 1050;

@@ -24,6 +24,15 @@ constexpr FontRow kFonts[] = {
     {"fontMapTextDescription", eng::FontDesignId::Plain, 1},  // title banner subtitle (interface)
     {"fontUnlock", eng::FontDesignId::Bold, 1},               // the unlock message (room)
     {"fontTransition", eng::FontDesignId::Bold, 2},           // the boss introduction's caption (room)
+    // The front end's screens are rooms of 640 x 360 seen whole, so a room pixel there is half a pixel of
+    // the world's picture: their fonts are twice the size for the same look.
+    {"font_UI", eng::FontDesignId::Plain, 2},                    // nickname box
+    {"font_SmallHitBox_Small", eng::FontDesignId::Bold, 2},      // older buttons' labels, coin counter
+    {"font_SmallHitBox_Mid", eng::FontDesignId::Bold, 3},        // older title buttons' labels
+    {"font_SmallHitBox_Big", eng::FontDesignId::Bold, 6},        // "GAMEOVER", the tower-mode panel's title
+    {"fontCharacterName", eng::FontDesignId::Bold, 2},           // game-over statistics, challenge number
+    {"fontCharacterItem", eng::FontDesignId::Bold, 3},           // names on the select screens
+    {"fontCharacterDescription8", eng::FontDesignId::Plain, 2},  // descriptions on the select screens
 };
 
 void make_all() {

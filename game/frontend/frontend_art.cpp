@@ -860,6 +860,12 @@ eng::Image paint_frontend_frame(const FrontendSprite& s, int frame) {
     return eng::Image(s.w, s.h, 0);
 }
 
+void art_ink_text(eng::Image& img, int x, int y, const std::string& text, int scale, uint32_t colour) {
+    ink_text(img, x, y, text, scale, colour);
+}
+int art_text_width(const std::string& text, int scale) { return text_width(text, scale); }
+void art_outline(eng::Image& img, uint32_t ink) { outline(img, ink); }
+
 void register_frontend_sprite_geometry() {
     for (const FrontendSprite& s : frontend_sprites()) add_geometry(s);
 }

@@ -40,4 +40,11 @@ void register_frontend_sprites();
 // One painted frame.
 eng::Image paint_frontend_frame(const FrontendSprite& s, int frame);
 
+// The painting helpers the front end's other pictures share: text in the bold bitmap design (one design
+// pixel per image pixel times `scale`, the pen's top at y), its width, and a one-pixel ink outline around
+// everything painted.
+void art_ink_text(eng::Image& img, int x, int y, const std::string& text, int scale, uint32_t colour);
+int art_text_width(const std::string& text, int scale);
+void art_outline(eng::Image& img, uint32_t ink);
+
 }  // namespace game

@@ -31,7 +31,9 @@ int menu_sprite(const char* name) { return eng::sprites().find(name); }
 int menu_label_font(bool large) {
     const char* name = large ? "fontMenuLabelLarge" : "fontMenuLabel";
     int f = eng::fonts().find(name);
-    if (f < 0) f = eng::font_add_generated(name, eng::FontDesignId::Bold, large ? 2 : 1, large ? 0 : 1);
+    // The screens are 640 x 360 rooms seen whole, so a room pixel is half a pixel of the world's picture: the
+    // labels need two room pixels per design pixel to stay whole.
+    if (f < 0) f = eng::font_add_generated(name, eng::FontDesignId::Bold, large ? 3 : 2, 0);
     return f;
 }
 

@@ -8,16 +8,20 @@ namespace game {
 
 namespace {
 bool g_requested = false;
-}
+std::string g_name = kContinueSnapshot;
+}  // namespace
 
-void request_run_restore() { g_requested = true; }
+void request_run_restore(const std::string& name) {
+    g_requested = true;
+    g_name = name;
+}
 bool run_restore_requested() { return g_requested; }
 
 void perform_run_restore() {
     if (!g_requested) return;
     g_requested = false;
     eng::World& w = eng::world();
-    if (!continue_snapshot_restore()) {
+    if (!continue_snapshot_restore(g_name)) {
         w.room_restart();
         w.settle();
         return;

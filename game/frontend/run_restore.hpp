@@ -4,6 +4,7 @@
 // that cannot be restored leaves the game where it was (the reason is in the log) and the screen is entered
 // afresh.
 #pragma once
+#include <string>
 
 namespace eng {
 class World;
@@ -11,7 +12,8 @@ class World;
 
 namespace game {
 
-void request_run_restore();
+// The snapshot named (the continue snapshot "temp" unless the older continue buttons ask for another).
+void request_run_restore(const std::string& name = "temp");
 bool run_restore_requested();
 // Performs a requested restore now; the frame hook calls it after every frame.
 void perform_run_restore();

@@ -1,0 +1,27 @@
+#include "frontend/obj_Menu_Continuar.hpp"
+
+#include "core/save_file.hpp"
+#include "engine/core/api.hpp"
+#include "frontend/frontend_links.hpp"
+#include "frontend/road_art.hpp"
+#include "frontend/run_restore.hpp"
+#include "texts/lang.hpp"
+
+namespace game {
+
+obj_Menu_Continuar::obj_Menu_Continuar() { sprite_index = road_spr::spr_Menu_Old_Button; }
+
+void obj_Menu_Continuar::leftPressed() {
+    if (continue_snapshot_exists("temp")) OldMenuButton::leftPressed();
+}
+
+void obj_Menu_Continuar::action() {
+    frontend_link::sound_stop_all();
+    request_run_restore("temp");
+}
+
+std::string obj_Menu_Continuar::label() const { return lang(70); }
+
+double obj_Menu_Continuar::label_alpha() const { return continue_snapshot_exists("temp") ? 1 : 0.4; }
+
+}  // namespace game

@@ -1,0 +1,15 @@
+// A decorative icon of the older title screens (still).
+#pragma once
+#include "engine/core/instance.hpp"
+#include "objects.hpp"
+
+namespace game {
+
+class obj_Menu_Icon_Editor : public eng::Instance {
+public:
+    TOWER_OBJECT(obj_Menu_Icon_Editor)
+    obj_Menu_Icon_Editor();
+    void create() override;
+};
+
+}  // namespace game

@@ -1,0 +1,346 @@
+#include "frontend/road_art.hpp"
+
+#include <cmath>
+
+#include "engine/art/art.hpp"
+#include "engine/art/painter.hpp"
+#include "engine/gfx/sprite_bank.hpp"
+#include "frontend/frontend_art.hpp"
+
+namespace game {
+
+namespace {
+
+using eng::art::Painter;
+using R = eng::art::Ramp;
+namespace rs = road_spr;
+
+constexpr double kPi = 3.14159265358979323846;
+int iround(double v) { return int(std::floor(v + 0.5)); }
+
+eng::Image resolved(const Painter& p) {
+    eng::Image out;
+    p.resolve(out, true);
+    return out;
+}
+
+// Paints `top` over `img` wherever it has colour.
+void over(eng::Image& img, const eng::Image& top, int ox = 0, int oy = 0) {
+    for (int y = 0; y < top.h; ++y)
+        for (int x = 0; x < top.w; ++x)
+            if (eng::px_a(top.get(x, y)) > 0) img.set(x + ox, y + oy, top.get(x, y));
+}
+
+// ------------------------------------------------------------------ mode buttons (24 x 22, two frames)
+
+enum class Sym { Adventure, Endless, Daily, Arcade, BossRush, Seed, Skull };
+
+void symbol(Painter& p, Sym s, int lift, R tint) {
+    const double cx = 11.5, cy = 10 - lift;
+    const R ink = R::White;
+    switch (s) {
+        case Sym::Adventure:  // a tower with battlements
+            p.rect(iround(cx - 3), iround(cy - 2), iround(cx + 3), iround(cy + 4), ink, false, 3);
+            for (int k = -3; k <= 3; k += 2) p.px(iround(cx + k), iround(cy - 3), ink, 3);
+            p.rect(iround(cx - 1), iround(cy + 2), iround(cx), iround(cy + 4), R::Dark, false, 0);
+            p.px(iround(cx), iround(cy - 5), R::Red, 2);
+            break;
+        case Sym::Endless:  // two loops
+            p.ellipse(cx - 2.5, cy, 2.6, 2.6, ink, false, 3);
+            p.ellipse(cx + 2.5, cy, 2.6, 2.6, ink, false, 3);
+            p.ellipse(cx - 2.5, cy, 1, 1, tint, false, 1);
+            p.ellipse(cx + 2.5, cy, 1, 1, tint, false, 1);
+            break;
+        case Sym::Daily:  // a calendar page
+            p.rect(iround(cx - 4), iround(cy - 3), iround(cx + 4), iround(cy + 4), ink, false, 3);
+            p.rect(iround(cx - 4), iround(cy - 4), iround(cx + 4), iround(cy - 2), R::Red, false, 2);
+            for (int k = -2; k <= 2; k += 2)
+                for (int j = 0; j <= 2; j += 2) p.px(iround(cx + k), iround(cy + j), R::Dark, 1);
+            break;
+        case Sym::Arcade:  // a joystick
+            p.rect(iround(cx - 4), iround(cy + 2), iround(cx + 4), iround(cy + 4), ink, false, 3);
+            p.line(cx, cy + 2, cx, cy - 2, R::Grey, 2, 1);
+            p.ellipse(cx, cy - 3, 2, 2, R::Red, false, 2);
+            break;
+        case Sym::BossRush:  // a crowned skull
+            p.ellipse(cx, cy + 1, 3.6, 3, ink, false, 3);
+            p.rect(iround(cx - 2), iround(cy + 3), iround(cx + 2), iround(cy + 4), ink, false, 3);
+            p.px(iround(cx - 2), iround(cy + 1), R::Black, 0);
+            p.px(iround(cx + 1), iround(cy + 1), R::Black, 0);
+            for (int k = -3; k <= 3; k += 3) p.px(iround(cx + k), iround(cy - 3), R::Gold, 3);
+            p.rect(iround(cx - 3), iround(cy - 2), iround(cx + 3), iround(cy - 2), R::Gold, false, 2);
+            break;
+        case Sym::Seed:  // a sprout
+            p.ellipse(cx, cy + 2.5, 3, 2, R::Brown, false, 2);
+            p.line(cx, cy + 1, cx, cy - 2, R::Green, 2, 1);
+            p.ellipse(cx - 2, cy - 3, 1.8, 1.2, R::Lime, false, 2);
+            p.ellipse(cx + 2, cy - 3, 1.8, 1.2, R::Lime, false, 2);
+            break;
+        case Sym::Skull:  // a skull coloured by the difficulty
+            p.ellipse(cx, cy, 4, 3.4, tint, false, 3);
+            p.rect(iround(cx - 2), iround(cy + 2), iround(cx + 2), iround(cy + 4), tint, false, 3);
+            p.px(iround(cx - 2), iround(cy), R::Black, 0);
+            p.px(iround(cx + 1), iround(cy), R::Black, 0);
+            break;
+    }
+}
+
+eng::Image paint_mode_button(Sym s, R plate, bool highlight, R tint = R::Blue) {
+    constexpr int w = 24, h = 22;
+    Painter p(w, h);
+    const int lift = highlight ? 1 : 0;
+    p.rect(2, 4, 21, 19, plate, false, 0);
+    p.rect(2, 2 - lift, 21, 17 - lift, plate, true);
+    for (int x : {2, 21})
+        for (int y : {2 - lift, 19}) p.clear(x, y);
+    p.line(3, 3 - lift, 20, 3 - lift, plate, highlight ? 3 : 2, 1);
+    symbol(p, s, lift, tint);
+    eng::Image out = resolved(p);
+    if (highlight)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (out.get(x, y) == eng::art::kOutline) out.set(x, y, eng::rgba(255, 244, 190));
+    return out;
+}
+
+// ------------------------------------------------------------------ arrows (16 x 24)
+
+eng::Image paint_arrow(bool right, bool highlight) {
+    Painter p(16, 24);
+    const double tip = right ? 13 : 2, back = right ? 3 : 12;
+    double xs[3] = {back, tip, back}, ys[3] = {3, 11.5, 20};
+    p.poly(xs, ys, 3, highlight ? R::Gold : R::Silver, true);
+    return resolved(p);
+}
+
+// ------------------------------------------------------------------ the logo, the veil, the nickname box
+
+eng::Image paint_logo() {
+    constexpr int w = 240, h = 64;
+    eng::Image img(w, h, 0);
+    Painter p(w, h);
+    // a rook-shaped keep
+    p.rect(8, 18, 40, 58, R::Stone, true);
+    for (int x = 8; x <= 36; x += 8) p.rect(x, 10, x + 4, 18, R::Stone, true);
+    p.rect(20, 40, 28, 58, R::Dark, false, 0);
+    p.ellipse(24, 40, 4, 4, R::Dark, false, 0);
+    p.rect(14, 26, 17, 31, R::Yellow, false, 3);
+    p.rect(31, 26, 34, 31, R::Yellow, false, 3);
+    p.glow(24, 8, 10, R::Orange, 2, 0.7);
+    over(img, resolved(p));
+    eng::Image words(w, h, 0);
+    art_ink_text(words, 50, 12, "ROOKHOLD", 3, eng::art::shade(R::Gold, 3));
+    art_ink_text(words, 52, 42, "GAMES", 2, eng::art::shade(R::Silver, 2));
+    art_outline(words, eng::art::kOutline);
+    over(img, words);
+    return img;
+}
+
+eng::Image paint_veil_pointer() {
+    constexpr int w = 120, h = 60;
+    Painter p(w, h);
+    p.line(112, 52, 26, 14, R::Gold, 3, 4);
+    double xs[3] = {8, 34, 22}, ys[3] = {6, 6, 28};
+    p.poly(xs, ys, 3, R::Gold, true);
+    p.glow(16, 12, 14, R::Yellow, 2, 0.5);
+    return resolved(p);
+}
+
+// The box reaches far to the left of its origin (kProfileLeft pixels), so the long invitation to choose a
+// nickname, right-aligned in it, fits inside.
+constexpr int kProfileLeft = 216, kProfileW = kProfileLeft + 136, kProfileH = 34;
+
+eng::Image paint_profile_box() {
+    constexpr int w = kProfileW, h = kProfileH;
+    Painter p(w, h);
+    p.rect(1, 1, w - 2, h - 2, R::Navy, false, 1);
+    p.line(2, 2, w - 3, 2, R::Navy, 2, 1);
+    p.line(2, h - 3, w - 3, h - 3, R::Navy, 0, 1);
+    // a head and shoulders on the left
+    p.ellipse(14, 12, 5, 5, R::Silver, true);
+    p.ellipse(14, 26, 9, 5, R::Silver, true);
+    p.rect(4, 29, 26, 31, R::Navy, false, 1);
+    // the coin at the end of the bank's line
+    p.ellipse(kProfileLeft + 126, 24, 4, 4, R::Gold, true);
+    p.line(kProfileLeft + 126, 22, kProfileLeft + 126, 26, R::Gold, 1, 1);
+    return resolved(p);
+}
+
+// ------------------------------------------------------------------ the older buttons and icons
+
+eng::Image paint_plate(int w, int h, R ramp) {
+    Painter p(w, h);
+    p.rect(1, 1, w - 2, h - 2, ramp, true);
+    p.rect(3, 3, w - 4, h - 4, ramp, false, 1);
+    return resolved(p);
+}
+
+eng::Image paint_old_tower() {
+    Painter p(64, 64);
+    p.rect(2, 2, 61, 61, R::Navy, false, 1);
+    p.rect(22, 20, 42, 56, R::Stone, true);
+    for (int x = 22; x <= 38; x += 6) p.rect(x, 14, x + 3, 20, R::Stone, true);
+    p.rect(29, 44, 35, 56, R::Dark, false, 0);
+    p.rect(30, 28, 33, 33, R::Yellow, false, 3);
+    return resolved(p);
+}
+
+// Icons 24 x 24; `k` is the frame.
+eng::Image paint_icon(int index, int k) {
+    Painter p(24, 24);
+    switch (index) {
+        case rs::spr_Menu_Icon_ModoEndless: {
+            const double a = k * kPi / 2;
+            p.ellipse(7, 12, 5, 5, R::Teal, true);
+            p.ellipse(17, 12, 5, 5, R::Teal, true);
+            p.ellipse(7, 12, 2, 2, R::Dark, false, 0);
+            p.ellipse(17, 12, 2, 2, R::Dark, false, 0);
+            p.px(iround(12 + 9 * std::cos(a)), iround(12 + 4 * std::sin(a)), R::White, 3);
+            break;
+        }
+        case rs::spr_Menu_Icon_ModoArcade:
+            p.rect(3, 14, 20, 20, R::Stone, true);
+            p.line(12, 14, 12, 6, R::Grey, 2, 2);
+            p.ellipse(12, 5, 3, 3, k == 2 ? R::Red : R::Orange, true);
+            break;
+        case rs::spr_Menu_Icon_Editor:
+            p.rect(3, 3, 20, 20, R::Bone, true);
+            p.line(6, 18, 18, 6, k == 1 ? R::Blue : R::Grey, 2, 2);
+            break;
+        case rs::spr_Menu_Icon_Objetos:
+            p.ellipse(12, 14, 6, 6, R::Purple, true);
+            p.rect(10, 3, 13, 8, R::Silver, true);
+            p.px(9 + k, 12, R::White, 3);
+            break;
+        case rs::spr_Menu_Icon_Salir:
+            p.rect(6, 3, 17, 20, R::Brown, true);
+            p.rect(8, 5, 15, 20, R::Dark, false, 0);
+            break;
+        case rs::spr_Menu_Icon_Moneda:
+            p.ellipse(12, 12, 8, 8, R::Gold, true);
+            p.line(12, 8, 12, 16, R::Gold, 1, 2);
+            break;
+        case rs::spr_Menu_Icon_ModoTorre:
+            p.rect(8, 6, 15, 21, R::Stone, true);
+            for (int x = 8; x <= 14; x += 3) p.rect(x, 3, x + 1, 6, R::Stone, true);
+            p.glow(12, 3, 4 + (k % 2), R::Orange, 2, 0.8);
+            break;
+        case rs::spr_Menu_Icon_Time: {
+            const double a = k * kPi / 2 - kPi / 2;
+            p.ellipse(12, 12, 9, 9, R::Silver, true);
+            p.ellipse(12, 12, 7, 7, R::White, false, 3);
+            p.line(12, 12, 12 + 5 * std::cos(a), 12 + 5 * std::sin(a), R::Dark, 0, 1);
+            p.line(12, 12, 12, 8, R::Red, 1, 1);
+            break;
+        }
+        default: break;
+    }
+    return resolved(p);
+}
+
+eng::Image paint_coin(int k) {
+    Painter p(16, 16);
+    const double rx = k == 0 ? 6 : k == 1 ? 3 : 6;
+    p.ellipse(8, 8, rx, 6, R::Gold, true);
+    if (k != 1) p.line(8, 5, 8, 11, R::Gold, 1, 1);
+    return resolved(p);
+}
+
+eng::Image paint_replay() {
+    Painter p(40, 40);
+    p.rect(2, 2, 37, 37, R::Green, true);
+    for (int s = 0; s < 28; ++s) {
+        const double a = kPi * 0.3 + s * kPi * 1.5 / 27;
+        p.px(iround(20 + 10 * std::cos(a)), iround(20 + 10 * std::sin(a)), R::White, 3);
+        p.px(iround(20 + 9 * std::cos(a)), iround(20 + 9 * std::sin(a)), R::White, 3);
+    }
+    double xs[3] = {26, 34, 26}, ys[3] = {6, 12, 16};
+    p.poly(xs, ys, 3, R::White, false, 3);
+    return resolved(p);
+}
+
+const std::vector<RoadSprite> kTable = {
+    {rs::spr_Logo, "spr_Logo", 1, 240, 64, 240, 32},
+    {rs::spr_Primera, "spr_Primera", 1, 120, 60, 0, 0},
+    {rs::spr_Perfil, "spr_Perfil", 1, kProfileW, kProfileH, kProfileLeft, 0},
+    {rs::spr_Menu_Nuevo_Adventure, "spr_Menu_Nuevo_Adventure", 2, 24, 22, 12, 11},
+    {rs::spr_Menu_Nuevo_Endless, "spr_Menu_Nuevo_Endless", 2, 24, 22, 12, 11},
+    {rs::spr_Menu_Nuevo_DailyRun, "spr_Menu_Nuevo_DailyRun", 2, 24, 22, 12, 11},
+    {rs::spr_Menu_Nuevo_Arcade, "spr_Menu_Nuevo_Arcade", 2, 24, 22, 12, 11},
+    {rs::spr_Menu_Nuevo_BossRush, "spr_Menu_Nuevo_BossRush", 2, 24, 22, 12, 11},
+    {rs::spr_Menu_Nuevo_Seed, "spr_Menu_Nuevo_Seed", 2, 24, 22, 12, 11},
+    {rs::spr_Menu_Nuevo_Dificultad, "spr_Menu_Nuevo_Dificultad", 6, 24, 22, 12, 11},
+    {rs::spr_CharacterSelect_Previous, "spr_CharacterSelect_Previous", 6, 16, 24, 8, 12},
+    {rs::spr_CharacterSelect_Next, "spr_CharacterSelect_Next", 6, 16, 24, 8, 12},
+    {rs::spr_Menu_Old_Button, "spr_Menu_Old_Button", 1, 96, 40, 0, 0},
+    {rs::spr_Menu_Old_ModoTorre, "spr_Menu_Old_ModoTorre", 1, 64, 64, 32, 32},
+    {rs::spr_Menu_Old_Exit, "spr_Menu_Old_Exit", 1, 48, 24, 24, 12},
+    {rs::spr_Menu_Icon_ModoEndless, "spr_Menu_Icon_ModoEndless", 4, 24, 24, 12, 12},
+    {rs::spr_Menu_Icon_ModoArcade, "spr_Menu_Icon_ModoArcade", 3, 24, 24, 12, 12},
+    {rs::spr_Menu_Icon_Editor, "spr_Menu_Icon_Editor", 2, 24, 24, 12, 12},
+    {rs::spr_Menu_Icon_Objetos, "spr_Menu_Icon_Objetos", 4, 24, 24, 12, 12},
+    {rs::spr_Menu_Icon_Salir, "spr_Menu_Icon_Salir", 1, 24, 24, 12, 12},
+    {rs::spr_Menu_Icon_Moneda, "spr_Menu_Icon_Moneda", 1, 24, 24, 12, 12},
+    {rs::spr_Menu_Icon_ModoTorre, "spr_Menu_Icon_ModoTorre", 4, 24, 24, 12, 12},
+    {rs::spr_Menu_Icon_Time, "spr_Menu_Icon_Time", 4, 24, 24, 12, 12},
+    {rs::spr_UI_Monedas, "spr_UI_Monedas", 3, 16, 16, 8, 8},
+    {rs::spr_Menu_GameOver_Play, "spr_Menu_GameOver_Play", 1, 40, 40, 20, 20},
+};
+
+}  // namespace
+
+const std::vector<RoadSprite>& road_sprites() { return kTable; }
+
+eng::Image paint_road_frame(const RoadSprite& s, int frame) {
+    const bool hi = frame % 2 == 1;
+    switch (s.index) {
+        case rs::spr_Logo: return paint_logo();
+        case rs::spr_Primera: return paint_veil_pointer();
+        case rs::spr_Perfil: return paint_profile_box();
+        case rs::spr_Menu_Nuevo_Adventure: return paint_mode_button(Sym::Adventure, R::Green, hi);
+        case rs::spr_Menu_Nuevo_Endless: return paint_mode_button(Sym::Endless, R::Teal, hi);
+        case rs::spr_Menu_Nuevo_DailyRun: return paint_mode_button(Sym::Daily, R::Orange, hi);
+        case rs::spr_Menu_Nuevo_Arcade: return paint_mode_button(Sym::Arcade, R::Purple, hi);
+        case rs::spr_Menu_Nuevo_BossRush: return paint_mode_button(Sym::BossRush, R::Red, hi);
+        case rs::spr_Menu_Nuevo_Seed: return paint_mode_button(Sym::Seed, frame == 1 ? R::Gold : R::Stone, false);
+        case rs::spr_Menu_Nuevo_Dificultad: {
+            const R tints[3] = {R::White, R::Red, R::Purple};
+            return paint_mode_button(Sym::Skull, R::Stone, hi, tints[(frame / 2) % 3]);
+        }
+        case rs::spr_CharacterSelect_Previous: return paint_arrow(false, hi);
+        case rs::spr_CharacterSelect_Next: return paint_arrow(true, hi);
+        case rs::spr_Menu_Old_Button: return paint_plate(s.w, s.h, R::Stone);
+        case rs::spr_Menu_Old_ModoTorre: return paint_old_tower();
+        case rs::spr_Menu_Old_Exit: return paint_plate(s.w, s.h, R::Red);
+        case rs::spr_UI_Monedas: return paint_coin(frame);
+        case rs::spr_Menu_GameOver_Play: return paint_replay();
+        default: return paint_icon(s.index, frame);
+    }
+}
+
+void register_road_sprite_geometry() {
+    for (const RoadSprite& s : kTable) {
+        eng::SpriteInfo info;
+        info.index = s.index;
+        info.name = s.name;
+        info.frames = s.frames;
+        info.width = s.w;
+        info.height = s.h;
+        info.xorig = s.xorig;
+        info.yorig = s.yorig;
+        info.bbox_left = 0;
+        info.bbox_top = 0;
+        info.bbox_right = s.w - 1;
+        info.bbox_bottom = s.h - 1;
+        info.speed = 0;
+        eng::sprites().add(std::move(info));
+    }
+}
+
+void register_road_sprites() {
+    register_road_sprite_geometry();
+    for (const RoadSprite& s : kTable)
+        for (int f = 0; f < s.frames; ++f) eng::sprites().set_frame_pixels(s.index, f, paint_road_frame(s, f));
+}
+
+}  // namespace game

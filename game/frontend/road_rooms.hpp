@@ -1,0 +1,34 @@
+// The screens on the road of a player: the logo, the title, the mode select and its endless and daily-run
+// screens, the character and challenge selects and the game-over screen, with what each places and the
+// room code each runs; and their object types for the game's registry.
+#pragma once
+#include <vector>
+
+#include "engine/core/room.hpp"
+
+namespace eng {
+class Registry;
+}
+
+namespace game {
+
+void register_road_objects(eng::Registry& reg);
+// Fills in the road's rooms. Decorative enemies are placed only when the registry knows their types.
+void install_road_rooms(std::vector<eng::RoomDef>& rooms, const eng::Registry& reg);
+
+// Where the road's screens put their buttons (room coordinates of the 640 x 360 screens); the gamepad's
+// cursor points of each screen fall on these.
+namespace road_place {
+constexpr double kTitleContinue[2] = {199, 216};  // Continue's box reaches down over its label
+constexpr double kTitlePlay[2] = {368, 185};
+constexpr double kModeAdventure[2] = {77, 206};
+constexpr double kModeBack[2] = {320, 314};
+constexpr double kModeDifficulty[2] = {470, 113};
+constexpr double kModeSeed[2] = {552, 113};
+constexpr double kSelectPlay[2] = {585, 300};
+constexpr double kSelectBack[2] = {55, 300};
+constexpr double kGameOverPlay[2] = {490, 70};
+constexpr double kGameOverBack[2] = {563, 70};
+}  // namespace road_place
+
+}  // namespace game
