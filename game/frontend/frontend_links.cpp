@@ -8,7 +8,7 @@
 #include "engine/core/api.hpp"
 #include "engine/audio/audio.hpp"
 #include "core/steam.hpp"
-#include "engine/services/message.hpp"
+#include "engine/services/dialog.hpp"
 #include "engine/services/system_info.hpp"
 #include "assets.hpp"
 #include "dungeon/map_catalogue.hpp"
@@ -64,17 +64,9 @@ void menu_music() {
 
 bool network_connected() { return stand_ins().network; }
 
-double text_prompt(const std::string& caption, const std::string&) {
-    stand_ins().prompts.push_back(caption);
-    eng::log("text prompt \"{}\": no dialog service in this build; it is never answered", caption);
-    return g_next_request++;
-}
+double text_prompt(const std::string& caption, const std::string& def) { return eng::get_string_async(caption, def); }
 
-double message_async(const std::string& text) {
-    stand_ins().messages.push_back(text);
-    eng::show_message(text);
-    return g_next_request++;
-}
+double message_async(const std::string& text) { return eng::show_message_async(text); }
 
 double daily_run_request() {
     const double id = g_next_request++;

@@ -44,7 +44,8 @@ bool network_connected();
 double text_prompt(const std::string& caption, const std::string& def);
 double message_async(const std::string& text);
 // The day's item list from the web server (a GET without parameters); answers the request id. The reply
-// comes as an asynchronous Http event with "id", "status" (0 success) and "result" (the reply text).
+// comes as an asynchronous Http event with "id", "status" (0 success) and "result" (the reply text). No
+// server address is set in this build, so no request is ever answered.
 double daily_run_request();
 // The score submission of the game-over screen (its answer is not read).
 void submit_score();
@@ -65,8 +66,6 @@ struct StandIns {
     std::vector<double> character_notices;  // playerIDs, in order
     std::vector<std::string> notices;       // texts of the general notices
     bool network = false;                   // the answer of the connection query
-    std::vector<std::string> prompts;       // captions of the text prompts opened
-    std::vector<std::string> messages;      // texts of the message boxes shown
     std::vector<double> daily_requests;     // ids of the daily-run requests sent
     int scores_sent = 0;                    // score submissions
     int cloud_copies = 0;                   // hand-overs of the save file to the cloud
