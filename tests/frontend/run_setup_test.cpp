@@ -91,7 +91,9 @@ TEST_F(RunSetup, EachModeButtonSetsItsRunAndLeadsOn) {
         EXPECT_EQ(global.Modo_Juego, c.mode);
         EXPECT_EQ(global.Modo_Sub_Juego, "");
         EXPECT_EQ(global.UNIQUE_MAP_SEED != 17, c.new_seed);
-        if (c.room == rm::room_Character_Select) EXPECT_EQ(global.Endless_Mob_Level, 1);
+        if (c.room == rm::room_Character_Select) {
+            EXPECT_EQ(global.Endless_Mob_Level, 1);
+        }
     }
 }
 
