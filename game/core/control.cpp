@@ -52,9 +52,11 @@ void control::draw() {
         eng::gpu_set_blendmode(eng::bm_normal);
         eng::draw_sprite_ext(spr::spr_Fake_Lighting_Bigger, 0, 128, 54, 1, 1, 0, kTint, 1);
     } else {
-        // Every other room, the rush room included: the overlay moves with the view.
+        // Every other room, the rush room included: the overlay moves with the view and covers all of it
+        // (the boss introduction's view is wider than the 320 x 180 picture).
         eng::gpu_set_blendmode(eng::bm_normal);
-        eng::draw_sprite_ext(spr::spr_Fake_Lighting_Smaller, 0, eng::view().x, eng::view().y, 1, 1, 0, kTint, 1);
+        const eng::View& v = eng::view();
+        eng::draw_sprite_ext(spr::spr_Fake_Lighting_Smaller, 0, v.x, v.y, v.w / 320.0, v.h / 180.0, 0, kTint, 1);
     }
     eng::gpu_set_blendmode(eng::bm_normal);
 }

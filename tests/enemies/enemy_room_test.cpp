@@ -105,7 +105,9 @@ TEST_F(EnemyRoom, ScriptedFireClearsAFightRoom) {
     eng::with<obj_Puerta>([&](obj_Puerta& door) {
         open += eng::eq(door.image_index, DOOR_OPEN) ? 1 : 0;
         // Only a locked door (a treasure room, a shop, the boss cell) stays shut.
-        if (eng::eq(door.image_index, DOOR_CLOSED)) EXPECT_EQ(door.islocked, 1) << door.Direccion;
+        if (eng::eq(door.image_index, DOOR_CLOSED)) {
+            EXPECT_EQ(door.islocked, 1) << door.Direccion;
+        }
     });
     EXPECT_GT(open, 0);
 }
