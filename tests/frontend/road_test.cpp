@@ -60,8 +60,16 @@ TEST_F(Road, ANewPlayerFromTheLogoThroughARunOnATypedSeedBackToTheTitle) {
     EXPECT_EQ(global.Modo_Juego, "Normal");
 
     // A little play: three coins picked up, a saved run, then a death (the test stands in for an enemy).
-    for (int k = 0; k < 3; ++k) eng::instance_create<obj_Moneda>(player->x, player->y);
-    frames(60);
+    for (int k = 0; k < 3; ++k) {
+        const double coin = eng::instance_create<obj_Moneda>(player->x, player->y)->id;
+        frames_until([&] {
+            eng::Instance* c = eng::world().find(coin);
+            if (!c) return true;
+            c->x = player->x;  // wherever its hop took it, the player walks onto it
+            c->y = player->y;
+            return false;
+        }, 90);
+    }
     ASSERT_EQ(global.DEBUG_MONEDAS, 3);
     ASSERT_TRUE(continue_snapshot_save());
     player->HP = 0;
