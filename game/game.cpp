@@ -12,8 +12,10 @@
 #include "core/register_presentation.hpp"
 #include "core/register_services.hpp"
 #include "core/standins.hpp"
+#include "dungeon/arena_art.hpp"
 #include "dungeon/exit_art.hpp"
 #include "dungeon/door_art.hpp"
+#include "dungeon/register_arenas.hpp"
 #include "dungeon/register_dungeon.hpp"
 #include "dungeon/register_exits.hpp"
 #include "enemies/register_enemies.hpp"
@@ -74,6 +76,7 @@ void register_objects(eng::Registry& reg) {
     register_item_objects(reg);
     register_frontend_objects(reg);
     register_dungeon_objects(reg);
+    register_arena_objects(reg);
     register_exit_objects(reg);
     register_player_objects(reg);
     register_enemy_objects(reg);
@@ -107,6 +110,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     register_frontend_sprites();
     install_bosses();
     register_exit_sprites();
+    register_arena_sprites();
     register_room_sprites();
     register_door_sprites();
     register_road_sprites();
@@ -129,6 +133,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     }
     install_core_rooms(rooms);
     install_dungeon_rooms(rooms);
+    install_arena_rooms(rooms);
     install_exit_rooms(rooms);
     install_bosskey_rooms(rooms);
     install_player_rooms(rooms);

@@ -1,0 +1,138 @@
+// A headless world of the whole game (every object type and room, the art's geometry and pixels) for the
+// arena tests: a run of the arcade or the boss rush is started as the game starts one (new_game, init_Game,
+// the floor controller going to the arena). The reward pedestals, the heart stand and the crown are
+// fixture types while their own types are not in the game. Each test has a data folder of its own.
+#pragma once
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/boot.hpp"
+#include "core/globals.hpp"
+#include "dungeon/arena_fields.hpp"
+#include "dungeon/arena_links.hpp"
+#include "dungeon/control_Arcade.hpp"
+#include "dungeon/control_BossRush.hpp"
+#include "dungeon/control_Dungeon.hpp"
+#include "dungeon/register_arenas.hpp"
+#include "enemies/enemy_links.hpp"
+#include "enemies/parent_Enemigo.hpp"
+#include "engine/core/api.hpp"
+#include "engine/store/files.hpp"
+#include "engine/store/ini.hpp"
+#include "game.hpp"
+#include "objects.hpp"
+#include "player/obj_Jugador.hpp"
+#include "rooms_index.hpp"
+
+namespace arenatest {
+
+using namespace game;
+
+struct ArcadeReward : eng::Instance, RewardPedestalFields {
+    TOWER_OBJECT(obj_Cofre_Arcade)
+};
+struct BossRushReward : eng::Instance, RewardPedestalFields {
+    TOWER_OBJECT(obj_Cofre_BossRush)
+};
+struct HeartStand : eng::Instance, PriceStandFields {
+    TOWER_OBJECT(obj_Cofre_Pickup)
+};
+struct Crown : eng::Instance {
+    TOWER_OBJECT(objMurkmawCrown)
+};
+
+class ArenaWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::log_set_quiet(true);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::path(::testing::TempDir()) / "tower_arenas" /
+              (std::to_string(::getpid()) + "." + info->test_suite_name() + "." + info->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        eng::set_data_dir(dir.string());
+        eng::ini_forget_cache();
+        eng::clock_use_virtual(true);
+        eng::set_launch_seed(4242);
+        global = Globals{};
+        arena_link::stand_ins() = {};
+        enemy_link::stand_ins() = {};
+        register_objects(reg);
+        if (!reg.get(obj::obj_Cofre_Arcade)) reg.add<ArcadeReward>();
+        if (!reg.get(obj::obj_Cofre_BossRush)) reg.add<BossRushReward>();
+        if (!reg.get(obj::obj_Cofre_Pickup)) reg.add<HeartStand>();
+        if (!reg.get(obj::objMurkmawCrown)) reg.add<Crown>();
+        ASSERT_TRUE(reg.finalize());
+        w = std::make_unique<eng::World>(reg);
+        eng::set_current_world(w.get());
+        install(*w, {});
+    }
+    void TearDown() override {
+        eng::ini_forget_cache();
+        w.reset();
+        eng::set_current_world(nullptr);
+        global = Globals{};
+    }
+
+    // A run of the mode ("Arcade" or "BossRush") from init_Game to its arena; the player stays where the
+    // run's start placed it.
+    void start(const std::string& mode) {
+        w->start(rm::room_Logo);
+        new_game();
+        global.Quality = 0;
+        global.Modo_Juego = mode;
+        eng::room_goto(rm::init_Game);
+        w->settle();
+        w->settle();
+        ASSERT_NE(player(), nullptr);
+        ASSERT_EQ(w->room(), mode == "Arcade" ? rm::room_Arcade : rm::room_BossRush);
+        pid = player()->id;
+    }
+    // One frame; the player takes no hurt.
+    void frame(const eng::RawInput& raw = {}) {
+        if (obj_Jugador* q = player()) q->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+        eng::input().begin_frame(raw);
+        w->frame();
+        w->settle();
+    }
+    void frames(int n) {
+        for (int k = 0; k < n; ++k) frame();
+    }
+    // The player stands on the pedestal (in its middle), or well away from it, in the middle of the floor.
+    void on_pedestal() { move_player(kArenaPedestalX, kArenaPedestalY); }
+    void off_pedestal() { move_player(312, 150); }
+    void move_player(double x, double y) {
+        obj_Jugador* q = player();
+        ASSERT_NE(q, nullptr);
+        q->x = x;
+        q->y = y;
+        q->xprevious = x;
+        q->yprevious = y;
+    }
+    control_Dungeon& floor() { return *dungeon(); }
+    template <class T>
+    T& controller() {
+        T* c = eng::instance_find<T>();
+        EXPECT_NE(c, nullptr);
+        return *c;
+    }
+    // The reward on offer on the arena's pedestal.
+    static double reward(eng::ObjIndex pedestal) { return arena_link::reward(pedestal); }
+    // Every live enemy, bosses included.
+    static size_t alive() { return enemies().size(); }
+    static void kill_all() {
+        for (parent_Enemigo* e : enemies()) eng::instance_destroy(e);
+    }
+
+    std::filesystem::path dir;
+    eng::Registry reg;
+    std::unique_ptr<eng::World> w;
+    eng::InstanceId pid = eng::noone;
+};
+
+}  // namespace arenatest
