@@ -3,6 +3,7 @@
 #include "dungeon/arena_fields.hpp"
 #include "dungeon/control_Arcade.hpp"
 #include "dungeon/control_BossRush.hpp"
+#include "rooms/layouts.hpp"
 #include "rooms_index.hpp"
 
 namespace game {
@@ -28,6 +29,13 @@ eng::RoomDef& room(RoomTable& rooms, int index) {
     return rooms[size_t(index)];
 }
 
+// A torch in each corner cell of the arena's floor lights it (the arenas hold no layout that would).
+void add_torches(std::vector<eng::Placement>& room) {
+    for (double x : {kBigGrid.x, kBigGrid.x + kLayoutCell * (kBigGrid.columns - 1)})
+        for (double y : {kBigGrid.y, kBigGrid.y + kLayoutCell * (kBigGrid.rows - 1)})
+            room.push_back(put(obj::obj_Antorcha, x, y));
+}
+
 }  // namespace
 
 void install_arena_rooms(RoomTable& rooms) {
@@ -40,12 +48,14 @@ void install_arena_rooms(RoomTable& rooms) {
         if (auto* f = dynamic_cast<PriceStandFields*>(&stand)) f->type = 1;
     }));
     arcade.push_back(put(obj::obj_Cofre_Arcade, kArenaRewardX, kArenaRewardY));
+    add_torches(arcade);
 
     // The boss rush: the reward pedestal must stand before the controller, whose creation lays the first
     // reward on it.
     auto& rush = room(rooms, rm::room_BossRush).instances;
     rush.push_back(put(obj::obj_Cofre_BossRush, kArenaRewardX, kArenaRewardY));
     rush.push_back(put(obj::control_BossRush, kArenaPedestalX, kArenaPedestalY));
+    add_torches(rush);
 }
 
 }  // namespace game

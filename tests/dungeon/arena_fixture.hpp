@@ -86,6 +86,7 @@ protected:
         new_game();
         global.Quality = 0;
         global.Modo_Juego = mode;
+        global.characterSelected = 0;  // the character select's choice
         eng::room_goto(rm::init_Game);
         w->settle();
         w->settle();

@@ -1,0 +1,183 @@
+// The boss-rush arena's controller: the pedestal that calls the next boss of the fixed order while nothing
+// hostile lives, the reward after each fight, the crown after the last boss, and a headless rush of its
+// first two bosses beaten by the player's own fire.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "arena_fixture.hpp"
+#include "bosses/boss_catalogue.hpp"
+#include "bosses/parent_Jefe.hpp"
+#include "bosses/spawn_boss.hpp"
+#include "core/fx_Sprite.hpp"
+#include "dungeon/arena_art.hpp"
+#include "enemies/enemy_spawn.hpp"
+
+namespace {
+
+using namespace arenatest;
+using eng::eq;
+
+class BossRush : public ArenaWorld {
+protected:
+    void SetUp() override {
+        ArenaWorld::SetUp();
+        if (HasFatalFailure()) return;
+        start("BossRush");
+    }
+    control_BossRush& rush() { return controller<control_BossRush>(); }
+    // The player on the pedestal with the count about to pass 60: the next frame calls.
+    void call_now() {
+        on_pedestal();
+        rush().counter = ArenaPedestal::kHold + 1;
+        frame();
+    }
+};
+
+TEST_F(BossRush, AFirstRewardLiesReadyBeforeTheFirstBoss) {
+    control_BossRush& r = rush();
+    EXPECT_EQ(r.current_boss, 0);
+    EXPECT_EQ(r.max_boss, 32);
+    EXPECT_EQ(r.boss_list.size(), 33u);
+    EXPECT_EQ(global.bossRush_Boss, 0);
+    EXPECT_EQ(r.sprite_index, spr::sprBossRushPedestal);
+    const double first = reward(obj::obj_Cofre_BossRush);
+    EXPECT_NE(first, -1);
+    EXPECT_EQ(global.Items_Arcade.find("," + eng::string(first) + ","), std::string::npos);
+    EXPECT_EQ(arena_link::stand_ins().rewards.size(), 1u);
+    off_pedestal();
+    frames(200);
+    EXPECT_TRUE(bosses().empty());
+}
+
+// 62 frames in a row on the pedestal call the first boss at 8 px left of and 16 px above the room's centre;
+// stepping off starts the count again. While it lives the pedestal does nothing and the untaken reward
+// stays; the first frame after the fight lays a new one in its place.
+TEST_F(BossRush, TheFirstBossComesAfterSixtyTwoFramesOnThePedestal) {
+    control_BossRush& r = rush();
+    const double first = reward(obj::obj_Cofre_BossRush);
+    on_pedestal();
+    frames(50);
+    off_pedestal();
+    frame();
+    EXPECT_EQ(r.counter, 0);
+    on_pedestal();
+    frames(61);
+    EXPECT_TRUE(bosses().empty());
+    EXPECT_EQ(r.counter, 61);
+    frame();
+    ASSERT_EQ(bosses().size(), 1u);
+    parent_Jefe* b = bosses().front();
+    EXPECT_EQ(b->ID, 0);
+    EXPECT_EQ(b->xstart, 320 - 8);
+    EXPECT_EQ(b->ystart, 180 - 16);
+    EXPECT_EQ(global.bossRush_Boss, 1);
+    EXPECT_EQ(r.current_boss, 1);
+    EXPECT_EQ(r.counter, 0);
+    bool burst = false;
+    eng::with<fx_Sprite>([&](fx_Sprite& fx) { burst |= fx.sprite_index == spr::sprPedestalBurst; });
+    EXPECT_TRUE(burst);
+
+    frames(200);
+    EXPECT_EQ(r.counter, 0);  // no count, so no bar
+    EXPECT_EQ(bosses().size(), 1u);
+    EXPECT_EQ(global.bossRush_Boss, 1);
+    EXPECT_EQ(reward(obj::obj_Cofre_BossRush), first);
+
+    kill_all();
+    frame();
+    const double second = reward(obj::obj_Cofre_BossRush);
+    EXPECT_NE(second, -1);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(r.treasure_available, 0);
+    frames(3);
+    EXPECT_EQ(reward(obj::obj_Cofre_BossRush), second);  // once per fight
+}
+
+// Anything hostile holds the rush: the Skeleton King's crawling form, a summoned enemy.
+TEST_F(BossRush, AnyLivingEnemyHoldsThePedestal) {
+    control_BossRush& r = rush();
+    struct Case {
+        const char* name;
+        void (*make)();
+    };
+    const Case cases[] = {
+        {"the crawling king", [] { spawn_boss(320, 140, 103); }},
+        {"a summoned enemy", [] { spawn(320, 140, 10); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        ASSERT_EQ(alive(), 1u);
+        const double called = r.current_boss;
+        call_now();
+        frames(100);
+        EXPECT_EQ(r.current_boss, called);
+        EXPECT_EQ(r.counter, ArenaPedestal::kHold + 1);  // not counted on: the step waits
+        kill_all();
+        frame();
+        EXPECT_EQ(r.current_boss, called + 1);
+        kill_all();
+        frame();
+    }
+}
+
+// The 33 bosses come in their fixed order (adverts, when enabled, after the 10th, 20th and 30th); then the
+// pedestal brings the crown at the room's centre, and never a second one while it lies there.
+TEST_F(BossRush, TheWholeOrderThenTheCrown) {
+    global.NO_ANUNCIOS = 0;
+    global.Ads_Active = 1;
+    const double order[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 20, 17, 19, 21, 22, 23,
+                            24, 25, 26, 27, 28, 29, 30, 31, 99, 12, 13, 14, 15, 16, 102, 104};
+    std::vector<int> ads_after;
+    for (size_t k = 0; k < std::size(order); ++k) {
+        SCOPED_TRACE(k + 1);
+        call_now();
+        std::vector<parent_Jefe*> b = bosses();
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_EQ(b.front()->ID, order[k]);
+        EXPECT_EQ(global.bossRush_Boss, double(k + 1));
+        const int ads = arena_link::stand_ins().ads_shown;
+        kill_all();
+        frame();
+        if (arena_link::stand_ins().ads_shown != ads) ads_after.push_back(int(k + 1));
+    }
+    EXPECT_EQ(ads_after, (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(arena_link::stand_ins().rewards.size(), 34u);  // the first, and one after each fight
+
+    call_now();
+    EXPECT_TRUE(bosses().empty());
+    EXPECT_EQ(global.bossRush_Boss, 33);
+    eng::Instance* crown = eng::instance_find(obj::objMurkmawCrown, 0);
+    ASSERT_NE(crown, nullptr);
+    EXPECT_EQ(crown->x, 320);
+    EXPECT_EQ(crown->y, 180);
+    frames(100);
+    EXPECT_EQ(eng::instance_number(obj::objMurkmawCrown), 1);
+    EXPECT_EQ(arena_link::stand_ins().crowns, 1);
+}
+
+// A rush played headless: the player stands on the pedestal to call each boss and then fights it from 40 px
+// to its side with its own fire, until the first two bosses are beaten.
+TEST_F(BossRush, ScriptedFireBeatsTheFirstTwoBosses) {
+    int n = 0;
+    while (global.bossRush_Boss < 2 || alive() > 0) {
+        ASSERT_LT(++n, 60 * 120) << "boss " << global.bossRush_Boss << " outlasted the fight";
+        eng::RawInput in;
+        if (eng::Instance* e = eng::instance_nearest(320, 180, obj::parent_Enemigo)) {
+            const bool from_left = e->x > 320;
+            move_player(e->x + (from_left ? -40 : 40), e->y - 6);
+            if (n % 4 != 0) in.key_down[from_left ? eng::vk::right : eng::vk::left] = true;
+        } else {
+            on_pedestal();
+        }
+        frame(in);
+    }
+    frame();
+    EXPECT_EQ(global.bossRush_Boss, 2);
+    EXPECT_EQ(rush().current_boss, 2);
+    EXPECT_EQ(arena_link::stand_ins().rewards.size(), 3u);
+    EXPECT_GE(global.DEBUG_ENEMIGOS_DERROTADOS, 2);
+}
+
+}  // namespace
