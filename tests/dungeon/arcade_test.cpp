@@ -52,7 +52,9 @@ TEST_F(Arcade, TheRunStartsInTheArenaBeforeTheFirstRound) {
     // The stand beside it sells a heart; the reward pedestal waits empty for the first round's end.
     eng::Instance* stand = eng::instance_find(obj::obj_Cofre_Pickup, 0);
     ASSERT_NE(stand, nullptr);
-    EXPECT_EQ(dynamic_cast<PriceStandFields*>(stand)->type, 1);
+    auto* sells = dynamic_cast<PriceStandFields*>(stand);
+    ASSERT_NE(sells, nullptr);
+    EXPECT_EQ(sells->type, 1);
     EXPECT_EQ(reward(obj::obj_Cofre_Arcade), -1);
     // Nothing comes while nobody stands on the pedestal, however long.
     off_pedestal();
@@ -259,9 +261,11 @@ TEST_F(Arcade, LostSpawnsCountAndSpawningStopsWithoutAPlayer) {
     EXPECT_EQ(a.ronda_activa, 0);  // five counted, none alive: the round is over
     EXPECT_EQ(arena_link::stand_ins().rewards.size(), 1u);
 
+    // The spawn is due in the frame after the start; the end of the run then leaves the arena.
     start_round();
     eng::instance_destroy(w->find(pid));
-    frames(300);
+    frames(2);
+    ASSERT_EQ(w->room(), rm::room_Arcade);
     EXPECT_EQ(a.Enemies_This_Round, 0);
     EXPECT_EQ(a.alarm[control_Arcade::kSpawnAlarm], -1);
     EXPECT_EQ(alive(), 0u);
