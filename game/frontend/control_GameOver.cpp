@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 constexpr int kRackSlots = 42, kRackRow = 21;
-constexpr double kRackPitch = 28, kRackLeft = 40, kRackTop = 246;
+constexpr double kRackPitch = 28, kRackLeft = 40, kRackTop = 258;
 }  // namespace
 
 std::string run_time_text(double frames) {

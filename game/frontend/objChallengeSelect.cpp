@@ -29,13 +29,16 @@ void objChallengeSelect::draw_card(double dx, double dy, double scale) {
     eng::draw_set_halign(eng::fa_center);
     eng::draw_set_valign(eng::fa_middle);
     eng::draw_set_font(game_font("fontCharacterName"));
+    // Its "#" is the sign itself, not a line break.
     const std::string number = challenge_number_label(playerID);
+    eng::draw_set_text_raw(true);
     eng::draw_set_colour(eng::c_black);
     eng::draw_set_alpha(0.77);
     eng::draw_text(dx + 2, dy - 40 + 2, number);
     eng::draw_set_alpha(1);
     eng::draw_set_colour(eng::c_white);
     eng::draw_text(dx, dy - 40, number);
+    eng::draw_set_text_raw(false);
     if (complete) {
         eng::draw_set_font(game_font("fontCharacterDescription8"));
         const std::string& done = lang(6504);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets.hpp"
 #include "engine/art/art.hpp"
 #include "engine/art/painter.hpp"
 #include "engine/gfx/sprite_bank.hpp"
@@ -259,6 +260,16 @@ eng::Image paint_replay() {
     return resolved(p);
 }
 
+// A slot of the game-over rack (drawn as a dark shape under the item it may hold): a small first-aid kit.
+eng::Image paint_health_kit() {
+    Painter p(20, 20);
+    p.rect(2, 5, 17, 17, R::Bone, true);
+    p.rect(7, 2, 12, 5, R::Bone, false, 1);
+    p.rect(8, 8, 11, 15, R::Red, false, 2);
+    p.rect(6, 10, 13, 13, R::Red, false, 2);
+    return resolved(p);
+}
+
 const std::vector<RoadSprite> kTable = {
     {rs::spr_Logo, "spr_Logo", 1, 240, 64, 240, 32},
     {rs::spr_Primera, "spr_Primera", 1, 120, 60, 0, 0},
@@ -285,6 +296,8 @@ const std::vector<RoadSprite> kTable = {
     {rs::spr_Menu_Icon_Time, "spr_Menu_Icon_Time", 4, 24, 24, 12, 12},
     {rs::spr_UI_Monedas, "spr_UI_Monedas", 3, 16, 16, 8, 8},
     {rs::spr_Menu_GameOver_Play, "spr_Menu_GameOver_Play", 1, 40, 40, 20, 20},
+    // The table names it; its geometry and pixels are ours.
+    {spr::sprHealthKit, "sprHealthKit", 1, 20, 20, 10, 10},
 };
 
 }  // namespace
@@ -314,6 +327,7 @@ eng::Image paint_road_frame(const RoadSprite& s, int frame) {
         case rs::spr_Menu_Old_Exit: return paint_plate(s.w, s.h, R::Red);
         case rs::spr_UI_Monedas: return paint_coin(frame);
         case rs::spr_Menu_GameOver_Play: return paint_replay();
+        case spr::sprHealthKit: return paint_health_kit();
         default: return paint_icon(s.index, frame);
     }
 }

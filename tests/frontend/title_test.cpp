@@ -158,3 +158,51 @@ TEST_F(Title, TheCompletionCheckStoresTheFlagOnceEverythingIsDone) {
 
 }  // namespace
 }  // namespace roadtest
+
+namespace roadtest {
+namespace {
+
+// The older generation of title buttons acts on the press, after the fade; Back and Exit also during the
+// first-run lock, the tower-mode button only darkens the screen once.
+TEST_F(Title, TheOlderButtonsActOnThePress) {
+    struct Case {
+        eng::ObjIndex type;
+        bool locked;
+        int room;  // where the press leads; -1 the program ends
+    } cases[] = {
+        {obj::obj_Menu_Modos, false, rm::room_Modos_Juego},
+        {obj::obj_Menu_Modos, true, rm::room_Title},  // ignored while locked
+        {obj::obj_Menu_Volver_Menu, true, rm::room_Title},
+        {obj::obj_Menu_ModoTorre, false, rm::room_Title},
+        {obj::obj_Menu_ModoTorre_Play, false, rm::room_Inicial},  // a run without the character select
+        {obj::obj_Menu_Exit, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.locked ? " locked" : ""));
+        eng::file_delete(save_path());
+        eng::ini_forget_cache();
+        if (!c.locked) write_save("[S]\nN=\"HERO\"\n");
+        global.Comprobar_Primera_Vez = 0;
+        boot_into(rm::room_Title);
+        ASSERT_EQ(global.Comprobar_Primera_Vez, c.locked ? 1 : 0);
+        const double entered = first<obj_Perfil>()->id;
+        eng::Instance* b = eng::instance_create(40, 40, c.type);
+        b->leftPressed();
+        if (c.type == obj::obj_Menu_Exit) {
+            EXPECT_TRUE(w->ended()) << "at once, without a fade";
+            continue;
+        }
+        frames(15);
+        EXPECT_TRUE(in(c.room));
+        if (c.type == obj::obj_Menu_Volver_Menu) {
+            EXPECT_NE(first<obj_Perfil>()->id, entered) << "the title was entered again";
+        }
+        if (c.type == obj::obj_Menu_ModoTorre) {
+            EXPECT_EQ(first<obj_Perfil>()->id, entered) << "the screen stays";
+            EXPECT_EQ(eng::instance_number(obj::fx_Transition_Out), 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace roadtest
