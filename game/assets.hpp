@@ -196,6 +196,7 @@ constexpr int sprUIBossBar = 3017;
 constexpr int sprMuzzleFlash = 3018;
 constexpr int sprStickMove = 3019;
 constexpr int sprStickFire = 3020;
+constexpr int sprLevelUpStat = 3040;
 
 // items/
 constexpr int spr_Item_1 = 3501;

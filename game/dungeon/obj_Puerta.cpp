@@ -269,7 +269,7 @@ void obj_Puerta::onPlayer(eng::Instance& player) {
         if (!eng::truthy(trapActive) && alarm[kTrapAlarm] <= 0) {
             trapActive = 1;
             spike_dir = 1;
-            room_link::player_spike_hit(player);
+            room_link::player_spike_hit(player, *this);
             eng::audio_play_sound(snd::snd_Armario, 0, false);
         }
         return;

@@ -18,6 +18,8 @@
 #include "items/player_item_fields.hpp"
 #include "objects.hpp"
 #include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
+#include "player/player_damage_collisions.hpp"
 #include "texts/lang.hpp"
 
 namespace game::room_link {
@@ -48,8 +50,8 @@ void player_on_hurt(eng::Instance& p) {
     p.userEvent(9);
 }
 
-void player_spike_hit(eng::Instance& p) {
-    stand_ins().calls.push_back("spikes " + num(p.id));
+void player_spike_hit(eng::Instance& p, eng::Instance& trap) {
+    if (auto* j = dynamic_cast<obj_Jugador*>(&p)) player_hazard_hit(*j, obj::obj_Pinchos, trap);
 }
 
 bool player_has_item(double id) {

@@ -33,8 +33,9 @@ constexpr int kPlayerInvulnerableAlarm = 3;
 // The player's OnHurt (its user event 9): the side effects of a hit taken.
 void player_on_hurt(eng::Instance& player);
 
-// The damage of touching floor spikes, dealt to the player by a door's spike trap.
-void player_spike_hit(eng::Instance& player);
+// The damage of touching spikes, dealt to the player by a door's spike trap (the trap is what the player
+// is knocked away from).
+void player_spike_hit(eng::Instance& player, eng::Instance& trap);
 
 // player_has_item(id) and player_has_pet(id) (the active pet obj_Jugador.myPet equals id).
 bool player_has_item(double id);

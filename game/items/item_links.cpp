@@ -11,6 +11,7 @@
 #include "items/item_catalogue.hpp"
 #include "items/player_item_fields.hpp"
 #include "player/inventory.hpp"
+#include "player/level_up.hpp"
 #include "texts/lang.hpp"
 
 namespace game::items_link {
@@ -59,17 +60,6 @@ void draw_text_outline_soft_ext_ext(double x, double y, const std::string& text,
 double player_get_item(double id, bool show_text) { return game::player_get_item(id, show_text ? 1 : 0); }
 bool player_lose_item_random() { return game::player_lose_item_random(); }
 
-// A level-up as far as the items need it: one level, the experience restarted, the next level dearer and
-// one status point. The effects, the level-up cards and the mushroom power belong to the player's version.
-void player_level_up() {
-    if (network_is_online() && !network_is_host()) return;
-    ItemPlayer p = item_player();
-    if (!p) return;
-    p.f->Level += 1;
-    p.f->Experience = 0;
-    p.f->ExperienceMax += 50;
-    if (eng::eq(p.f->Level, 99)) p.f->ExperienceMax = 99999999;
-    p.f->stats += 1;
-}
+void player_level_up() { game::player_level_up(); }
 
 }  // namespace game::items_link

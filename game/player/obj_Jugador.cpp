@@ -14,6 +14,7 @@
 #include "frontend/character_catalogue.hpp"
 #include "frontend/progression.hpp"
 #include "player/inventory.hpp"
+#include "player/player_hit.hpp"
 #include "player/player_links.hpp"
 #include "player/register_player.hpp"
 #include "texts/lang.hpp"
@@ -249,8 +250,8 @@ void obj_Jugador::userEvent(int n) {
         case kFireDown: fire(FireDir::Down); break;
         case kFireLeft: fire(FireDir::Left); break;
         case kFireRight: fire(FireDir::Right); break;
-        case kTakeOneDamage: player_link::take_one_damage(*this); break;
-        case kOnHurt: player_link::on_hurt(*this); break;
+        case kTakeOneDamage: take_one_damage(*this); break;
+        case kOnHurt: on_hurt(*this); break;
         case kOnRunEnd: break;  // the end-of-run hook has no behaviour of its own
         default: break;
     }

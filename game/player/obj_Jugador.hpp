@@ -16,6 +16,9 @@
 //   draw         the body and its poses, the item pose, wings, the orbiting item friends and their bite
 //   userEvent    0-3 FireUp/FireDown/FireLeft/FireRight, 4 TakeOneDamage, 9 OnHurt, 10 OnRunEnd
 //   keyPressed   space uses the active item, E drops a bomb
+//   collisions   hazards and enemies through the damage rule (player_damage_collisions), the six kinds a
+//                guest reports, the time-stop burst, a guest's enemy copies; they fire paused or not, the
+//                rules test the pause themselves
 #pragma once
 #include <array>
 #include <initializer_list>
@@ -64,6 +67,16 @@ public:
     void userEvent(int n) override;
     void keyPressed(int vk) override;
     void fields(eng::Archive& a) override;
+
+    // ---- collision events (by object index, so the partners other issues build come alive with them) ----
+    // A hazard or an enemy: the damage rule by its kind.
+    void onHazard(eng::Instance& h);
+    // One of the six hazards that carry a network id: a guest reports it to the host, then the damage rule.
+    void onReportedHazard(eng::Instance& h);
+    // The time-stop burst: paralysis, whatever the window.
+    void onClockStop(eng::Instance& burst);
+    // A guest's copy of a host enemy: repelled, or reported to the host.
+    void onEnemyCopy(eng::Instance& copy);
 
     // ---- operations other code performs as the player ----
     void FireUp() { fire(FireDir::Up); }

@@ -95,6 +95,7 @@ void register_player_art() {
         d.recipe.main = Ramp::Yellow;
         add_if_unpainted(d);
     }
+    register_level_up_art();
 }
 
 void register_player_sounds() {
@@ -130,6 +131,16 @@ void register_player_sounds() {
         {snd::snd_Grito_04, "snd_Grito_04", SfxKind::Hurt},
         {snd::snd_Grito_05, "snd_Grito_05", SfxKind::Hurt},
         {snd::snd_Grito_06, "snd_Grito_06", SfxKind::Hurt},
+        // The level-up, the hit rules and the special hearts.
+        {snd::sndLevelUp, "sndLevelUp", SfxKind::PowerUp},
+        {snd::sndPickup, "sndPickup", SfxKind::Pickup},
+        {snd::sndPickupGet, "sndPickupGet", SfxKind::Coin},
+        {snd::snd_Moneda, "snd_Moneda", SfxKind::Coin},
+        {snd::sndShieldHeart, "sndShieldHeart", SfxKind::Select},
+        {snd::sndTimeHeart, "sndTimeHeart", SfxKind::Magic},
+        {snd::sndSkullHeart, "sndSkullHeart", SfxKind::Death},
+        {snd::sndGoldHeart, "sndGoldHeart", SfxKind::Coin},
+        {snd::sndBatteryHeart, "sndBatteryHeart", SfxKind::PowerUp},
     };
     for (const Sfx& s : kSfx)
         if (!eng::audio::sound_exists(s.index)) eng::audio::add_sfx(s.name, s.index, s.kind, uint32_t(s.index));

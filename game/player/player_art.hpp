@@ -7,6 +7,8 @@ namespace game {
 
 // Paints and registers them all (a sprite that is already painted under its name keeps its art).
 void register_player_art();
+// The level-up cards and the gamepad button pictures above them (register_player_art paints them too).
+void register_level_up_art();
 // Makes the sounds the player and its shots play (a sound already in the bank is kept).
 void register_player_sounds();
 

@@ -71,10 +71,6 @@ void enemy_set_flash(eng::Instance& e, double frames) { e.alarm[parent_Enemigo::
 // ---- the room ----
 std::string door_direction(const eng::Instance& door) { return door_side(door); }
 
-// ---- the hurt pipeline belongs to the player's damage rules ----
-void take_one_damage(eng::Instance&) {}
-void on_hurt(eng::Instance&) {}
-
 // ---- things the player creates ----
 eng::Instance* create_if_known(double x, double y, eng::ObjIndex type) {
     eng::World* w = eng::current_world();

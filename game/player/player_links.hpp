@@ -39,11 +39,6 @@ void enemy_set_flash(eng::Instance& e, double frames);
 // obj_Puerta's side: "arriba", "abajo", "izquierda" or "derecha".
 std::string door_direction(const eng::Instance& door);
 
-// ---- the player's hurt pipeline ----
-// TakeOneDamage (user event 4) and OnHurt (user event 9) of the player.
-void take_one_damage(eng::Instance& player);
-void on_hurt(eng::Instance& player);
-
 // ---- things the player creates or touches ----
 // A lit bomb (objBomb) at (x, y), optionally sliding; answers it or null.
 eng::Instance* create_bomb(double x, double y, double hspeed = 0, double vspeed = 0);

@@ -10,15 +10,39 @@
 #include "player/control_Gamepad.hpp"
 #include "player/controlador_Disparo.hpp"
 #include "player/controlador_Movimiento.hpp"
+#include "player/level_up.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/parent_Jugador.hpp"
 #include "rooms_index.hpp"
 
 namespace game {
 
+namespace {
+
+// A collision event with a type by its object index: partners that other issues build come alive as soon
+// as their types are in the game.
+void collide_by_index(eng::ObjectType& t, eng::ObjIndex other, void (obj_Jugador::*fn)(eng::Instance&)) {
+    t.own_collisions.push_back(
+        {other, [fn](eng::Instance& a, eng::Instance& b) { (static_cast<obj_Jugador&>(a).*fn)(b); }});
+}
+
+}  // namespace
+
 void register_player_objects(eng::Registry& reg) {
     reg.add<parent_Jugador>();
-    reg.add<obj_Jugador, parent_Jugador>();
+    eng::ObjectType& player = reg.add<obj_Jugador, parent_Jugador>();
+    // What touches the player and hurts it, and how each touch comes in.
+    for (eng::ObjIndex reported : {obj::objBombExplosion, obj::obj_MageSkeleton_Fireball, obj::obj_TomahawkSkull,
+                                   obj::obj_ChainSlimeChainBall, obj::objJefePlanetSlimeMoon, obj::obj_Jefe_Fuego})
+        collide_by_index(player, reported, &obj_Jugador::onReportedHazard);
+    for (eng::ObjIndex hazard : {obj::obj_Pinchos_Suelo, obj::objSpikeBlock, obj::obj_BallBlock, obj::obj_Pinchos,
+                                 obj::objFallingRock, obj::objJefeBulbslimeLazer, obj::objGiantSlimeBall,
+                                 obj::parent_Enemigo})
+        collide_by_index(player, hazard, &obj_Jugador::onHazard);
+    collide_by_index(player, obj::obj_Enemy_ClockStop, &obj_Jugador::onClockStop);
+    collide_by_index(player, obj::obj_Enemigo_Networking, &obj_Jugador::onEnemyCopy);
+    reg.add<control_LevelUp>();
+    reg.add<objLevelUpStat>();
     reg.add<control_Gamepad>();
     reg.add<controlador_Movimiento>();
     reg.add<controlador_Disparo>();
