@@ -15,6 +15,7 @@
 #include "engine/core/api.hpp"
 #include "items/item_scripts.hpp"
 #include "objects.hpp"
+#include "player/hit_partner_fields.hpp"
 #include "player/player_links.hpp"
 #include "rooms/obj_Pinchos_Suelo.hpp"
 
@@ -36,7 +37,7 @@ bool enemy_kind_is(eng::Instance& e, eng::ObjIndex type) {
 
 double enemy_ai(const eng::Instance& e) {
     if (auto* en = dynamic_cast<const parent_Enemigo*>(&e)) return en->AI;
-    // A guest's copy of a host enemy carries its AI once the co-op proxies are in the game.
+    if (auto* f = dynamic_cast<const HitPartnerFields*>(&e)) return f->AI;
     return -1;
 }
 
@@ -51,7 +52,7 @@ void spawn_enemy(double x, double y, double id) { spawn(x, y, id); }
 // ---- hazards ----
 double hazard_hurt_player(eng::Instance& h) {
     if (auto* r = dynamic_cast<objFallingRock*>(&h)) return r->hurt_player;
-    // The bomb blast: the pickups' objBombExplosion carries its own; until then every blast hurts.
+    if (auto* f = dynamic_cast<HitPartnerFields*>(&h)) return f->hurt_player;
     return 1;
 }
 
@@ -60,9 +61,9 @@ double falling_rock_y2(eng::Instance& h) {
     return r ? r->y2 : h.y;
 }
 
-double slime_ball_z(eng::Instance&) {
-    // objGiantSlimeBall (the boss families) carries its height; until it does, a ball lies on the floor.
-    return 0;
+double slime_ball_z(eng::Instance& h) {
+    auto* f = dynamic_cast<HitPartnerFields*>(&h);
+    return f ? f->z : 0;
 }
 
 double floor_spike_damage(eng::Instance& h) {
@@ -82,7 +83,7 @@ std::string netid(eng::Instance& i) {
     if (auto* t = dynamic_cast<obj_TomahawkSkull*>(&i)) return t->netid;
     if (auto* m = dynamic_cast<obj_MageSkeleton_Fireball*>(&i)) return m->netid;
     if (auto* r = dynamic_cast<objFallingRock*>(&i)) return r->netid;
-    // The blast and the planet slime's moon carry theirs once their types are in the game.
+    if (auto* f = dynamic_cast<HitPartnerFields*>(&i)) return f->netid;
     return "";
 }
 
