@@ -16,6 +16,7 @@
 #include "objects.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
+#include "player/player_hit.hpp"
 #include "texts/lang.hpp"
 
 namespace game::loot_link {
@@ -36,25 +37,9 @@ bool player_has_pet(double id) { return game::player_has_pet(id); }
 
 bool challenge_check(double id) { return game::challenge_check(id); }
 
-// The hurt as far as the loot code needs it: the pause, nothing-to-take and invulnerability tests, the
-// invulnerability window, and the half hearts taken from the top special heart or else from the red health.
-// The knock-back, the item and pet reactions and a used-up heart's effect belong to the player's own rule.
 void player_hurt(const LootPlayer& p, double damage, eng::Instance& source) {
     stand_ins().hurts.emplace_back(damage, source.id);
-    if (!p || eng::truthy(global.Pausado) || damage == 0 || p.body->alarm[kPlayerInvulnerableAlarm] > 0) return;
-    p.body->alarm[kPlayerInvulnerableAlarm] = p.items->Delay_Invencibilidad;
-    CharacterPlayerFields& h = *p.hearts;
-    const int top = int(h.HP_Extra_S);
-    const bool stack_empty = top < 0 || (top == 0 && (h.HP_Extra.empty() || eng::eq(h.HP_Extra[0], -1)));
-    if (stack_empty || size_t(top) >= h.HP_Extra_Q.size() || size_t(top) >= h.HP_Extra.size()) {
-        p.items->HP -= damage;
-        return;
-    }
-    h.HP_Extra_Q[size_t(top)] -= damage;
-    if (h.HP_Extra_Q[size_t(top)] <= 0) {
-        h.HP_Extra[size_t(top)] = -1;
-        h.HP_Extra_S -= 1;
-    }
+    if (p) scr_jugador_common_hurt(*p.body, damage, &source);
 }
 
 // The flash colour of the other player characters (a local companion, a remote avatar) is theirs to keep;

@@ -14,6 +14,8 @@
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
 #include "items/item_scripts.hpp"
+#include "loot/objBombExplosion.hpp"
+#include "loot/objExperienceOrb.hpp"
 #include "objects.hpp"
 #include "player/hit_partner_fields.hpp"
 #include "player/player_links.hpp"
@@ -52,7 +54,7 @@ void spawn_enemy(double x, double y, double id) { spawn(x, y, id); }
 // ---- hazards ----
 double hazard_hurt_player(eng::Instance& h) {
     if (auto* r = dynamic_cast<objFallingRock*>(&h)) return r->hurt_player;
-    if (auto* f = dynamic_cast<HitPartnerFields*>(&h)) return f->hurt_player;
+    if (auto* b = dynamic_cast<objBombExplosion*>(&h)) return b->hurt_player;
     return 1;
 }
 
@@ -83,6 +85,7 @@ std::string netid(eng::Instance& i) {
     if (auto* t = dynamic_cast<obj_TomahawkSkull*>(&i)) return t->netid;
     if (auto* m = dynamic_cast<obj_MageSkeleton_Fireball*>(&i)) return m->netid;
     if (auto* r = dynamic_cast<objFallingRock*>(&i)) return r->netid;
+    if (auto* b = dynamic_cast<objBombExplosion*>(&i)) return b->netid;
     if (auto* f = dynamic_cast<HitPartnerFields*>(&i)) return f->netid;
     return "";
 }
@@ -105,9 +108,8 @@ eng::Instance* coin(double x, double y) {
 }
 
 void experience_orb(double x, double y, double value) {
-    // The orb's worth is set on the pickups' objExperienceOrb once it is in the game.
     stand_ins().orb_values.push_back(value);
-    create_if_known(x, y, obj::objExperienceOrb);
+    if (auto* orb = dynamic_cast<objExperienceOrb*>(create_if_known(x, y, obj::objExperienceOrb))) orb->value = value;
 }
 
 void blast(double x, double y) {

@@ -7,10 +7,9 @@
 namespace game {
 
 struct HitPartnerFields {
-    double hurt_player = 1;  // objBombExplosion: 0 spares the player
     double z = 0;            // objGiantSlimeBall: the ball's height above the floor
     double AI = -1;          // obj_Enemigo_Networking: the host enemy's behaviour type
-    std::string netid;       // objBombExplosion, objJefePlanetSlimeMoon, obj_Enemigo_Networking
+    std::string netid;       // objJefePlanetSlimeMoon, obj_Enemigo_Networking
     virtual ~HitPartnerFields() = default;
 };
 

@@ -1,7 +1,7 @@
 // A headless world for the player's damage, special hearts and level-up: the real player with its
 // collision events, the enemy base and the enemy projectiles, the spike hazards of the furniture, a floor
 // controller without its floor, and stand-ins at the fixed indices of the types other issues build (the
-// blast, the giant slime ball, the bulb beam, the moon, coins, orbs, the decoy, the co-op proxies, a boss).
+// giant slime ball, the bulb beam, the moon, coins, the decoy, the co-op proxies, a boss).
 // Every enemy and hazard is a 16 x 16 box.
 #pragma once
 #include <gtest/gtest.h>
@@ -32,6 +32,7 @@
 #include "frontend/frontend_links.hpp"
 #include "items/item_links.hpp"
 #include "items/register_items.hpp"
+#include "loot/objBombExplosion.hpp"
 #include "objects.hpp"
 #include "player/damage_links.hpp"
 #include "player/hit_partner_fields.hpp"
@@ -92,7 +93,6 @@ struct TestPartner : eng::Instance, game::HitPartnerFields {
     static constexpr eng::ObjIndex kIndex = I;
     static constexpr const char* kName = "TestPartner";
 };
-using TestBlast = TestPartner<game::obj::objBombExplosion>;
 using TestSlimeBall = TestPartner<game::obj::objGiantSlimeBall>;
 using TestBulbBeam = TestPartner<game::obj::objJefeBulbslimeLazer>;
 using TestMoon = TestPartner<game::obj::objJefePlanetSlimeMoon>;
@@ -146,7 +146,7 @@ protected:
         reg.add<TestMob, game::parent_Enemigo>();
         reg.add<TestBossBase, game::parent_Enemigo>();
         reg.add<TestBoss, TestBossBase>();
-        reg.add<TestBlast>();
+        reg.add<game::objBombExplosion>();
         reg.add<TestSlimeBall>();
         reg.add<TestBulbBeam>();
         reg.add<TestMoon>();

@@ -104,10 +104,10 @@ TEST_F(DeathRun, EnemiesWearThePlayerDownAndTheRunEnds) {
     }
     ASSERT_FALSE(w->find(id)) << "alive after " << frames << " frames at " << lowest << " health";
     EXPECT_GE(hits, 2);  // worn down over several windows, not in one touch
-    EXPECT_FALSE(enemies().empty());
 
     // The end of the run: the end fade, the discovered items written, the continue snapshot gone.
     EXPECT_EQ(player_link::stand_ins().game_ends, 1);
+    EXPECT_EQ(eng::instance_number(obj::fx_Game_End), 1);
     EXPECT_FALSE(continue_snapshot_exists());
     eng::ini_forget_cache();
     eng::ini_open("save.ini");

@@ -40,7 +40,7 @@ TEST_F(Hazards, TableOfHazards) {
     auto fire = [](obj_Jugador&, eng::Instance& h) { h.sprite_index = spr::sprFireball2; };
     auto other_look = [](obj_Jugador&, eng::Instance& h) { h.sprite_index = kBox16; };
     auto spare = [](obj_Jugador&, eng::Instance& h) {
-        if (auto* f = dynamic_cast<HitPartnerFields*>(&h)) f->hurt_player = 0;
+        if (auto* b = dynamic_cast<objBombExplosion*>(&h)) b->hurt_player = 0;
         if (auto* r = dynamic_cast<objFallingRock*>(&h)) r->hurt_player = 0;
     };
     auto high_ball = [](obj_Jugador&, eng::Instance& h) { dynamic_cast<HitPartnerFields&>(h).z = 6; };

@@ -130,9 +130,9 @@ TEST_F(OnHurt, TeleportsAndNothingWhilePaused) {
     global.Pausado = 0;
 }
 
-class SpecialHearts : public DamageWorld {};
+class HeartEffects : public DamageWorld {};
 
-TEST_F(SpecialHearts, EachKindsEffect) {
+TEST_F(HeartEffects, EachKindsEffect) {
     auto* avatar = box<TestAvatar>(100, 100);
     TestMob* weak = mob(0, 100, 200);
     TestMob* strong = mob(0, 140, 200);
@@ -175,7 +175,7 @@ TEST_F(SpecialHearts, EachKindsEffect) {
     EXPECT_EQ(count(obj::fx_Sprite_Grow), banners);
 }
 
-TEST_F(SpecialHearts, OnlineTheHostTellsAndMakesTheCoins) {
+TEST_F(HeartEffects, OnlineTheHostTellsAndMakesTheCoins) {
     online(true);
     special_heart_used(obj::obj_GoldHeart);
     ASSERT_EQ(sent_count("specialHeartUsed"), 1);
