@@ -10,6 +10,8 @@
 #include "bosses/parent_Jefe.hpp"
 #include "core/fx_Sprite.hpp"
 #include "dungeon/arena_art.hpp"
+#include "engine/gfx/gfx.hpp"
+#include "engine/gfx/image.hpp"
 
 namespace {
 
@@ -121,6 +123,32 @@ TEST_F(Arcade, SixtyTwoFramesInARowOnThePedestalStartARound) {
         a.alarm[control_Arcade::kSpawnAlarm] = control_Arcade::kHeldSpawn;
         floor().Ronda = 0;
     }
+}
+
+// While the count runs, the bar under the pedestal's box shows it: a white frame, black inside, the fill
+// from the left edge as far as the count has come, halfway from red to green at 30 frames.
+TEST_F(Arcade, TheBarUnderThePedestalShowsTheCount) {
+    eng::gfx::install(*w);
+    eng::gfx::set_raster(true);
+    control_Arcade& a = arcade();
+    const int l = int(a.bbox_left()), r = int(a.bbox_right()), b = int(a.bbox_bottom());
+    auto pixel = [&](int x, int y) {
+        return eng::gfx::world_picture().get(x - int(std::lround(eng::view().x)), y - int(std::lround(eng::view().y)));
+    };
+    on_pedestal();
+    frames(30);
+    ASSERT_EQ(a.counter, 30);
+    // Columns clear of the player standing in the middle.
+    EXPECT_EQ(pixel(l - 2, b + 4), eng::rgba(255, 255, 255));
+    EXPECT_EQ(pixel(r + 2, b + 4), eng::rgba(255, 255, 255));
+    EXPECT_EQ(pixel(l + 1, b + 8), eng::rgba(255, 255, 255));
+    EXPECT_EQ(pixel(l - 1, b + 4), eng::rgba(0, 0, 0));
+    EXPECT_EQ(pixel(l + 1, b + 4), eng::rgba(127, 127, 0));
+    EXPECT_EQ(pixel(r - 1, b + 4), eng::rgba(0, 0, 0));  // not filled yet
+    off_pedestal();
+    frame();
+    EXPECT_NE(pixel(l - 2, b + 4), eng::rgba(255, 255, 255));
+    eng::gfx::set_raster(false);
 }
 
 // Round 1 sends 5 enemies 120 frames apart, the first one frame after the start, each at a spawn marker (+12,
