@@ -230,7 +230,7 @@ const SpriteSpec kSprites[] = {
     {spr::sprMuzzleFlash, "sprMuzzleFlash", 4, 12, 12, 6, 6, 0, 0, 0, 0, "pale yellow muzzle flash of a shot"},
     {spr::sprStickMove, "sprStickMove", 1, 64, 64, 32, 32, 0, 0, 0, 0, "movement stick base: a ring with arrows"},
     {spr::sprStickFire, "sprStickFire", 1, 64, 64, 32, 32, 0, 0, 0, 0, "fire stick base: a ring with a target"},
-    {spr::sprLevelUpStat, "sprLevelUpStat", 3, 28, 32, 14, 16, 0, 0, 27, 31,
+    {spr::sprLevelUpStat, "sprLevelUpStat", 3, 28, 30, 14, 15, 0, 0, 27, 29,
      "level-up cards: a sword (damage), a heart (health), a pair of arrows (shot rate)"},
     {spr::spr_Item_1, "spr_Item_1", 1, 0, 0, 0, 0, 0, 0, 0, 0, "icon of item 0"},
     {spr::spr_Item_2, "spr_Item_2", 1, 0, 0, 0, 0, 0, 0, 0, 0, "icon of item 1"},

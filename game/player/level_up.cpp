@@ -215,7 +215,11 @@ void objLevelUpStat::draw() {
     draw_text_outline_soft(x, y - 22 + bob, std::string(level_up_title(int(stat))));
     eng::draw_set_alpha(1);
     obj_Jugador* p = player();
-    if (eng::eq(stat, kStatHealth) && p) draw_text_outline_soft(x, y + 18, eng::string(p->stats) + " " + stat_text);
+    if (eng::eq(stat, kStatHealth) && p) {
+        eng::draw_set_valign(eng::fa_top);
+        draw_text_outline_soft(x, y + 18, eng::string(p->stats) + " " + stat_text);
+        eng::draw_set_valign(eng::fa_middle);
+    }
     if (eng::truthy(devices)) {
         eng::draw_set_alpha(alpha);
         if (eng::eq(stat, kStatHealth)) draw_text_outline_soft(x, y - 50 + bob, std::string(kLevelUpHint));

@@ -14,8 +14,8 @@ namespace {
 using eng::art::Painter;
 using eng::art::Ramp;
 
-constexpr int kCardW = 28, kCardH = 32;
-constexpr int kButtonSize = 16;
+constexpr int kCardW = 28, kCardH = 30;
+constexpr int kButtonSize = 12;
 
 // The card: a framed plate in the kind's colour with its emblem.
 void paint_card(Painter& p, int stat) {
@@ -53,11 +53,11 @@ void paint_card(Painter& p, int stat) {
 // A face button: the pad's left, bottom and right buttons, with the lit one filled.
 void paint_button(Painter& p, int stat) {
     const double c = kButtonSize / 2.0;
-    const double pos[][2] = {{c - 4.5, c}, {c, c + 4.5}, {c + 4.5, c}, {c, c - 4.5}};
+    const double pos[][2] = {{c - 3.5, c}, {c, c + 3.5}, {c + 3.5, c}, {c, c - 3.5}};
     const Ramp lit[] = {Ramp::Blue, Ramp::Green, Ramp::Red};
     for (int k = 0; k < 4; ++k) {
         const bool on = k == stat;
-        p.ellipse(pos[k][0], pos[k][1], on ? 3 : 2.5, on ? 3 : 2.5, on ? lit[stat] : Ramp::Grey, true, on ? 2 : 0);
+        p.ellipse(pos[k][0], pos[k][1], on ? 2.5 : 2, on ? 2.5 : 2, on ? lit[stat] : Ramp::Grey, true, on ? 2 : 0);
     }
 }
 
