@@ -33,6 +33,8 @@ std::string held_items_text(const std::vector<double>& held) {
 void fx_Game_End::create() {
     Alpha = -2;
     Aumento = 0.01;
+    // Over everything in the room and its flashes, under the unlock notices, which stay readable.
+    depth = -1050;
     for (eng::ObjIndex stick : {obj::controlador_Movimiento, obj::controlador_Disparo})
         eng::world().with(stick, [](eng::Instance& s) { eng::instance_destroy(s); });
     eng::world().with(obj::parent_Enemigo, [](eng::Instance& e) { eng::instance_destroy(e); });
