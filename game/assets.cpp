@@ -197,6 +197,8 @@ const SpriteSpec kSprites[] = {
     {spr::sprMusicalBlock, "sprMusicalBlock", 0, 0, 0, 0, 0, 0, 0, 0, 0, "musical block, one colour per tone"},
     {spr::sprWarpBlock, "sprWarpBlock", 0, 0, 0, 0, 0, 0, 0, 0, 0, "warp pad, one rune per pad (0-1 and 2-3 pair)"},
     {spr::sprBombFlower, "sprBombFlower", 0, 0, 0, 0, 0, 0, 0, 0, 0, "bomb flower: frame 0 the plant, frame 1 the bulb"},
+    {spr::sprPotBreak, "sprPotBreak", 0, 0, 0, 0, 0, 0, 0, 0, 0, "a pot bursting into dust and shards, played once"},
+    {spr::sprMusicSpark, "sprMusicSpark", 0, 0, 0, 0, 0, 0, 0, 0, 0, "small four-pointed sparkle rising off a musical block"},
     {spr::spr_Boton_Ingame, "spr_Boton_Ingame", 0, 0, 0, 0, 0, 0, 0, 0, 0, "in-game menu button plate"},
     {spr::spr_Boton_Ingame_Large, "spr_Boton_Ingame_Large", 0, 0, 0, 0, 0, 0, 0, 0, 0,
      "wide in-game menu button plate (DROP, EXIT)"},

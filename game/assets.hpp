@@ -173,6 +173,8 @@ constexpr int sprConveyorBelt = 2531;
 constexpr int sprMusicalBlock = 2532;
 constexpr int sprWarpBlock = 2533;
 constexpr int sprBombFlower = 2534;
+constexpr int sprPotBreak = 2535;
+constexpr int sprMusicSpark = 2536;
 
 // player/
 constexpr int spr_Boton_Ingame = 3000;

@@ -112,6 +112,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     register_exit_sprites();
     register_arena_sprites();
     register_room_sprites();
+    register_room_sounds();
     register_door_sprites();
     register_road_sprites();
     register_trophy_sprites();

@@ -18,11 +18,8 @@ void experience_orb(double x, double y) {
 
 eng::Instance* rising_floor_spike(double x, double y, double rise_after) {
     ++stand_ins().floor_spikes;
-    auto* spike = eng::as<obj_Pinchos_Suelo>(eng::instance_create(x, y, obj::obj_Pinchos_Suelo));
-    if (!spike) return nullptr;
-    spike->alarm[0] = rise_after;
-    spike->destroy_on_animation_end = 1;
-    return spike;
+    if (!eng::world().registry().get(obj::obj_Pinchos_Suelo)) return nullptr;
+    return lay_floor_spike(x, y, rise_after, false);
 }
 
 }  // namespace game::boss_link

@@ -1,4 +1,4 @@
-// Stand-ins: the player's own fields, the pickups, chests and bombs, the player's shots, the floor spikes,
+// Stand-ins: the player's own fields, the pickups, chests and bombs, the player's shots,
 // the HUD and the co-op layer belong to the issues that build them; until then each link does the least
 // the enemies need (an instance when its type is in the game, a record for the tests otherwise).
 #include "enemies/enemy_links.hpp"
@@ -12,6 +12,7 @@
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_links.hpp"
+#include "rooms/obj_Pinchos_Suelo.hpp"
 #include "objects.hpp"
 
 namespace game::enemy_link {
@@ -79,9 +80,18 @@ void bomb_explosion(double x, double y, double scale, bool hurt_player) {
     }
 }
 
-void floor_spike(double, double, double, bool) { ++stand_ins().floor_spikes; }
-bool floor_spike_up(const eng::Instance&) { return false; }
-bool floor_spike_hits_enemies(const eng::Instance&) { return false; }
+void floor_spike(double x, double y, double delay, bool hit_enemies) {
+    ++stand_ins().floor_spikes;
+    lay_floor_spike(x, y, delay, hit_enemies);
+}
+bool floor_spike_up(const eng::Instance& spike) {
+    auto* s = dynamic_cast<const obj_Pinchos_Suelo*>(&spike);
+    return s && !eng::eq(s->Damage, 0);
+}
+bool floor_spike_hits_enemies(const eng::Instance& spike) {
+    auto* s = dynamic_cast<const obj_Pinchos_Suelo*>(&spike);
+    return s && eng::eq(s->hit_enemies, 1);
+}
 
 void mini_beam(double, double, double, double) { ++stand_ins().mini_beams; }
 

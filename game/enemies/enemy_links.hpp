@@ -50,8 +50,8 @@ void create_chest_big(double x, double y, double item);
 void bomb_explosion(double x, double y, double scale, bool hurt_player);
 
 // ---- the room furniture (the room layouts issue) ----
-// A floor spike (obj_Pinchos_Suelo) that rises `delay` frames from now and removes itself once it has
-// sunk back, hurting enemies too when `hit_enemies`.
+// A floor spike (obj_Pinchos_Suelo) that rises `delay` frames from now and removes itself once it is fully
+// raised, hurting enemies (and sparing the player) when `hit_enemies`.
 void floor_spike(double x, double y, double delay, bool hit_enemies);
 // Whether a floor spike is up (its Damage is not 0), and whether it hurts enemies (hit_enemies).
 bool floor_spike_up(const eng::Instance& spike);

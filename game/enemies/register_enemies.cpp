@@ -38,10 +38,10 @@ void register_enemy_objects(eng::Registry& reg) {
                                 .collide(&parent_Enemigo::onFire);
     collide_by_index(base, obj::objBomb, &parent_Enemigo::onBomb);
     collide_by_index(base, obj::obj_Pinchos_Suelo, &parent_Enemigo::onFloorSpikes);
-    // Of the three spike hazards of the furniture, the spike tiles and the spike blocks hurt enemies
-    // under item 174; the ball block does not.
+    // Of the three spike hazards of the furniture, the spike tiles and the ball blocks hurt enemies under
+    // item 174; a spike block never does.
     collide_by_index(base, obj::obj_Pinchos, &parent_Enemigo::onSpikeHazard);
-    collide_by_index(base, obj::objSpikeBlock, &parent_Enemigo::onSpikeHazard);
+    collide_by_index(base, obj::obj_BallBlock, &parent_Enemigo::onSpikeHazard);
     reg.add<obj_Skeleton, parent_Enemigo>();
 
     reg.add<obj_Jefe_Fuego>();

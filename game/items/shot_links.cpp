@@ -1,5 +1,4 @@
-// Stand-ins: the musical puzzle belongs to the issue that builds it; until then its link does the least
-// the shots need (nothing).
+// The shots' links to what they touch outside themselves; each body is its owner's operation.
 #include "items/shot_links.hpp"
 
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "rooms/obj_Bloqueador.hpp"
 #include "rooms/obj_Bloqueador_Activado_Azul.hpp"
 #include "rooms/obj_Bloqueador_Activado_Rojo.hpp"
+#include "rooms/obj_MusicalBlock.hpp"
 
 namespace game::shot_link {
 
@@ -27,7 +27,9 @@ bool block_spawnable(const eng::Instance& block) {
     auto* b = dynamic_cast<const obj_Bloqueador*>(&block);
     return b && eng::truthy(b->Spawnable);
 }
-void musical_block_strike(eng::Instance&) {}
+void musical_block_strike(eng::Instance& block) {
+    if (auto* b = dynamic_cast<obj_MusicalBlock*>(&block)) game::musical_block_strike(*b);
+}
 bool door_secret(const eng::Instance& door) { return door_is_secret(door); }
 void door_open(eng::Instance& door) { game::door_open(door); }
 void switch_block_push(eng::Instance& block) {

@@ -1,8 +1,10 @@
 #include "rooms/objBombFlower.hpp"
 
 #include "assets.hpp"
+#include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
+#include "rooms/rooms_links.hpp"
 
 namespace game {
 
@@ -11,6 +13,31 @@ void objBombFlower::create() {
     image_speed = 0;
     bomb = 1;
     depth = -y;
+}
+
+void objBombFlower::step() {
+    if (bomb < 1)
+        bomb += kGrowth;
+    else
+        bomb = 1;
+}
+
+bool objBombFlower::ripe() const { return eng::eq(bomb, 1); }
+
+void objBombFlower::drop() {
+    rooms_link::make(x, y - 6, obj::objBomb);
+    bomb = 0;
+    alarm[1] = kFlash;
+}
+
+void objBombFlower::onShot(eng::Instance& shot) {
+    if (!ripe()) return;
+    drop();
+    eng::instance_destroy(shot);
+}
+
+void objBombFlower::onBlast(eng::Instance&) {
+    if (ripe()) drop();
 }
 
 // The bulb grows from nothing under the plant; for a few frames after a drop both flash white.

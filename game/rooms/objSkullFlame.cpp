@@ -4,20 +4,48 @@
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
 #include "rooms/room_props.hpp"
+#include "rooms/rooms_links.hpp"
 
 namespace game {
 
 namespace {
 constexpr int kSkullSprites[4] = {spr::sprSkullFlameDown, spr::sprSkullFlameRight, spr::sprSkullFlameLeft,
                                   spr::sprSkullFlameUp};
-}
+// The mouth by facing, from the skull's corner, and the fireball's heading.
+struct Mouth {
+    double dx, dy, heading;
+};
+constexpr Mouth kMouths[4] = {{12, 24, 270}, {24, 12, 0}, {0, 12, 180}, {12, 0, 90}};
+}  // namespace
 
 void objSkullFlame::create() {
     dir = eng::irandom(3);
     sprite_index = kSkullSprites[int(dir)];
-    image_speed = 0.3;  // charging from the start
+    image_speed = kChargeSpeed;  // charging from the start
     solid = true;
     stand_on_floor(*this);
+}
+
+void objSkullFlame::step() {
+    // The animation advances after the step, so taking one step back each frame holds the skull still (at
+    // the very start of a charge, -speed comes back to exactly 0 and never wraps into a shot).
+    if (!eng::instance_exists(obj::fxTransition2)) return;
+    const double held = image_index - image_speed;
+    image_index = held < 0 ? -image_speed : held;
+}
+
+void objSkullFlame::animationEnd() {
+    if (rooms_link::player() && !rooms_link::player_has_item(ITEM_SHUT_UP)) {
+        const int d = dir < 0 ? 0 : dir > 3 ? 3 : int(dir);
+        rooms_link::enemy_fireball(x + kMouths[d].dx, y + kMouths[d].dy, kMouths[d].heading);
+    }
+    image_index = 0;
+    image_speed = 0;
+    alarm[0] = 150 + eng::random(150);
+}
+
+void objSkullFlame::alarmEvent(int n) {
+    if (n == 0) image_speed = kChargeSpeed;
 }
 
 void objSkullFlame::fields(eng::Archive& a) {

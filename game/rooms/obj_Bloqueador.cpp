@@ -19,6 +19,12 @@ void obj_Bloqueador::create() {
     if (rooms_link::player() && eng::truthy(rooms_link::player_pet_bonus_block_monster())) Spawnable = 0;
 }
 
+void obj_Bloqueador::animationEnd() {
+    if (sprite_index != spr::sprBlockMonsterAppears) return;
+    rooms_link::enemy_create(x + 12, y + 12, ENEMY_BLOCK_MONSTER);
+    eng::instance_destroy(this);
+}
+
 void obj_Bloqueador::fields(eng::Archive& a) {
     parent_Solid::fields(a);
     a("Spawnable", Spawnable);

@@ -10,7 +10,12 @@ class obj_Bloqueador : public parent_Solid {
 public:
     TOWER_OBJECT(obj_Bloqueador)
     void create() override;
+    // The end of the appearing animation (sprBlockMonsterAppears, set by a shot) lets the block monster out
+    // at the cell's centre and removes the block; the end of any other animation does nothing.
+    void animationEnd() override;
     void fields(eng::Archive& a) override;
+
+    static constexpr double ENEMY_BLOCK_MONSTER = 27;
 
     double Spawnable = 0;  // 1: the block hides a block monster
 };

@@ -1,19 +1,18 @@
 // A blue switch block at a layout cell's centre: it starts sunk and open, and switches with the red ones
-// every 120 frames.
+// every 120 frames. It lies flat under what moves from the moment it starts to sink.
 #pragma once
 #include "objects.hpp"
-#include "rooms/parent_Solid.hpp"
+#include "rooms/switch_block.hpp"
 
 namespace game {
 
-class obj_Bloqueador_Activado_Azul : public parent_Solid {
+class obj_Bloqueador_Activado_Azul : public SwitchBlock {
 public:
     TOWER_OBJECT(obj_Bloqueador_Activado_Azul)
     void create() override;
-    void fields(eng::Archive& a) override;
 
-    double Abierto = 0;  // 1 raised, 0 sunk
-    double pushed = 0;   // 1 once a shot has pushed it down for the rest of the visit
+protected:
+    bool lies_flat() const override;
 };
 
 }  // namespace game

@@ -1,19 +1,18 @@
 // A red switch block at a layout cell's centre: it starts raised and solid, and switches with the blue ones
-// every 120 frames.
+// every 120 frames. It lies flat under what moves only while fully sunk (frame 4).
 #pragma once
 #include "objects.hpp"
-#include "rooms/parent_Solid.hpp"
+#include "rooms/switch_block.hpp"
 
 namespace game {
 
-class obj_Bloqueador_Activado_Rojo : public parent_Solid {
+class obj_Bloqueador_Activado_Rojo : public SwitchBlock {
 public:
     TOWER_OBJECT(obj_Bloqueador_Activado_Rojo)
     void create() override;
-    void fields(eng::Archive& a) override;
 
-    double Abierto = 1;  // 1 raised, 0 sunk
-    double pushed = 0;   // 1 once a shot has pushed it down for the rest of the visit
+protected:
+    bool lies_flat() const override;
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@ class obj_Pinchos : public eng::Instance {
 public:
     TOWER_OBJECT(obj_Pinchos)
     void create() override;
+    // Whatever removes them: four smoke puffs about the cell's centre.
+    void destroy() override;
 };
 
 }  // namespace game

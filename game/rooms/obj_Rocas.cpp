@@ -4,6 +4,7 @@
 #include "core/globals.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
+#include "rooms/breakables.hpp"
 #include "rooms/room_props.hpp"
 
 namespace game {
@@ -17,6 +18,11 @@ void obj_Rocas::create() {
     Posicion_i = global.Posicion_i;
     Posicion_j = global.Posicion_j;
     alarm[0] = 3;  // the grace timer: broken before it runs out, the prop drops nothing
+}
+
+void obj_Rocas::destroy() {
+    static const RockLikeBreak how{double(kIndex), 8, spr::sprFxRock, snd::sndRockDestroy};
+    rock_like_destroyed(*this, Posicion_i, Posicion_j, how);
 }
 
 void obj_Rocas::fields(eng::Archive& a) {

@@ -75,6 +75,9 @@ std::vector<RoomSprite> build_table() {
     t.push_back(small(sprFxRock, 4));
     t.push_back(small(sprBones, 4));
     t.push_back(small(sprPotPiece, 4));
+    // The pot's one-shot break and the melody's sparks.
+    t.push_back(centred(sprPotBreak, 5, 0.3));
+    t.push_back(small(sprMusicSpark, 4));
     return t;
 }
 

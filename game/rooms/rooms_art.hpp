@@ -24,6 +24,8 @@ const std::vector<RoomSprite>& room_sprites();
 void register_room_sprite_geometry();
 // The entries with their painted frames.
 void register_room_sprites();
+// The furniture's sounds (each unless another module made it first).
+void register_room_sounds();
 // One painted frame.
 eng::Image paint_room_frame(int index, int frame);
 

@@ -1,10 +1,18 @@
+// Stand-ins: the chests and the player's hurt routine belong to the issues that build them; until then each
+// link does the least the furniture needs (an instance when the type is in the game, a record for the tests).
 #include "rooms/rooms_links.hpp"
 
 #include "dungeon/grid_queries.hpp"
+#include "dungeon/room_memory.hpp"
+#include "enemies/enemy_spawn.hpp"
+#include "enemies/obj_MageSkeleton_Fireball.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
 #include "engine/random/random.hpp"
 #include "items/item_pools.hpp"
+#include "items/item_scripts.hpp"
 #include "objects.hpp"
+#include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
 
 namespace game::rooms_link {
@@ -19,20 +27,75 @@ eng::Instance* player() {
     return w ? w->first(obj::obj_Jugador) : nullptr;
 }
 
+namespace {
+obj_Jugador* the_player() { return dynamic_cast<obj_Jugador*>(player()); }
+}  // namespace
+
 double player_pet_bonus_block_monster() {
-    auto* p = dynamic_cast<obj_Jugador*>(player());
+    obj_Jugador* p = the_player();
     return p ? p->Pet_Bonus_BlockMonster : 0;
 }
 double player_pet_bonus_pot_monster() {
-    auto* p = dynamic_cast<obj_Jugador*>(player());
+    obj_Jugador* p = the_player();
     return p ? p->Pet_Bonus_PotMonster : 0;
 }
-
-double current_cell_visited() {
-    return check_room_visited("centro");
+double player_pet_bonus_spider() {
+    obj_Jugador* p = the_player();
+    return p ? p->Pet_Bonus_Spider : 0;
 }
-double current_cell_code() {
-    return check_room("centro");
+
+bool player_has_item(double id) { return game::player_has_item(id); }
+bool player_has_pet(double id) { return game::player_has_pet(id); }
+
+double player_flying() {
+    obj_Jugador* p = the_player();
+    return p ? p->Flying : 0;
+}
+
+void player_heal(double amount) {
+    if (obj_Jugador* p = the_player()) p->HP = eng::min(p->HP + amount, p->HP_Max);
+}
+
+void player_charge_one() {
+    obj_Jugador* p = the_player();
+    if (p && p->Cargas < p->Cargas_Max) p->Cargas += 1;
+}
+
+// Stand-in until the player's hurt pipeline lands: the call is recorded.
+void player_hurt(double damage, eng::Instance& source) { stand_ins().hurts.push_back({damage, source.id}); }
+
+void hud_flash_hearts() {
+    if (eng::Instance* ui = eng::world().first(obj::control_UI)) ui->alarm[1] = 10;
+}
+
+void spawn_rocket(double n) { game::spawn_rocket(n); }
+
+double current_cell_visited() { return check_room_visited("centro"); }
+double current_cell_code() { return check_room("centro"); }
+void room_memory_append(double kind, double i, double j, double x, double y) {
+    game::room_memory_append(kind, i, j, x, y);
+}
+
+eng::Instance* make(double x, double y, eng::ObjIndex type) {
+    stand_ins().made.push_back({x, y, type});
+    if (!eng::world().registry().get(type)) return nullptr;
+    return eng::world().create(x, y, type);
+}
+
+eng::Instance* enemy_create(double x, double y, double id) { return game::enemy_create(x, y, id); }
+eng::Instance* spawn(double x, double y, double id) { return game::spawn(x, y, id); }
+
+double enemy_height(const eng::Instance& enemy) {
+    auto* e = dynamic_cast<const parent_Enemigo*>(&enemy);
+    return e ? e->Altura : 0;
+}
+
+eng::Instance* enemy_fireball(double x, double y, double dir) {
+    auto* f = eng::instance_create<obj_MageSkeleton_Fireball>(x, y);
+    if (!f || !f->alive()) return nullptr;
+    f->Direction = dir;
+    f->image_angle = dir;
+    return f;
 }
 
 // Stand-in until the chests land: the two kinds of a room's chest cell, with equal chance (one draw).

@@ -1165,6 +1165,38 @@ eng::Image skull_flame(int dir, int frame) {
     return c.img;
 }
 
+// A pot bursting: a puff of clay dust that spreads and thins, with shards flying out of it.
+eng::Image pot_burst(int frame) {
+    Canvas c(C, C);
+    const uint32_t s = seed_of(830, frame);
+    const double r = 3 + frame * 2.2;
+    for (int y = 0; y < C; ++y)
+        for (int x = 0; x < C; ++x) {
+            double d = std::hypot(x + 0.5 - 12, y + 0.5 - 13) / r;
+            if (d >= 1 || noise(s, x, y) < 0.25 + frame * 0.14) continue;
+            c.set(x, y, mix(shade(kClay, 1.25), {236, 214, 180}, d), clamp255(230 * (1 - frame / 5.0)));
+        }
+    for (int k = 0; k < 6; ++k) {
+        double a = k * 1.047 + noise(s, k, 9), far = 2 + frame * 2.4;
+        int sx = int(12 + std::cos(a) * far), sy = int(13 + std::sin(a) * far * 0.8);
+        c.rect(sx, sy, sx + 1, sy, shade(kClay, 0.8));
+    }
+    return c.img;
+}
+
+// A sparkle of the melody: a four-pointed star that shrinks to a dot, white so a tint colours it.
+eng::Image music_spark(int frame) {
+    Canvas c(8, 8);
+    const int arm = 3 - frame;
+    for (int k = -arm; k <= arm; ++k) {
+        const int a = 255 - std::abs(k) * 50;
+        c.set(4 + k, 4, {255, 255, 255}, a);
+        c.set(4, 4 + k, {255, 255, 255}, a);
+    }
+    c.set(4, 4, {255, 255, 255});
+    return c.img;
+}
+
 eng::Image decoration(int frame) {
     Canvas c(C, C);
     switch (frame) {
@@ -1297,6 +1329,10 @@ eng::Image paint_room_frame(int index, int frame) {
             return debris(1, frame);
         case sprPotPiece:
             return debris(2, frame);
+        case sprPotBreak:
+            return pot_burst(frame);
+        case sprMusicSpark:
+            return music_spark(frame % 4);
         default:
             break;
     }

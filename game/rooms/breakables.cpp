@@ -1,0 +1,63 @@
+#include "rooms/breakables.hpp"
+
+#include "core/helpers.hpp"
+#include "core/objFloorDetail.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/api.hpp"
+#include "objects.hpp"
+#include "rooms/rooms_links.hpp"
+
+namespace game {
+
+namespace {
+constexpr double CELL_BOSS = 3;
+}  // namespace
+
+void drop_heart(double x, double y) {
+    if (eng::irandom(3) < 3)
+        rooms_link::make(x, y, obj::obj_Salud);
+    else
+        rooms_link::make(x, y, eng::choose({obj::obj_ShieldHeart, obj::obj_SkullHeart, obj::obj_TimeHeart}));
+}
+
+void drop_key_or_bomb(double x, double y) {
+    rooms_link::make(x, y, eng::choose({obj::obj_Key, obj::obj_PickupBomb}));
+}
+
+void scatter_debris(const eng::Instance& prop, int sprite, int count) {
+    const double x = prop.x, y = prop.y;
+    for (int k = 0; k < count; ++k) {
+        auto* d = eng::instance_create<objFloorDetail>(x, y);
+        if (!d || !d->alive()) continue;
+        d->sprite_index = sprite;
+        d->image_index = eng::irandom(eng::max(0, d->image_number() - 1));
+        d->vx += 0.75 * (-2 + eng::random(4));
+        d->vy += 0.75 * (-2 + eng::random(4));
+        d->image_angle = eng::random(359);
+    }
+}
+
+void rock_like_destroyed(eng::Instance& prop, double cell_i, double cell_j, const RockLikeBreak& how) {
+    if (!rooms_link::player()) return;
+    const double x = prop.x, y = prop.y;
+    rooms_link::room_memory_append(how.kind, cell_i, cell_j, x, y);
+    if (prop.alarm[0] > 0) return;  // broken within its grace: recorded, nothing more
+    if (!eng::eq(rooms_link::current_cell_code(), CELL_BOSS)) {
+        const double drop = eng::choose({0.0, 0.0, 1.0, 2.0});
+        if (eng::random(100) < how.drop_chance) {
+            if (eng::eq(drop, 0))
+                rooms_link::make(x, y, obj::obj_Moneda);
+            else if (eng::eq(drop, 1))
+                drop_heart(x, y);
+            else
+                drop_key_or_bomb(x, y);
+        } else if (chance(2)) {
+            rooms_link::create_chest_big(x, y, rooms_link::get_random_item_from_pool("all"));
+        }
+    }
+    scatter_debris(prop, how.debris, int(eng::irandom_range(8, 12)));
+    eng::audio_stop_sound(how.sound);
+    eng::audio_play_sound(how.sound, 0, false);
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+// The furniture's sounds, synthesised at start-up: the breaking props, the switch click, the warp, the
+// turret's beam and the four tones of the melody puzzle, which are the notes C5, E5, G5 and C6 (a major
+// chord, so any melody of them sounds in tune).
+#include "assets.hpp"
+#include "engine/audio/audio.hpp"
+#include "rooms/rooms_art.hpp"
+
+namespace game {
+
+namespace {
+
+using eng::audio::SfxKind;
+using eng::audio::Wave;
+
+void preset(int index, const char* name, SfxKind kind) {
+    if (!eng::audio::sound_exists(index)) eng::audio::add_sfx(name, index, kind, uint32_t(index));
+}
+
+// A struck bell-like tone: a quick attack, a short ring and a long fade, with a touch of vibrato.
+eng::audio::SfxParams tone(double hz) {
+    eng::audio::SfxParams p;
+    p.wave = Wave::Triangle;
+    p.freq = hz;
+    p.attack = 0.004;
+    p.sustain = 0.1;
+    p.punch = 0.35;
+    p.decay = 0.5;
+    p.vib_depth = 0.004;
+    p.vib_speed = 6;
+    p.volume = 0.45;
+    return p;
+}
+
+// Clay breaking: a burst of filtered noise over a falling knock.
+eng::audio::SfxParams clay(double hz) {
+    eng::audio::SfxParams p;
+    p.wave = Wave::Noise;
+    p.freq = hz;
+    p.slide = -1.5;
+    p.attack = 0.002;
+    p.sustain = 0.04;
+    p.punch = 0.5;
+    p.decay = 0.22;
+    p.lowpass = 0.55;
+    p.volume = 0.5;
+    return p;
+}
+
+void custom(int index, const char* name, const eng::audio::SfxParams& p) {
+    if (eng::audio::sound_exists(index)) return;
+    eng::audio::SoundDef d;
+    d.name = name;
+    d.index = index;
+    d.sfx = p;
+    eng::audio::add_sound(d);
+}
+
+}  // namespace
+
+void register_room_sounds() {
+    custom(snd::sndMusicalBlock1, "sndMusicalBlock1", tone(523.25));   // C5
+    custom(snd::sndMusicalBlock2, "sndMusicalBlock2", tone(659.26));   // E5
+    custom(snd::sndMusicalBlock3, "sndMusicalBlock3", tone(783.99));   // G5
+    custom(snd::sndMusicalBlock4, "sndMusicalBlock4", tone(1046.50));  // C6
+    custom(snd::snd_Vasija_01, "snd_Vasija_01", clay(1400));
+    custom(snd::snd_Vasija_02, "snd_Vasija_02", clay(1100));
+    preset(snd::sndRockDestroy, "sndRockDestroy", SfxKind::Explosion);
+    preset(snd::sndBonesDestroy, "sndBonesDestroy", SfxKind::Hit);
+    preset(snd::snd_Interruptor, "snd_Interruptor", SfxKind::Select);
+    preset(snd::snd_Eye_Die, "snd_Eye_Die", SfxKind::Bubble);
+    preset(snd::snd_Laser2, "snd_Laser2", SfxKind::Laser);
+    preset(snd::snd_Heal, "snd_Heal", SfxKind::Pickup);
+    preset(snd::sprSpikeBlockHit, "sprSpikeBlockHit", SfxKind::Thud);
+}
+
+}  // namespace game
