@@ -1,0 +1,189 @@
+// A headless world for the furniture tests: the rooms' types with their sprites' geometry and sounds, the
+// effects, the enemies and the player's shot, the player and the floor controller without their own
+// behaviour, a plain solid wall, a stand-in sliding transition, and the normal fight room.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "assets.hpp"
+#include "core/globals.hpp"
+#include "core/pools.hpp"
+#include "core/register_presentation.hpp"
+#include "dungeon/control_Dungeon.hpp"
+#include "dungeon/register_dungeon.hpp"
+#include "enemies/enemy_links.hpp"
+#include "enemies/register_enemies.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/api.hpp"
+#include "engine/gfx/sprite_bank.hpp"
+#include "engine/store/ini.hpp"
+#include "items/obj_Jugador_Disparo.hpp"
+#include "items/parent_Bullet.hpp"
+#include "objects.hpp"
+#include "player/obj_Jugador.hpp"
+#include "player/parent_Jugador.hpp"
+#include "player/register_player.hpp"
+#include "rooms/parent_Solid.hpp"
+#include "rooms/register_rooms.hpp"
+#include "rooms/rooms_art.hpp"
+#include "rooms/rooms_links.hpp"
+#include "rooms_index.hpp"
+
+namespace furnituretest {
+
+constexpr int kPlayerSprite = 9701, kWallSprite = 9702;
+
+// The player with its fields and none of its behaviour: a 10 x 10 box around its position.
+struct TestPlayer : game::obj_Jugador {
+    void create() override { sprite_index = kPlayerSprite; }
+    void step() override {}
+    void endStep() override {}
+    void alarmEvent(int) override {}
+    void destroy() override {}
+    void roomStart() override {}
+    void draw() override {}
+    void userEvent(int) override {}
+    void keyPressed(int) override {}
+};
+
+// The floor controller with its fields and none of its duties.
+struct TestFloor : game::control_Dungeon {
+    void create() override { persistent = true; }
+    void step() override {}
+    void alarmEvent(int) override {}
+    void roomStart() override {}
+    void roomEnd() override {}
+};
+
+// A 24 x 24 wall of the solid family, its box from its position (as a layout block).
+struct TestWall : game::parent_Solid {
+    static constexpr eng::ObjIndex kIndex = 1230;
+    static constexpr const char* kName = "TestWall";
+    void create() override {
+        sprite_index = kWallSprite;
+        solid = true;
+    }
+};
+
+// The sliding room transition's index without its behaviour.
+struct TestTransition : eng::Instance {
+    TOWER_OBJECT(fxTransition2)
+};
+
+inline void add_test_sprite(int index, int w, int h, double xo, double yo) {
+    eng::SpriteInfo s;
+    s.index = index;
+    s.name = "test";
+    s.frames = 1;
+    s.width = w;
+    s.height = h;
+    s.xorig = xo;
+    s.yorig = yo;
+    s.bbox_left = 0;
+    s.bbox_top = 0;
+    s.bbox_right = w - 1;
+    s.bbox_bottom = h - 1;
+    eng::sprites().add(s);
+}
+
+class FurnitureWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::log_set_quiet(true);
+        eng::ini_forget_cache();
+        eng::audio::reset();
+        eng::audio::set_device_active(false);
+        game::global = game::Globals{};
+        game::global.Quality = 1;
+        game::global.Mapa_Tipo = 1;
+        game::global.Posicion_i = 7;
+        game::global.Posicion_j = 7;
+        game::rooms_link::stand_ins() = {};
+        game::enemy_link::stand_ins() = {};
+        game::set_master_pools();
+        game::reset_run_pools();
+        game::install_enemies();
+        game::register_room_sprite_geometry();
+        game::register_room_sounds();
+        add_test_sprite(kPlayerSprite, 10, 10, 5, 5);
+        add_test_sprite(kWallSprite, 24, 24, 0, 0);
+
+        reg.add<game::parent_Jugador>();
+        reg.add<TestPlayer, game::parent_Jugador>();
+        reg.add<game::parent_Bullet>();
+        reg.add<game::obj_Jugador_Disparo, game::parent_Bullet>();
+        reg.add<TestFloor>();
+        reg.add<TestTransition>();
+        game::register_core_presentation(reg);
+        game::register_enemy_objects(reg);
+        game::register_rooms_objects(reg);
+        reg.add<TestWall, game::parent_Solid>();
+        ASSERT_TRUE(reg.finalize());
+        w = std::make_unique<eng::World>(reg);
+        eng::set_current_world(w.get());
+        eng::audio::install(*w);
+        game::RoomTable rooms;
+        for (size_t k = 0; k < game::kRoomNameCount; ++k) {
+            int index = game::kRoomNames[k].index;
+            if (size_t(index) >= rooms.size()) rooms.resize(size_t(index) + 1);
+            rooms[size_t(index)].index = index;
+            rooms[size_t(index)].name = game::kRoomNames[k].name;
+        }
+        game::install_dungeon_rooms(rooms);
+        for (eng::RoomDef& r : rooms)
+            if (r.index >= 0) w->add_room(std::move(r));
+        w->start(game::rm::room_Normal);
+        game::install_player_finder();
+        floor = w->create<TestFloor>(0, 0);
+        floor->Dungeon[7][7] = 1;  // a normal cell, not visited yet
+        w->view = eng::View{0, 0, w->room_width, w->room_height, true};
+        eng::random_set_seed(777);
+    }
+    void TearDown() override {
+        game::set_item_player_finder(nullptr);
+        eng::audio::reset();
+        w.reset();
+        eng::set_current_world(nullptr);
+        game::global = game::Globals{};
+        game::rooms_link::stand_ins() = {};
+    }
+
+    TestPlayer* make_player(double x = 60, double y = 60) {
+        TestPlayer* p = w->create<TestPlayer>(x, y);
+        p->persistent = true;
+        return p;
+    }
+    // The player holds these items (slot 0 holds its 0).
+    void hold(std::vector<double> items) {
+        items.insert(items.begin(), 0);
+        floor->Jugador_Items = std::move(items);
+    }
+    template <class T>
+    T* make(double x, double y) {
+        return w->create<T>(x, y);
+    }
+    void frame() {
+        eng::input().begin_frame(eng::RawInput{});
+        w->frame();
+    }
+    void frames(int n) {
+        for (int k = 0; k < n; ++k) frame();
+    }
+    int count(eng::ObjIndex type) const { return eng::instance_number(type); }
+    // How many instances of a type the furniture asked another subsystem for (pickups, bombs).
+    int made(eng::ObjIndex type) const {
+        int n = 0;
+        for (const auto& m : game::rooms_link::stand_ins().made) n += m.type == type ? 1 : 0;
+        return n;
+    }
+    int made_total() const { return int(game::rooms_link::stand_ins().made.size()); }
+    bool alive(double id) const { return eng::instance_exists(id); }
+
+    TestFloor* floor = nullptr;
+    eng::Registry reg;
+    std::unique_ptr<eng::World> w;
+};
+
+}  // namespace furnituretest
