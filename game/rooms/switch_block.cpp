@@ -48,10 +48,12 @@ void SwitchBlock::step() {
         image_index = 4;
         image_speed = 0;
     }
+    // Held flat: the rise the timer may have begun this frame is not shown either.
     if (eng::truthy(pushed) || rooms_link::player_has_item(ITEM_GET_DOWN)) {
         Abierto = 0;
         solid = false;
         image_index = 4;
+        image_speed = 0;
     }
 }
 
