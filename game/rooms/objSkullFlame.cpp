@@ -27,11 +27,8 @@ void objSkullFlame::create() {
 }
 
 void objSkullFlame::step() {
-    // The animation advances after the step, so taking one step back each frame holds the skull still (at
-    // the very start of a charge, -speed comes back to exactly 0 and never wraps into a shot).
-    if (!eng::instance_exists(obj::fxTransition2)) return;
-    const double held = image_index - image_speed;
-    image_index = held < 0 ? -image_speed : held;
+    // The animation advances after the step, so taking one step back each frame holds the skull still.
+    if (eng::instance_exists(obj::fxTransition2)) image_index -= image_speed;
 }
 
 void objSkullFlame::animationEnd() {
