@@ -33,7 +33,7 @@
 
 namespace furnituretest {
 
-constexpr int kPlayerSprite = 9701, kWallSprite = 9702;
+constexpr int kPlayerSprite = 9701, kWallSprite = 9702, kBlastSprite = 9703;
 
 // The player with its fields and none of its behaviour: a 10 x 10 box around its position.
 struct TestPlayer : game::obj_Jugador {
@@ -72,7 +72,13 @@ struct TestTransition : eng::Instance {
     TOWER_OBJECT(fxTransition2)
 };
 
-inline void add_test_sprite(int index, int w, int h, double xo, double yo) {
+// A bomb blast's index without its behaviour: a 48 x 48 box about its position.
+struct TestBlast : eng::Instance {
+    TOWER_OBJECT(objBombExplosion)
+    void create() override { sprite_index = kBlastSprite; }
+};
+
+inline void add_test_sprite(int index, int w, int h, double xo, double yo, int inset = 0) {
     eng::SpriteInfo s;
     s.index = index;
     s.name = "test";
@@ -81,10 +87,10 @@ inline void add_test_sprite(int index, int w, int h, double xo, double yo) {
     s.height = h;
     s.xorig = xo;
     s.yorig = yo;
-    s.bbox_left = 0;
-    s.bbox_top = 0;
-    s.bbox_right = w - 1;
-    s.bbox_bottom = h - 1;
+    s.bbox_left = inset;
+    s.bbox_top = inset;
+    s.bbox_right = w - 1 - inset;
+    s.bbox_bottom = h - 1 - inset;
     eng::sprites().add(s);
 }
 
@@ -109,6 +115,9 @@ protected:
         game::register_room_sounds();
         add_test_sprite(kPlayerSprite, 10, 10, 5, 5);
         add_test_sprite(kWallSprite, 24, 24, 0, 0);
+        add_test_sprite(kBlastSprite, 48, 48, 24, 24);
+        // The standard shot's mask as the player's art makes it (8 x 8, its box inset by 1).
+        if (!eng::sprites().get(game::spr::sprBullet)) add_test_sprite(game::spr::sprBullet, 8, 8, 4, 4, 1);
 
         reg.add<game::parent_Jugador>();
         reg.add<TestPlayer, game::parent_Jugador>();
@@ -116,6 +125,7 @@ protected:
         reg.add<game::obj_Jugador_Disparo, game::parent_Bullet>();
         reg.add<TestFloor>();
         reg.add<TestTransition>();
+        reg.add<TestBlast>();
         game::register_core_presentation(reg);
         game::register_enemy_objects(reg);
         game::register_rooms_objects(reg);
