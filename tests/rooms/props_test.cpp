@@ -209,7 +209,7 @@ TEST_F(Props, APotMonsterWakesOnlyOnTheBasementFloorsNearAndInSightOfThePlayer) 
     struct Case {
         const char* name;
         double floor_type;
-        double player_x;     // the pot stands at (192, 120), the player on its row
+        double player_x;     // the pot stands at (192, 120), the player on its row (-1: none)
         bool wall_between;  // a solid piece on the line at x = 216
         bool wakes;
     };
@@ -219,13 +219,14 @@ TEST_F(Props, APotMonsterWakesOnlyOnTheBasementFloorsNearAndInSightOfThePlayer) 
         {"48 px between the boxes", 7, 192 + 7 + 48 + 5, false, false},
         {"47 px between them", 7, 192 + 7 + 47 + 5, false, true},
         {"behind a wall", 7, 250, true, false},
+        {"without a player", 7, -1, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clear(obj::parent_Jugador);
         clear(TestWall::kIndex);
         global.Mapa_Tipo = c.floor_type;
-        make_player(c.player_x, 120);
+        if (c.player_x >= 0) make_player(c.player_x, 120);
         if (c.wall_between) make<TestWall>(216, 110);
         auto* pot = make<game::obj_Vasija>(180, 108);
         pot->potMonster = 1;
