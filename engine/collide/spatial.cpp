@@ -2,31 +2,54 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng {
 
 namespace {
 constexpr double kMargin = 512;
 constexpr int kMaxSpan = 24;  // boxes wider than this many cells go to the overflow list
+// A position may land in the cell next to the one its coordinate strictly belongs to when the subtraction
+// of the grid origin rounds; distance bounds of cells are widened by this much so they stay lower bounds.
+constexpr double kSlack = 1.0 / 1024;
+
+template <class E>
+size_t find_in(const std::vector<E>& v, const Instance* i, size_t hint) {
+    if (hint < v.size() && v[hint].inst == i) return hint;
+    for (size_t k = 0; k < v.size(); ++k)
+        if (v[k].inst == i) return k;
+    return v.size();
+}
+
+template <class E>
+void swap_remove(std::vector<E>& v, size_t k) {
+    if (k >= v.size()) return;
+    v[k] = v.back();
+    v.pop_back();
+}
 
 }  // namespace
 
 void SpatialIndex::reset(double room_w, double room_h) {
     for (Instance* i : members_) i->sp_state_ = 0;
-    for (auto& c : points_)
-        for (auto& p : c) p.inst->pt_cell_ = -2;
+    for (size_t c = 0; c < size_t(pcols_) * size_t(prows_); ++c)
+        points_.each(c, [](const Point& p) { p.inst->pt_cell_ = -2; });
     for (auto& p : point_overflow_) p.inst->pt_cell_ = -2;
     members_.clear();
     overflow_.clear();
     point_overflow_.clear();
     ox_ = -kMargin;
     oy_ = -kMargin;
-    cols_ = int(std::ceil((std::max(room_w, 1.0) + 2 * kMargin) / kCell));
-    rows_ = int(std::ceil((std::max(room_h, 1.0) + 2 * kMargin) / kCell));
-    cells_.assign(size_t(cols_) * size_t(rows_), {});
+    auto cells = [](double extent, double cell) {
+        double n = std::ceil((std::max(extent, 1.0) + 2 * kMargin) / cell);
+        return n < kMaxCells ? int(n) : kMaxCells;  // NaN sizes take the largest grid as well
+    };
+    cols_ = cells(room_w, kCell);
+    rows_ = cells(room_h, kCell);
+    boxes_.assign(size_t(cols_) * size_t(rows_));
     pcols_ = int(std::ceil(cols_ * kCell / kPointCell));
     prows_ = int(std::ceil(rows_ * kCell / kPointCell));
-    points_.assign(size_t(pcols_) * size_t(prows_), {});
+    points_.assign(size_t(pcols_) * size_t(prows_));
 }
 
 void SpatialIndex::cell_range(const BBox& b, int& x0, int& y0, int& x1, int& y1) const {
@@ -44,86 +67,166 @@ void SpatialIndex::cell_range(const BBox& b, int& x0, int& y0, int& x1, int& y1)
     y1 = cell((b.bottom - oy_) * inv, rows_);
 }
 
-SpatialIndex::Entry SpatialIndex::entry_for(Instance* i, const BBox& b, int x0, int y0) {
-    // Rounding to float may move an edge by a fraction of a pixel; queries widen their box by a pixel.
-    return Entry{float(b.left), float(b.top), float(b.right), float(b.bottom), i, int16_t(x0), int16_t(y0)};
+int SpatialIndex::point_cell(double px, double py) const {
+    const double fx = (px - ox_) / kPointCell, fy = (py - oy_) / kPointCell;
+    if (!(fx >= 0 && fx < pcols_ && fy >= 0 && fy < prows_)) return -1;
+    return int(fy) * pcols_ + int(fx);
+}
+
+void SpatialIndex::members_add(Instance* i) {
+    i->member_slot_ = uint32_t(members_.size());
+    members_.push_back(i);
+}
+
+void SpatialIndex::members_drop(Instance* i) {
+    size_t slot = i->member_slot_;
+    if (slot < members_.size() && members_[slot] == i) {
+        members_[slot] = members_.back();
+        members_[slot]->member_slot_ = uint32_t(slot);
+        members_.pop_back();
+    }
 }
 
 void SpatialIndex::unlink(Instance* i) {
     if (i->sp_state_ == 0) return;
-    auto drop = [i](std::vector<Entry>& v) {
-        for (size_t k = 0; k < v.size(); ++k)
-            if (v[k].inst == i) {
-                v[k] = v.back();
-                v.pop_back();
-                return;
-            }
-    };
     if (i->sp_state_ == 1) {
         for (int cy = i->cell_y0_; cy <= i->cell_y1_; ++cy)
-            for (int cx = i->cell_x0_; cx <= i->cell_x1_; ++cx) drop(cells_[size_t(cy) * size_t(cols_) + size_t(cx)]);
+            for (int cx = i->cell_x0_; cx <= i->cell_x1_; ++cx) {
+                const size_t c = size_t(cy) * size_t(cols_) + size_t(cx);
+                uint32_t k = boxes_.find(c, i, i->box_slot_);
+                if (k < boxes_.size(c)) boxes_.erase(c, k);
+            }
     } else {
-        drop(overflow_);
+        swap_remove(overflow_, find_in(overflow_, i, i->box_slot_));
     }
-    size_t slot = i->member_slot_;
-    if (slot < members_.size() && members_[slot] == i) {
-        members_[slot] = members_.back();
-        members_[slot]->member_slot_ = slot;
-        members_.pop_back();
-    }
+    members_drop(i);
     i->sp_state_ = 0;
 }
 
 void SpatialIndex::link(Instance* i) {
     const BBox& b = i->bbox();
     if (!b.valid) return;
-    i->member_slot_ = members_.size();
-    members_.push_back(i);
-    bool outside = b.left < grid_left() || b.top < grid_top() || b.right > grid_right() || b.bottom > grid_bottom();
+    members_add(i);
     int x0, y0, x1, y1;
     cell_range(b, x0, y0, x1, y1);
-    if (outside || x1 - x0 > kMaxSpan || y1 - y0 > kMaxSpan || cols_ == 0) {
-        overflow_.push_back(entry_for(i, b, 0, 0));
+    if (cols_ == 0 || outside_grid(b) || x1 - x0 > kMaxSpan || y1 - y0 > kMaxSpan) {
+        i->box_slot_ = uint32_t(overflow_.size());
+        overflow_.push_back(Entry{float(b.left), float(b.top), float(b.right), float(b.bottom), i, 0, 0});
         i->sp_state_ = 2;
         return;
     }
-    Entry e = entry_for(i, b, x0, y0);
+    // Rounding to float may move an edge by a fraction of a pixel; queries widen their box by a pixel.
+    const Entry e{float(b.left), float(b.top), float(b.right), float(b.bottom), i, int16_t(x0), int16_t(y0)};
+    i->box_slot_ = boxes_.size(size_t(y0) * size_t(cols_) + size_t(x0));
     for (int cy = y0; cy <= y1; ++cy)
-        for (int cx = x0; cx <= x1; ++cx) cells_[size_t(cy) * size_t(cols_) + size_t(cx)].push_back(e);
-    i->cell_x0_ = x0;
-    i->cell_y0_ = y0;
-    i->cell_x1_ = x1;
-    i->cell_y1_ = y1;
+        for (int cx = x0; cx <= x1; ++cx) boxes_.push(size_t(cy) * size_t(cols_) + size_t(cx), e);
+    i->cell_x0_ = int16_t(x0);
+    i->cell_y0_ = int16_t(y0);
+    i->cell_x1_ = int16_t(x1);
+    i->cell_y1_ = int16_t(y1);
     i->sp_state_ = 1;
+}
+
+void SpatialIndex::relink_box(Instance* i) {
+    const BBox& b = i->bbox();
+    if (!b.valid) {
+        unlink(i);
+        return;
+    }
+    int x0, y0, x1, y1;
+    cell_range(b, x0, y0, x1, y1);
+    const bool in_grid = cols_ != 0 && !outside_grid(b) && x1 - x0 <= kMaxSpan && y1 - y0 <= kMaxSpan;
+    const Entry e{float(b.left), float(b.top), float(b.right), float(b.bottom), i, int16_t(x0), int16_t(y0)};
+    if (i->sp_state_ == 2 && !in_grid) {  // still outside: refresh the stored box
+        size_t k = find_in(overflow_, i, i->box_slot_);
+        if (k < overflow_.size()) {
+            overflow_[k] = e;
+            i->box_slot_ = uint32_t(k);
+            return;
+        }
+    }
+    if (i->sp_state_ != 1 || !in_grid) {
+        unlink(i);
+        link(i);
+        return;
+    }
+    if (x0 == i->cell_x0_ && y0 == i->cell_y0_ && x1 == i->cell_x1_ && y1 == i->cell_y1_) {
+        // same cells (the usual step of a moving instance): refresh the stored boxes in place
+        for (int cy = y0; cy <= y1; ++cy)
+            for (int cx = x0; cx <= x1; ++cx) {
+                const size_t c = size_t(cy) * size_t(cols_) + size_t(cx);
+                const bool first = cy == y0 && cx == x0;
+                uint32_t k = boxes_.find(c, i, first ? i->box_slot_ : 0);
+                if (k < boxes_.size(c)) {
+                    boxes_.at(c, k) = e;
+                    if (first) i->box_slot_ = k;
+                } else {
+                    boxes_.push(c, e);
+                }
+            }
+        return;
+    }
+    // Other cells of the grid: move the entries; its place in the member list stays.
+    for (int cy = i->cell_y0_; cy <= i->cell_y1_; ++cy)
+        for (int cx = i->cell_x0_; cx <= i->cell_x1_; ++cx) {
+            const size_t c = size_t(cy) * size_t(cols_) + size_t(cx);
+            uint32_t k = boxes_.find(c, i, i->box_slot_);
+            if (k < boxes_.size(c)) boxes_.erase(c, k);
+        }
+    i->box_slot_ = boxes_.size(size_t(y0) * size_t(cols_) + size_t(x0));
+    for (int cy = y0; cy <= y1; ++cy)
+        for (int cx = x0; cx <= x1; ++cx) boxes_.push(size_t(cy) * size_t(cols_) + size_t(cx), e);
+    i->cell_x0_ = int16_t(x0);
+    i->cell_y0_ = int16_t(y0);
+    i->cell_x1_ = int16_t(x1);
+    i->cell_y1_ = int16_t(y1);
 }
 
 void SpatialIndex::point_unlink(Instance* i) {
     if (i->pt_cell_ == -2) return;
-    auto& v = i->pt_cell_ == -1 ? point_overflow_ : points_[size_t(i->pt_cell_)];
-    size_t s = i->pt_slot_;
-    if (s < v.size() && v[s].inst == i) {
-        v[s] = v.back();
-        v[s].inst->pt_slot_ = s;
-        v.pop_back();
+    if (i->pt_cell_ == -1) {
+        swap_remove(point_overflow_, find_in(point_overflow_, i, i->pt_slot_));
+    } else {
+        const size_t c = size_t(i->pt_cell_);
+        uint32_t k = points_.find(c, i, i->pt_slot_);
+        if (k < points_.size(c)) points_.erase(c, k);
     }
     i->pt_cell_ = -2;
 }
 
-void SpatialIndex::point_link(Instance* i) {
-    double px = i->x, py = i->y;
-    int cx = int(std::floor((px - ox_) / kPointCell)), cy = int(std::floor((py - oy_) / kPointCell));
-    int cell = (cx < 0 || cy < 0 || cx >= pcols_ || cy >= prows_) ? -1 : cy * pcols_ + cx;
+void SpatialIndex::point_update(Instance* i) {
+    const double px = i->x, py = i->y;
+    const int cell = point_cell(px, py);
     if (cell == i->pt_cell_) {  // same cell: refresh the stored position
-        auto& v = cell == -1 ? point_overflow_ : points_[size_t(cell)];
-        v[i->pt_slot_].x = px;
-        v[i->pt_slot_].y = py;
-        return;
+        if (cell == -1) {
+            size_t k = find_in(point_overflow_, i, i->pt_slot_);
+            if (k < point_overflow_.size()) {
+                point_overflow_[k].x = px;
+                point_overflow_[k].y = py;
+                i->pt_slot_ = uint32_t(k);
+                return;
+            }
+        } else {
+            uint32_t k = points_.find(size_t(cell), i, i->pt_slot_);
+            if (k < points_.size(size_t(cell))) {
+                Point& p = points_.at(size_t(cell), k);
+                p.x = px;
+                p.y = py;
+                i->pt_slot_ = k;
+                return;
+            }
+        }
     }
     point_unlink(i);
-    auto& v = cell == -1 ? point_overflow_ : points_[size_t(cell)];
+    const Point p{px, py, i, i->object_index};
     i->pt_cell_ = cell;
-    i->pt_slot_ = v.size();
-    v.push_back(Point{px, py, i->object_index, i});
+    if (cell == -1) {
+        i->pt_slot_ = uint32_t(point_overflow_.size());
+        point_overflow_.push_back(p);
+    } else {
+        i->pt_slot_ = points_.size(size_t(cell));
+        points_.push(size_t(cell), p);
+    }
 }
 
 void SpatialIndex::remove(Instance* i) {
@@ -136,43 +239,78 @@ void SpatialIndex::remove(Instance* i) {
     }
 }
 
-void SpatialIndex::flush() {
-    if (dirty_.empty()) return;
-    std::vector<Instance*> work;
-    work.swap(dirty_);
-    for (Instance* i : work) {
+void SpatialIndex::flush_dirty() {
+    work_.swap(dirty_);
+    for (Instance* i : work_) {
         i->dirty_ = false;
         if (!i->alive()) {
             unlink(i);
             point_unlink(i);
             continue;
         }
-        point_link(i);
-        const BBox& b = i->bbox();
-        if (i->sp_state_ == 1 && b.valid) {
-            int x0, y0, x1, y1;
-            bool outside =
-                b.left < grid_left() || b.top < grid_top() || b.right > grid_right() || b.bottom > grid_bottom();
-            cell_range(b, x0, y0, x1, y1);
-            if (!outside && x0 == i->cell_x0_ && y0 == i->cell_y0_ && x1 == i->cell_x1_ && y1 == i->cell_y1_) {
-                // same cells: refresh the stored boxes in place
-                Entry e = entry_for(i, b, x0, y0);
-                for (int cy = y0; cy <= y1; ++cy)
-                    for (int cx = x0; cx <= x1; ++cx)
-                        for (Entry& c : cells_[size_t(cy) * size_t(cols_) + size_t(cx)])
-                            if (c.inst == i) {
-                                c = e;
-                                break;
-                            }
-                continue;
+        point_update(i);
+        relink_box(i);
+    }
+    work_.clear();
+}
+
+Instance* SpatialIndex::nearest(double px, double py, const std::vector<char>& want, const Instance* exclude) {
+    flush();
+    Instance* best = nullptr;
+    double bd = 0;
+    auto consider = [&](const Point& p) {
+        if (size_t(p.obj) >= want.size() || !want[size_t(p.obj)] || p.inst == exclude) return;
+        const double dx = p.x - px, dy = p.y - py;
+        const double dd = dx * dx + dy * dy;
+        if (!best || dd < bd || (dd == bd && p.inst->id < best->id)) {
+            best = p.inst;
+            bd = dd;
+        }
+    };
+    for (const Point& p : point_overflow_) consider(p);
+    if (pcols_ == 0 || prows_ == 0) return best;
+
+    // Rings of cells around the point's cell, until the best found is provably the nearest: a cell is
+    // skipped when even its nearest edge is further than the best so far, and the search stops when every
+    // cell not yet seen lies beyond it. Ties are kept (only strictly further cells are passed over), so the
+    // oldest of several at one distance wins as in a full scan.
+    auto clamp_cell = [](double f, int n) { return f < 0 ? 0 : f >= n ? n - 1 : int(f); };
+    const int cx = clamp_cell((px - ox_) / kPointCell, pcols_), cy = clamp_cell((py - oy_) / kPointCell, prows_);
+    auto scan = [&](int x, int y) {
+        const size_t c = size_t(y) * size_t(pcols_) + size_t(x);
+        if (points_.size(c) == 0) return;
+        if (best) {
+            const double l = ox_ + x * kPointCell - kSlack, r = ox_ + (x + 1) * kPointCell + kSlack;
+            const double t = oy_ + y * kPointCell - kSlack, b = oy_ + (y + 1) * kPointCell + kSlack;
+            const double dx = std::max({0.0, l - px, px - r}), dy = std::max({0.0, t - py, py - b});
+            if (dx * dx + dy * dy > bd) return;
+        }
+        points_.each(c, consider);
+    };
+    for (int k = 0;; ++k) {
+        const int x0 = cx - k, x1 = cx + k, y0 = cy - k, y1 = cy + k;
+        if (k == 0) {
+            scan(cx, cy);
+        } else {
+            const int lo = std::max(x0, 0), hi = std::min(x1, pcols_ - 1);
+            if (y0 >= 0)
+                for (int x = lo; x <= hi; ++x) scan(x, y0);
+            if (y1 < prows_)
+                for (int x = lo; x <= hi; ++x) scan(x, y1);
+            for (int y = std::max(y0 + 1, 0); y <= std::min(y1 - 1, prows_ - 1); ++y) {
+                if (x0 >= 0) scan(x0, y);
+                if (x1 < pcols_) scan(x1, y);
             }
         }
-        unlink(i);
-        link(i);
-    }
-    if (dirty_.empty()) {
-        work.clear();
-        dirty_.swap(work);
+        if (x0 <= 0 && y0 <= 0 && x1 >= pcols_ - 1 && y1 >= prows_ - 1) return best;  // the whole grid seen
+        if (!best) continue;
+        // The nearest any unseen cell can be: the distance to the closest open side of the block seen.
+        double lb = std::numeric_limits<double>::infinity();
+        if (x0 > 0) lb = std::min(lb, px - (ox_ + x0 * kPointCell + kSlack));
+        if (x1 < pcols_ - 1) lb = std::min(lb, (ox_ + (x1 + 1) * kPointCell - kSlack) - px);
+        if (y0 > 0) lb = std::min(lb, py - (oy_ + y0 * kPointCell + kSlack));
+        if (y1 < prows_ - 1) lb = std::min(lb, (oy_ + (y1 + 1) * kPointCell - kSlack) - py);
+        if (lb > 0 && lb * lb > bd) return best;
     }
 }
 

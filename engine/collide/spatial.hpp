@@ -3,6 +3,11 @@
 // position, sprite, mask, scale or angle mark an instance dirty; queries first re-bucket the dirty ones, so
 // answers are exact without scanning all instances. Cells hold a compact copy of each box, so most
 // candidates are rejected without touching the instance itself.
+//
+// Layout: each grid is one flat array of fixed-size cell blocks (a few entries inline, cache-line aligned)
+// with the entry counts in a separate small array, so a query computes every cell's address up front, skips
+// empty cells without touching them, and neighbouring cells of a row sit next to each other in memory. A
+// cell that holds more entries than fit inline keeps the rest in a side list of its own.
 #pragma once
 #include <algorithm>
 #include <cmath>
@@ -16,12 +21,15 @@ namespace eng {
 class SpatialIndex {
 public:
     static constexpr double kCell = 64;
-    static constexpr double kPointCell = 64;  // positions are bucketed coarser: nearest searches scan runs
+    static constexpr double kPointCell = 64;
+    static constexpr int kMaxCells = 512;  // per side; beyond that instances live in the overflow lists
 
     void reset(double room_w, double room_h);  // empties the grid and sizes it for a room
     void mark_dirty(Instance* i) { dirty_.push_back(i); }
     void remove(Instance* i);  // from its cells (call for dead instances before they are freed)
-    void flush();
+    void flush() {
+        if (!dirty_.empty()) flush_dirty();
+    }
 
     // Calls f(Instance*) once for every instance whose box may overlap `box` (dead ones included: callers
     // filter and make the exact test).
@@ -32,6 +40,7 @@ public:
                     b = float(box.bottom) + 1;
         for (const Entry& e : overflow_)
             if (e.l < r && l < e.r && e.t < b && t < e.b) f(e.inst);
+        if (cols_ == 0) return;
         int x0, y0, x1, y1;
         cell_range(box, x0, y0, x1, y1);
         if (x1 - x0 > 64 || y1 - y0 > 64) {  // a huge query: look at every boxed instance
@@ -39,35 +48,31 @@ public:
                 if (i->sp_state_ == 1) f(i);
             return;
         }
+        if (x0 == x1 && y0 == y1) {  // one cell: every entry there is reported from it
+            const size_t c = size_t(y0) * size_t(cols_) + size_t(x0);
+            boxes_.each(c, [&](const Entry& e) {
+                if (e.l < r && l < e.r && e.t < b && t < e.b) f(e.inst);
+            });
+            return;
+        }
         for (int cy = y0; cy <= y1; ++cy)
             for (int cx = x0; cx <= x1; ++cx)
-                for (const Entry& e : cells_[size_t(cy) * size_t(cols_) + size_t(cx)]) {
-                    if (!(e.l < r && l < e.r && e.t < b && t < e.b)) continue;
+                boxes_.prefetch(size_t(cy) * size_t(cols_) + size_t(cx));
+        for (int cy = y0; cy <= y1; ++cy)
+            for (int cx = x0; cx <= x1; ++cx)
+                boxes_.each(size_t(cy) * size_t(cols_) + size_t(cx), [&](const Entry& e) {
+                    if (!(e.l < r && l < e.r && e.t < b && t < e.b)) return;
                     // an instance in several cells is reported from the first cell both ranges share
-                    if (cx != std::max<int>(e.x0, x0) || cy != std::max<int>(e.y0, y0)) continue;
+                    if (cx != std::max<int>(e.x0, x0) || cy != std::max<int>(e.y0, y0)) return;
                     f(e.inst);
-                }
+                });
     }
-    // Calls f(Instance*, dx*dx + dy*dy) for every instance whose position lies in the square of radius r
-    // around (px, py) and whose type `want` accepts (want[object_index] != 0).
-    template <class F>
-    void query_points(double px, double py, double r, const std::vector<char>& want, F&& f) {
-        flush();
-        auto test = [&](const Point& p) {
-            if (size_t(p.obj) >= want.size() || !want[size_t(p.obj)]) return;
-            double dx = p.x - px, dy = p.y - py;
-            if (std::fabs(dx) > r || std::fabs(dy) > r) return;
-            f(p.inst, dx * dx + dy * dy);
-        };
-        for (const Point& p : point_overflow_) test(p);
-        int x0 = std::max(0, int(std::floor((px - r - ox_) / kPointCell)));
-        int x1 = std::min(pcols_ - 1, int(std::floor((px + r - ox_) / kPointCell)));
-        int y0 = std::max(0, int(std::floor((py - r - oy_) / kPointCell)));
-        int y1 = std::min(prows_ - 1, int(std::floor((py + r - oy_) / kPointCell)));
-        for (int cy = y0; cy <= y1; ++cy)
-            for (int cx = x0; cx <= x1; ++cx)
-                for (const Point& p : points_[size_t(cy) * size_t(pcols_) + size_t(cx)]) test(p);
-    }
+
+    // The nearest instance to (px, py) among those whose type `want` accepts (want[object_index] != 0),
+    // `exclude` left out; of several at the same distance the oldest. Null when there is none. The point
+    // must be finite.
+    Instance* nearest(double px, double py, const std::vector<char>& want, const Instance* exclude);
+
     // Bounds of the grid in room pixels (outside them instances live in the overflow lists).
     double grid_left() const { return ox_; }
     double grid_top() const { return oy_; }
@@ -82,22 +87,87 @@ private:
     };
     struct Point {
         double x, y;
-        int obj;
         Instance* inst;
+        int obj;
     };
+
+    // Cells of a few entries each in one array; a cell with more keeps the rest in a side list.
+    template <class E>
+    class Cells {
+    public:
+        static constexpr uint32_t kInline = 4;
+        void assign(size_t n) {
+            blocks_.assign(n, Block{});
+            count_.assign(n, 0);
+            spill_.assign(n, {});
+        }
+        void clear() { assign(count_.size()); }
+        uint32_t size(size_t c) const { return count_[c]; }
+        E& at(size_t c, uint32_t k) { return k < kInline ? blocks_[c].e[k] : spill_[c][k - kInline]; }
+        void push(size_t c, const E& e) {
+            uint32_t n = count_[c]++;
+            if (n < kInline)
+                blocks_[c].e[n] = e;
+            else
+                spill_[c].push_back(e);
+        }
+        // The slot of i in cell c (looked up from `hint` first), or size(c) when it is not there.
+        uint32_t find(size_t c, const Instance* i, uint32_t hint) {
+            const uint32_t n = count_[c];
+            if (hint < n && at(c, hint).inst == i) return hint;
+            for (uint32_t k = 0; k < n; ++k)
+                if (at(c, k).inst == i) return k;
+            return n;
+        }
+        void erase(size_t c, uint32_t k) {
+            uint32_t last = --count_[c];
+            if (k != last) at(c, k) = at(c, last);
+            if (last >= kInline) spill_[c].pop_back();
+        }
+        template <class F>
+        void each(size_t c, F&& f) const {
+            const uint32_t n = count_[c];
+            if (n == 0) return;
+            const Block& bl = blocks_[c];
+            const uint32_t m = n < kInline ? n : kInline;
+            for (uint32_t k = 0; k < m; ++k) f(bl.e[k]);
+            if (n > kInline)
+                for (const E& e : spill_[c]) f(e);
+        }
+        void prefetch(size_t c) const {
+            if (count_[c]) __builtin_prefetch(&blocks_[c]);
+        }
+
+    private:
+        struct alignas(64) Block {
+            E e[kInline];
+        };
+        std::vector<Block> blocks_;
+        std::vector<uint32_t> count_;
+        std::vector<std::vector<E>> spill_;
+    };
+
     void cell_range(const BBox& b, int& x0, int& y0, int& x1, int& y1) const;
-    static Entry entry_for(Instance* i, const BBox& b, int x0, int y0);
+    bool outside_grid(const BBox& b) const {
+        return b.left < grid_left() || b.top < grid_top() || b.right > grid_right() || b.bottom > grid_bottom();
+    }
+    int point_cell(double px, double py) const;  // -1 outside the grid
+    void flush_dirty();
     void unlink(Instance* i);
     void link(Instance* i);
+    void relink_box(Instance* i);
     void point_unlink(Instance* i);
-    void point_link(Instance* i);
+    void point_update(Instance* i);
+    void members_add(Instance* i);
+    void members_drop(Instance* i);
 
-    std::vector<std::vector<Entry>> cells_;
-    std::vector<Entry> overflow_;      // boxes outside the grid or too large for it
-    std::vector<Instance*> members_;   // every instance linked with a box (grid or overflow)
-    std::vector<std::vector<Point>> points_;
+    Cells<Entry> boxes_;
+    std::vector<Entry> overflow_;     // boxes outside the grid or too large for it
+    std::vector<Instance*> members_;  // every instance linked with a box (grid or overflow)
+    Cells<Point> points_;
     std::vector<Point> point_overflow_;
     std::vector<Instance*> dirty_;
+    std::vector<Instance*> work_;
     int cols_ = 0, rows_ = 0, pcols_ = 0, prows_ = 0;
     double ox_ = 0, oy_ = 0;
 };

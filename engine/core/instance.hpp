@@ -67,24 +67,31 @@ class Instance {
     friend class SpatialIndex;
     friend class SnapshotIO;
     friend void instance_touch(Instance* owner);
+    friend void instance_touch(Instance* owner, const void* field);
 
     void set_motion_component(Motion::Kind k, double v);
+    void refresh_shape() const;  // the box around the origin, read from the sprite bank
 
     double hs_ = 0, vs_ = 0, spd_ = 0, dir_ = 0;
     World* world_ = nullptr;
     bool alive_ = false;
     bool dirty_ = false;               // waiting in the spatial index's dirty list
-    mutable bool bbox_stale_ = true;   // the cached box must be recomputed
+    mutable bool bbox_stale_ = true;   // sprite, mask, scale or angle changed: the box must be recomputed
+    mutable bool box_moved_ = true;    // the position changed since the cached box was placed
+    mutable bool shape_sprite_ = false;  // the shape comes from a sprite (else the box is empty, at 0)
     bool hovered_ = false;             // pointer over it, for enter/leave events
     bool was_outside_room_ = false;
     bool was_outside_view_ = false;
     mutable BBox bbox_;
+    mutable BBox shape_;  // the box relative to the position
+    mutable uint64_t shape_generation_ = 0;  // of the sprite bank the shape was read from
     // spatial index bookkeeping
     uint8_t sp_state_ = 0;  // 0 unlinked, 1 in grid cells, 2 in the overflow list
-    int cell_x0_ = 0, cell_y0_ = 0, cell_x1_ = -1, cell_y1_ = -1;
-    size_t member_slot_ = 0;
-    int pt_cell_ = -2;      // cell of the position (-1 overflow, -2 not linked)
-    size_t pt_slot_ = 0;
+    int16_t cell_x0_ = 0, cell_y0_ = 0, cell_x1_ = -1, cell_y1_ = -1;
+    uint32_t member_slot_ = 0;
+    uint32_t box_slot_ = 0;  // where its entry was put in its first cell (or the overflow list): a hint
+    int pt_cell_ = -2;       // cell of the position (-1 overflow, -2 not linked)
+    uint32_t pt_slot_ = 0;   // a hint as box_slot_
 
 public:
     static constexpr ObjIndex kIndex = -1;

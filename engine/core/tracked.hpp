@@ -10,7 +10,8 @@
 namespace eng {
 
 class Instance;
-void instance_touch(Instance* owner);  // defined with Instance
+void instance_touch(Instance* owner);  // everything that shapes the box changed (defined with Instance)
+void instance_touch(Instance* owner, const void* field);  // one tracked field of the owner changed
 
 template <class T>
 class Tracked {
@@ -24,7 +25,7 @@ public:
     Tracked& operator=(T n) {
         if (n != v_) {
             v_ = n;
-            instance_touch(owner_);
+            instance_touch(owner_, this);
         }
         return *this;
     }

@@ -32,6 +32,19 @@ void instance_touch(Instance* o) {
     }
 }
 
+void instance_touch(Instance* o, const void* field) {
+    if (!o) return;
+    // A move keeps the box's shape; only the sprite, mask, scale and angle change it.
+    if (field == &o->x || field == &o->y)
+        o->box_moved_ = true;
+    else
+        o->bbox_stale_ = true;
+    if (o->alive_ && o->world_ && !o->dirty_) {
+        o->dirty_ = true;
+        o->world_->spatial().mark_dirty(o);
+    }
+}
+
 bool Instance::is(ObjIndex type) const {
     if (type == object_index) return true;
     return world_ && world_->registry().is_a(object_index, type);
@@ -87,29 +100,35 @@ double Instance::sprite_yoffset() const {
 }
 
 const BBox& Instance::bbox() const {
-    if (bbox_stale_) {
-        bbox_ = bbox_at(x, y);
-        bbox_stale_ = false;
+    if (bbox_stale_ || box_moved_) {
+        // A moved instance also picks up a change of its sprite in the bank.
+        if (bbox_stale_ || shape_generation_ != SpriteBank::generation()) refresh_shape();
+        if (shape_sprite_) {
+            const double px = x, py = y;
+            bbox_ = BBox{px + shape_.left, py + shape_.top, px + shape_.right, py + shape_.bottom, shape_.valid};
+        } else {
+            bbox_ = BBox{};
+        }
+        box_moved_ = false;
     }
     return bbox_;
 }
 
 BBox Instance::bbox_at(double nx, double ny) const {
-    if (!bbox_stale_) {  // the box only moves with the position
-        BBox b = bbox_;
-        if (b.valid) {
-            double dx = nx - x, dy = ny - y;
-            b.left += dx;
-            b.right += dx;
-            b.top += dy;
-            b.bottom += dy;
-        }
-        return b;
-    }
-    BBox b;
+    bbox();
+    if (!shape_sprite_) return BBox{};
+    return BBox{nx + shape_.left, ny + shape_.top, nx + shape_.right, ny + shape_.bottom, shape_.valid};
+}
+
+void Instance::refresh_shape() const {
+    bbox_stale_ = false;
+    box_moved_ = true;
+    shape_generation_ = SpriteBank::generation();
     int m = mask_index >= 0 ? int(mask_index) : int(sprite_index);
     const SpriteInfo* s = sprites().get(m);
-    if (!s) return b;
+    shape_sprite_ = s != nullptr;
+    shape_ = BBox{};
+    if (!s) return;
     double xs = image_xscale, ys = image_yscale;
     double l = (s->bbox_left - s->xorig) * xs, r = (s->bbox_right + 1 - s->xorig) * xs;
     double t = (s->bbox_top - s->yorig) * ys, bt = (s->bbox_bottom + 1 - s->yorig) * ys;
@@ -134,12 +153,7 @@ BBox Instance::bbox_at(double nx, double ny) const {
         t = miny;
         bt = maxy;
     }
-    b.left = nx + l;
-    b.right = nx + r;
-    b.top = ny + t;
-    b.bottom = ny + bt;
-    b.valid = r > l && bt > t;
-    return b;
+    shape_ = BBox{l, t, r, bt, r > l && bt > t};
 }
 
 // ---- World ----
@@ -360,16 +374,14 @@ Instance* World::nearest(double x, double y, ObjIndex obj, const Instance* exclu
             bd = dd;
         }
     };
-    if (count(obj) <= 32) {  // few candidates: look at each
+    // Few candidates (or a point that no grid holds): look at each.
+    if (count(obj) <= 32 || !std::isfinite(x) || !std::isfinite(y)) {
         for (ObjIndex d : t->descendants) {
             if (size_t(d) >= by_type_.size() || live_by_type_[size_t(d)] == 0) continue;
             for (Instance* i : by_type_[size_t(d)]) consider(i);
         }
         return best;
     }
-    // Many: search growing squares around the point until the best found is provably the nearest. The
-    // first square is sized so that it holds about one candidate on average.
-    SpatialIndex& sp = const_cast<SpatialIndex&>(spatial_);
     std::vector<char>& want = want_scratch_;
     if (want_obj_ != obj || want.size() != by_type_.size()) {
         want.assign(by_type_.size(), 0);
@@ -377,21 +389,7 @@ Instance* World::nearest(double x, double y, ObjIndex obj, const Instance* exclu
             if (size_t(d) < want.size()) want[size_t(d)] = 1;
         want_obj_ = obj;
     }
-    const double span = (sp.grid_right() - sp.grid_left()) + (sp.grid_bottom() - sp.grid_top());
-    double r = std::sqrt(room_width * room_height / count(obj)) * 0.75;
-    if (r < 16) r = 16;
-    for (;; r *= 2) {
-        best = nullptr;
-        sp.query_points(x, y, r, want, [&](Instance* i, double dd) {
-            if (i == exclude) return;
-            if (!best || dd < bd || (dd == bd && i->id < best->id)) {
-                best = i;
-                bd = dd;
-            }
-        });
-        if (best && bd <= r * r) return best;
-        if (r > span + std::fabs(x) + std::fabs(y)) return best;
-    }
+    return const_cast<SpatialIndex&>(spatial_).nearest(x, y, want, exclude);
 }
 
 Instance* World::furthest(double x, double y, ObjIndex obj) const {

@@ -5,6 +5,7 @@
 namespace eng {
 
 SpriteInfo& SpriteBank::add(SpriteInfo info) {
+    ++generation_;
     int i = info.index;
     if (i < 0) i = int(sprites_.size());
     info.index = i;

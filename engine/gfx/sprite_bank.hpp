@@ -42,6 +42,7 @@ public:
                    : nullptr;
     }
     SpriteInfo* get_mut(int index) {
+        ++generation_;
         return (index >= 0 && size_t(index) < sprites_.size() && sprites_[size_t(index)].index == index)
                    ? &sprites_[size_t(index)]
                    : nullptr;
@@ -49,6 +50,9 @@ public:
     int find(const std::string& name) const;  // -1 when unknown
     size_t size() const { return sprites_.size(); }
     const std::vector<SpriteInfo>& all() const { return sprites_; }
+    // Grows with every sprite added or handed out for writing: an instance whose collision box was read
+    // from an older bank reads it again the next time it moves.
+    static uint64_t generation() { return generation_; }
 
     // Sets the pixels of one frame (width x height of the sprite), packing them into the atlas.
     void set_frame_pixels(int index, int frame, const Image& pixels);
@@ -62,6 +66,7 @@ private:
     // shelf packer state of the newest page
     int shelf_x_ = 0, shelf_y_ = 0, shelf_h_ = 0;
     std::unordered_map<std::string, int> by_name_;
+    static inline uint64_t generation_ = 1;
 };
 
 SpriteBank& sprites();

@@ -72,3 +72,73 @@ TEST_F(EngineTest, SpatialIndexAgreesWithBruteForceAsThingsMove) {
         ASSERT_DOUBLE_EQ(eng::point_distance(px, py, n->x, n->y), best);
     }
 }
+
+// A crowded room pushes the index through all its layouts at once: cells holding more boxes than they keep
+// inline, instances beyond the grid, boxes too large for it, instances without a box, and many at one spot
+// (ties go to the oldest). Every answer is checked against a scan of all instances.
+TEST_F(EngineTest, CrowdedIndexAnswersAsAFullScan) {
+    w->start(0);  // 640 x 480: the grid reaches 512 pixels beyond each side
+    eng::Random g(2024);
+    std::vector<eng::InstanceId> ids;
+    auto spawn = [&] {
+        double r = g.random(1);
+        double x = r < 0.15 ? g.random_range(-2000, 2600) : g.irandom_range(-20, 660);
+        double y = r < 0.15 ? g.random_range(-2000, 2600) : g.irandom_range(-20, 500);
+        Base* b = g.random(1) < 0.5 ? static_cast<Base*>(make<Plain>(x, y)) : make<Later>(x, y);
+        ids.push_back(b->id);
+    };
+    for (int i = 0; i < 400; ++i) spawn();
+    for (int i = 0; i < 40; ++i) make<Plain>(100, 100);  // one crowded cell, all at one point
+    auto live = [&] {
+        std::vector<Base*> v;
+        for (eng::Instance* i : w->list(Base::kIndex)) v.push_back(static_cast<Base*>(i));
+        return v;
+    };
+    for (int round = 0; round < 60; ++round) {
+        for (Base* b : live()) {
+            double r = g.random(1);
+            if (r < 0.3) b->x += g.irandom_range(-70, 70);
+            else if (r < 0.4) b->y = g.random_range(-1500, 2000);
+            else if (r < 0.43) b->image_xscale = g.choose({0.5, 3.0, -2.0, 130.0});  // 130: wider than the grid takes
+            else if (r < 0.45) b->sprite_index = b->sprite_index < 0 ? 0 : -1;
+            else if (r < 0.46) w->destroy(b);
+        }
+        for (int i = 0; i < 8; ++i) spawn();
+        std::vector<Base*> all = live();
+        for (int probe = 0; probe < 12; ++probe) {
+            const double px = g.irandom_range(-700, 1400), py = g.irandom_range(-700, 1300);
+            const eng::ObjIndex obj = g.choose({Base::kIndex, Plain::kIndex, Tracer::kIndex});
+            Base* self = all[size_t(g.irandom(double(all.size() - 1)))];
+            const eng::Instance* exclude = g.random(1) < 0.5 ? self : nullptr;
+            eng::Instance* best = nullptr;
+            double bd = 0;
+            for (Base* o : all) {
+                if (o == exclude || !o->is(obj)) continue;
+                double dd = (o->x - px) * (o->x - px) + (o->y - py) * (o->y - py);
+                if (!best || dd < bd || (dd == bd && o->id < best->id)) best = o, bd = dd;
+            }
+            ASSERT_EQ(w->nearest(px, py, obj, exclude), best) << "round " << round << " probe " << probe;
+
+            std::vector<eng::Instance*> slow;
+            bool slow_free = true;
+            eng::BBox sb = self->bbox_at(px, py);
+            for (Base* o : all)
+                if (o != self && o->is(obj) && sb.overlaps(o->bbox())) slow.push_back(o);
+            for (Base* o : all)
+                if (o != self && o->solid && sb.overlaps(o->bbox())) slow_free = false;
+            ASSERT_EQ(self->instance_place_list(px, py, obj), slow) << "round " << round;
+            ASSERT_EQ(self->place_free(px, py), slow_free) << "round " << round;
+
+            eng::BBox area{px, py, px + g.irandom(900) + 1, py + g.irandom(300) + 1, true};
+            slow.clear();
+            for (Base* o : all)
+                if (o->is(obj) && area.overlaps(o->bbox())) slow.push_back(o);
+            ASSERT_EQ(eng::collision_rectangle_list(area.left, area.top, area.right - 1, area.bottom - 1, obj, false,
+                                                    nullptr),
+                      slow)
+                << "round " << round;
+        }
+        if (round % 10 == 0)
+            for (Base* b : all) b->solid = g.random(1) < 0.2;
+    }
+}
