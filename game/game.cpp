@@ -31,6 +31,7 @@
 #include "loot/loot_art.hpp"
 #include "loot/register_bosskey.hpp"
 #include "loot/register_loot.hpp"
+#include "player/hud_art.hpp"
 #include "player/player_art.hpp"
 #include "player/register_player.hpp"
 #include "rooms/register_rooms.hpp"
@@ -122,6 +123,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     register_loot_sounds();
     install_frontend(w);
     register_player_art();
+    register_hud_sprites();
     register_player_sounds();
     install_core_services(w);
 

@@ -9,6 +9,7 @@
 #include "dungeon/control_floorDetails.hpp"
 #include "dungeon/dungeon_links.hpp"
 #include "dungeon/map_catalogue.hpp"
+#include "dungeon/minimap.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/archive.hpp"
@@ -434,7 +435,9 @@ void control_Dungeon::step() {
 }
 
 void control_Dungeon::alarmEvent(int n) {
-    if (n == kFloorName) {
+    if (n == kTimerRefresh) {
+        minimap_timer(*this);
+    } else if (n == kFloorName) {
         if (nombre_mapa.empty()) nombre_mapa = get_map(global.Mapa_Tipo, MAP_NOMBRE).str();
     } else if (n == kHeldItemCheck) {
         if (dungeon_link::player() && dungeon_link::player_has_item(kItemShopOfOnes)) {
@@ -450,9 +453,10 @@ void control_Dungeon::roomStart() {
     global.Pausado = 0;
     eng::with(obj::obj_Boton_Opciones_Ingame_Reiniciar, [](eng::Instance& b) { eng::instance_destroy(b); });
     eng::with(obj::obj_UI_Map, [](eng::Instance& m) { eng::instance_destroy(m); });
-    int i = int(global.Posicion_i), j = int(global.Posicion_j);
-    if (inside(i, j)) Dungeon_Visitado[i][j] = 1;
+    minimap_room_start(*this);
 }
+
+void control_Dungeon::drawGui() { minimap_draw(*this); }
 
 // ---- fields ----
 

@@ -61,6 +61,8 @@ public:
     void step() override;
     void alarmEvent(int n) override;
     void roomStart() override;
+    // The minimap, the floor's name and the run timer; the minimap's tap and Escape or M pause.
+    void drawGui() override;
     void fields(eng::Archive& a) override;
 
     // The floor as --dump-floor writes it: grid, cell seeds, enemy lists, boss and room contents.

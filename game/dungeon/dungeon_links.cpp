@@ -49,6 +49,10 @@ std::string lang(double id) {
     return game::lang(int(id));
 }
 
+void toggle_pause() {
+    eng::with(obj::control_UI, [](eng::Instance& ui) { ui.event_user(0); });
+}
+
 void steam_unlock(const std::string& name) {
     game::steam_unlock(name);
 }

@@ -33,6 +33,8 @@ void apply_challenge(double id);
 void create_map_text(double x, double y, const std::string& title, const std::string& subtitle);
 // lang(id): a text in the current language.
 std::string lang(double id);
+// TogglePause, performed as every control_UI instance (none: nothing happens).
+void toggle_pause();
 // steam_unlock(name): grants an achievement.
 void steam_unlock(const std::string& name);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dungeon/control_Dungeon.hpp"
+#include "dungeon/minimap.hpp"
 #include "dungeon/control_Room.hpp"
 #include "dungeon/control_floorDetails.hpp"
 #include "dungeon/obj_Puerta.hpp"
@@ -133,6 +134,7 @@ void install_dungeon_rooms(RoomTable& rooms) {
     start.index = rm::room_RunStart;
     eng::Placement p;
     p.obj = obj::control_Dungeon;
+    p.x = kMinimapControllerX;  // the minimap's tap zone lies around its x
     start.instances.insert(start.instances.begin(), p);
 }
 

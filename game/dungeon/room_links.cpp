@@ -17,6 +17,7 @@
 #include "frontend/frontend_fields.hpp"
 #include "items/player_item_fields.hpp"
 #include "objects.hpp"
+#include "player/control_UI.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_damage_collisions.hpp"
@@ -128,13 +129,15 @@ void report_layout(double id) {
 }
 
 void shake_key_counter() {
-    StandIns& s = stand_ins();
-    if (s.lockedsx <= 0) s.lockedsx = s.lockedsy = 3;
+    eng::with(obj::control_UI, [](eng::Instance& i) {
+        if (auto* ui = dynamic_cast<control_UI*>(&i); ui && ui->lockedsx <= 0) ui->lockedsx = ui->lockedsy = 3;
+    });
 }
 
 void shake_boss_key_icon() {
-    StandIns& s = stand_ins();
-    if (s.lockedbsx <= 0) s.lockedbsx = s.lockedbsy = 3;
+    eng::with(obj::control_UI, [](eng::Instance& i) {
+        if (auto* ui = dynamic_cast<control_UI*>(&i); ui && ui->lockedbsx <= 0) ui->lockedbsx = ui->lockedbsy = 3;
+    });
 }
 
 }  // namespace game::room_link

@@ -77,7 +77,6 @@ void shake_boss_key_icon();
 // The values and calls behind the links whose owners are not in the build yet; tests set and read them.
 struct StandIns {
     std::vector<std::string> calls;  // "spawn_boss 4 310 165", "chest gold 264 120" and the like, in order
-    double lockedsx = 0, lockedsy = 0, lockedbsx = 0, lockedbsy = 0;
 };
 StandIns& stand_ins();
 

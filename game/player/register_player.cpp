@@ -8,10 +8,14 @@
 #include "items/obj_Jugador_Disparo.hpp"
 #include "items/parent_Bullet.hpp"
 #include "player/control_Gamepad.hpp"
+#include "player/control_UI.hpp"
 #include "player/controlador_Disparo.hpp"
 #include "player/controlador_Movimiento.hpp"
 #include "player/level_up.hpp"
+#include "player/objItemViewer.hpp"
+#include "player/obj_Boton_Opciones_Ingame_Reiniciar.hpp"
 #include "player/obj_Jugador.hpp"
+#include "player/obj_UI_Map.hpp"
 #include "player/parent_Jugador.hpp"
 #include "rooms_index.hpp"
 
@@ -48,6 +52,10 @@ void register_player_objects(eng::Registry& reg) {
     reg.add<controlador_Disparo>();
     reg.add<parent_Bullet>();
     reg.add<obj_Jugador_Disparo, parent_Bullet>();
+    reg.add<control_UI>();
+    reg.add<obj_Boton_Opciones_Ingame_Reiniciar>();
+    reg.add<obj_UI_Map>();
+    reg.add<objItemViewer>();
     install_player_finder();
 }
 
@@ -68,6 +76,7 @@ void install_player_rooms(RoomTable& rooms) {
     place(obj::obj_Jugador, 312, 168);
     place(obj::controlador_Movimiento, kMoveStickX, kMoveStickY);
     place(obj::controlador_Disparo, kFireStickX, kFireStickY);
+    place(obj::control_UI, 0, 0);
     // The logo room's boot runs first; the gamepad controller then stands for the whole program.
     eng::RoomDef& logo = room(rm::room_Logo);
     auto boot = logo.creation_code;

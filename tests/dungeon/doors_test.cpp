@@ -1,4 +1,5 @@
 #include "dungeon/map_catalogue.hpp"
+#include "player/control_UI.hpp"
 #include "room_fixture.hpp"
 
 using namespace game;
@@ -8,6 +9,14 @@ namespace {
 
 class Doors : public RoomWorld {
 protected:
+    void register_more(eng::Registry& r) override { r.add<control_UI>(); }
+    // The HUD, kept from drawing (as during the boss introduction) so that its shakes stay as set.
+    control_UI* still_hud() {
+        control_UI* ui = hud();
+        if (!ui) ui = w->create<control_UI>(0, 0);
+        ui->visible = false;
+        return ui;
+    }
     // The start room with (6, 5) of code `right` beyond its right door; the player stands against that
     // door (1 px away) when `against`, else in the middle.
     obj_Puerta* start_room(double right, bool against, int frames = 1) {
@@ -103,9 +112,10 @@ TEST_F(Doors, LockedDoors) {
         {CELL_BOSS, 0, 1, true, 0, false, false},  // the boss key stays
         {CELL_NORMAL, 0, 0, true, 0, false, false},
     };
+    control_UI* ui = still_hud();
     for (const Case& c : cases) {
         eng::audio::reset();
-        room_link::stand_ins() = {};
+        ui->lockedsx = ui->lockedsy = ui->lockedbsx = ui->lockedbsy = 0;
         player->keys = c.keys;
         player->bosskey = c.bosskey;
         obj_Puerta* p = start_room(c.code, true);
@@ -113,8 +123,9 @@ TEST_F(Doors, LockedDoors) {
         EXPECT_EQ(p->solid, !c.opens);
         EXPECT_EQ(player->keys, c.keys_after) << c.code;
         EXPECT_EQ(player->bosskey, c.bosskey);
-        EXPECT_EQ(room_link::stand_ins().lockedsx, c.key_shake ? 3 : 0) << c.code;
-        EXPECT_EQ(room_link::stand_ins().lockedbsx, c.boss_shake ? 3 : 0) << c.code;
+        EXPECT_EQ(ui->lockedsx, c.key_shake ? 3 : 0) << c.code;
+        EXPECT_EQ(ui->lockedsy, c.key_shake ? 3 : 0) << c.code;
+        EXPECT_EQ(ui->lockedbsx, c.boss_shake ? 3 : 0) << c.code;
         bool locked_out = !c.opens;
         EXPECT_EQ(plays(snd::snd_Error), locked_out ? 1 : 0);
         EXPECT_EQ(plays(snd::sndDoorLocked), locked_out ? 1 : 0);
@@ -125,9 +136,9 @@ TEST_F(Doors, LockedDoors) {
     player->keys = 0;
     eng::audio::reset();
     obj_Puerta* p = start_room(CELL_TREASURE, true);
-    room_link::stand_ins().lockedsx = 0;
+    ui->lockedsx = 0;
     run(60);
-    EXPECT_EQ(room_link::stand_ins().lockedsx, 3);
+    EXPECT_EQ(ui->lockedsx, 3);
     EXPECT_EQ(plays(snd::snd_Error), 1);
     run(60);
     EXPECT_EQ(plays(snd::snd_Error), 2);

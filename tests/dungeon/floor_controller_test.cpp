@@ -93,6 +93,7 @@ TEST_F(FloorController, RunTimeCountsWithoutPlayer) {
 // The Room Start ends the pause and marks the cell visited after every other instance's Room Start, so the
 // room's own instances see the cell unvisited on its first entry.
 TEST_F(FloorController, RoomStartMarksTheCellAfterTheRoomsOwnInstances) {
+    make_player(100, 80);  // the room start's minimap work, the marking included, waits for a player
     control_Dungeon* d = make_dungeon();
     int i = int(d->iri), j = int(d->irj);
     EXPECT_EQ(d->Dungeon_Visitado[i][j], 1);  // the start room was entered
