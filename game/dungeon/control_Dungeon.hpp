@@ -52,6 +52,8 @@ public:
     // The minimap's own fields, reset here at every generation.
     std::string lang90, timer_stamp;
     double room_easing = 0;
+    // The world frame whose interface drawing last read the pause input (not kept in the snapshot).
+    double pause_test_frame = -1;
 
     // The items the player holds, in pick-up order, kept for the whole run. Entry 0 is a placeholder 0; a
     // lost item leaves a 0 in its slot.

@@ -26,10 +26,6 @@ bool is_room(double code) { return !eq(code, CELL_EMPTY); }
 // A room that shows an outline and opens toward its neighbours: every room but the secret one.
 bool is_outlined(double code) { return is_room(code) && !eq(code, CELL_SECRET); }
 
-// The frame in which the pause test last ran, so a room start and the drawing of one frame test once.
-uint64_t g_last_pause_test = ~uint64_t(0);
-const eng::World* g_last_pause_world = nullptr;
-
 }  // namespace
 
 int map_tile_frame(bool up, bool down, bool left, bool right) {
@@ -98,11 +94,12 @@ bool minimap_tap_zone(const control_Dungeon& d, double gx, double gy) {
     return gx > X - 36 && gx < X + 36 && gy > 12 && gy < 58;
 }
 
-void minimap_pause_test(control_Dungeon& d) {
-    eng::World& w = eng::world();
-    if (g_last_pause_world == &w && g_last_pause_test == w.frame_count()) return;
-    g_last_pause_world = &w;
-    g_last_pause_test = w.frame_count();
+void minimap_pause_test(control_Dungeon& d, bool room_start) {
+    // A room start that comes at the end of a frame whose drawing already read this frame's input (a room
+    // change asked for in the drawing, an animation end or an answer) leaves it alone: it was acted on.
+    const double now = double(eng::world().frame_count());
+    if (room_start && eq(d.pause_test_frame, now)) return;
+    if (!room_start) d.pause_test_frame = now;
     for (int dev = 0; dev < eng::kPointerCount; ++dev)
         if (eng::device_mouse_check_button_pressed(dev, eng::mb_left) &&
             minimap_tap_zone(d, eng::device_mouse_x_to_gui(dev), eng::device_mouse_y_to_gui(dev)))
@@ -120,7 +117,7 @@ void minimap_room_start(control_Dungeon& d) {
     if (!global.Dungeon_Map) global.Dungeon_Map.emplace();
     *global.Dungeon_Map = minimap_passes(d);
     if (!(d.alarm[control_Dungeon::kTimerRefresh] > 0)) d.alarm[control_Dungeon::kTimerRefresh] = 45;
-    minimap_pause_test(d);
+    minimap_pause_test(d, true);
 }
 
 void minimap_draw(control_Dungeon& d) {
@@ -149,7 +146,7 @@ void minimap_draw(control_Dungeon& d) {
     draw_text_outline_soft(586, 80, d.timer_stamp);
     eng::draw_set_halign(eng::fa_left);
     if (!(d.alarm[control_Dungeon::kTimerRefresh] > 0)) d.alarm[control_Dungeon::kTimerRefresh] = 45;
-    minimap_pause_test(d);
+    minimap_pause_test(d, false);
 }
 
 std::string run_timer_text(double frames) {

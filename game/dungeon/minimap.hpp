@@ -28,9 +28,9 @@ void minimap_timer(control_Dungeon& d);
 std::string run_timer_text(double frames);
 // The tap zone on the minimap (bounds excluded), centred 59 px right of the controller's own x.
 bool minimap_tap_zone(const control_Dungeon& d, double gx, double gy);
-// Touches on the minimap and Escape or M pause or resume; at most once per frame, however many times the
-// frame asks (a room start and the interface drawing of one frame).
-void minimap_pause_test(control_Dungeon& d);
+// Touches on the minimap and Escape or M pause or resume, from the interface drawing or from a room start;
+// a room start at the end of a frame whose drawing already read the input does nothing more.
+void minimap_pause_test(control_Dungeon& d, bool room_start);
 
 // The floor controller's x in its room: the tap zone's centre then lies over the minimap.
 constexpr double kMinimapControllerX = 527;

@@ -127,7 +127,7 @@ void remove_map_texts() {
 }
 void show_autosave_icon() { create_if_known(0, 0, obj::fx_Autoguardado); }
 
-// ---- the HUD: control_UI is not in the build yet ----
+// ---- the HUD (control_UI); the counts are kept for the tests of worlds without one ----
 void hud_flash_hearts() {
     stand_ins().hud_heart_flashes += 1;
     if (eng::Instance* ui = eng::world().first(obj::control_UI)) ui->alarm[1] = 10;

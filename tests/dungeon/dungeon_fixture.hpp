@@ -66,6 +66,7 @@ protected:
         game::register_item_objects(reg);
         reg.add<game::parent_Solid>();  // the doors' family (the rooms register it in the game)
         game::register_dungeon_objects(reg);
+        register_more(reg);
         ASSERT_TRUE(reg.finalize());
         w = std::make_unique<eng::World>(reg);
         eng::set_current_world(w.get());
@@ -82,6 +83,9 @@ protected:
             if (r.index >= 0) w->add_room(std::move(r));
         w->start(game::rm::room_Title);
     }
+    // Further types a suite needs.
+    virtual void register_more(eng::Registry&) {}
+
     void TearDown() override {
         eng::ini_forget_cache();
         w.reset();

@@ -132,6 +132,7 @@ protected:
         game::register_core_presentation(reg);
         game::register_item_objects(reg);
         game::register_player_objects(reg);
+        register_more(reg);
         ASSERT_TRUE(reg.finalize());
         w = std::make_unique<eng::World>(reg);
         eng::set_current_world(w.get());
@@ -153,6 +154,9 @@ protected:
         game::install_player_finder();
         eng::random_set_seed(12345);
     }
+    // Further types a suite needs.
+    virtual void register_more(eng::Registry&) {}
+
     void TearDown() override {
         w.reset();
         eng::set_current_world(nullptr);
