@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "core/save_file.hpp"
+#include "dungeon/cells.hpp"
 #include "dungeon/control_Dungeon.hpp"
+#include "dungeon/grid_queries.hpp"
 #include "engine/gfx/gfx.hpp"
 #include "frontend/obj_Perfil.hpp"
 #include "frontend/road_rooms.hpp"
@@ -61,7 +63,7 @@ TEST_F(Road, ANewPlayerFromTheLogoThroughARunOnATypedSeedBackToTheTitle) {
     EXPECT_EQ(global.UNIQUE_MAP_SEED, 651) << "the run grows from the typed seed";
     EXPECT_EQ(global.Modo_Juego, "Normal");
 
-    // A little play: three coins picked up, a saved run, then a death (the test stands in for an enemy).
+    // A little play: three coins picked up and a saved run.
     for (int k = 0; k < 3; ++k) {
         const double coin = eng::instance_create<obj_Moneda>(player->x, player->y)->id;
         frames_until([&] {
@@ -74,7 +76,28 @@ TEST_F(Road, ANewPlayerFromTheLogoThroughARunOnATypedSeedBackToTheTitle) {
     }
     ASSERT_EQ(global.DEBUG_MONEDAS, 3);
     ASSERT_TRUE(continue_snapshot_save());
-    player->HP = 0;
+
+    // Into the floor's first fight room, as a door would lead there, where the enemies wear the player
+    // down: the death is the player's own, through its hits and its death test.
+    int ci = -1, cj = -1;
+    for (int i = 0; i < kDungeonSize && ci < 0; ++i)
+        for (int j = 0; j < kDungeonSize && ci < 0; ++j)
+            if (eng::eq(floor->Dungeon[i][j], CELL_NORMAL) && !floor->Dungeon_Enemigos[i][j].empty()) {
+                ci = i;
+                cj = j;
+            }
+    ASSERT_GE(ci, 0);
+    global.Posicion_i = ci;
+    global.Posicion_j = cj;
+    player->x = 320;
+    player->y = 180;
+    eng::random_set_seed(global.UNIQUE_MAP_SEED + floor->Dungeon_Seed[ci][cj]);
+    eng::room_goto(room_for_cell(CELL_NORMAL));
+    w->settle();
+    const double hero = player->id;
+    frames_until([&] { return !eng::instance_exists(hero); }, 60 * 120);
+    ASSERT_FALSE(eng::instance_exists(hero)) << "the enemies never wore the player down";
+    ASSERT_EQ(eng::instance_number(obj::fx_Game_End), 1);
     run_to(rm::room_GameOver, 400);
     ASSERT_TRUE(in(rm::room_GameOver));
     frames(5);
