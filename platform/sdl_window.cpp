@@ -89,6 +89,20 @@ struct Window::Impl {
     int canvas_w = 640, canvas_h = 360;
     bool keys[eng::kKeyCount] = {};
     eng::RawPointer pointer[eng::kPointerCount];
+    // A key or mouse button pressed and released between two frames (a quick tap, a touchpad's click)
+    // is held for the one frame and released at the next poll, so the game still sees the press.
+    bool key_down_this_poll[eng::kKeyCount] = {};
+    bool key_release_next[eng::kKeyCount] = {};
+    bool button_down_this_poll[3] = {};
+    bool button_release_next[3] = {};
+
+    void set_key(int vk, bool down) {
+        keys[vk] = down;
+        if (int g = generic_of(vk)) {
+            int other = (vk % 2 == 0) ? vk + 1 : vk - 1;
+            keys[g] = down || keys[other];
+        }
+    }
     SDL_FingerID finger[eng::kPointerCount] = {};
     bool finger_used[eng::kPointerCount] = {};
     SDL_GameController* pads[eng::kGamepadSlots] = {};
@@ -193,6 +207,14 @@ bool Window::poll(eng::RawInput& raw) {
     raw.text.clear();
     raw.wheel = 0;
     bool keep = true;
+    for (int k = 0; k < eng::kKeyCount; ++k) {
+        if (I.key_release_next[k]) I.set_key(k, false);
+        I.key_release_next[k] = I.key_down_this_poll[k] = false;
+    }
+    for (int b = 0; b < 3; ++b) {
+        if (I.button_release_next[b]) I.pointer[0].down[b] = false;
+        I.button_release_next[b] = I.button_down_this_poll[b] = false;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -211,11 +233,15 @@ bool Window::poll(eng::RawInput& raw) {
                 }
                 int vk = vk_from_sdl(e.key.keysym.sym);
                 if (vk <= 0 || vk >= eng::kKeyCount) break;
-                I.keys[vk] = down;
-                if (int g = generic_of(vk)) {
-                    int other = (vk % 2 == 0) ? vk + 1 : vk - 1;
-                    I.keys[g] = down || I.keys[other];
+                if (!down && I.key_down_this_poll[vk]) {
+                    I.key_release_next[vk] = true;
+                    break;
                 }
+                if (down && !e.key.repeat) {
+                    I.key_down_this_poll[vk] = true;
+                    I.key_release_next[vk] = false;
+                }
+                I.set_key(vk, down);
                 if (down && !e.key.repeat) raw.key_events.push_back(vk);
                 break;
             }
@@ -229,7 +255,14 @@ bool Window::poll(eng::RawInput& raw) {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
                         : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
-                if (b >= 0) I.pointer[0].down[b] = e.type == SDL_MOUSEBUTTONDOWN;
+                const bool pressed = e.type == SDL_MOUSEBUTTONDOWN;
+                if (b >= 0 && !pressed && I.button_down_this_poll[b]) {
+                    I.button_release_next[b] = true;
+                } else if (b >= 0) {
+                    I.pointer[0].down[b] = pressed;
+                    I.button_down_this_poll[b] = pressed;
+                    if (pressed) I.button_release_next[b] = false;
+                }
                 I.to_gui(w, e.button.x, e.button.y, I.pointer[0].gui_x, I.pointer[0].gui_y);
                 break;
             }
