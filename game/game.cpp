@@ -11,6 +11,7 @@
 #include "core/presentation_sprites.hpp"
 #include "core/register_presentation.hpp"
 #include "core/register_services.hpp"
+#include "core/catalogue_sounds.hpp"
 #include "core/standins.hpp"
 #include "dungeon/arena_art.hpp"
 #include "dungeon/exit_art.hpp"
@@ -126,6 +127,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     register_hud_sprites();
     register_player_sounds();
     install_core_services(w);
+    register_catalogue_sounds();  // last: only what no owner synthesised
 
     RoomTable rooms;
     for (size_t i = 0; i < kRoomNameCount; ++i) {
