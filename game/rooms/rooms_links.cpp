@@ -1,5 +1,5 @@
-// Stand-ins: the chests and the player's hurt routine belong to the issues that build them; until then each
-// link does the least the furniture needs (an instance when the type is in the game, a record for the tests).
+// Stand-ins: the chests belong to the issue that builds them; until then each chest link does the least the
+// furniture needs (an instance when the type is in the game, a record for the tests).
 #include "rooms/rooms_links.hpp"
 
 #include "dungeon/grid_queries.hpp"
@@ -14,6 +14,7 @@
 #include "objects.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
+#include "player/player_hit.hpp"
 
 namespace game::rooms_link {
 
@@ -61,8 +62,9 @@ void player_charge_one() {
     if (p && p->Cargas < p->Cargas_Max) p->Cargas += 1;
 }
 
-// Stand-in until the player's hurt pipeline lands: the call is recorded.
-void player_hurt(double damage, eng::Instance& source) { stand_ins().hurts.push_back({damage, source.id}); }
+void player_hurt(double damage, eng::Instance& source) {
+    if (obj_Jugador* p = the_player()) scr_jugador_common_hurt(*p, damage, &source);
+}
 
 void hud_flash_hearts() {
     if (eng::Instance* ui = eng::world().first(obj::control_UI)) ui->alarm[1] = 10;
@@ -113,12 +115,14 @@ void create_chest(double x, double y, const std::string& kind) {
     if (eng::world().registry().get(type)) eng::world().create(x, y, type);
 }
 
-// Stand-in until the chests land: recorded, and an obj_Cofre_General made when the game has the type (its
-// item is set by the chest's own code once it exists).
+// Stand-in until the chests land: recorded, and an obj_Cofre_General holding the item made when the game has
+// the type.
 eng::Instance* create_chest_big(double x, double y, double item) {
     stand_ins().chests.push_back({x, y, "item", item});
     if (!eng::world().registry().get(obj::obj_Cofre_General)) return nullptr;
-    return eng::world().create(x, y, obj::obj_Cofre_General);
+    eng::Instance* chest = eng::world().create(x, y, obj::obj_Cofre_General);
+    if (auto* f = dynamic_cast<ItemChestFields*>(chest)) f->ID = item;
+    return chest;
 }
 
 double get_random_item_from_pool(std::string_view key) {

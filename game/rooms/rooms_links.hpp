@@ -30,7 +30,8 @@ double player_flying();
 // Item 82's heal: HP becomes min(HP + amount, HP_Max). Item 113's charge: Cargas + 1 while below Cargas_Max.
 void player_heal(double amount);
 void player_charge_one();
-// scr_jugador_common_hurt(damage, source), run as the player: the knock-back hurt routine.
+// scr_jugador_common_hurt(damage, source), run as the player: the knock-back hurt routine (nothing without a
+// player; the routine itself does nothing while paused or while the player is invulnerable).
 void player_hurt(double damage, eng::Instance& source);
 // control_UI's timer 1 set to 10 frames: the HUD's hearts flash.
 void hud_flash_hearts();
@@ -78,14 +79,9 @@ struct Made {
     double x = 0, y = 0;
     eng::ObjIndex type = -1;
 };
-struct Hurt {
-    double damage = 0;
-    double source = eng::noone;
-};
 struct StandIns {
     std::vector<ChestCall> chests;  // every create_chest and create_chest_big, in order
     std::vector<Made> made;         // every make, in order
-    std::vector<Hurt> hurts;        // every player_hurt, in order
 };
 StandIns& stand_ins();
 

@@ -13,6 +13,7 @@
 #include "core/register_presentation.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/register_dungeon.hpp"
+#include "dungeon/room_memory.hpp"
 #include "enemies/enemy_links.hpp"
 #include "enemies/register_enemies.hpp"
 #include "engine/audio/audio.hpp"
@@ -65,6 +66,11 @@ struct TestWall : game::parent_Solid {
         sprite_index = kWallSprite;
         solid = true;
     }
+};
+
+// The item chest's index with the item it holds and none of its behaviour.
+struct TestChest : eng::Instance, game::ItemChestFields {
+    TOWER_OBJECT(obj_Cofre_General)
 };
 
 // The sliding room transition's index without its behaviour.
@@ -126,6 +132,7 @@ protected:
         reg.add<TestFloor>();
         reg.add<TestTransition>();
         reg.add<TestBlast>();
+        reg.add<TestChest>();
         game::register_core_presentation(reg);
         game::register_enemy_objects(reg);
         game::register_rooms_objects(reg);

@@ -78,10 +78,14 @@ TEST_F(Melody, AWrongToneClearsTheEntryAndIsDroppedTooWhileTheWholeMelodyGivesOn
         for (const char* s = c.strikes; *s; ++s) strike(*s - '0');
         EXPECT_EQ(m->chain2, c.entry);
         ASSERT_EQ(chests(), c.chests);
-        if (c.chests > 0) {  // at the controller's cell centre, with an item of the treasure pool
-            EXPECT_EQ(game::rooms_link::stand_ins().chests[0].x, 192);
-            EXPECT_EQ(game::rooms_link::stand_ins().chests[0].y, 120);
-            EXPECT_GE(game::rooms_link::stand_ins().chests[0].item, 0);
+        if (c.chests > 0) {  // at the controller's cell centre, holding an item of the treasure pool
+            auto* chest = eng::as<TestChest>(eng::instance_nearest(192, 120, obj::obj_Cofre_General));
+            ASSERT_NE(chest, nullptr);
+            EXPECT_EQ(chest->x, 192);
+            EXPECT_EQ(chest->y, 120);
+            EXPECT_GE(chest->ID, 0);
+            EXPECT_EQ(chest->ID, game::rooms_link::stand_ins().chests[0].item);
+            eng::instance_destroy(chest);
         }
     }
 }

@@ -92,24 +92,47 @@ protected:
         t->Direccion = 0;
         return t;
     }
-    size_t hurts() const { return game::rooms_link::stand_ins().hurts.size(); }
+    // A player with health to spare; its invulnerability lasts `window` frames after each hit (1: it can be
+    // hit again in the next frame).
+    TestPlayer* target(double x, double y, double window = 1) {
+        TestPlayer* p = make_player(x, y);
+        p->HP = p->HP_Max = 1000;
+        p->Delay_Invencibilidad = window;
+        player_id = p->id;
+        return p;
+    }
+    // The points the player has lost.
+    double hits() const {
+        auto* p = eng::as<TestPlayer>(w->find(player_id));
+        return p ? 1000 - p->HP : 0;
+    }
+    double player_id = eng::noone;
 };
 
 TEST_F(Laser, TheBeamBurnsForTheFirst120FramesOfEach300AndHurtsThePlayerAnywhereOnIt) {
-    make_player(300, 120);
+    TestPlayer* p = target(300, 120);
     game::obj_Bloqueador_Laser* t = turret();
     frames(119);
-    EXPECT_EQ(hurts(), 119u);  // the creation's timer of 300 stands above 180 in frames 1 to 119
-    EXPECT_EQ(game::rooms_link::stand_ins().hurts.back().damage, 1);
-    EXPECT_EQ(game::rooms_link::stand_ins().hurts.back().source, t->id);
+    EXPECT_EQ(hits(), 119);  // the creation's timer of 300 stands above 180 in frames 1 to 119
+    EXPECT_GT(p->Velocidad_H, 0);  // knocked away from the turret, the source of the hit
     frames(180);
-    EXPECT_EQ(hurts(), 119u);
+    EXPECT_EQ(hits(), 119);
     frame();  // frame 300: the next cycle starts with a new direction drawn
     EXPECT_EQ(t->alarm[0], 300);
-    const size_t so_far = hurts();
     t->Direccion = 0;
     frames(119);
-    EXPECT_EQ(hurts(), so_far + 119u);
+    EXPECT_EQ(hits(), 238);
+}
+
+TEST_F(Laser, TheInvulnerabilityWindowSpacesTheHitsAndAPausedBeamHurtsNobody) {
+    target(300, 120, 90);
+    turret();
+    frames(119);
+    EXPECT_EQ(hits(), 2);  // frames 1 and 91
+    frames(181);           // the next burning phase
+    global.Pausado = 1;
+    frames(119);
+    EXPECT_EQ(hits(), 2);
 }
 
 TEST_F(Laser, TheBeamStopsAtTheFirstSolidPieceAndAPlayerBeyondItIsSafe) {
@@ -128,26 +151,25 @@ TEST_F(Laser, TheBeamStopsAtTheFirstSolidPieceAndAPlayerBeyondItIsSafe) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         eng::with(obj::parent_Jugador, [](eng::Instance& p) { eng::instance_destroy(p); });
-        make_player(c.player_x, c.player_y);
-        game::rooms_link::stand_ins() = {};
+        target(c.player_x, c.player_y);
         frame();
-        EXPECT_EQ(hurts(), c.hurt ? 1u : 0u);
+        EXPECT_EQ(hits(), c.hurt ? 1 : 0);
     }
     EXPECT_GT(count(obj::fx_Laser_Particle), 0);
     EXPECT_TRUE(eng::audio_is_playing(snd::snd_Laser2));
 }
 
 TEST_F(Laser, WithNothingSolidWithinRangeThereIsNoBeamAndTheDrawingStateIsRestored) {
-    make_player(300, 120);
+    target(300, 120);
     turret(0);
     frame();
-    EXPECT_EQ(hurts(), 0u);
+    EXPECT_EQ(hits(), 0);
     EXPECT_EQ(count(obj::fx_Laser_Particle), 0);
     EXPECT_EQ(eng::gpu_get_blendmode(), eng::bm_normal);
     EXPECT_EQ(eng::draw_get_alpha(), 1);
     make<TestWall>(400, 108);
     frame();
-    EXPECT_EQ(hurts(), 1u);
+    EXPECT_EQ(hits(), 1);
     EXPECT_EQ(eng::gpu_get_blendmode(), eng::bm_normal);
     EXPECT_EQ(eng::draw_get_alpha(), 1);
 }
