@@ -38,6 +38,9 @@ constexpr PauseButtonSlot kSlotsTouch[kPauseButtonCount] = {
     {Button::kSound, 380, 190},    {Button::kRestart, 460, 190}, {Button::kExit, 540, 190},
     {Button::kSaveMe, 380, 260},   {Button::kItems, 460, 260},   {Button::kPet, 540, 260}};
 
+// The pad's confirm among the sources of a press, after the pointer devices.
+constexpr int kPadSource = eng::kPointerCount;
+
 // GP_SHOOT_DOWN pressed in this frame on any connected pad, or GP_PAUSE released.
 bool any_pad(double binding, bool released) {
     if (!is_binding(binding)) return false;
@@ -170,7 +173,7 @@ void Button::drawGui() {
     for (int dev = 0; dev < eng::kPointerCount && alive(); ++dev) {
         const double gx = eng::device_mouse_x_to_gui(dev), gy = eng::device_mouse_y_to_gui(dev);
         if (!(std::abs(gx - x) < kHalfSize && std::abs(gy - y) < kHalfSize)) continue;
-        const bool pad = confirm && dev == 0;
+        const bool pad = confirm && dev == 0 && take_press(kPadSource);
         if (eng::device_mouse_check_button(dev, eng::mb_left) || pad) {
             if (eq(index, kRestart)) {
                 restart_charge = pad ? 120 : restart_charge + 1;
@@ -182,7 +185,7 @@ void Button::drawGui() {
             }
         }
         if (eng::device_mouse_check_button_released(dev, eng::mb_left)) restart_charge = 0;
-        if (eng::device_mouse_check_button_pressed(dev, eng::mb_left) || pad) press();
+        if ((eng::device_mouse_check_button_pressed(dev, eng::mb_left) && take_press(dev)) || pad) press();
     }
     if (!alive()) return;
     // 5. The texts fade in with the pause dim.
@@ -201,6 +204,20 @@ void Button::drawGui() {
     eng::draw_set_halign(eng::fa_left);
     eng::draw_set_valign(eng::fa_top);
     eng::draw_set_alpha(1);
+}
+
+bool Button::take_press(int source) {
+    const double now = double(eng::world().frame_count());
+    const unsigned bit = 1u << source;
+    bool taken = false;
+    eng::with<Button>([&](Button& other) {
+        if (&other != this && eq(other.taken_frame, now) && (other.taken_by & bit)) taken = true;
+    });
+    if (taken) return false;
+    if (!eq(taken_frame, now)) taken_by = 0;
+    taken_frame = now;
+    taken_by |= bit;
+    return true;
 }
 
 void Button::press() {

@@ -45,6 +45,11 @@ public:
 
 private:
     void tear_down_and_leave();
+    // One press acts on one button: buttons still gliding out of the room's middle overlap, and a press
+    // (pointer device 0 to 3, or the pad's confirm) that one of them took in this frame presses no other.
+    bool take_press(int source);
+    double taken_frame = -1;
+    unsigned taken_by = 0;
 };
 
 // The nine buttons of a pause, in the order TogglePause makes them: their index and slot. The top-right slot

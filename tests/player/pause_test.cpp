@@ -163,6 +163,36 @@ TEST_F(Pause, OnePadConfirmActsOnce) {
     EXPECT_EQ(global.Quality, 1);
 }
 
+// Buttons gliding out of the room's middle overlap: one press, by a pad's confirm or by the mouse, acts on
+// the first of them only (here QUALITY: before, SOUND changed too and RESTART began the restart).
+TEST_F(Pause, OnePressActsOnOneOfOverlappingButtons) {
+    for (bool by_pad : {true, false}) {
+        pause();
+        for (int index : {Button::kQuality, Button::kSound, Button::kRestart}) {
+            Button* b = button(index);
+            b->x = b->dx = 300;
+            b->y = b->dy = 300;
+        }
+        global.Quality = 0;
+        global.Control_Sonido = 0;
+        point(300, 300);
+        if (by_pad) {
+            pad(eng::gp::face1, true);
+            frame();
+            pad(eng::gp::face1, false);
+            frame();
+        } else {
+            click(300, 300);
+        }
+        EXPECT_EQ(global.Quality, 1) << by_pad;
+        EXPECT_EQ(global.Control_Sonido, 0) << by_pad;
+        EXPECT_FALSE(eng::instance_exists(obj::fx_Transition_Out_Full)) << by_pad;
+        EXPECT_EQ(button(Button::kRestart)->Destino, -1) << by_pad;
+        hud()->TogglePause();
+        frame();
+    }
+}
+
 TEST_F(Pause, RestartIsHeld) {
     pause();
     const double restart_id = button(Button::kRestart)->id;
