@@ -5,6 +5,7 @@
 #include "assets.hpp"
 #include "core/globals.hpp"
 #include "items/item_flags.hpp"
+#include "player/player_hit.hpp"
 
 using namespace game;
 using hudtest::HudWorld;
@@ -149,6 +150,18 @@ TEST_F(Hud, TapOnTheSlotUsesTheActiveItem) {
     click(30, 30, 2);
     EXPECT_EQ(player_link::stand_ins().skills_used.size(), 1u);
     EXPECT_EQ(p->Cargas, 4);
+}
+
+// A hit reaches the HUD: the hearts flash red for exactly 10 frames.
+TEST_F(Hud, AHitFlashesTheHeartsForTenFrames) {
+    p->HP = 6;
+    scr_jugador_common_hurt(*p, 1, nullptr);
+    ASSERT_LT(p->HP, 6);
+    EXPECT_EQ(hud()->alarm[control_UI::kAlarmHeartFlash], 10);
+    frames(9);
+    EXPECT_GT(hud()->alarm[control_UI::kAlarmHeartFlash], 0);
+    frame();
+    EXPECT_FALSE(hud()->alarm[control_UI::kAlarmHeartFlash] > 0);
 }
 
 TEST_F(Hud, ShakesAndEasings) {

@@ -163,10 +163,12 @@ TEST_F(Pause, OnePadConfirmActsOnce) {
     EXPECT_EQ(global.Quality, 1);
 }
 
-// Buttons gliding out of the room's middle overlap: one press, by a pad's confirm or by the mouse, acts on
-// the first of them only (here QUALITY: before, SOUND changed too and RESTART began the restart).
+// Buttons gliding out of the room's middle overlap: one press, by a pad's confirm, the mouse or a touch
+// point, acts on the first of them only (here QUALITY: before, SOUND changed too and RESTART began the
+// restart).
 TEST_F(Pause, OnePressActsOnOneOfOverlappingButtons) {
-    for (bool by_pad : {true, false}) {
+    enum Source { kPad, kMouse, kTouch };
+    for (Source source : {kPad, kMouse, kTouch}) {
         pause();
         for (int index : {Button::kQuality, Button::kSound, Button::kRestart}) {
             Button* b = button(index);
@@ -176,18 +178,19 @@ TEST_F(Pause, OnePressActsOnOneOfOverlappingButtons) {
         global.Quality = 0;
         global.Control_Sonido = 0;
         point(300, 300);
-        if (by_pad) {
+        if (source == kPad) {
             pad(eng::gp::face1, true);
             frame();
             pad(eng::gp::face1, false);
             frame();
         } else {
-            click(300, 300);
+            point(0, 0);
+            click(300, 300, source == kMouse ? 0 : 2);
         }
-        EXPECT_EQ(global.Quality, 1) << by_pad;
-        EXPECT_EQ(global.Control_Sonido, 0) << by_pad;
-        EXPECT_FALSE(eng::instance_exists(obj::fx_Transition_Out_Full)) << by_pad;
-        EXPECT_EQ(button(Button::kRestart)->Destino, -1) << by_pad;
+        EXPECT_EQ(global.Quality, 1) << source;
+        EXPECT_EQ(global.Control_Sonido, 0) << source;
+        EXPECT_FALSE(eng::instance_exists(obj::fx_Transition_Out_Full)) << source;
+        EXPECT_EQ(button(Button::kRestart)->Destino, -1) << source;
         hud()->TogglePause();
         frame();
     }
