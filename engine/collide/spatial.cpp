@@ -47,24 +47,13 @@ void SpatialIndex::reset(double room_w, double room_h) {
     cols_ = cells(room_w, kCell);
     rows_ = cells(room_h, kCell);
     boxes_.assign(size_t(cols_) * size_t(rows_));
+    gl_ = grid_left();
+    gt_ = grid_top();
+    gr_ = grid_right();
+    gb_ = grid_bottom();
     pcols_ = int(std::ceil(cols_ * kCell / kPointCell));
     prows_ = int(std::ceil(rows_ * kCell / kPointCell));
     points_.assign(size_t(pcols_) * size_t(prows_));
-}
-
-void SpatialIndex::cell_range(const BBox& b, int& x0, int& y0, int& x1, int& y1) const {
-    // Truncation equals floor for the non-negative offsets inside the grid; outside it both clamp alike.
-    constexpr double inv = 1.0 / kCell;
-    auto cell = [](double v, int hi) {
-        if (!(v > 0)) return 0;
-        if (v >= hi) return hi - 1;
-        int c = int(v);
-        return c > hi - 1 ? hi - 1 : c;
-    };
-    x0 = cell((b.left - ox_) * inv, cols_);
-    y0 = cell((b.top - oy_) * inv, rows_);
-    x1 = cell((b.right - ox_) * inv, cols_);
-    y1 = cell((b.bottom - oy_) * inv, rows_);
 }
 
 int SpatialIndex::point_cell(double px, double py) const {
@@ -152,6 +141,17 @@ void SpatialIndex::relink_box(Instance* i) {
     }
     if (x0 == i->cell_x0_ && y0 == i->cell_y0_ && x1 == i->cell_x1_ && y1 == i->cell_y1_) {
         // same cells (the usual step of a moving instance): refresh the stored boxes in place
+        if (x0 == x1 && y0 == y1) {
+            const size_t c = size_t(y0) * size_t(cols_) + size_t(x0);
+            const uint32_t k = boxes_.find(c, i, i->box_slot_);
+            if (k < boxes_.size(c)) {
+                boxes_.at(c, k) = e;
+                i->box_slot_ = k;
+            } else {
+                boxes_.push(c, e);
+            }
+            return;
+        }
         for (int cy = y0; cy <= y1; ++cy)
             for (int cx = x0; cx <= x1; ++cx) {
                 const size_t c = size_t(cy) * size_t(cols_) + size_t(cx);
@@ -276,40 +276,46 @@ Instance* SpatialIndex::nearest(double px, double py, const std::vector<char>& w
     // oldest of several at one distance wins as in a full scan.
     auto clamp_cell = [](double f, int n) { return f < 0 ? 0 : f >= n ? n - 1 : int(f); };
     const int cx = clamp_cell((px - ox_) / kPointCell, pcols_), cy = clamp_cell((py - oy_) / kPointCell, prows_);
-    auto scan = [&](int x, int y) {
+    const double fx = px - ox_, fy = py - oy_;  // the point from the grid origin
+    // Squared gap from the point to a column (or row) of cells, narrowed by the slack.
+    auto gap2 = [](double f, int c) {
+        const double g = std::max({0.0, c * kPointCell - kSlack - f, f - (c + 1) * kPointCell - kSlack});
+        return g * g;
+    };
+    auto scan = [&](int x, int y, double gy2) {
         const size_t c = size_t(y) * size_t(pcols_) + size_t(x);
         if (points_.size(c) == 0) return;
-        if (best) {
-            const double l = ox_ + x * kPointCell - kSlack, r = ox_ + (x + 1) * kPointCell + kSlack;
-            const double t = oy_ + y * kPointCell - kSlack, b = oy_ + (y + 1) * kPointCell + kSlack;
-            const double dx = std::max({0.0, l - px, px - r}), dy = std::max({0.0, t - py, py - b});
-            if (dx * dx + dy * dy > bd) return;
-        }
+        if (best && gap2(fx, x) + gy2 > bd) return;
         points_.each(c, consider);
     };
     for (int k = 0;; ++k) {
         const int x0 = cx - k, x1 = cx + k, y0 = cy - k, y1 = cy + k;
         if (k == 0) {
-            scan(cx, cy);
+            scan(cx, cy, 0);
         } else {
             const int lo = std::max(x0, 0), hi = std::min(x1, pcols_ - 1);
-            if (y0 >= 0)
-                for (int x = lo; x <= hi; ++x) scan(x, y0);
-            if (y1 < prows_)
-                for (int x = lo; x <= hi; ++x) scan(x, y1);
+            if (y0 >= 0) {
+                const double gy2 = gap2(fy, y0);
+                for (int x = lo; x <= hi; ++x) scan(x, y0, gy2);
+            }
+            if (y1 < prows_) {
+                const double gy2 = gap2(fy, y1);
+                for (int x = lo; x <= hi; ++x) scan(x, y1, gy2);
+            }
             for (int y = std::max(y0 + 1, 0); y <= std::min(y1 - 1, prows_ - 1); ++y) {
-                if (x0 >= 0) scan(x0, y);
-                if (x1 < pcols_) scan(x1, y);
+                const double gy2 = best ? gap2(fy, y) : 0;
+                if (x0 >= 0) scan(x0, y, gy2);
+                if (x1 < pcols_) scan(x1, y, gy2);
             }
         }
         if (x0 <= 0 && y0 <= 0 && x1 >= pcols_ - 1 && y1 >= prows_ - 1) return best;  // the whole grid seen
         if (!best) continue;
         // The nearest any unseen cell can be: the distance to the closest open side of the block seen.
         double lb = std::numeric_limits<double>::infinity();
-        if (x0 > 0) lb = std::min(lb, px - (ox_ + x0 * kPointCell + kSlack));
-        if (x1 < pcols_ - 1) lb = std::min(lb, (ox_ + (x1 + 1) * kPointCell - kSlack) - px);
-        if (y0 > 0) lb = std::min(lb, py - (oy_ + y0 * kPointCell + kSlack));
-        if (y1 < prows_ - 1) lb = std::min(lb, (oy_ + (y1 + 1) * kPointCell - kSlack) - py);
+        if (x0 > 0) lb = std::min(lb, fx - (x0 * kPointCell + kSlack));
+        if (x1 < pcols_ - 1) lb = std::min(lb, ((x1 + 1) * kPointCell - kSlack) - fx);
+        if (y0 > 0) lb = std::min(lb, fy - (y0 * kPointCell + kSlack));
+        if (y1 < prows_ - 1) lb = std::min(lb, ((y1 + 1) * kPointCell - kSlack) - fy);
         if (lb > 0 && lb * lb > bd) return best;
     }
 }
