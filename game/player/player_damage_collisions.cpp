@@ -178,7 +178,7 @@ void enemy_contact(obj_Jugador& p, parent_Enemigo& e, eng::Instance& me) {
     // 4. Thorns, in every frame of contact.
     if (p.Bonus_Spike_Damage > 0) {
         e.HP -= 1;
-        e.alarm[parent_Enemigo::ENEMY_ALARM_HURT_FLASH] = 4;
+        e.flash(4);
     }
     // 5, 6, 7.
     if (enemy_common_repel(p, e)) return;
