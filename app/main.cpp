@@ -263,7 +263,7 @@ int main(int argc, char** argv) {
         uint64_t next_tick = platform::ticks_us();
         for (long long n = 0; (f.frames < 0 || n < f.frames) && !w.ended(); ++n) {
             if (!window.poll(raw)) break;
-            script.apply(w.frame_count(), raw);
+            script.apply_over(w.frame_count(), raw);
             eng::input().begin_frame(raw);
             w.frame();
             if (!f.screenshot.empty() && n == shot_at) eng::gfx::save_screenshot(f.screenshot);

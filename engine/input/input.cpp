@@ -208,6 +208,16 @@ bool InputScript::load_text(const std::string& text, std::string* why) {
     return true;
 }
 
+void InputScript::apply_over(uint64_t frame, RawInput& raw) {
+    const std::vector<int> keys = raw.key_events;
+    const std::string text = raw.text;
+    const int wheel = raw.wheel;
+    apply(frame, raw);
+    raw.key_events.insert(raw.key_events.begin(), keys.begin(), keys.end());
+    raw.text = text + raw.text;
+    if (raw.wheel == 0) raw.wheel = wheel;
+}
+
 void InputScript::apply(uint64_t frame, RawInput& raw) {
     raw.key_events.clear();
     raw.text.clear();

@@ -129,6 +129,9 @@ public:
     bool load_text(const std::string& text, std::string* why = nullptr);
     // Applies the commands of `frame` to the raw state (and undoes last frame's taps).
     void apply(uint64_t frame, RawInput& raw);
+    // The same over a frame a window back end has just filled: its keys pressed, typed text and wheel of
+    // this frame are kept, the script's added after them.
+    void apply_over(uint64_t frame, RawInput& raw);
 
     struct Cmd {
         uint64_t frame;

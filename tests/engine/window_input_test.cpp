@@ -1,9 +1,11 @@
 // The window's input: a click or key tap whose press and release both arrive between two frames (a quick
-// tap, a touchpad's click) still reaches the game as one frame held, released at the next frame.
+// tap, a touchpad's click) still reaches the game as one frame held, released at the next frame; a script run
+// over a window keeps what the player pressed and typed.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "platform/sdl_window.hpp"
@@ -72,6 +74,26 @@ TEST_F(WindowInput, AHeldButtonIsReleasedInTheFrameItsReleaseArrives) {
     win.poll(raw);
     EXPECT_FALSE(raw.pointer[0].down[0]);
     EXPECT_FALSE(raw.key_down[eng::vk::enter]);
+}
+
+// A script over a window's frame keeps what the player pressed and typed in that frame.
+TEST(WindowScript, AScriptOverAWindowFrameKeepsThePlayersKeysTextAndWheel) {
+    eng::InputScript script;
+    ASSERT_TRUE(script.load_text("0 text A\n0 key_tap 27\n"));
+    eng::RawInput raw;
+    raw.key_events = {eng::vk::enter};
+    raw.text = "hi";
+    raw.wheel = 1;
+    script.apply_over(0, raw);
+    EXPECT_EQ(raw.text, "hiA");
+    EXPECT_EQ(raw.key_events, (std::vector<int>{eng::vk::enter, eng::vk::escape}));
+    EXPECT_EQ(raw.wheel, 1);
+    eng::InputScript none;
+    raw.key_events = {eng::vk::enter};
+    raw.text = "hero";
+    none.apply_over(1, raw);
+    EXPECT_EQ(raw.text, "hero");
+    EXPECT_EQ(raw.key_events, (std::vector<int>{eng::vk::enter}));
 }
 
 }  // namespace
