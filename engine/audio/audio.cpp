@@ -151,6 +151,16 @@ int add_sfx(const std::string& name, int index, SfxKind kind, uint32_t seed, int
     return add_sound(d);
 }
 
+int add_sfx_once(const std::string& name, int index, const SfxParams& p, int group) {
+    if (sound_exists(index)) return index;
+    SoundDef d;
+    d.name = name;
+    d.index = index;
+    d.group = group;
+    d.sfx = p;
+    return add_sound(d);
+}
+
 int add_music(const std::string& name, int index, const MusicStyle& style) {
     SoundDef d;
     d.name = name;

@@ -35,6 +35,9 @@ struct SoundDef {
 int add_sound(const SoundDef& d);
 // Shorthands: an effect from a preset, a track composed in a mood.
 int add_sfx(const std::string& name, int index, SfxKind kind, uint32_t seed = 0, int group = kGroupEffects);
+// An effect of hand-set parameters, made only when the index holds no sound yet (so a module that painted
+// a sound first keeps it); answers the index either way.
+int add_sfx_once(const std::string& name, int index, const SfxParams& p, int group = kGroupEffects);
 int add_music(const std::string& name, int index, const MusicStyle& style);
 int sound_find(const std::string& name);  // -1 when unknown
 bool sound_exists(int snd);

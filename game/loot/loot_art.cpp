@@ -260,14 +260,7 @@ namespace {
 
 eng::audio::SfxParams preset(eng::audio::SfxKind kind, uint32_t seed) { return eng::audio::sfx_preset(kind, seed); }
 
-void sound(const char* name, int index, const eng::audio::SfxParams& p) {
-    if (eng::audio::sound_exists(index)) return;
-    eng::audio::SoundDef d;
-    d.name = name;
-    d.index = index;
-    d.sfx = p;
-    eng::audio::add_sound(d);
-}
+void sound(const char* name, int index, const eng::audio::SfxParams& p) { eng::audio::add_sfx_once(name, index, p); }
 
 }  // namespace
 

@@ -46,14 +46,7 @@ eng::audio::SfxParams clay(double hz) {
     return p;
 }
 
-void custom(int index, const char* name, const eng::audio::SfxParams& p) {
-    if (eng::audio::sound_exists(index)) return;
-    eng::audio::SoundDef d;
-    d.name = name;
-    d.index = index;
-    d.sfx = p;
-    eng::audio::add_sound(d);
-}
+void custom(int index, const char* name, const eng::audio::SfxParams& p) { eng::audio::add_sfx_once(name, index, p); }
 
 }  // namespace
 
