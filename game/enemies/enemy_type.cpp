@@ -1,7 +1,9 @@
 #include "enemies/enemy_type.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "assets.hpp"
 #include "core/effects.hpp"
@@ -148,8 +150,19 @@ void EnemyType::walk() {
 }
 
 namespace {
+bool blocks(const eng::Instance& o) { return o.solid || o.is(obj::parent_Solid); }
+
 bool walkable(const eng::Instance& self, double px, double py) {
     return self.place_free(px, py) && !self.place_meeting(px, py, obj::parent_Solid);
+}
+
+// Pushes between entities stop only at walls, so one can leave a walker standing in a prop that has the
+// solid flag (a pot). The props it already stands in do not hold it, or every way out would read as shut.
+bool walkable_from(const eng::Instance& self, const std::vector<eng::Instance*>& inside, double px, double py) {
+    if (inside.empty()) return walkable(self, px, py);
+    for (eng::Instance* o : self.instance_place_list(px, py, eng::all))
+        if (blocks(*o) && std::find(inside.begin(), inside.end(), o) == inside.end()) return false;
+    return true;
 }
 }  // namespace
 
@@ -157,7 +170,11 @@ bool EnemyType::potential_step(double tx, double ty, double spd) {
     if (spd <= 0) return false;
     double dist = eng::point_distance(x, y, tx, ty);
     if (dist < 0.0001) return false;
-    if (dist <= spd && walkable(*this, tx, ty)) {
+    std::vector<eng::Instance*> inside;
+    if (!walkable(*this, x, y))
+        for (eng::Instance* o : instance_place_list(x, y, eng::all))
+            if (blocks(*o)) inside.push_back(o);
+    if (dist <= spd && walkable_from(*this, inside, tx, ty)) {
         last_dx = tx - x;
         last_dy = ty - y;
         x = tx;
@@ -178,8 +195,9 @@ bool EnemyType::potential_step(double tx, double ty, double spd) {
             if ((k == 0 || k == 18) && side < 0) continue;
             double d = heading + side * 10 * k;
             double nx = x + eng::lengthdir_x(spd, d), ny = y + eng::lengthdir_y(spd, d);
-            if (!walkable(*this, nx, ny)) continue;
-            if (!walkable(*this, x + eng::lengthdir_x(ahead, d), y + eng::lengthdir_y(ahead, d))) continue;
+            if (!walkable_from(*this, inside, nx, ny)) continue;
+            if (!walkable_from(*this, inside, x + eng::lengthdir_x(ahead, d), y + eng::lengthdir_y(ahead, d)))
+                continue;
             walk_dir = std::fmod(d + 360, 360);
             last_dx = nx - x;
             last_dy = ny - y;

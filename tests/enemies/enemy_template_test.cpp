@@ -76,6 +76,22 @@ TEST_F(EnemyTemplate, TheWalkerWalksAroundWalls) {
     EXPECT_NEAR(e->x, x + 2.5 * 0.97, 1e-9);  // damped once, moved once, then stopped
 }
 
+// Pushes stop only at walls, so a crowd can shove a walker part-way into a pot (a prop with the solid flag
+// alone). It must still find its way out and on to the player, not stand there boxed in for good.
+TEST_F(EnemyTemplate, AWalkerPushedIntoAPotWalksOut) {
+    make_player(120, 160);
+    obj_Skeleton* e = walker(46, 200, 160);
+    frame();
+    w->create<TestWall>(e->bbox_right() - 4, e->bbox_top() + 2);  // a pot under its right side
+    ASSERT_FALSE(e->place_free(e->x, e->y));
+    for (int k = 0; k < 200 && !e->place_free(e->x, e->y); ++k) frame();
+    EXPECT_TRUE(e->place_free(e->x, e->y));
+    EXPECT_LT(e->x, 200);
+    double x = e->x;
+    frames(100);
+    EXPECT_LT(e->x, x - 15);  // on its way to the player at 0.2 px a frame
+}
+
 TEST_F(EnemyTemplate, SummonsUntilTheRoomIsFullThenNeverAgain) {
     make_player(500, 300);
     obj_Skeleton* medusa = walker(5, 200, 160);
