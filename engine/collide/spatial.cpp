@@ -54,6 +54,7 @@ void SpatialIndex::reset(double room_w, double room_h) {
     pcols_ = int(std::ceil(cols_ * kCell / kPointCell));
     prows_ = int(std::ceil(rows_ * kCell / kPointCell));
     points_.assign(size_t(pcols_) * size_t(prows_));
+    point_types_.assign(size_t(pcols_) * size_t(prows_), 0);
 }
 
 int SpatialIndex::point_cell(double px, double py) const {
@@ -189,7 +190,12 @@ void SpatialIndex::point_unlink(Instance* i) {
     } else {
         const size_t c = size_t(i->pt_cell_);
         uint32_t k = points_.find(c, i, i->pt_slot_);
-        if (k < points_.size(c)) points_.erase(c, k);
+        if (k < points_.size(c)) {
+            points_.erase(c, k);
+            uint64_t m = 0;
+            points_.each(c, [&](const Point& p) { m |= type_bit(p.obj); });
+            point_types_[c] = m;
+        }
     }
     i->pt_cell_ = -2;
 }
@@ -226,6 +232,7 @@ void SpatialIndex::point_update(Instance* i) {
     } else {
         i->pt_slot_ = points_.size(size_t(cell));
         points_.push(size_t(cell), p);
+        point_types_[size_t(cell)] |= type_bit(p.obj);
     }
 }
 
@@ -254,7 +261,8 @@ void SpatialIndex::flush_dirty() {
     work_.clear();
 }
 
-Instance* SpatialIndex::nearest(double px, double py, const std::vector<char>& want, const Instance* exclude) {
+Instance* SpatialIndex::nearest(double px, double py, const std::vector<char>& want, uint64_t want_mask,
+                               const Instance* exclude) {
     flush();
     Instance* best = nullptr;
     double bd = 0;
@@ -284,7 +292,7 @@ Instance* SpatialIndex::nearest(double px, double py, const std::vector<char>& w
     };
     auto scan = [&](int x, int y, double gy2) {
         const size_t c = size_t(y) * size_t(pcols_) + size_t(x);
-        if (points_.size(c) == 0) return;
+        if (!(point_types_[c] & want_mask)) return;  // empty, or none of the wanted types there
         if (best && gap2(fx, x) + gy2 > bd) return;
         points_.each(c, consider);
     };

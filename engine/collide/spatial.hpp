@@ -70,8 +70,11 @@ public:
 
     // The nearest instance to (px, py) among those whose type `want` accepts (want[object_index] != 0),
     // `exclude` left out; of several at the same distance the oldest. Null when there is none. The point
-    // must be finite.
-    Instance* nearest(double px, double py, const std::vector<char>& want, const Instance* exclude);
+    // must be finite. `want_mask` has type_bit(t) set for every type t that `want` accepts.
+    Instance* nearest(double px, double py, const std::vector<char>& want, uint64_t want_mask,
+                      const Instance* exclude);
+    // Types share 64 bits: a cell whose summary misses every bit of the wanted types holds none of them.
+    static uint64_t type_bit(int obj) { return uint64_t(1) << (unsigned(obj) & 63u); }
 
     // Bounds of the grid in room pixels (outside them instances live in the overflow lists).
     double grid_left() const { return ox_; }
@@ -177,6 +180,7 @@ private:
     std::vector<Entry> overflow_;     // boxes outside the grid or too large for it
     std::vector<Instance*> members_;  // every instance linked with a box (grid or overflow)
     Cells<Point> points_;
+    std::vector<uint64_t> point_types_;  // per point cell: type_bit of every instance there, or-ed
     std::vector<Point> point_overflow_;
     std::vector<Instance*> dirty_;
     std::vector<Instance*> work_;

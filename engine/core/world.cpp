@@ -385,11 +385,15 @@ Instance* World::nearest(double x, double y, ObjIndex obj, const Instance* exclu
     std::vector<char>& want = want_scratch_;
     if (want_obj_ != obj || want.size() != by_type_.size()) {
         want.assign(by_type_.size(), 0);
+        want_mask_ = 0;
         for (ObjIndex d : t->descendants)
-            if (size_t(d) < want.size()) want[size_t(d)] = 1;
+            if (size_t(d) < want.size()) {
+                want[size_t(d)] = 1;
+                want_mask_ |= SpatialIndex::type_bit(d);
+            }
         want_obj_ = obj;
     }
-    return const_cast<SpatialIndex&>(spatial_).nearest(x, y, want, exclude);
+    return const_cast<SpatialIndex&>(spatial_).nearest(x, y, want, want_mask_, exclude);
 }
 
 Instance* World::furthest(double x, double y, ObjIndex obj) const {

@@ -225,6 +225,7 @@ private:
     SpatialIndex spatial_;
     mutable std::vector<char> want_scratch_;
     mutable ObjIndex want_obj_ = -1;
+    mutable uint64_t want_mask_ = 0;
 };
 
 // The world the game's scripts act on.
