@@ -667,14 +667,9 @@ void World::run_outside() {
     });
 }
 
-bool World::run_draw(Ev ev, void (Instance::*fn)(), bool with_layers) {
-    struct Item {
-        double depth;
-        uint64_t order;
-        Instance* inst;
-        const DrawLayer* layer;
-    };
-    std::vector<Item> items;
+bool World::run_draw(Ev ev, void (Instance::*fn)(), bool with_layers, size_t slot) {
+    std::vector<DrawItem>& items = draw_scratch_;
+    items.clear();
     for (ObjIndex t : types_for(ev)) {
         if (size_t(t) >= by_type_.size() || live_by_type_[size_t(t)] == 0) continue;
         for (Instance* i : by_type_[size_t(t)])
@@ -682,13 +677,18 @@ bool World::run_draw(Ev ev, void (Instance::*fn)(), bool with_layers) {
     }
     if (with_layers)
         for (auto& l : layers_) items.push_back({l.depth, 0, nullptr, &l});
-    // Larger depth first; layers before instances at the same depth; then creation order.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.depth != b.depth) return a.depth > b.depth;
-        if ((a.layer != nullptr) != (b.layer != nullptr)) return a.layer != nullptr;
-        return a.order < b.order;
-    });
-    for (auto& it : items) {
+    DrawOrder& cache = draw_orders_[slot];
+    if (items != cache.gathered) {
+        cache.gathered.swap(items);
+        cache.sorted = cache.gathered;
+        // Larger depth first; layers before instances at the same depth; then creation order.
+        std::stable_sort(cache.sorted.begin(), cache.sorted.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.depth != b.depth) return a.depth > b.depth;
+            if ((a.layer != nullptr) != (b.layer != nullptr)) return a.layer != nullptr;
+            return a.order < b.order;
+        });
+    }
+    for (const DrawItem& it : cache.sorted) {
         if (it.layer) {
             if (it.layer->draw) it.layer->draw();
             continue;
@@ -880,11 +880,11 @@ void World::frame() {
     if (ok) {
         reap();
         if (hooks.begin_draw) hooks.begin_draw();
-        ok = run_draw(Ev::Draw, &Instance::draw, true) && run_draw(Ev::DrawEnd, &Instance::drawEnd, false);
+        ok = run_draw(Ev::Draw, &Instance::draw, true, 0) && run_draw(Ev::DrawEnd, &Instance::drawEnd, false, 1);
         if (ok) {
             if (hooks.begin_gui) hooks.begin_gui();
-            ok = run_draw(Ev::DrawGui, &Instance::drawGui, false) &&
-                 run_draw(Ev::DrawGuiEnd, &Instance::drawGuiEnd, false);
+            ok = run_draw(Ev::DrawGui, &Instance::drawGui, false, 2) &&
+                 run_draw(Ev::DrawGuiEnd, &Instance::drawGuiEnd, false, 3);
         }
         if (hooks.end_draw) hooks.end_draw();
     }

@@ -25,6 +25,7 @@
 // their fixed order (each followed by its own set-up code), the room's creation code runs, then Room Start
 // runs for every instance; the next frame starts in the new room. The last request of an event wins.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -183,7 +184,7 @@ private:
     void run_motion();
     bool run_collisions();
     void run_outside();
-    bool run_draw(Ev ev, void (Instance::*fn)(), bool with_layers);
+    bool run_draw(Ev ev, void (Instance::*fn)(), bool with_layers, size_t slot);
     void run_animation();
     void run_async();
     void reap();
@@ -217,6 +218,21 @@ private:
 
     std::vector<DrawLayer> layers_;
     int next_layer_ = 1;
+
+    // The drawing order of each draw event. When the instances and layers to draw, with their depths, are
+    // the same as the last frame's, the order sorted then is used again.
+    struct DrawItem {
+        double depth;
+        uint64_t order;
+        Instance* inst;
+        const DrawLayer* layer;
+        bool operator==(const DrawItem&) const = default;
+    };
+    struct DrawOrder {
+        std::vector<DrawItem> gathered, sorted;
+    };
+    std::array<DrawOrder, 4> draw_orders_;  // Draw, Draw End, Draw GUI, Draw GUI End
+    std::vector<DrawItem> draw_scratch_;
 
     std::mutex async_mutex_;
     std::deque<AsyncEvent> async_;

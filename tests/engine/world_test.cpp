@@ -320,3 +320,37 @@ TEST_F(EngineTest, RegistryRejectsUnknownParentsAndCycles) {
     EXPECT_FALSE(reg.is_a(Base::kIndex, Later::kIndex));
     EXPECT_EQ(reg.parent_of(Later::kIndex), Tracer::kIndex);
 }
+
+// Larger depth first, a layer before instances at its depth, then creation order; the order follows every
+// change of depth, visibility and membership from one frame to the next, and a frame without changes draws
+// as the one before.
+TEST_F(EngineTest, DrawOrderFollowsDepthLayersAndCreationFromFrameToFrame) {
+    w->start(0);
+    Tracer* a = make<Tracer>(0, 0, "a");
+    Tracer* b = make<Tracer>(0, 0, "b");
+    Tracer* c = make<Later>(0, 0, "c");
+    c->depth = 10;
+    w->add_layer(0, [] { note("L:draw"); });
+    auto drawn = [&] {
+        trace().clear();
+        frame();
+        std::vector<std::string> v;
+        for (auto& s : trace())
+            if (s.size() > 5 && s.substr(s.size() - 5) == ":draw") v.push_back(s.substr(0, s.size() - 5));
+        return v;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(drawn(), (V{"c", "L", "a", "b"}));
+    EXPECT_EQ(drawn(), (V{"c", "L", "a", "b"}));
+    a->depth = -5;
+    EXPECT_EQ(drawn(), (V{"c", "L", "b", "a"}));
+    b->visible = false;
+    EXPECT_EQ(drawn(), (V{"c", "L", "a"}));
+    w->destroy(c);
+    make<Tracer>(0, 0, "d");
+    EXPECT_EQ(drawn(), (V{"L", "d", "a"}));
+    b->visible = true;
+    EXPECT_EQ(drawn(), (V{"L", "b", "d", "a"}));
+    b->depth = 0.5;
+    EXPECT_EQ(drawn(), (V{"b", "L", "d", "a"}));
+}
