@@ -101,6 +101,17 @@ void install_core_rooms(RoomTable& rooms) {
     rooms[rm::config].creation_code = [] { config_room_create(); };
 }
 
+RoomTable named_rooms() {
+    RoomTable rooms;
+    for (size_t i = 0; i < kRoomNameCount; ++i) {
+        int index = kRoomNames[i].index;
+        if (size_t(index) >= rooms.size()) rooms.resize(size_t(index) + 1);
+        rooms[size_t(index)].index = index;
+        rooms[size_t(index)].name = kRoomNames[i].name;
+    }
+    return rooms;
+}
+
 void install(eng::World& w, const LaunchOptions& opt) {
     w.hooks.globals = [](eng::Archive& a) { global.fields(a); };
     // A restart of the whole game starts from the state of a fresh program; the first room's boot then
@@ -129,13 +140,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     install_core_services(w);
     register_catalogue_sounds();  // last: only what no owner synthesised
 
-    RoomTable rooms;
-    for (size_t i = 0; i < kRoomNameCount; ++i) {
-        int index = kRoomNames[i].index;
-        if (size_t(index) >= rooms.size()) rooms.resize(size_t(index) + 1);
-        rooms[size_t(index)].index = index;
-        rooms[size_t(index)].name = kRoomNames[i].name;
-    }
+    RoomTable rooms = named_rooms();
     install_core_rooms(rooms);
     install_dungeon_rooms(rooms);
     install_arena_rooms(rooms);

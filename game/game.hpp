@@ -22,6 +22,8 @@ void register_objects(eng::Registry& reg);
 // Every room of the game by its index (unused indices hold no room). Each subsystem fills in the rooms it
 // owns: their size, placed instances and creation code.
 using RoomTable = std::vector<eng::RoomDef>;
+// A table with every named room at its index (name and index only), for the subsystems to fill in.
+RoomTable named_rooms();
 void install_core_rooms(RoomTable& rooms);
 // Registers the rooms and the game's hooks on a world whose registry came from register_objects.
 void install(eng::World& w, const LaunchOptions& opt);

@@ -214,13 +214,7 @@ protected:
         w = std::make_unique<eng::World>(reg);
         eng::set_current_world(w.get());
         w->hooks.globals = [](eng::Archive& a) { global.fields(a); };
-        RoomTable rooms;
-        for (size_t k = 0; k < kRoomNameCount; ++k) {
-            int index = kRoomNames[k].index;
-            if (size_t(index) >= rooms.size()) rooms.resize(size_t(index) + 1);
-            rooms[size_t(index)].index = index;
-            rooms[size_t(index)].name = kRoomNames[k].name;
-        }
+        RoomTable rooms = named_rooms();
         install_dungeon_rooms(rooms);
         for (eng::RoomDef& r : rooms)
             if (r.index >= 0) w->add_room(std::move(r));

@@ -114,13 +114,7 @@ protected:
         w = std::make_unique<eng::World>(reg);
         eng::set_current_world(w.get());
         w->hooks.globals = [](eng::Archive& a) { game::global.fields(a); };
-        game::RoomTable rooms;
-        for (size_t k = 0; k < game::kRoomNameCount; ++k) {
-            int index = game::kRoomNames[k].index;
-            if (size_t(index) >= rooms.size()) rooms.resize(size_t(index) + 1);
-            rooms[size_t(index)].index = index;
-            rooms[size_t(index)].name = game::kRoomNames[k].name;
-        }
+        game::RoomTable rooms = game::named_rooms();
         game::install_dungeon_rooms(rooms);
         for (eng::RoomDef& r : rooms)
             if (r.index >= 0) w->add_room(std::move(r));
