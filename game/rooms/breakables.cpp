@@ -1,10 +1,12 @@
 #include "rooms/breakables.hpp"
 
+#include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "core/objFloorDetail.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "objects.hpp"
+#include "rooms/room_props.hpp"
 #include "rooms/rooms_links.hpp"
 
 namespace game {
@@ -35,6 +37,17 @@ void scatter_debris(const eng::Instance& prop, int sprite, int count) {
         d->vy += 0.75 * (-2 + eng::random(4));
         d->image_angle = eng::random(359);
     }
+}
+
+void rock_like_created(eng::Instance& prop, int sprite, double& cell_i, double& cell_j) {
+    prop.sprite_index = sprite;
+    prop.image_speed = 0;
+    prop.image_index = eng::irandom(prop.image_number() - 1);
+    prop.solid = true;
+    stand_on_floor(prop);
+    cell_i = global.Posicion_i;
+    cell_j = global.Posicion_j;
+    prop.alarm[0] = 3;  // the grace timer: broken before it runs out, the prop drops nothing
 }
 
 void rock_like_destroyed(eng::Instance& prop, double cell_i, double cell_j, const RockLikeBreak& how) {

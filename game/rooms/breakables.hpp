@@ -15,6 +15,10 @@ struct RockLikeBreak {
     int sound;           // the break sound
 };
 
+// The creation of rocks and bone piles: a random still frame of `sprite`, solid, standing on the floor,
+// remembering the floor cell it was made in, with the grace timer (alarm 0) running.
+void rock_like_created(eng::Instance& prop, int sprite, double& cell_i, double& cell_j);
+
 // The destruction steps of rocks and bone piles, run in their Destroy event: the record (only while a player
 // exists), and once the grace timer (alarm 0) has run out the drop or chest roll (none in the boss cell),
 // the debris and the break sound.

@@ -20,6 +20,7 @@
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "game.hpp"
+#include "support/whole_game.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
 
@@ -27,34 +28,11 @@ namespace {
 
 using namespace game;
 
-class EnemyRoom : public ::testing::Test {
+class EnemyRoom : public wholegame::WholeGame {
 protected:
     void SetUp() override {
-        eng::log_set_quiet(true);
-        dir = std::filesystem::path(::testing::TempDir()) / "tower_enemy_room";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        eng::set_data_dir(dir.string());
-        eng::ini_forget_cache();
-        eng::clock_use_virtual(true);
-        eng::set_launch_seed(4242);
-        global = Globals{};
         enemy_link::stand_ins() = {};
-        register_objects(reg);
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
-        install(*w, {});
-    }
-    void TearDown() override {
-        eng::ini_forget_cache();
-        w.reset();
-        eng::set_current_world(nullptr);
-        global = Globals{};
-    }
-    void frame(const eng::RawInput& raw = {}) {
-        eng::input().begin_frame(raw);
-        w->frame();
-        w->settle();
+        make_game("tower_enemy_room", 4242);
     }
 
     // A run on the first floor, the player in the middle of its first ordinary cell with enemies, the room
@@ -73,10 +51,6 @@ protected:
         }
         return raw;
     }
-
-    std::filesystem::path dir;
-    eng::Registry reg;
-    std::unique_ptr<eng::World> w;
 };
 
 TEST_F(EnemyRoom, ScriptedFireClearsAFightRoom) {

@@ -16,6 +16,7 @@
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "game.hpp"
+#include "support/whole_game.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_links.hpp"
 #include "rooms_index.hpp"
@@ -24,39 +25,12 @@ namespace {
 
 using namespace game;
 
-class DeathRun : public ::testing::Test {
+class DeathRun : public wholegame::WholeGame {
 protected:
     void SetUp() override {
-        eng::log_set_quiet(true);
-        dir = std::filesystem::path(::testing::TempDir()) / "tower_death_run";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        eng::set_data_dir(dir.string());
-        eng::ini_forget_cache();
-        eng::clock_use_virtual(true);
-        eng::set_launch_seed(4242);
-        global = Globals{};
         player_link::stand_ins() = {};
-        register_objects(reg);
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
-        install(*w, {});
+        make_game("tower_death_run", 4242);
     }
-    void TearDown() override {
-        eng::ini_forget_cache();
-        w.reset();
-        eng::set_current_world(nullptr);
-        global = Globals{};
-    }
-    void frame() {
-        eng::input().begin_frame(eng::RawInput{});
-        w->frame();
-        w->settle();
-    }
-
-    std::filesystem::path dir;
-    eng::Registry reg;
-    std::unique_ptr<eng::World> w;
 };
 
 TEST_F(DeathRun, EnemiesWearThePlayerDownAndTheRunEnds) {
