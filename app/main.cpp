@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "dungeon/floor_dump.hpp"
 #include "engine/art/art.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/clock.hpp"
@@ -16,7 +17,6 @@
 #include "engine/input/input.hpp"
 #include "engine/random/random.hpp"
 #include "engine/store/files.hpp"
-#include "dungeon/floor_dump.hpp"
 #include "game.hpp"
 #include "platform/platform.hpp"
 #include "platform/sdl_services.hpp"
@@ -48,7 +48,8 @@ void usage() {
         "  --input FILE        scripted input per frame (keys, pointers 0-3, gamepads)\n"
         "  --data-dir DIR      folder for the save file, the snapshot, screenshots and the log\n"
         "  --dump-state FILE   write the game state as JSON at the end\n"
-        "  --dump-floor FILE   write the floor (grid, cell seeds, enemies, boss, contents) as JSON at the end;\n"
+        "  --dump-floor FILE   write the floor (grid, cell seeds, enemies, boss, contents) as JSON at the "
+        "end;\n"
         "                      without a run under way, the first floor of a fresh run\n"
         "  --checksum          print a checksum of the game state at the end\n"
         "  --screenshot FILE   draw in software and write that frame as a PNG (with --at; headless too)\n"
@@ -269,7 +270,8 @@ int main(int argc, char** argv) {
             if (!f.screenshot.empty() && n == shot_at) eng::gfx::save_screenshot(f.screenshot);
             window.present(eng::gfx::frame());
             next_tick += 16667;
-            if (platform::ticks_us() > next_tick + 100000) next_tick = platform::ticks_us();  // fell behind: do not race
+            if (platform::ticks_us() > next_tick + 100000)
+                next_tick = platform::ticks_us();  // fell behind: do not race
             platform::wait_until_us(next_tick);
         }
         platform::uninstall_services();

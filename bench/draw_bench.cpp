@@ -30,7 +30,8 @@ void BM_DrawFrame_5000Sprites_200TextLines(benchmark::State& state) {
     auto ids = art::add_showcase_sprites(9000);
     std::vector<int> figures;
     for (int id : ids)
-        if (const SpriteInfo* s = sprites().get(id); s && s->width <= 24 && s->height <= 24) figures.push_back(id);
+        if (const SpriteInfo* s = sprites().get(id); s && s->width <= 24 && s->height <= 24)
+            figures.push_back(id);
     int font = font_add_generated("fnt_bench", FontDesignId::Plain, 1);
     const std::string line = "The quick brown fox jumps over the lazy dog: 0123456789";
     w.hooks.begin_draw = [prev = w.hooks.begin_draw, &figures] {

@@ -5,33 +5,33 @@
 #include "assets.hpp"
 #include "bosses/register_bosses.hpp"
 #include "core/boot.hpp"
+#include "core/catalogue_sounds.hpp"
 #include "core/config_screen.hpp"
 #include "core/core_objects.hpp"
 #include "core/globals.hpp"
 #include "core/presentation_sprites.hpp"
 #include "core/register_presentation.hpp"
 #include "core/register_services.hpp"
-#include "core/catalogue_sounds.hpp"
 #include "core/standins.hpp"
 #include "dungeon/arena_art.hpp"
-#include "dungeon/exit_art.hpp"
 #include "dungeon/door_art.hpp"
+#include "dungeon/exit_art.hpp"
 #include "dungeon/register_arenas.hpp"
 #include "dungeon/register_dungeon.hpp"
 #include "dungeon/register_exits.hpp"
 #include "enemies/register_enemies.hpp"
 #include "engine/gfx/sprite_bank.hpp"
+#include "engine/store/archive.hpp"
 #include "frontend/frontend_art.hpp"
 #include "frontend/register_frontend.hpp"
 #include "frontend/road_art.hpp"
 #include "frontend/road_rooms.hpp"
-#include "loot/trophy_art.hpp"
-#include "engine/store/archive.hpp"
 #include "items/item_icons.hpp"
 #include "items/register_items.hpp"
 #include "loot/loot_art.hpp"
 #include "loot/register_bosskey.hpp"
 #include "loot/register_loot.hpp"
+#include "loot/trophy_art.hpp"
 #include "player/hud_art.hpp"
 #include "player/player_art.hpp"
 #include "player/register_player.hpp"
@@ -156,6 +156,8 @@ void install(eng::World& w, const LaunchOptions& opt) {
         if (r.index >= 0) w.add_room(std::move(r));
 }
 
-int first_room(const eng::World&) { return rm::room_Logo; }
+int first_room(const eng::World&) {
+    return rm::room_Logo;
+}
 
 }  // namespace game

@@ -12,7 +12,9 @@ std::string pref_path() {
     return s;
 }
 
-uint64_t ticks_us() { return SDL_GetPerformanceCounter() * 1000000ull / SDL_GetPerformanceFrequency(); }
+uint64_t ticks_us() {
+    return SDL_GetPerformanceCounter() * 1000000ull / SDL_GetPerformanceFrequency();
+}
 
 void wait_until_us(uint64_t t) {
     uint64_t now = ticks_us();

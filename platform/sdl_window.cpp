@@ -19,48 +19,90 @@ int vk_from_sdl(int k) {
     if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + (k - SDLK_KP_1);
     switch (k) {
-        case SDLK_KP_0: return 96;
-        case SDLK_KP_MULTIPLY: return 106;
-        case SDLK_KP_PLUS: return 107;
-        case SDLK_KP_MINUS: return 109;
-        case SDLK_KP_PERIOD: return 110;
-        case SDLK_KP_DIVIDE: return 111;
-        case SDLK_KP_ENTER: return 13;
-        case SDLK_BACKSPACE: return 8;
-        case SDLK_TAB: return 9;
-        case SDLK_RETURN: return 13;
-        case SDLK_PAUSE: return 19;
-        case SDLK_CAPSLOCK: return 20;
-        case SDLK_ESCAPE: return 27;
-        case SDLK_SPACE: return 32;
-        case SDLK_PAGEUP: return 33;
-        case SDLK_PAGEDOWN: return 34;
-        case SDLK_END: return 35;
-        case SDLK_HOME: return 36;
-        case SDLK_LEFT: return 37;
-        case SDLK_UP: return 38;
-        case SDLK_RIGHT: return 39;
-        case SDLK_DOWN: return 40;
-        case SDLK_INSERT: return 45;
-        case SDLK_DELETE: return 46;
-        case SDLK_LSHIFT: return 160;
-        case SDLK_RSHIFT: return 161;
-        case SDLK_LCTRL: return 162;
-        case SDLK_RCTRL: return 163;
-        case SDLK_LALT: return 164;
-        case SDLK_RALT: return 165;
-        case SDLK_SEMICOLON: return 186;
-        case SDLK_EQUALS: return 187;
-        case SDLK_COMMA: return 188;
-        case SDLK_MINUS: return 189;
-        case SDLK_PERIOD: return 190;
-        case SDLK_SLASH: return 191;
-        case SDLK_BACKQUOTE: return 192;
-        case SDLK_LEFTBRACKET: return 219;
-        case SDLK_BACKSLASH: return 220;
-        case SDLK_RIGHTBRACKET: return 221;
-        case SDLK_QUOTE: return 222;
-        default: return 0;
+        case SDLK_KP_0:
+            return 96;
+        case SDLK_KP_MULTIPLY:
+            return 106;
+        case SDLK_KP_PLUS:
+            return 107;
+        case SDLK_KP_MINUS:
+            return 109;
+        case SDLK_KP_PERIOD:
+            return 110;
+        case SDLK_KP_DIVIDE:
+            return 111;
+        case SDLK_KP_ENTER:
+            return 13;
+        case SDLK_BACKSPACE:
+            return 8;
+        case SDLK_TAB:
+            return 9;
+        case SDLK_RETURN:
+            return 13;
+        case SDLK_PAUSE:
+            return 19;
+        case SDLK_CAPSLOCK:
+            return 20;
+        case SDLK_ESCAPE:
+            return 27;
+        case SDLK_SPACE:
+            return 32;
+        case SDLK_PAGEUP:
+            return 33;
+        case SDLK_PAGEDOWN:
+            return 34;
+        case SDLK_END:
+            return 35;
+        case SDLK_HOME:
+            return 36;
+        case SDLK_LEFT:
+            return 37;
+        case SDLK_UP:
+            return 38;
+        case SDLK_RIGHT:
+            return 39;
+        case SDLK_DOWN:
+            return 40;
+        case SDLK_INSERT:
+            return 45;
+        case SDLK_DELETE:
+            return 46;
+        case SDLK_LSHIFT:
+            return 160;
+        case SDLK_RSHIFT:
+            return 161;
+        case SDLK_LCTRL:
+            return 162;
+        case SDLK_RCTRL:
+            return 163;
+        case SDLK_LALT:
+            return 164;
+        case SDLK_RALT:
+            return 165;
+        case SDLK_SEMICOLON:
+            return 186;
+        case SDLK_EQUALS:
+            return 187;
+        case SDLK_COMMA:
+            return 188;
+        case SDLK_MINUS:
+            return 189;
+        case SDLK_PERIOD:
+            return 190;
+        case SDLK_SLASH:
+            return 191;
+        case SDLK_BACKQUOTE:
+            return 192;
+        case SDLK_LEFTBRACKET:
+            return 219;
+        case SDLK_BACKSLASH:
+            return 220;
+        case SDLK_RIGHTBRACKET:
+            return 221;
+        case SDLK_QUOTE:
+            return 222;
+        default:
+            return 0;
     }
 }
 
@@ -74,11 +116,21 @@ int generic_of(int vk) {
 }
 
 const SDL_GameControllerButton kButtons[eng::gp::kButtonCount] = {
-    SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_X,
-    SDL_CONTROLLER_BUTTON_Y,         SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-    SDL_CONTROLLER_BUTTON_INVALID,   SDL_CONTROLLER_BUTTON_INVALID,    SDL_CONTROLLER_BUTTON_BACK,
-    SDL_CONTROLLER_BUTTON_START,     SDL_CONTROLLER_BUTTON_LEFTSTICK,  SDL_CONTROLLER_BUTTON_RIGHTSTICK,
-    SDL_CONTROLLER_BUTTON_DPAD_UP,   SDL_CONTROLLER_BUTTON_DPAD_DOWN,  SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+    SDL_CONTROLLER_BUTTON_A,
+    SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_INVALID,
+    SDL_CONTROLLER_BUTTON_INVALID,
+    SDL_CONTROLLER_BUTTON_BACK,
+    SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_LEFTSTICK,
+    SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+    SDL_CONTROLLER_BUTTON_DPAD_UP,
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+    SDL_CONTROLLER_BUTTON_DPAD_LEFT,
     SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
 };
 }  // namespace
@@ -154,8 +206,8 @@ bool Window::open(const std::string& title, int cw, int ch, int scale, bool fs) 
     impl_->canvas_w = cw;
     impl_->canvas_h = ch;
     scale = std::max(1, scale);
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cw * scale,
-                                     ch * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     cw * scale, ch * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w) {
         eng::log("window: cannot create the window: {}", SDL_GetError());
         return false;
@@ -169,7 +221,8 @@ bool Window::open(const std::string& title, int cw, int ch, int scale, bool fs) 
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, cw, ch);
+    impl_->texture =
+        SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, cw, ch);
     SDL_StartTextInput();
     impl_->layout(w);
     if (fs) set_fullscreen(true);
@@ -218,9 +271,12 @@ bool Window::poll(eng::RawInput& raw) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: keep = false; break;
+            case SDL_QUIT:
+                keep = false;
+                break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESIZED)
                     I.layout(w);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) std::memset(I.keys, 0, sizeof I.keys);
                 break;
@@ -245,7 +301,9 @@ bool Window::poll(eng::RawInput& raw) {
                 if (down && !e.key.repeat) raw.key_events.push_back(vk);
                 break;
             }
-            case SDL_TEXTINPUT: raw.text += e.text.text; break;
+            case SDL_TEXTINPUT:
+                raw.text += e.text.text;
+                break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 I.to_gui(w, e.motion.x, e.motion.y, I.pointer[0].gui_x, I.pointer[0].gui_y);
@@ -253,8 +311,10 @@ bool Window::poll(eng::RawInput& raw) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
-                int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-                        : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+                int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                        : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                        : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                               : -1;
                 const bool pressed = e.type == SDL_MOUSEBUTTONDOWN;
                 if (b >= 0 && !pressed && I.button_down_this_poll[b]) {
                     I.button_release_next[b] = true;
@@ -266,7 +326,9 @@ bool Window::poll(eng::RawInput& raw) {
                 I.to_gui(w, e.button.x, e.button.y, I.pointer[0].gui_x, I.pointer[0].gui_y);
                 break;
             }
-            case SDL_MOUSEWHEEL: raw.wheel = e.wheel.y > 0 ? 1 : e.wheel.y < 0 ? -1 : raw.wheel; break;
+            case SDL_MOUSEWHEEL:
+                raw.wheel = e.wheel.y > 0 ? 1 : e.wheel.y < 0 ? -1 : raw.wheel;
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
@@ -315,7 +377,8 @@ bool Window::poll(eng::RawInput& raw) {
                 }
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     std::memcpy(raw.key_down, I.keys, sizeof I.keys);
@@ -331,7 +394,8 @@ bool Window::poll(eng::RawInput& raw) {
         const char* name = SDL_GameControllerName(c);
         p.description = name ? name : "";
         for (int b = 0; b < eng::gp::kButtonCount; ++b)
-            p.down[b] = kButtons[b] != SDL_CONTROLLER_BUTTON_INVALID && SDL_GameControllerGetButton(c, kButtons[b]);
+            p.down[b] =
+                kButtons[b] != SDL_CONTROLLER_BUTTON_INVALID && SDL_GameControllerGetButton(c, kButtons[b]);
         p.down[6] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > 16000;
         p.down[7] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > 16000;
         const SDL_GameControllerAxis axes[4] = {SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY,
@@ -348,12 +412,14 @@ void Window::present(const eng::Image& frame) {
     if (!w) return;
     double gx, gy;
     if (eng::input().pointer_moved_by_game(gx, gy)) {
-        double cx = gx * I.canvas_w / eng::display_get_gui_width(), cy = gy * I.canvas_h / eng::display_get_gui_height();
+        double cx = gx * I.canvas_w / eng::display_get_gui_width(),
+               cy = gy * I.canvas_h / eng::display_get_gui_height();
         int lw = 0, lh = 0, pw = 0, ph = 0;
         SDL_GetWindowSize(w, &lw, &lh);
         SDL_GetRendererOutputSize(I.renderer, &pw, &ph);
         double kx = pw > 0 ? double(lw) / pw : 1, ky = ph > 0 ? double(lh) / ph : 1;
-        SDL_WarpMouseInWindow(w, int((I.dst.x + cx * I.dst.w / I.canvas_w) * kx), int((I.dst.y + cy * I.dst.h / I.canvas_h) * ky));
+        SDL_WarpMouseInWindow(w, int((I.dst.x + cx * I.dst.w / I.canvas_w) * kx),
+                              int((I.dst.y + cy * I.dst.h / I.canvas_h) * ky));
     }
     if (frame.w == I.canvas_w && frame.h == I.canvas_h && !frame.px.empty())
         SDL_UpdateTexture(I.texture, nullptr, frame.px.data(), frame.w * 4);

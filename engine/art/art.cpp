@@ -43,7 +43,8 @@ int add_sprite(const SpriteDef& def) {
     Recipe r = def.recipe;
     if (r.seed == 0) r.seed = name_seed(def.name);
     std::vector<Image> frames(size_t(info.frames));
-    for (int f = 0; f < info.frames; ++f) paint(r, info.width, info.height, f, info.frames, frames[size_t(f)]);
+    for (int f = 0; f < info.frames; ++f)
+        paint(r, info.width, info.height, f, info.frames, frames[size_t(f)]);
     if (info.precise) {
         info.masks.resize(size_t(info.frames));
         for (int f = 0; f < info.frames; ++f) {

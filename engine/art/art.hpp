@@ -13,8 +13,27 @@ namespace eng::art {
 
 // Palette ramps: four shades each, from shadow to highlight.
 enum class Ramp : uint8_t {
-    Red, Orange, Yellow, Green, Lime, Teal, Blue, Navy, Purple, Pink, Brown, Skin, Bone, Grey, Stone, Gold,
-    Silver, Dark, White, Black, Count
+    Red,
+    Orange,
+    Yellow,
+    Green,
+    Lime,
+    Teal,
+    Blue,
+    Navy,
+    Purple,
+    Pink,
+    Brown,
+    Skin,
+    Bone,
+    Grey,
+    Stone,
+    Gold,
+    Silver,
+    Dark,
+    White,
+    Black,
+    Count
 };
 constexpr int kRampCount = int(Ramp::Count);
 // The outline colour of every sprite (a very dark violet).

@@ -23,7 +23,9 @@ struct Ctx {
     Random& rnd;
 };
 
-int iround(double v) { return int(std::floor(v + 0.5)); }
+int iround(double v) {
+    return int(std::floor(v + 0.5));
+}
 
 void eyes(Painter& p, double cx, double cy, double gap, int size, int facing, R pupil = R::Black) {
     if (facing == 2) return;  // seen from behind
@@ -73,7 +75,8 @@ void blob(Ctx& c) {
         }
     }
     // specular highlight
-    p.ellipse(cx - rx * 0.4, cy - ry * 0.45, std::max(0.8, rx * 0.18), std::max(0.8, ry * 0.16), c.r.main, false, 3);
+    p.ellipse(cx - rx * 0.4, cy - ry * 0.45, std::max(0.8, rx * 0.18), std::max(0.8, ry * 0.16), c.r.main,
+              false, 3);
     int es = c.w >= 20 ? 3 : 2;
     eyes(p, cx, cy - ry * 0.05, std::max(3.0, rx * 0.75), es, c.r.facing);
     if (c.r.facing == 0 && c.h >= 14) {  // mouth
@@ -129,7 +132,9 @@ void humanoid(Ctx& c, bool bony) {
         double ys[4] = {body_top, body_top, body_bot + (v == 1 ? 2 : 0), body_bot + (v == 1 ? 2 : 0)};
         p.poly(xs, ys, 4, cloth);
         // belt
-        if (v != 1) p.line(cx - body_hw, (body_top + body_bot) / 2 + 1, cx + body_hw, (body_top + body_bot) / 2 + 1, c.r.second, 0, 1);
+        if (v != 1)
+            p.line(cx - body_hw, (body_top + body_bot) / 2 + 1, cx + body_hw, (body_top + body_bot) / 2 + 1,
+                   c.r.second, 0, 1);
         if (v == 2) p.line(cx, body_top + 1, cx, body_bot - 1, c.r.accent, 2, 1);  // knight's tabard stripe
     }
     // arms
@@ -177,7 +182,8 @@ void humanoid(Ctx& c, bool bony) {
         }
         if (v == 3) {  // king's crown
             double top = head_cy - head_r;
-            p.rect(iround(cx - head_r * 0.8), iround(top - 1), iround(cx + head_r * 0.8), iround(top), R::Gold);
+            p.rect(iround(cx - head_r * 0.8), iround(top - 1), iround(cx + head_r * 0.8), iround(top),
+                   R::Gold);
             for (int k = -1; k <= 1; ++k) p.px(iround(cx + k * head_r * 0.7), iround(top - 2), R::Gold, 3);
         }
         if (v == 2) {  // hood
@@ -190,21 +196,29 @@ void humanoid(Ctx& c, bool bony) {
         double xs[3] = {cx - head_r * 1.4, cx + head_r * 1.4, cx + (f == 1 ? 2 : f == 3 ? -2 : 0)};
         double ys[3] = {head_cy - head_r * 0.3, head_cy - head_r * 0.3, head_cy - head_r * 2.2};
         p.poly(xs, ys, 3, c.r.main);
-        p.line(cx - head_r * 1.3, head_cy - head_r * 0.3, cx + head_r * 1.3, head_cy - head_r * 0.3, c.r.accent, 2, 1);
+        p.line(cx - head_r * 1.3, head_cy - head_r * 0.3, cx + head_r * 1.3, head_cy - head_r * 0.3,
+               c.r.accent, 2, 1);
     } else if (v == 2) {  // helmet with a visor slit
         p.ellipse(cx, head_cy - 0.5, head_r * 1.08, head_r * 1.0, R::Silver);
-        if (f != 2) p.line(cx - head_r * 0.7 + (f == 1 ? 1 : 0), head_cy, cx + head_r * 0.7 - (f == 3 ? 1 : 0), head_cy, R::Dark, 0, 1);
+        if (f != 2)
+            p.line(cx - head_r * 0.7 + (f == 1 ? 1 : 0), head_cy, cx + head_r * 0.7 - (f == 3 ? 1 : 0),
+                   head_cy, R::Dark, 0, 1);
         p.px(iround(cx), iround(head_cy - head_r - 1), c.r.accent, 2);
         return;
     } else if (v == 3) {  // hood
         p.ellipse(cx, head_cy - head_r * 0.2, head_r * 1.15, head_r * 1.05, c.r.main);
-        if (f != 2) p.ellipse(cx + (f == 1 ? 1 : f == 3 ? -1 : 0), head_cy + head_r * 0.15, head_r * 0.7, head_r * 0.6, R::Dark, false, 0);
+        if (f != 2)
+            p.ellipse(cx + (f == 1   ? 1
+                            : f == 3 ? -1
+                                     : 0),
+                      head_cy + head_r * 0.15, head_r * 0.7, head_r * 0.6, R::Dark, false, 0);
         if (f != 2) eyes(p, cx, head_cy + head_r * 0.15, head_r * 0.7, 1, f, c.r.accent);
         return;
     } else {
         // hair cap
         double hy = f == 2 ? head_cy : head_cy - head_r * 0.45;
-        p.ellipse(cx, hy - (f == 2 ? 0 : 0.5), head_r * 1.02, f == 2 ? head_r * 0.95 : head_r * 0.6, c.r.second);
+        p.ellipse(cx, hy - (f == 2 ? 0 : 0.5), head_r * 1.02, f == 2 ? head_r * 0.95 : head_r * 0.6,
+                  c.r.second);
         if (f == 1) p.px(iround(cx - head_r), iround(head_cy), c.r.second, 1);
         if (f == 3) p.px(iround(cx + head_r) - 1, iround(head_cy), c.r.second, 1);
     }
@@ -235,7 +249,8 @@ void beast(Ctx& c) {
             for (int s = -1; s <= 1; s += 2) {
                 double a = (0.35 + k * 0.22) * kPi;
                 double kx = cx + s * std::cos(a - kPi / 2) * r * 0.2;
-                double jx = cx + s * (r + 2 + k * 0.3), jy = cy - r * 0.6 + k * r * 0.45 + ((k + (s > 0)) % 2 ? step : -step);
+                double jx = cx + s * (r + 2 + k * 0.3),
+                       jy = cy - r * 0.6 + k * r * 0.45 + ((k + (s > 0)) % 2 ? step : -step);
                 p.line(kx, cy, jx, jy - 2, R::Dark, 2, 1);
                 p.line(jx, jy - 2, jx + s * 1.5, jy + 2, R::Dark, 1, 1);
             }
@@ -270,7 +285,8 @@ void beast(Ctx& c) {
     for (int k = 0; k < 4; ++k) {
         double lx = side ? cx + offs[k] * bw : cx + (k < 2 ? -1 : 1) * bw * 0.6 + (k % 2 ? 1 : -1);
         double sw = (k % 2 ? step : -step) * (side ? 1.5 : 0.5);
-        p.line(lx, leg_top, lx + sw, leg_bot, c.r.second == R::Brown ? c.r.main : c.r.second, k < 2 ? 1 : 0, 1.5);
+        p.line(lx, leg_top, lx + sw, leg_bot, c.r.second == R::Brown ? c.r.main : c.r.second, k < 2 ? 1 : 0,
+               1.5);
     }
     if (side) {
         // tail
@@ -280,12 +296,14 @@ void beast(Ctx& c) {
         double hr = std::max(2.0, H * 0.16);
         p.ellipse(hx, hy, hr * 1.1, hr, c.r.main);
         p.ellipse(hx + dir * hr * 0.9, hy + hr * 0.3, hr * 0.6, hr * 0.45, c.r.main);  // snout
-        p.px(iround(hx + dir * (hr * 1.4)), iround(hy + hr * 0.1), R::Black, 0);        // nose
+        p.px(iround(hx + dir * (hr * 1.4)), iround(hy + hr * 0.1), R::Black, 0);       // nose
         // ears
         p.px(iround(hx - dir * hr * 0.3), iround(hy - hr - 0.5), c.r.main, 2);
         p.px(iround(hx + dir * hr * 0.2), iround(hy - hr - 0.5), c.r.main, 1);
         p.px(iround(hx + dir * hr * 0.3), iround(hy - hr * 0.2), c.r.accent, 3);  // eye
-        if (v == 3) p.line(hx + dir * hr * 1.2, hy + hr * 0.6, hx + dir * hr * 1.6, hy - hr * 0.1, R::Bone, 3, 1);  // tusk
+        if (v == 3)
+            p.line(hx + dir * hr * 1.2, hy + hr * 0.6, hx + dir * hr * 1.6, hy - hr * 0.1, R::Bone, 3,
+                   1);  // tusk
     } else {
         p.ellipse(cx, cy, bw, bh * 1.2, c.r.main);
         double hr = std::max(2.5, std::min(W, H) * 0.2);
@@ -314,7 +332,8 @@ void flyer(Ctx& c) {
     if (v == 2) {  // ghost: rounded top, wavy hem
         double r = std::min(W * 0.38, H * 0.35);
         p.ellipse(cx, cy - r * 0.3, r, r, c.r.main);
-        p.rect(iround(cx - r), iround(cy - r * 0.3), iround(cx + r) - 1, iround(cy + r * 0.8), c.r.main, false, 1);
+        p.rect(iround(cx - r), iround(cy - r * 0.3), iround(cx + r) - 1, iround(cy + r * 0.8), c.r.main,
+               false, 1);
         for (int k = 0; k < 4; ++k) {
             double x = cx - r + (k + 0.5) * (2 * r / 4);
             double y = cy + r * 0.8 + ((k + c.frame) % 2 ? 1.5 : 0);
@@ -366,8 +385,8 @@ void flyer(Ctx& c) {
 
 // ---------------------------------------------------------------- scenery
 // A cell size for sheets; a sprite much larger than one cell is painted as a grid of cells.
-const Ramp kFloorLooks[16] = {R::Stone, R::Grey, R::Brown, R::Teal, R::Green, R::Dark, R::Navy, R::Purple,
-                              R::Red, R::Blue, R::Pink, R::Purple, R::Dark, R::Red, R::Bone, R::Gold};
+const Ramp kFloorLooks[16] = {R::Stone, R::Grey, R::Brown, R::Teal,   R::Green, R::Dark, R::Navy, R::Purple,
+                              R::Red,   R::Blue, R::Pink,  R::Purple, R::Dark,  R::Red,  R::Bone, R::Gold};
 
 void floor_cell(Painter& p, int x0, int y0, int cw, int ch, Ramp base, int variant, Random& rnd) {
     // bricks with mortar; variants add cracks, pebbles and moss
@@ -460,8 +479,8 @@ void wall(Ctx& c) {
         int cols = std::max(1, c.w / cell), rows = std::max(1, c.h / cell);
         for (int ry = 0; ry < rows; ++ry)
             for (int rx = 0; rx < cols; ++rx)
-                wall_cell(c.p, rx * cell, ry * cell, cell, cell, c.h >= cell * 2 ? kFloorLooks[ry % 16] : c.r.main,
-                          std::min(rx, 6));
+                wall_cell(c.p, rx * cell, ry * cell, cell, cell,
+                          c.h >= cell * 2 ? kFloorLooks[ry % 16] : c.r.main, std::min(rx, 6));
         return;
     }
     wall_cell(c.p, 0, 0, c.w, c.h, c.r.main, (c.r.variant + c.frame) % 7);
@@ -476,13 +495,15 @@ void door(Ctx& c) {
     int ix0 = std::max(2, W / 5), ix1 = W - 1 - ix0, iy0 = std::max(2, H / 5), iy1 = H - 2;
     if (state == 3) {  // hidden: the wall's face continues
         for (int y = iy0; y <= iy1; ++y)
-            for (int x = ix0; x <= ix1; ++x) p.px(x, y, c.r.main, ((y % 5 == 4) || (x + (y / 5 % 2) * 3) % 6 == 5) ? 0 : 1);
+            for (int x = ix0; x <= ix1; ++x)
+                p.px(x, y, c.r.main, ((y % 5 == 4) || (x + (y / 5 % 2) * 3) % 6 == 5) ? 0 : 1);
         p.px(W / 2, H / 2, c.r.main, 0);
         p.px(W / 2 + 1, H / 2 + 1, c.r.main, 0);
         return;
     }
     // arch opening
-    p.ellipse((ix0 + ix1) / 2.0 + 0.5, iy0 + (ix1 - ix0) / 2.0, (ix1 - ix0 + 1) / 2.0, (ix1 - ix0 + 1) / 2.0, R::Black, false, 0);
+    p.ellipse((ix0 + ix1) / 2.0 + 0.5, iy0 + (ix1 - ix0) / 2.0, (ix1 - ix0 + 1) / 2.0, (ix1 - ix0 + 1) / 2.0,
+              R::Black, false, 0);
     p.rect(ix0, iy0 + (ix1 - ix0) / 2, ix1, iy1, R::Black, false, 0);
     if (state == 0) return;  // open: darkness beyond
     // wooden leaves
@@ -524,7 +545,8 @@ void chest(Ctx& c) {
         p.rect(x0, base_top - lid_h / 2, x1, base_top, wood, false, 2);
         p.line(x0, base_top - 1, x1, base_top - 1, metal, 2, 1);
         // lock
-        p.rect(W / 2 - 1, base_top - 1, W / 2, base_top + 2, metal == R::Gold ? R::Silver : R::Gold, false, 2);
+        p.rect(W / 2 - 1, base_top - 1, W / 2, base_top + 2, metal == R::Gold ? R::Silver : R::Gold, false,
+               2);
         p.ink(W / 2, base_top + 1);
     } else {
         // the lid swings back: it shrinks upwards and shows the inside
@@ -576,7 +598,8 @@ void item_icon(Ctx& c) {
     const Ramp m = c.r.main, a = c.r.accent;
     switch (c.r.variant % 20) {
         case 0: {  // sword
-            p.line(cx - r * 0.7, cy + r * 0.7, cx + r * 0.75, cy - r * 0.75, R::Silver, 2, std::max(1.5, r * 0.25));
+            p.line(cx - r * 0.7, cy + r * 0.7, cx + r * 0.75, cy - r * 0.75, R::Silver, 2,
+                   std::max(1.5, r * 0.25));
             p.line(cx - r * 0.6, cy + r * 0.6, cx + r * 0.7, cy - r * 0.7, R::Silver, 3, 1);
             p.line(cx - r * 0.55, cy + r * 0.15, cx - r * 0.15, cy + r * 0.55, m, 2, 1.5);  // guard
             p.line(cx - r * 0.7, cy + r * 0.7, cx - r * 0.9, cy + r * 0.9, R::Brown, 1, 1.5);
@@ -586,8 +609,10 @@ void item_icon(Ctx& c) {
         case 1: {  // potion
             p.ellipse(cx, cy + r * 0.3, r * 0.7, r * 0.65, R::White, false, 2);
             p.ellipse(cx, cy + r * 0.38, r * 0.6, r * 0.55, m);
-            p.rect(iround(cx - r * 0.22), iround(cy - r * 0.7), iround(cx + r * 0.22), iround(cy - r * 0.25), R::White, false, 2);
-            p.rect(iround(cx - r * 0.3), iround(cy - r * 0.95), iround(cx + r * 0.3), iround(cy - r * 0.75), R::Brown);
+            p.rect(iround(cx - r * 0.22), iround(cy - r * 0.7), iround(cx + r * 0.22), iround(cy - r * 0.25),
+                   R::White, false, 2);
+            p.rect(iround(cx - r * 0.3), iround(cy - r * 0.95), iround(cx + r * 0.3), iround(cy - r * 0.75),
+                   R::Brown);
             p.px(iround(cx - r * 0.3), iround(cy + r * 0.1), R::White, 3);
             break;
         }
@@ -603,8 +628,10 @@ void item_icon(Ctx& c) {
             break;
         }
         case 3: {  // book
-            p.rect(iround(cx - r * 0.7), iround(cy - r * 0.85), iround(cx + r * 0.7), iround(cy + r * 0.85), m);
-            p.rect(iround(cx + r * 0.45), iround(cy - r * 0.75), iround(cx + r * 0.65), iround(cy + r * 0.75), R::White, false, 2);
+            p.rect(iround(cx - r * 0.7), iround(cy - r * 0.85), iround(cx + r * 0.7), iround(cy + r * 0.85),
+                   m);
+            p.rect(iround(cx + r * 0.45), iround(cy - r * 0.75), iround(cx + r * 0.65), iround(cy + r * 0.75),
+                   R::White, false, 2);
             p.line(cx - r * 0.55, cy - r * 0.85, cx - r * 0.55, cy + r * 0.85, m, 0, 1);
             gem_shape(p, cx, cy - r * 0.1, r * 0.3, a);
             break;
@@ -634,10 +661,13 @@ void item_icon(Ctx& c) {
             break;
         }
         case 7: {  // scroll
-            p.rect(iround(cx - r * 0.6), iround(cy - r * 0.6), iround(cx + r * 0.6), iround(cy + r * 0.6), R::Bone);
+            p.rect(iround(cx - r * 0.6), iround(cy - r * 0.6), iround(cx + r * 0.6), iround(cy + r * 0.6),
+                   R::Bone);
             p.ellipse(cx, cy - r * 0.65, r * 0.75, r * 0.2, R::Bone);
             p.ellipse(cx, cy + r * 0.65, r * 0.75, r * 0.2, R::Bone);
-            for (int k = 0; k < 3; ++k) p.line(cx - r * 0.4, cy - r * 0.3 + k * r * 0.3, cx + r * 0.4, cy - r * 0.3 + k * r * 0.3, R::Brown, 1, 1);
+            for (int k = 0; k < 3; ++k)
+                p.line(cx - r * 0.4, cy - r * 0.3 + k * r * 0.3, cx + r * 0.4, cy - r * 0.3 + k * r * 0.3,
+                       R::Brown, 1, 1);
             p.px(iround(cx + r * 0.3), iround(cy + r * 0.4), a, 2);
             break;
         }
@@ -650,9 +680,12 @@ void item_icon(Ctx& c) {
             p.px(iround(cx + r * 0.5), iround(cy - r * 0.1), R::White, 3);
             break;
         }
-        case 9: heart_shape(p, cx, cy, r * 0.85, m, false); break;  // heart container
+        case 9:
+            heart_shape(p, cx, cy, r * 0.85, m, false);
+            break;  // heart container
         case 10: {  // crystal orb
-            p.rect(iround(cx - r * 0.5), iround(cy + r * 0.55), iround(cx + r * 0.5), iround(cy + r * 0.85), R::Gold);
+            p.rect(iround(cx - r * 0.5), iround(cy + r * 0.55), iround(cx + r * 0.5), iround(cy + r * 0.85),
+                   R::Gold);
             p.ellipse(cx, cy - r * 0.1, r * 0.7, r * 0.7, m);
             p.glow(cx, cy - r * 0.1, r * 0.95, m, 2, 0.5);
             p.px(iround(cx - r * 0.3), iround(cy - r * 0.4), R::White, 3);
@@ -661,7 +694,8 @@ void item_icon(Ctx& c) {
         case 11: {  // bow
             for (int k = 0; k <= 12; ++k) {
                 double an = -kPi / 2 + kPi * k / 12;
-                p.px(iround(cx - r * 0.3 + std::cos(an) * r * 0.7), iround(cy + std::sin(an) * r * 0.9), R::Brown, 2);
+                p.px(iround(cx - r * 0.3 + std::cos(an) * r * 0.7), iround(cy + std::sin(an) * r * 0.9),
+                     R::Brown, 2);
             }
             p.line(cx - r * 0.3, cy - r * 0.9, cx - r * 0.3, cy + r * 0.9, R::White, 2, 1);
             p.line(cx - r * 0.8, cy, cx + r * 0.8, cy, R::Silver, 2, 1);
@@ -669,14 +703,16 @@ void item_icon(Ctx& c) {
             break;
         }
         case 12: {  // wand
-            p.line(cx - r * 0.7, cy + r * 0.7, cx + r * 0.4, cy - r * 0.4, R::Brown, 1, std::max(1.5, r * 0.2));
+            p.line(cx - r * 0.7, cy + r * 0.7, cx + r * 0.4, cy - r * 0.4, R::Brown, 1,
+                   std::max(1.5, r * 0.2));
             p.ellipse(cx + r * 0.55, cy - r * 0.55, r * 0.3, r * 0.3, m);
             p.glow(cx + r * 0.55, cy - r * 0.55, r * 0.7, m, 2, 0.7);
             break;
         }
         case 13: {  // helmet
             p.ellipse(cx, cy, r * 0.8, r * 0.75, m);
-            p.rect(iround(cx - r * 0.8), iround(cy + r * 0.1), iround(cx + r * 0.8), iround(cy + r * 0.6), m, false, 1);
+            p.rect(iround(cx - r * 0.8), iround(cy + r * 0.1), iround(cx + r * 0.8), iround(cy + r * 0.6), m,
+                   false, 1);
             p.line(cx - r * 0.5, cy + r * 0.1, cx + r * 0.5, cy + r * 0.1, R::Dark, 0, 1);
             p.line(cx, cy - r * 0.75, cx, cy - r * 0.95, a, 2, 1);
             break;
@@ -701,7 +737,8 @@ void item_icon(Ctx& c) {
         }
         case 17: {  // skull charm
             p.ellipse(cx, cy - r * 0.1, r * 0.7, r * 0.65, R::Bone);
-            p.rect(iround(cx - r * 0.35), iround(cy + r * 0.4), iround(cx + r * 0.35), iround(cy + r * 0.7), R::Bone);
+            p.rect(iround(cx - r * 0.35), iround(cy + r * 0.4), iround(cx + r * 0.35), iround(cy + r * 0.7),
+                   R::Bone);
             p.ink(iround(cx - r * 0.3), iround(cy));
             p.ink(iround(cx + r * 0.3), iround(cy));
             p.px(iround(cx - r * 0.3), iround(cy), a, 2);
@@ -724,7 +761,8 @@ void item_icon(Ctx& c) {
         }
     }
     // a small sparkle on some frames
-    if (c.frames > 1 && c.frame == c.frames / 2) p.px(iround(cx + r * 0.6), iround(cy - r * 0.7), R::White, 3, 255, true);
+    if (c.frames > 1 && c.frame == c.frames / 2)
+        p.px(iround(cx + r * 0.6), iround(cy - r * 0.7), R::White, 3, 255, true);
 }
 
 void pickup(Ctx& c) {
@@ -735,8 +773,10 @@ void pickup(Ctx& c) {
             double sx = c.frames > 1 ? std::fabs(std::cos(kPi * c.t)) : 1;
             double rx = std::max(0.8, r * sx);
             p.ellipse(cx, cy, rx, r, c.r.main == R::Green ? R::Gold : c.r.main);
-            if (rx > 2) p.ellipse(cx, cy, rx * 0.55, r * 0.55, c.r.main == R::Green ? R::Gold : c.r.main, false, 1);
-            if (rx > 2) p.line(cx, cy - r * 0.35, cx, cy + r * 0.35, c.r.main == R::Green ? R::Gold : c.r.main, 3, 1);
+            if (rx > 2)
+                p.ellipse(cx, cy, rx * 0.55, r * 0.55, c.r.main == R::Green ? R::Gold : c.r.main, false, 1);
+            if (rx > 2)
+                p.line(cx, cy - r * 0.35, cx, cy + r * 0.35, c.r.main == R::Green ? R::Gold : c.r.main, 3, 1);
             break;
         }
         case 1:
@@ -756,15 +796,18 @@ void pickup(Ctx& c) {
         }
         case 3: {  // bomb with a burning fuse
             p.ellipse(cx, cy + r * 0.15, r * 0.8, r * 0.8, R::Navy);
-            p.rect(iround(cx - r * 0.25), iround(cy - r * 0.75), iround(cx + r * 0.25), iround(cy - r * 0.55), R::Grey);
+            p.rect(iround(cx - r * 0.25), iround(cy - r * 0.75), iround(cx + r * 0.25), iround(cy - r * 0.55),
+                   R::Grey);
             p.line(cx, cy - r * 0.75, cx + r * 0.35, cy - r * 0.95, R::Bone, 2, 1);
-            if (c.frame % 2 == 0) p.glow(cx + r * 0.45, cy - r * 0.95, std::max(1.5, r * 0.35), R::Orange, 2, 1);
+            if (c.frame % 2 == 0)
+                p.glow(cx + r * 0.45, cy - r * 0.95, std::max(1.5, r * 0.35), R::Orange, 2, 1);
             p.px(iround(cx - r * 0.35), iround(cy - r * 0.15), R::White, 3);
             break;
         }
         case 4: {  // gem
             gem_shape(p, cx, cy, r * 0.9, c.r.main == R::Green ? R::Teal : c.r.main);
-            if (c.frames > 1 && c.frame == 0) p.px(iround(cx - r * 0.5), iround(cy - r * 0.6), R::White, 3, 255, true);
+            if (c.frames > 1 && c.frame == 0)
+                p.px(iround(cx - r * 0.5), iround(cy - r * 0.6), R::White, 3, 255, true);
             break;
         }
         case 6: {  // boss key: ornate, with a gem
@@ -834,14 +877,16 @@ void prop(Ctx& c) {
             p.ellipse(cx - 0.5, H * 0.33, W * 0.08 * fl, H * 0.07 * fl, R::Yellow, false, 3);
             for (int y = 0; y < c.h; ++y)
                 for (int x = 0; x < c.w; ++x)
-                    if (p.filled(x, y) && (p.at(x, y).ramp == int8_t(R::Orange) || p.at(x, y).ramp == int8_t(R::Yellow)))
+                    if (p.filled(x, y) &&
+                        (p.at(x, y).ramp == int8_t(R::Orange) || p.at(x, y).ramp == int8_t(R::Yellow)))
                         p.at(x, y).glow = true;
             break;
         }
         case 5: {  // pillar / statue
             p.rect(iround(cx - W * 0.3), iround(H * 0.12), iround(cx + W * 0.3), c.h - 3, m);
             p.rect(iround(cx - W * 0.4), c.h - 4, iround(cx + W * 0.4), c.h - 2, m, false, 1);
-            p.rect(iround(cx - W * 0.4), iround(H * 0.08), iround(cx + W * 0.4), iround(H * 0.16), m, false, 2);
+            p.rect(iround(cx - W * 0.4), iround(H * 0.08), iround(cx + W * 0.4), iround(H * 0.16), m, false,
+                   2);
             for (double x = cx - W * 0.15; x < cx + W * 0.3; x += std::max(2.0, W * 0.15))
                 p.line(x, H * 0.2, x, H - 5, m, 0, 1);
             break;
@@ -855,7 +900,8 @@ void prop(Ctx& c) {
         case 7: {  // plant
             for (int k = 0; k < 5; ++k) {
                 double an = kPi * (0.2 + 0.6 * k / 4);
-                p.line(cx, H - 2, cx + std::cos(an) * W * 0.45, H - 2 - std::sin(an) * H * 0.8, m, k % 2 ? 2 : 1, 1.5);
+                p.line(cx, H - 2, cx + std::cos(an) * W * 0.45, H - 2 - std::sin(an) * H * 0.8, m,
+                       k % 2 ? 2 : 1, 1.5);
             }
             p.px(iround(cx), iround(H * 0.25), c.r.accent, 3);
             break;
@@ -881,13 +927,15 @@ void prop(Ctx& c) {
         }
         case 10: {  // pedestal
             p.rect(iround(W * 0.15), iround(H * 0.45), c.w - 1 - iround(W * 0.15), c.h - 2, m);
-            p.rect(iround(W * 0.08), iround(H * 0.38), c.w - 1 - iround(W * 0.08), iround(H * 0.48), m, false, 2);
+            p.rect(iround(W * 0.08), iround(H * 0.38), c.w - 1 - iround(W * 0.08), iround(H * 0.48), m, false,
+                   2);
             break;
         }
         default: {  // sign
             p.rect(iround(cx - 1), iround(H * 0.5), iround(cx), c.h - 2, R::Brown);
             p.rect(2, iround(H * 0.15), c.w - 3, iround(H * 0.55), R::Brown);
-            for (int k = 0; k < 2; ++k) p.line(4, H * 0.28 + k * H * 0.12, W - 5, H * 0.28 + k * H * 0.12, R::Dark, 2, 1);
+            for (int k = 0; k < 2; ++k)
+                p.line(4, H * 0.28 + k * H * 0.12, W - 5, H * 0.28 + k * H * 0.12, R::Dark, 2, 1);
             break;
         }
     }
@@ -966,8 +1014,8 @@ void effect(Ctx& c) {
                 double an = k * 2 * kPi / n + (c.r.seed % 7) * 0.1;
                 double r0 = R0 * e * 0.6, r1 = R0 * (0.35 + 0.65 * e);
                 for (double d = r0; d <= r1; d += 0.5)
-                    p.px(iround(cx + std::cos(an) * d - 0.5), iround(cy + std::sin(an) * d - 0.5), m, d > r1 - 1 ? 3 : 2,
-                         fade(1.2 - e), true);
+                    p.px(iround(cx + std::cos(an) * d - 0.5), iround(cy + std::sin(an) * d - 0.5), m,
+                         d > r1 - 1 ? 3 : 2, fade(1.2 - e), true);
             }
             if (e < 0.5) p.glow(cx, cy, R0 * (0.6 - e), R::White, 3, 1);
             break;
@@ -982,7 +1030,8 @@ void effect(Ctx& c) {
                         double d = std::hypot(x + 0.5 - cx - ox, y + 0.5 - cy - oy) / (rr * 0.65);
                         if (d > 1 || dither(x, y) < e * 0.8) continue;
                         int lv = (y + 0.5 - cy - oy) < -rr * 0.2 ? 3 : d < 0.6 ? 2 : 1;
-                        if (!p.filled(x, y) || p.at(x, y).level < lv) p.px(x, y, m, lv, fade(1 - e * 0.6), true);
+                        if (!p.filled(x, y) || p.at(x, y).level < lv)
+                            p.px(x, y, m, lv, fade(1 - e * 0.6), true);
                     }
             }
             break;
@@ -992,8 +1041,8 @@ void effect(Ctx& c) {
             for (int k = 0; k < 16; ++k) {
                 double an = local.next01() * 2 * kPi, sp = 0.4 + local.next01() * 0.6;
                 double d = R0 * sp * (0.2 + 0.8 * e);
-                p.px(iround(cx + std::cos(an) * d - 0.5), iround(cy + std::sin(an) * d - 0.5), k % 3 ? m : R::White, 3,
-                     fade(1.3 - e), true);
+                p.px(iround(cx + std::cos(an) * d - 0.5), iround(cy + std::sin(an) * d - 0.5),
+                     k % 3 ? m : R::White, 3, fade(1.3 - e), true);
             }
             break;
         }
@@ -1003,7 +1052,8 @@ void effect(Ctx& c) {
             for (int k = 0; k < blobs; ++k) {
                 double an = local.next01() * 2 * kPi, d = local.next01() * R0 * 0.6;
                 double rr = R0 * (0.15 + local.next01() * 0.3);
-                p.ellipse(cx + std::cos(an) * d, cy + std::sin(an) * d, rr, rr * 0.8, m, false, k == 0 ? 2 : 1);
+                p.ellipse(cx + std::cos(an) * d, cy + std::sin(an) * d, rr, rr * 0.8, m, false,
+                          k == 0 ? 2 : 1);
             }
             for (int k = 0; k < 5; ++k) {
                 double an = local.next01() * 2 * kPi, d = R0 * (0.7 + local.next01() * 0.25);
@@ -1031,10 +1081,14 @@ void effect(Ctx& c) {
                     if (d > 1) continue;
                     double heat = (1 - d) * (1.3 - e * 1.2) + (dither(x, y) - 0.5) * 0.3;
                     if (e > 0.6 && dither(x, y) < (e - 0.6) * 2.2) continue;
-                    if (heat > 0.75) p.px(x, y, R::White, 3, 255, true);
-                    else if (heat > 0.45) p.px(x, y, R::Yellow, 2, 255, true);
-                    else if (heat > 0.15) p.px(x, y, R::Orange, 1, 255, true);
-                    else p.px(x, y, R::Grey, d < 0.7 ? 1 : 0, fade(1.2 - e), true);
+                    if (heat > 0.75)
+                        p.px(x, y, R::White, 3, 255, true);
+                    else if (heat > 0.45)
+                        p.px(x, y, R::Yellow, 2, 255, true);
+                    else if (heat > 0.15)
+                        p.px(x, y, R::Orange, 1, 255, true);
+                    else
+                        p.px(x, y, R::Grey, d < 0.7 ? 1 : 0, fade(1.2 - e), true);
                 }
             break;
         }
@@ -1170,8 +1224,12 @@ void glyph(Ctx& c) {
             item_icon(sc);
             break;
         }
-        case 4: p.ellipse(cx, cy, r, r, m, false, 2); break;
-        case 5: p.rect(iround(cx - r), iround(cy - r), iround(cx + r) - 1, iround(cy + r) - 1, m, false, 2); break;
+        case 4:
+            p.ellipse(cx, cy, r, r, m, false, 2);
+            break;
+        case 5:
+            p.rect(iround(cx - r), iround(cy - r), iround(cx + r) - 1, iround(cy + r) - 1, m, false, 2);
+            break;
         case 6: {
             double xs[3] = {cx, cx + r, cx - r}, ys[3] = {cy - r, cy + r, cy + r};
             p.poly(xs, ys, 3, m, false, 2);
@@ -1181,7 +1239,9 @@ void glyph(Ctx& c) {
             p.line(cx - r, cy, cx + r, cy, m, 2, 2);
             p.line(cx, cy - r, cx, cy + r, m, 2, 2);
             break;
-        case 8: p.line(cx - r, cy, cx + r, cy, m, 2, 2); break;
+        case 8:
+            p.line(cx - r, cy, cx + r, cy, m, 2, 2);
+            break;
         case 9:
             p.line(cx - r * 0.5, cy - r * 0.5, cx, cy - r, m, 2, 1.5);
             p.line(cx, cy - r, cx + r * 0.5, cy - r * 0.4, m, 2, 1.5);
@@ -1194,13 +1254,15 @@ void glyph(Ctx& c) {
             break;
         case 11: {  // skull
             p.ellipse(cx, cy - r * 0.15, r * 0.85, r * 0.75, m, false, 2);
-            p.rect(iround(cx - r * 0.4), iround(cy + r * 0.4), iround(cx + r * 0.4), iround(cy + r * 0.8), m, false, 2);
+            p.rect(iround(cx - r * 0.4), iround(cy + r * 0.4), iround(cx + r * 0.4), iround(cy + r * 0.8), m,
+                   false, 2);
             p.ink(iround(cx - r * 0.35), iround(cy - r * 0.1));
             p.ink(iround(cx + r * 0.35), iround(cy - r * 0.1));
             break;
         }
         case 12: {  // door
-            p.rect(iround(cx - r * 0.7), iround(cy - r * 0.6), iround(cx + r * 0.7), iround(cy + r), m, false, 2);
+            p.rect(iround(cx - r * 0.7), iround(cy - r * 0.6), iround(cx + r * 0.7), iround(cy + r), m, false,
+                   2);
             p.ellipse(cx, cy - r * 0.6, r * 0.7, r * 0.45, m, false, 2);
             p.px(iround(cx + r * 0.35), iround(cy + r * 0.2), R::Black, 0);
             break;
@@ -1212,12 +1274,16 @@ void glyph(Ctx& c) {
             break;
         }
         case 14: {  // chest
-            p.rect(iround(cx - r), iround(cy - r * 0.3), iround(cx + r) - 1, iround(cy + r * 0.8), m, false, 2);
-            p.rect(iround(cx - r), iround(cy - r * 0.8), iround(cx + r) - 1, iround(cy - r * 0.4), m, false, 3);
+            p.rect(iround(cx - r), iround(cy - r * 0.3), iround(cx + r) - 1, iround(cy + r * 0.8), m, false,
+                   2);
+            p.rect(iround(cx - r), iround(cy - r * 0.8), iround(cx + r) - 1, iround(cy - r * 0.4), m, false,
+                   3);
             p.px(iround(cx - 0.5), iround(cy - r * 0.3), R::Black, 0);
             break;
         }
-        default: p.ellipse(cx, cy, r * 0.8, r, m == R::Green ? R::Gold : m, false, 2); break;
+        default:
+            p.ellipse(cx, cy, r * 0.8, r, m == R::Green ? R::Gold : m, false, 2);
+            break;
     }
 }
 
@@ -1229,26 +1295,60 @@ void paint(const Recipe& r, int w, int h, int frame, int frames, Image& out) {
     frames = std::max(1, frames);
     Painter p(w, h);
     Random rnd(double(r.seed) * 7.0 + frame);
-    Ctx c{p, r, w, h, frame, frames, double(frame) / frames, frames > 1 ? double(frame) / (frames - 1) : 0, rnd};
+    Ctx c{p,  r, w, h, frame, frames, double(frame) / frames, frames > 1 ? double(frame) / (frames - 1) : 0,
+          rnd};
     switch (r.family) {
-        case Family::Blob: blob(c); break;
-        case Family::Humanoid: humanoid(c, false); break;
-        case Family::Skeleton: humanoid(c, true); break;
-        case Family::Beast: beast(c); break;
-        case Family::Flyer: flyer(c); break;
-        case Family::Tile: tile(c); break;
-        case Family::Wall: wall(c); break;
-        case Family::Door: door(c); break;
-        case Family::Chest: chest(c); break;
-        case Family::ItemIcon: item_icon(c); break;
-        case Family::Pickup: pickup(c); break;
-        case Family::Prop: prop(c); break;
-        case Family::Projectile: projectile(c); break;
-        case Family::Effect: effect(c); break;
-        case Family::Panel: panel(c); break;
-        case Family::Glyph: glyph(c); break;
+        case Family::Blob:
+            blob(c);
+            break;
+        case Family::Humanoid:
+            humanoid(c, false);
+            break;
+        case Family::Skeleton:
+            humanoid(c, true);
+            break;
+        case Family::Beast:
+            beast(c);
+            break;
+        case Family::Flyer:
+            flyer(c);
+            break;
+        case Family::Tile:
+            tile(c);
+            break;
+        case Family::Wall:
+            wall(c);
+            break;
+        case Family::Door:
+            door(c);
+            break;
+        case Family::Chest:
+            chest(c);
+            break;
+        case Family::ItemIcon:
+            item_icon(c);
+            break;
+        case Family::Pickup:
+            pickup(c);
+            break;
+        case Family::Prop:
+            prop(c);
+            break;
+        case Family::Projectile:
+            projectile(c);
+            break;
+        case Family::Effect:
+            effect(c);
+            break;
+        case Family::Panel:
+            panel(c);
+            break;
+        case Family::Glyph:
+            glyph(c);
+            break;
     }
-    bool outline = r.outline && r.family != Family::Tile && r.family != Family::Wall && r.family != Family::Effect;
+    bool outline =
+        r.outline && r.family != Family::Tile && r.family != Family::Wall && r.family != Family::Effect;
     p.resolve(out, outline);
 }
 

@@ -29,9 +29,9 @@ const uint8_t kPal[kRampCount][4][3] = {
     {{8, 6, 12}, {20, 16, 26}, {34, 28, 42}, {52, 46, 62}},             // Black
 };
 // clang-format on
-const char* kNames[kRampCount] = {"red",  "orange", "yellow", "green", "lime",  "teal",  "blue",
-                                  "navy", "purple", "pink",   "brown", "skin",  "bone",  "grey",
-                                  "stone", "gold",  "silver", "dark",  "white", "black"};
+const char* kNames[kRampCount] = {"red",   "orange", "yellow", "green", "lime",  "teal", "blue",
+                                  "navy",  "purple", "pink",   "brown", "skin",  "bone", "grey",
+                                  "stone", "gold",   "silver", "dark",  "white", "black"};
 }  // namespace
 
 uint32_t shade(Ramp r, int level) {
@@ -113,7 +113,8 @@ void Painter::line(double x0, double y0, double x1, double y1, Ramp r, int level
         } else {
             double h = thick / 2;
             for (int yy = int(std::floor(y - h + 0.5)); yy < int(std::floor(y + h + 0.5)); ++yy)
-                for (int xx = int(std::floor(x - h + 0.5)); xx < int(std::floor(x + h + 0.5)); ++xx) px(xx, yy, r, level);
+                for (int xx = int(std::floor(x - h + 0.5)); xx < int(std::floor(x + h + 0.5)); ++xx)
+                    px(xx, yy, r, level);
         }
     }
 }
@@ -195,7 +196,8 @@ void Painter::resolve(Image& out, bool outline) const {
             const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
             for (int k = 0; k < 4 && !edge; ++k) {
                 int nx = x + dx[k], ny = y + dy[k];
-                if (in(nx, ny) && at(nx, ny).ramp >= 0 && at(nx, ny).ramp != kInk && !at(nx, ny).glow) edge = true;
+                if (in(nx, ny) && at(nx, ny).ramp >= 0 && at(nx, ny).ramp != kInk && !at(nx, ny).glow)
+                    edge = true;
             }
             if (edge) out.set(x, y, kOutline);
         }

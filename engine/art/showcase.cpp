@@ -111,8 +111,9 @@ std::vector<int> add_showcase_sprites(int first) {
         out.push_back(add_sprite(d));
     }
     // every item icon kind
-    const Ramp item_cols[20] = {R::Blue, R::Red, R::Gold, R::Purple, R::Brown, R::Silver, R::Teal, R::Bone, R::Red, R::Red,
-                                R::Blue, R::Brown, R::Pink, R::Grey, R::Gold, R::White, R::Teal, R::Bone, R::Yellow, R::Green};
+    const Ramp item_cols[20] = {R::Blue, R::Red,   R::Gold, R::Purple, R::Brown,  R::Silver, R::Teal,
+                                R::Bone, R::Red,   R::Red,  R::Blue,   R::Brown,  R::Pink,   R::Grey,
+                                R::Gold, R::White, R::Teal, R::Bone,   R::Yellow, R::Green};
     for (int v = 0; v < 20; ++v) {
         SpriteDef d;
         d.name = "demo_item_" + std::to_string(v);

@@ -81,13 +81,17 @@ using Lock = std::lock_guard<std::recursive_mutex>;
 
 Sound* sound_at(int snd) {
     auto& s = S();
-    return snd >= 0 && size_t(snd) < s.sounds.size() && s.sounds[size_t(snd)].exists ? &s.sounds[size_t(snd)] : nullptr;
+    return snd >= 0 && size_t(snd) < s.sounds.size() && s.sounds[size_t(snd)].exists ? &s.sounds[size_t(snd)]
+                                                                                     : nullptr;
 }
 
-bool is_voice(double v) { return v >= kFirstVoiceId; }
+bool is_voice(double v) {
+    return v >= kFirstVoiceId;
+}
 
 Pcm render(const Sound& s) {
-    auto v = std::make_shared<std::vector<float>>(s.def.is_music ? render_music(s.def.music) : render_sfx(s.def.sfx));
+    auto v = std::make_shared<std::vector<float>>(s.def.is_music ? render_music(s.def.music)
+                                                                 : render_sfx(s.def.sfx));
     return v;
 }
 
@@ -219,8 +223,8 @@ void mix_s16_stereo(int16_t* out, int frames, int rate) {
         for (auto& v : s.voices) {
             const Sound* snd = sound_at(v.snd);
             if (!snd || !v.pcm || v.pcm->empty()) continue;
-            double g = v.gain.value * snd->gain.value * s.group[std::clamp(snd->def.group, 0, kGroupCount - 1)].value *
-                       s.master.value;
+            double g = v.gain.value * snd->gain.value *
+                       s.group[std::clamp(snd->def.group, 0, kGroupCount - 1)].value * s.master.value;
             if (g <= 0) continue;
             const auto& pcm = *v.pcm;
             const double len = double(pcm.size());
@@ -412,7 +416,9 @@ void audio_sound_start_position(int snd, double seconds) {
     if (Sound* s = sound_at(snd)) s->start_pos = std::max(0.0, seconds);
 }
 
-double audio_sound_length(int snd) { return sound_length(snd); }
+double audio_sound_length(int snd) {
+    return sound_length(snd);
+}
 
 void audio_group_set_gain(int group, double gain, double ms) {
     Lock l(S().m);
@@ -422,8 +428,12 @@ double audio_group_get_gain(int group) {
     Lock l(S().m);
     return group >= 0 && group < kGroupCount ? S().group[group].value : 0;
 }
-bool audio_group_load(int group) { return group >= 0 && group < kGroupCount; }
-bool audio_group_is_loaded(int group) { return group >= 0 && group < kGroupCount; }
+bool audio_group_load(int group) {
+    return group >= 0 && group < kGroupCount;
+}
+bool audio_group_is_loaded(int group) {
+    return group >= 0 && group < kGroupCount;
+}
 void audio_master_gain(double gain) {
     Lock l(S().m);
     S().master.set(gain, 0);
@@ -432,7 +442,11 @@ double audio_get_master_gain() {
     Lock l(S().m);
     return S().master.value;
 }
-int audio_get_index(const std::string& name) { return sound_find(name); }
-bool audio_exists(int snd) { return sound_exists(snd); }
+int audio_get_index(const std::string& name) {
+    return sound_find(name);
+}
+bool audio_exists(int snd) {
+    return sound_exists(snd);
+}
 
 }  // namespace eng

@@ -27,9 +27,9 @@ struct SoundDef {
     int index = -1;  // -1: the next free index
     int group = kGroupEffects;
     bool is_music = false;
-    SfxParams sfx;      // effects
-    MusicDef music;     // music
-    double gain = 1;    // the sound's own starting gain
+    SfxParams sfx;    // effects
+    MusicDef music;   // music
+    double gain = 1;  // the sound's own starting gain
 };
 
 int add_sound(const SoundDef& d);

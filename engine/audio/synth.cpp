@@ -201,7 +201,9 @@ SfxParams sfx_preset(SfxKind kind, uint32_t seed) {
     return p;
 }
 
-double sfx_length(const SfxParams& p) { return std::max(0.001, p.attack + p.sustain + p.decay); }
+double sfx_length(const SfxParams& p) {
+    return std::max(0.001, p.attack + p.sustain + p.decay);
+}
 
 std::vector<float> render_sfx(const SfxParams& p) {
     const double len = sfx_length(p);
@@ -236,10 +238,18 @@ std::vector<float> render_sfx(const SfxParams& p) {
         double duty = std::clamp(p.duty + p.duty_sweep * t, 0.05, 0.95);
         double v = 0;
         switch (p.wave) {
-            case Wave::Square: v = phase < duty ? 0.6 : -0.6; break;
-            case Wave::Saw: v = 1 - 2 * phase; break;
-            case Wave::Sine: v = std::sin(2 * kPi * phase); break;
-            case Wave::Triangle: v = phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase; break;
+            case Wave::Square:
+                v = phase < duty ? 0.6 : -0.6;
+                break;
+            case Wave::Saw:
+                v = 1 - 2 * phase;
+                break;
+            case Wave::Sine:
+                v = std::sin(2 * kPi * phase);
+                break;
+            case Wave::Triangle:
+                v = phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
+                break;
             case Wave::Noise:
                 // a new random level twice per period gives noise a pitch
                 if (std::floor(prev_phase * 2) != std::floor(phase * 2) || phase < prev_phase) {
@@ -284,14 +294,18 @@ int note_of(const std::string& t) {
     if (c < 'A' || c > 'G') return -1;
     int n = base[c - 'A'];
     size_t i = 1;
-    if (i < t.size() && t[i] == '#') ++n, ++i;
-    else if (i < t.size() && t[i] == 'b') --n, ++i;
+    if (i < t.size() && t[i] == '#')
+        ++n, ++i;
+    else if (i < t.size() && t[i] == 'b')
+        --n, ++i;
     int oct = 4;
     if (i < t.size()) oct = std::atoi(t.c_str() + i);
     return 12 * (oct + 1) + n;
 }
 
-double hz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double hz(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 const int kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
 const int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
@@ -312,14 +326,46 @@ MusicDef compose(const MusicStyle& st) {
     double bpm = 110;
     int density = 2;  // 1 sparse .. 3 busy
     switch (st.mood) {
-        case Mood::Dungeon: scale = kMinor; bpm = 108; density = 2; break;
-        case Mood::Boss: scale = kHarmonic; bpm = 150; density = 3; break;
-        case Mood::Menu: scale = kMajor; bpm = 96; density = 2; break;
-        case Mood::Jingle: scale = kMajor; bpm = 140; density = 3; break;
-        case Mood::Eerie: scale = kDim; bpm = 72; density = 1; break;
-        case Mood::Victory: scale = kMajor; bpm = 126; density = 3; break;
-        case Mood::Calm: scale = kMajor; bpm = 84; density = 1; break;
-        case Mood::Chase: scale = kMinor; bpm = 164; density = 3; break;
+        case Mood::Dungeon:
+            scale = kMinor;
+            bpm = 108;
+            density = 2;
+            break;
+        case Mood::Boss:
+            scale = kHarmonic;
+            bpm = 150;
+            density = 3;
+            break;
+        case Mood::Menu:
+            scale = kMajor;
+            bpm = 96;
+            density = 2;
+            break;
+        case Mood::Jingle:
+            scale = kMajor;
+            bpm = 140;
+            density = 3;
+            break;
+        case Mood::Eerie:
+            scale = kDim;
+            bpm = 72;
+            density = 1;
+            break;
+        case Mood::Victory:
+            scale = kMajor;
+            bpm = 126;
+            density = 3;
+            break;
+        case Mood::Calm:
+            scale = kMajor;
+            bpm = 84;
+            density = 1;
+            break;
+        case Mood::Chase:
+            scale = kMinor;
+            bpm = 164;
+            density = 3;
+            break;
     }
     m.bpm = st.bpm > 0 ? st.bpm : bpm;
     m.steps_per_beat = 4;
@@ -327,7 +373,8 @@ MusicDef compose(const MusicStyle& st) {
     const int bars = std::max(1, st.bars);
     const int steps = bars * 16;
     // chord roots per bar (scale degrees)
-    static const int progs[6][4] = {{0, 5, 3, 4}, {0, 3, 4, 0}, {0, 6, 5, 4}, {0, 4, 5, 3}, {0, 2, 3, 4}, {0, 5, 6, 4}};
+    static const int progs[6][4] = {{0, 5, 3, 4}, {0, 3, 4, 0}, {0, 6, 5, 4},
+                                    {0, 4, 5, 3}, {0, 2, 3, 4}, {0, 5, 6, 4}};
     const int* prog = progs[int(r.next() * 6) % 6];
     auto degree_note = [&](int deg, int octave_shift) {
         int o = deg / 7, d = deg % 7;
@@ -370,11 +417,16 @@ MusicDef compose(const MusicStyle& st) {
         if (st.mood == Mood::Eerie || st.mood == Mood::Calm) {
             drums += pos == 0 ? "k " : (pos == 8 ? "h " : "- ");
         } else {
-            if (pos % 8 == 0) drums += "k ";
-            else if (pos % 8 == 4) drums += "s ";
-            else if (density >= 3 && pos % 2 == 0) drums += "h ";
-            else if (pos % 4 == 2) drums += "h ";
-            else drums += (density >= 3 && r.next() < 0.2) ? "k " : "- ";
+            if (pos % 8 == 0)
+                drums += "k ";
+            else if (pos % 8 == 4)
+                drums += "s ";
+            else if (density >= 3 && pos % 2 == 0)
+                drums += "h ";
+            else if (pos % 4 == 2)
+                drums += "h ";
+            else
+                drums += (density >= 3 && r.next() < 0.2) ? "k " : "- ";
         }
     }
     if (!m.loop) {  // jingles end on the root, held
@@ -392,8 +444,8 @@ MusicDef compose(const MusicStyle& st) {
 
 namespace {
 size_t steps_of(const MusicDef& m) {
-    return std::max({tokens(m.lead).size(), tokens(m.harmony).size(), tokens(m.bass).size(), tokens(m.drums).size(),
-                     size_t(1)});
+    return std::max({tokens(m.lead).size(), tokens(m.harmony).size(), tokens(m.bass).size(),
+                     tokens(m.drums).size(), size_t(1)});
 }
 }  // namespace
 
@@ -430,10 +482,18 @@ std::vector<float> render_music(const MusicDef& m) {
                 phase -= std::floor(phase);
                 double v;
                 switch (ins.wave) {
-                    case Wave::Triangle: v = phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase; break;
-                    case Wave::Saw: v = 0.8 * (1 - 2 * phase); break;
-                    case Wave::Sine: v = std::sin(2 * kPi * phase); break;
-                    default: v = phase < ins.duty ? 0.6 : -0.6; break;
+                    case Wave::Triangle:
+                        v = phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
+                        break;
+                    case Wave::Saw:
+                        v = 0.8 * (1 - 2 * phase);
+                        break;
+                    case Wave::Sine:
+                        v = std::sin(2 * kPi * phase);
+                        break;
+                    default:
+                        v = phase < ins.duty ? 0.6 : -0.6;
+                        break;
                 }
                 double env = std::min(1.0, t / 0.004) * (0.65 + 0.35 * std::exp(-t * ins.decay));
                 out[s * step_n + i] += float(v * env * gain);

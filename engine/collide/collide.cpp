@@ -66,8 +66,8 @@ bool segment_hits_box(double x1, double y1, double x2, double y2, const BBox& b)
         }
         return true;
     };
-    return clip(-dx, x1 - b.left) && clip(dx, b.right - x1) && clip(-dy, y1 - b.top) && clip(dy, b.bottom - y1) &&
-           t0 <= t1;
+    return clip(-dx, x1 - b.left) && clip(dx, b.right - x1) && clip(-dy, y1 - b.top) &&
+           clip(dy, b.bottom - y1) && t0 <= t1;
 }
 
 template <class Pred>
@@ -140,34 +140,39 @@ void collect_overlaps(const Instance& a, double x, double y, double obj, std::ve
     a.bbox();
     BBox box = a.bbox_at(x, y);
     if (!box.valid) return;
-    gather(box, obj, &a, [&](Instance& b) { return shapes_overlap(a, x, y, b); }, out);
+    gather(
+        box, obj, &a, [&](Instance& b) { return shapes_overlap(a, x, y, b); }, out);
 }
 
 Instance* collision_point(double x, double y, double obj, bool precise, const Instance* notme) {
     std::vector<Instance*> out;
     BBox area{x, y, std::nextafter(x, 1e300), std::nextafter(y, 1e300), true};
-    gather(area, obj, notme, [&](Instance& i) { return point_in_shape(i, x, y, precise); }, out);
+    gather(
+        area, obj, notme, [&](Instance& i) { return point_in_shape(i, x, y, precise); }, out);
     return out.empty() ? nullptr : out.front();
 }
 
-Instance* instance_position(double x, double y, double obj) { return collision_point(x, y, obj, true, nullptr); }
+Instance* instance_position(double x, double y, double obj) {
+    return collision_point(x, y, obj, true, nullptr);
+}
 
 std::vector<Instance*> collision_rectangle_list(double x1, double y1, double x2, double y2, double obj,
                                                 bool precise, const Instance* notme) {
     std::vector<Instance*> out;
     BBox area = rect_box(x1, y1, x2, y2);
-    gather(area, obj, notme,
-           [&](Instance& i) {
-               if (!precise || !is_precise(i)) return true;
-               const BBox& b = i.bbox();
-               double l = std::max(area.left, b.left), r = std::min(area.right, b.right);
-               double t = std::max(area.top, b.top), bo = std::min(area.bottom, b.bottom);
-               for (double py = std::floor(t) + 0.5; py < bo; py += 1)
-                   for (double px = std::floor(l) + 0.5; px < r; px += 1)
-                       if (px >= l && py >= t && mask_at(i, px, py)) return true;
-               return false;
-           },
-           out);
+    gather(
+        area, obj, notme,
+        [&](Instance& i) {
+            if (!precise || !is_precise(i)) return true;
+            const BBox& b = i.bbox();
+            double l = std::max(area.left, b.left), r = std::min(area.right, b.right);
+            double t = std::max(area.top, b.top), bo = std::min(area.bottom, b.bottom);
+            for (double py = std::floor(t) + 0.5; py < bo; py += 1)
+                for (double px = std::floor(l) + 0.5; px < r; px += 1)
+                    if (px >= l && py >= t && mask_at(i, px, py)) return true;
+            return false;
+        },
+        out);
     return out;
 }
 
@@ -181,19 +186,20 @@ std::vector<Instance*> collision_circle_list(double cx, double cy, double r, dou
                                              const Instance* notme) {
     std::vector<Instance*> out;
     BBox area{cx - r, cy - r, cx + r + 1, cy + r + 1, true};
-    gather(area, obj, notme,
-           [&](Instance& i) {
-               const BBox& b = i.bbox();
-               double nx = clamp(cx, b.left, b.right), ny = clamp(cy, b.top, b.bottom);
-               if ((nx - cx) * (nx - cx) + (ny - cy) * (ny - cy) > r * r) return false;
-               if (!precise || !is_precise(i)) return true;
-               for (double py = std::floor(b.top) + 0.5; py < b.bottom; py += 1)
-                   for (double px = std::floor(b.left) + 0.5; px < b.right; px += 1)
-                       if ((px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r && mask_at(i, px, py))
-                           return true;
-               return false;
-           },
-           out);
+    gather(
+        area, obj, notme,
+        [&](Instance& i) {
+            const BBox& b = i.bbox();
+            double nx = clamp(cx, b.left, b.right), ny = clamp(cy, b.top, b.bottom);
+            if ((nx - cx) * (nx - cx) + (ny - cy) * (ny - cy) > r * r) return false;
+            if (!precise || !is_precise(i)) return true;
+            for (double py = std::floor(b.top) + 0.5; py < b.bottom; py += 1)
+                for (double px = std::floor(b.left) + 0.5; px < b.right; px += 1)
+                    if ((px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r && mask_at(i, px, py))
+                        return true;
+            return false;
+        },
+        out);
     return out;
 }
 
@@ -202,27 +208,28 @@ Instance* collision_circle(double cx, double cy, double r, double obj, bool prec
     return v.empty() ? nullptr : v.front();
 }
 
-std::vector<Instance*> collision_line_list(double x1, double y1, double x2, double y2, double obj, bool precise,
-                                           const Instance* notme, bool ordered) {
+std::vector<Instance*> collision_line_list(double x1, double y1, double x2, double y2, double obj,
+                                           bool precise, const Instance* notme, bool ordered) {
     std::vector<Instance*> out;
     BBox area = rect_box(std::floor(x1), std::floor(y1), std::floor(x2), std::floor(y2));
     area.left -= 1;
     area.top -= 1;
     area.right += 1;
     area.bottom += 1;
-    gather(area, obj, notme,
-           [&](Instance& i) {
-               if (!segment_hits_box(x1, y1, x2, y2, i.bbox())) return false;
-               if (!precise || !is_precise(i)) return true;
-               double len = point_distance(x1, y1, x2, y2);
-               int steps = std::max(1, int(std::ceil(len * 2)));
-               for (int k = 0; k <= steps; ++k) {
-                   double t = double(k) / steps;
-                   if (mask_at(i, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t)) return true;
-               }
-               return false;
-           },
-           out);
+    gather(
+        area, obj, notme,
+        [&](Instance& i) {
+            if (!segment_hits_box(x1, y1, x2, y2, i.bbox())) return false;
+            if (!precise || !is_precise(i)) return true;
+            double len = point_distance(x1, y1, x2, y2);
+            int steps = std::max(1, int(std::ceil(len * 2)));
+            for (int k = 0; k <= steps; ++k) {
+                double t = double(k) / steps;
+                if (mask_at(i, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t)) return true;
+            }
+            return false;
+        },
+        out);
     if (ordered)
         std::stable_sort(out.begin(), out.end(), [&](const Instance* a, const Instance* b) {
             return point_distance(x1, y1, a->x, a->y) < point_distance(x1, y1, b->x, b->y);
@@ -244,7 +251,9 @@ double box_gap(const BBox& a, const BBox& b) {
 
 // ---- Instance members ----
 
-bool Instance::place_meeting(double px, double py, double obj) const { return instance_place(px, py, obj) != nullptr; }
+bool Instance::place_meeting(double px, double py, double obj) const {
+    return instance_place(px, py, obj) != nullptr;
+}
 
 Instance* Instance::instance_place(double px, double py, double obj) const {
     std::vector<Instance*> out;

@@ -26,8 +26,8 @@ Instance* collision_circle(double cx, double cy, double r, double obj, bool prec
 Instance* collision_line(double x1, double y1, double x2, double y2, double obj, bool precise,
                          const Instance* notme);
 // Every instance the segment meets; `ordered` sorts them by distance from (x1, y1), else creation order.
-std::vector<Instance*> collision_line_list(double x1, double y1, double x2, double y2, double obj, bool precise,
-                                           const Instance* notme, bool ordered);
+std::vector<Instance*> collision_line_list(double x1, double y1, double x2, double y2, double obj,
+                                           bool precise, const Instance* notme, bool ordered);
 std::vector<Instance*> collision_rectangle_list(double x1, double y1, double x2, double y2, double obj,
                                                 bool precise, const Instance* notme);
 std::vector<Instance*> collision_circle_list(double cx, double cy, double r, double obj, bool precise,

@@ -262,7 +262,7 @@ void SpatialIndex::flush_dirty() {
 }
 
 Instance* SpatialIndex::nearest(double px, double py, const std::vector<char>& want, uint64_t want_mask,
-                               const Instance* exclude) {
+                                const Instance* exclude) {
     flush();
     Instance* best = nullptr;
     double bd = 0;
@@ -283,7 +283,8 @@ Instance* SpatialIndex::nearest(double px, double py, const std::vector<char>& w
     // cell not yet seen lies beyond it. Ties are kept (only strictly further cells are passed over), so the
     // oldest of several at one distance wins as in a full scan.
     auto clamp_cell = [](double f, int n) { return f < 0 ? 0 : f >= n ? n - 1 : int(f); };
-    const int cx = clamp_cell((px - ox_) / kPointCell, pcols_), cy = clamp_cell((py - oy_) / kPointCell, prows_);
+    const int cx = clamp_cell((px - ox_) / kPointCell, pcols_),
+              cy = clamp_cell((py - oy_) / kPointCell, prows_);
     const double fx = px - ox_, fy = py - oy_;  // the point from the grid origin
     // Squared gap from the point to a column (or row) of cells, narrowed by the slack.
     auto gap2 = [](double f, int c) {

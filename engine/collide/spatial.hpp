@@ -56,8 +56,7 @@ public:
             return;
         }
         for (int cy = y0; cy <= y1; ++cy)
-            for (int cx = x0; cx <= x1; ++cx)
-                boxes_.prefetch(size_t(cy) * size_t(cols_) + size_t(cx));
+            for (int cx = x0; cx <= x1; ++cx) boxes_.prefetch(size_t(cy) * size_t(cols_) + size_t(cx));
         for (int cy = y0; cy <= y1; ++cy)
             for (int cx = x0; cx <= x1; ++cx)
                 boxes_.each(size_t(cy) * size_t(cols_) + size_t(cx), [&](const Entry& e) {
@@ -165,7 +164,9 @@ private:
         x1 = cell_of((b.right - ox_) * inv, cols_);
         y1 = cell_of((b.bottom - oy_) * inv, rows_);
     }
-    bool outside_grid(const BBox& b) const { return b.left < gl_ || b.top < gt_ || b.right > gr_ || b.bottom > gb_; }
+    bool outside_grid(const BBox& b) const {
+        return b.left < gl_ || b.top < gt_ || b.right > gr_ || b.bottom > gb_;
+    }
     int point_cell(double px, double py) const;  // -1 outside the grid
     void flush_dirty();
     void unlink(Instance* i);

@@ -33,8 +33,12 @@ void civil_from_days(int z, int& y, int& m, int& d) {
 }
 }  // namespace
 
-void clock_use_virtual(bool on) { g_virtual = on; }
-bool clock_is_virtual() { return g_virtual; }
+void clock_use_virtual(bool on) {
+    g_virtual = on;
+}
+bool clock_is_virtual() {
+    return g_virtual;
+}
 
 void clock_set_virtual_start(const DateTime& start, uint64_t micros_since_epoch_seed) {
     g_start = start;
@@ -44,16 +48,20 @@ void clock_set_virtual_start(const DateTime& start, uint64_t micros_since_epoch_
     g_epoch_seed = uint64_t(secs) * 1000000ull + micros_since_epoch_seed;
 }
 
-void clock_advance_frame() { ++g_frames; }
+void clock_advance_frame() {
+    ++g_frames;
+}
 
 uint64_t clock_micros() {
     if (g_virtual) return g_frames * 1000000ull / 60ull;
-    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                                          g_real_start)
-                        .count());
+    return uint64_t(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - g_real_start)
+            .count());
 }
 
-double current_time_ms() { return double(clock_micros()) / 1000.0; }
+double current_time_ms() {
+    return double(clock_micros()) / 1000.0;
+}
 
 uint64_t clock_epoch_micros() {
     if (g_virtual) return g_epoch_seed + clock_micros();

@@ -75,15 +75,15 @@ class Instance {
     double hs_ = 0, vs_ = 0, spd_ = 0, dir_ = 0;
     World* world_ = nullptr;
     bool alive_ = false;
-    bool dirty_ = false;               // waiting in the spatial index's dirty list
-    mutable bool bbox_stale_ = true;   // sprite, mask, scale or angle changed: the box must be recomputed
-    mutable bool box_moved_ = true;    // the position changed since the cached box was placed
+    bool dirty_ = false;                 // waiting in the spatial index's dirty list
+    mutable bool bbox_stale_ = true;     // sprite, mask, scale or angle changed: the box must be recomputed
+    mutable bool box_moved_ = true;      // the position changed since the cached box was placed
     mutable bool shape_sprite_ = false;  // the shape comes from a sprite (else the box is empty, at 0)
-    bool hovered_ = false;             // pointer over it, for enter/leave events
+    bool hovered_ = false;               // pointer over it, for enter/leave events
     bool was_outside_room_ = false;
     bool was_outside_view_ = false;
     mutable BBox bbox_;
-    mutable BBox shape_;  // the box relative to the position
+    mutable BBox shape_;                     // the box relative to the position
     mutable uint64_t shape_generation_ = 0;  // of the sprite bank the shape was read from
     // spatial index bookkeeping
     uint8_t sp_state_ = 0;  // 0 unlinked, 1 in grid cells, 2 in the overflow list
@@ -213,7 +213,6 @@ public:
     double motion_v() const { return vs_; }
     double motion_s() const { return spd_; }
     double motion_d() const { return dir_; }
-
 };
 
 // Casts with a type test that includes descendants; null when the instance is not of that type.

@@ -29,8 +29,14 @@ void log_set_file(const std::string& path) {
     g_file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
 }
 
-void log_set_quiet(bool quiet) { g_quiet = quiet; }
-const std::string& log_last() { return g_last; }
-int log_count() { return g_count; }
+void log_set_quiet(bool quiet) {
+    g_quiet = quiet;
+}
+const std::string& log_last() {
+    return g_last;
+}
+int log_count() {
+    return g_count;
+}
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // The game log: every message goes to stderr and, once a data folder is known, to "game.log" there.
 #pragma once
 #include <fmt/format.h>
+
 #include <string>
 #include <string_view>
 

@@ -18,7 +18,8 @@ bool Registry::finalize() {
         size_t guard = 0;
         while (p >= 0) {
             if (!get(p)) {
-                log("object type {} ({}) names parent {} which is not registered", types_[size_t(i)].name, i, p);
+                log("object type {} ({}) names parent {} which is not registered", types_[size_t(i)].name, i,
+                    p);
                 ok = false;
                 break;
             }

@@ -56,7 +56,7 @@ struct ObjectType {
     std::vector<CollisionHandler> own_collisions;
 
     // Filled by Registry::finalize().
-    std::vector<ObjIndex> descendants;  // itself included
+    std::vector<ObjIndex> descendants;                // itself included
     std::vector<const CollisionHandler*> collisions;  // own, then inherited for other partners
 
     // Declares a collision event with instances of Other (descendants included):

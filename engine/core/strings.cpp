@@ -77,9 +77,13 @@ std::string utf8_encode(const std::vector<char32_t>& cps) {
     return o;
 }
 
-int string_length(std::string_view s) { return int(utf8_decode(s).size()); }
+int string_length(std::string_view s) {
+    return int(utf8_decode(s).size());
+}
 
-std::string string_char_at(std::string_view s, int pos) { return string_copy(s, pos, 1); }
+std::string string_char_at(std::string_view s, int pos) {
+    return string_copy(s, pos, 1);
+}
 
 std::string string_copy(std::string_view s, int pos, int count) {
     auto cps = utf8_decode(s);
@@ -195,7 +199,9 @@ int ord(std::string_view s) {
     auto cps = utf8_decode(s);
     return cps.empty() ? 0 : int(cps[0]);
 }
-std::string chr(int code) { return code <= 0 ? std::string() : utf8_encode(char32_t(code)); }
+std::string chr(int code) {
+    return code <= 0 ? std::string() : utf8_encode(char32_t(code));
+}
 
 std::string string(double v) {
     if (std::isnan(v)) return "NaN";

@@ -11,10 +11,10 @@ std::string utf8_encode(const std::vector<char32_t>& cps);
 std::string utf8_encode(char32_t cp);
 
 int string_length(std::string_view s);
-std::string string_char_at(std::string_view s, int pos);            // "" when out of range
-std::string string_copy(std::string_view s, int pos, int count);     // pos < 1 reads from 1
-int string_pos(std::string_view sub, std::string_view s);             // 0 when absent
-int string_count(std::string_view sub, std::string_view s);           // non-overlapping
+std::string string_char_at(std::string_view s, int pos);          // "" when out of range
+std::string string_copy(std::string_view s, int pos, int count);  // pos < 1 reads from 1
+int string_pos(std::string_view sub, std::string_view s);         // 0 when absent
+int string_count(std::string_view sub, std::string_view s);       // non-overlapping
 std::string string_replace(std::string_view s, std::string_view sub, std::string_view with);  // first one
 std::string string_replace_all(std::string_view s, std::string_view sub, std::string_view with);
 std::string string_delete(std::string_view s, int pos, int count);

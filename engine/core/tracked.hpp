@@ -5,6 +5,7 @@
 // They cannot be copied into `auto` variables: write `double px = other.x;`.
 #pragma once
 #include <fmt/format.h>
+
 #include <ostream>
 
 namespace eng {

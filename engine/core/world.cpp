@@ -17,9 +17,15 @@ World* g_world = nullptr;
 constexpr int kMaxChainedRoomChanges = 16;
 }  // namespace
 
-World& world() { return *g_world; }
-World* current_world() { return g_world; }
-void set_current_world(World* w) { g_world = w; }
+World& world() {
+    return *g_world;
+}
+World* current_world() {
+    return g_world;
+}
+void set_current_world(World* w) {
+    g_world = w;
+}
 
 // ---- Instance pieces that need the world ----
 
@@ -52,10 +58,14 @@ bool Instance::is(ObjIndex type) const {
 
 Motion::operator double() const {
     switch (k_) {
-        case H: return o_->hs_;
-        case V: return o_->vs_;
-        case S: return o_->spd_;
-        default: return o_->dir_;
+        case H:
+            return o_->hs_;
+        case V:
+            return o_->vs_;
+        case S:
+            return o_->spd_;
+        default:
+            return o_->dir_;
     }
 }
 
@@ -85,8 +95,12 @@ void Instance::set_motion_component(Motion::Kind k, double v) {
     }
 }
 
-int Instance::image_number() const { return sprite_get_number(sprite_index); }
-double Instance::sprite_width() const { return sprite_get_width(sprite_index) * std::fabs(double(image_xscale)); }
+int Instance::image_number() const {
+    return sprite_get_number(sprite_index);
+}
+double Instance::sprite_width() const {
+    return sprite_get_width(sprite_index) * std::fabs(double(image_xscale));
+}
 double Instance::sprite_height() const {
     return sprite_get_height(sprite_index) * std::fabs(double(image_yscale));
 }
@@ -105,7 +119,8 @@ const BBox& Instance::bbox() const {
         if (bbox_stale_ || shape_generation_ != SpriteBank::generation()) refresh_shape();
         if (shape_sprite_) {
             const double px = x, py = y;
-            bbox_ = BBox{px + shape_.left, py + shape_.top, px + shape_.right, py + shape_.bottom, shape_.valid};
+            bbox_ =
+                BBox{px + shape_.left, py + shape_.top, px + shape_.right, py + shape_.bottom, shape_.valid};
         } else {
             bbox_ = BBox{};
         }
@@ -172,7 +187,9 @@ World::~World() {
     if (g_world == this) g_world = nullptr;
 }
 
-void World::touch(Instance* i) { instance_touch(i); }
+void World::touch(Instance* i) {
+    instance_touch(i);
+}
 
 void World::add_room(RoomDef def) {
     int i = def.index;
@@ -205,7 +222,9 @@ const std::string& World::room_name(int index) const {
     return d ? d->name : none;
 }
 
-int World::first_room() const { return room_order_.empty() ? -1 : room_order_.front(); }
+int World::first_room() const {
+    return room_order_.empty() ? -1 : room_order_.front();
+}
 
 void World::request(PendingKind k, int r) {
     pending_kind_ = k;
@@ -238,9 +257,15 @@ void World::room_goto_previous() {
     request(PendingKind::Goto, *(it - 1));
 }
 
-void World::room_restart() { request(PendingKind::Restart, room_); }
-void World::game_restart() { request(PendingKind::GameRestart, first_room()); }
-void World::game_end() { ended_ = true; }
+void World::room_restart() {
+    request(PendingKind::Restart, room_);
+}
+void World::game_restart() {
+    request(PendingKind::GameRestart, first_room());
+}
+void World::game_end() {
+    ended_ = true;
+}
 
 Instance* World::adopt(std::unique_ptr<Instance> up, ObjIndex obj, double x, double y, InstanceId id) {
     Instance* i = up.get();
@@ -339,7 +364,9 @@ std::vector<Instance*> World::list(ObjIndex obj) const {
     return out;
 }
 
-Instance* World::first(ObjIndex obj) const { return nth(obj, 0); }
+Instance* World::first(ObjIndex obj) const {
+    return nth(obj, 0);
+}
 
 Instance* World::nth(ObjIndex obj, int n) const {
     if (n < 0) return nullptr;
@@ -427,8 +454,9 @@ int World::add_layer(double depth, std::function<void()> draw, bool persistent) 
 }
 
 void World::remove_layer(int id) {
-    layers_.erase(std::remove_if(layers_.begin(), layers_.end(), [id](const DrawLayer& l) { return l.id == id; }),
-                  layers_.end());
+    layers_.erase(
+        std::remove_if(layers_.begin(), layers_.end(), [id](const DrawLayer& l) { return l.id == id; }),
+        layers_.end());
 }
 
 DrawLayer* World::layer(int id) {
@@ -759,8 +787,9 @@ void World::reap() {
     graveyard_.clear();
     for (auto& up : owned_)
         if (!up->alive_) graveyard_.push_back(std::move(up));
-    owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](const std::unique_ptr<Instance>& i) { return !i; }),
-                 owned_.end());
+    owned_.erase(
+        std::remove_if(owned_.begin(), owned_.end(), [](const std::unique_ptr<Instance>& i) { return !i; }),
+        owned_.end());
 }
 
 void World::remove_all(bool keep_persistent) {
@@ -880,7 +909,8 @@ void World::frame() {
     if (ok) {
         reap();
         if (hooks.begin_draw) hooks.begin_draw();
-        ok = run_draw(Ev::Draw, &Instance::draw, true, 0) && run_draw(Ev::DrawEnd, &Instance::drawEnd, false, 1);
+        ok = run_draw(Ev::Draw, &Instance::draw, true, 0) &&
+             run_draw(Ev::DrawEnd, &Instance::drawEnd, false, 1);
         if (ok) {
             if (hooks.begin_gui) hooks.begin_gui();
             ok = run_draw(Ev::DrawGui, &Instance::drawGui, false, 2) &&

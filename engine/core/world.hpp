@@ -4,9 +4,9 @@
 //   1. xprevious/yprevious := x/y for every instance
 //   2. Begin Step
 //   3. Alarms: each running alarm (value > 0) counts down by 1, also while the game is paused and whether or
-//      not the type has a handler; when it reaches 0 or below it is set to -1 and its event runs. A fractional
-//      value therefore fires in the frame its countdown crosses 0 (13.33 fires in the 14th frame, 0.2 in the
-//      1st). A value of 0 or below is idle.
+//      not the type has a handler; when it reaches 0 or below it is set to -1 and its event runs. A
+//      fractional value therefore fires in the frame its countdown crosses 0 (13.33 fires in the 14th frame,
+//      0.2 in the 1st). A value of 0 or below is idle.
 //   4. Keyboard events (pressed, held, released; keys in ascending code), then pointer events
 //   5. Step
 //   6. Built-in motion: friction, gravity, then x += hspeed, y += vspeed
@@ -90,8 +90,8 @@ public:
         return static_cast<T*>(create(x, y, T::kIndex));
     }
     // Destroy runs at once (unless run_event is false), then Clean Up; from the start of its Destroy event
-    // the instance takes no further part: no query or loop finds it. Its memory lives to the end of the frame,
-    // so writes to it stay harmless.
+    // the instance takes no further part: no query or loop finds it. Its memory lives to the end of the
+    // frame, so writes to it stay harmless.
     void destroy(Instance* i, bool run_event = true);
     // Runs self's collision event with `other` now, as if they touched (answers false when self's type has
     // no collision event for other's type).
@@ -143,12 +143,12 @@ public:
 
     // ---- hooks for the other engine modules and the game ----
     struct Hooks {
-        std::function<void()> begin_frame;   // before step 1 (input sampling happens before frame())
-        std::function<void()> begin_draw;    // before the Draw events
-        std::function<void()> begin_gui;     // before the Draw GUI events
-        std::function<void()> end_draw;      // after Draw GUI End
-        std::function<void()> end_frame;     // after the asynchronous events (audio tick)
-        std::function<void()> game_restart;  // resets the game's globals for game_restart
+        std::function<void()> begin_frame;      // before step 1 (input sampling happens before frame())
+        std::function<void()> begin_draw;       // before the Draw events
+        std::function<void()> begin_gui;        // before the Draw GUI events
+        std::function<void()> end_draw;         // after Draw GUI End
+        std::function<void()> end_frame;        // after the asynchronous events (audio tick)
+        std::function<void()> game_restart;     // resets the game's globals for game_restart
         std::function<void(Archive&)> globals;  // the game's globals, for snapshots and dumps
     } hooks;
     // Extra state saved in snapshots (tile layers, audio, ...), by name.
@@ -206,8 +206,8 @@ private:
 
     std::vector<std::unique_ptr<Instance>> owned_;
     std::vector<std::unique_ptr<Instance>> graveyard_;  // reclaimed last time
-    std::vector<Instance*> all_;                     // creation order
-    std::vector<std::vector<Instance*>> by_type_;    // creation order per object index
+    std::vector<Instance*> all_;                        // creation order
+    std::vector<std::vector<Instance*>> by_type_;       // creation order per object index
     std::vector<int> live_by_type_;
     std::unordered_map<double, Instance*> by_id_;
     double next_id_ = kFirstInstanceId;

@@ -22,7 +22,9 @@ constexpr int kFirstSprite = 9000;
 int g_title_font = -1, g_small_font = -1;
 int g_blip = -1, g_coin = -1, g_music = -1;
 
-int spr(const char* name) { return sprites().find(name); }
+int spr(const char* name) {
+    return sprites().find(name);
+}
 
 // A figure walking back and forth across the room.
 class scene_Walker : public Instance {
@@ -127,7 +129,8 @@ public:
         draw_set_halign(fa_left);
         draw_set_font(g_small_font);
         draw_set_colour(c_white);
-        draw_text(8, 40, "Sprites, text, shapes, particles and sound.#Line two after a break; \\# shows a hash.");
+        draw_text(8, 40,
+                  "Sprites, text, shapes, particles and sound.#Line two after a break; \\# shows a hash.");
         draw_text(8, 64, "Latin-1: ñ á é í ó ú ü Ä ¦ € ¿¡ ç ß");
         draw_set_colour(make_colour_rgb(160, 255, 160));
         draw_text_ext(8, 84, "This line wraps at one hundred and sixty pixels, at spaces only.", -1, 160);
@@ -188,12 +191,15 @@ int install_scene(World& w) {
         room.instances.push_back(p);
     };
     place(scene_Controller::kIndex, 0, 0, nullptr);
-    const char* walkers[] = {"demo_hero_right", "demo_knight", "demo_skeleton_sword", "demo_wolf", "demo_mage"};
+    const char* walkers[] = {"demo_hero_right", "demo_knight", "demo_skeleton_sword", "demo_wolf",
+                             "demo_mage"};
     for (int k = 0; k < 5; ++k) place(scene_Walker::kIndex, 30 + k * 55, 60 + k * 18, walkers[k]);
-    const char* slimes[] = {"demo_slime_green", "demo_slime_red_horned", "demo_slime_spiky", "demo_slime_king"};
+    const char* slimes[] = {"demo_slime_green", "demo_slime_red_horned", "demo_slime_spiky",
+                            "demo_slime_king"};
     for (int k = 0; k < 4; ++k) place(scene_Slime::kIndex, 60 + k * 60, 150, slimes[k]);
-    const char* still[] = {"demo_chest", "demo_pot", "demo_torch", "demo_pickup_heart", "demo_pickup_coin",
-                           "demo_item_0", "demo_item_1", "demo_bat", "demo_ghost", "demo_door"};
+    const char* still[] = {"demo_chest",       "demo_pot",    "demo_torch",  "demo_pickup_heart",
+                           "demo_pickup_coin", "demo_item_0", "demo_item_1", "demo_bat",
+                           "demo_ghost",       "demo_door"};
     for (int k = 0; k < 10; ++k) place(scene_Walker::kIndex, 140 + k * 18, 22 + (k % 2) * 4, still[k]);
     room.creation_code = [] {
         int floor = sprites().find("demo_floor_tiles");

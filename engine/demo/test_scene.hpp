@@ -18,7 +18,7 @@ int install_scene(World& w);
 
 // Fixed spots of the scene, for tests that read its pixels (interface coordinates).
 constexpr int kSwatchX = 8, kSwatchY = 300, kSwatchW = 40, kSwatchH = 24;  // a flat red swatch
-constexpr int kSwatchColour = 0x3030E0;                                   // blue high: (224, 48, 48)
+constexpr int kSwatchColour = 0x3030E0;                                    // blue high: (224, 48, 48)
 constexpr int kBackground = 0x302018;                                      // the room's background colour
 
 }  // namespace eng::demo

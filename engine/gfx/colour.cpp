@@ -11,12 +11,24 @@ int make_colour_hsv(double h, double s, double v) {
     double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     double r = v, g = t, b = p;
     switch (sector) {
-        case 0: r = v, g = t, b = p; break;
-        case 1: r = q, g = v, b = p; break;
-        case 2: r = p, g = v, b = t; break;
-        case 3: r = p, g = q, b = v; break;
-        case 4: r = t, g = p, b = v; break;
-        default: r = v, g = p, b = q; break;
+        case 0:
+            r = v, g = t, b = p;
+            break;
+        case 1:
+            r = q, g = v, b = p;
+            break;
+        case 2:
+            r = p, g = v, b = t;
+            break;
+        case 3:
+            r = p, g = q, b = v;
+            break;
+        case 4:
+            r = t, g = p, b = v;
+            break;
+        default:
+            r = v, g = p, b = q;
+            break;
     }
     return make_colour_rgb(int(std::lround(r * 255)), int(std::lround(g * 255)), int(std::lround(b * 255)));
 }
@@ -61,7 +73,8 @@ double colour_get_hue(int c) {
 int merge_colour(int a, int b, double t) {
     t = std::clamp(t, 0.0, 1.0);
     auto mix = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
-    return make_colour_rgb(mix(colour_get_red(a), colour_get_red(b)), mix(colour_get_green(a), colour_get_green(b)),
+    return make_colour_rgb(mix(colour_get_red(a), colour_get_red(b)),
+                           mix(colour_get_green(a), colour_get_green(b)),
                            mix(colour_get_blue(a), colour_get_blue(b)));
 }
 

@@ -21,7 +21,9 @@ RGBAf paint(int colour, double alpha) {
     const auto& s = state();
     return rgbaf(s.fog ? s.fog_colour : colour, alpha);
 }
-BlendMode mode() { return state().blend; }
+BlendMode mode() {
+    return state().blend;
+}
 
 int frame_of(const SpriteInfo& s, double subimg) {
     int n = s.frames > 0 ? s.frames : 1;
@@ -63,28 +65,54 @@ void put_quad(raster::Quad& q, int colour, double alpha) {
 }  // namespace
 
 // ---- state ----
-void draw_set_colour(int c) { state().colour = c & 0xFFFFFF; }
-int draw_get_colour() { return state().colour; }
-void draw_set_alpha(double a) { state().alpha = std::clamp(a, 0.0, 1.0); }
-double draw_get_alpha() { return state().alpha; }
+void draw_set_colour(int c) {
+    state().colour = c & 0xFFFFFF;
+}
+int draw_get_colour() {
+    return state().colour;
+}
+void draw_set_alpha(double a) {
+    state().alpha = std::clamp(a, 0.0, 1.0);
+}
+double draw_get_alpha() {
+    return state().alpha;
+}
 void gpu_set_blendmode(int m) {
     auto& s = state();
     s.blend_id = m;
     s.blend = m == bm_add ? BlendMode::Add : m == bm_subtract ? BlendMode::Subtract : BlendMode::Normal;
 }
-int gpu_get_blendmode() { return state().blend_id; }
+int gpu_get_blendmode() {
+    return state().blend_id;
+}
 void gpu_set_fog(bool on, int colour) {
     state().fog = on;
     state().fog_colour = colour & 0xFFFFFF;
 }
-void draw_set_font(int f) { state().font = fonts().get(f) ? f : fnt_default; }
-int draw_get_font() { return state().font; }
-void draw_set_halign(int a) { state().halign = std::clamp(a, 0, 2); }
-void draw_set_valign(int a) { state().valign = std::clamp(a, 0, 2); }
-int draw_get_halign() { return state().halign; }
-int draw_get_valign() { return state().valign; }
-void draw_set_text_raw(bool raw) { state().raw = raw; }
-bool draw_get_text_raw() { return state().raw; }
+void draw_set_font(int f) {
+    state().font = fonts().get(f) ? f : fnt_default;
+}
+int draw_get_font() {
+    return state().font;
+}
+void draw_set_halign(int a) {
+    state().halign = std::clamp(a, 0, 2);
+}
+void draw_set_valign(int a) {
+    state().valign = std::clamp(a, 0, 2);
+}
+int draw_get_halign() {
+    return state().halign;
+}
+int draw_get_valign() {
+    return state().valign;
+}
+void draw_set_text_raw(bool raw) {
+    state().raw = raw;
+}
+bool draw_get_text_raw() {
+    return state().raw;
+}
 
 // ---- sprites ----
 void draw_sprite(int spr, double subimg, double x, double y) {
@@ -104,8 +132,8 @@ void draw_sprite_ext(int spr, double subimg, double x, double y, double xs, doub
     put_quad(q, colour, alpha);
 }
 
-void draw_sprite_flat(int spr, double subimg, double x, double y, double xs, double ys, double rot, int colour,
-                      double alpha) {
+void draw_sprite_flat(int spr, double subimg, double x, double y, double xs, double ys, double rot,
+                      int colour, double alpha) {
     if (!state().raster) return;
     raster::Quad q;
     if (!sprite_quad(spr, subimg, q)) return;
@@ -119,8 +147,8 @@ void draw_sprite_flat(int spr, double subimg, double x, double y, double xs, dou
     put_quad(q, c_white, alpha);
 }
 
-void draw_sprite_part_ext(int spr, double subimg, double left, double top, double w, double h, double x, double y,
-                          double xs, double ys, int colour, double alpha) {
+void draw_sprite_part_ext(int spr, double subimg, double left, double top, double w, double h, double x,
+                          double y, double xs, double ys, int colour, double alpha) {
     if (!state().raster) return;
     raster::Quad q;
     if (!sprite_quad(spr, subimg, q)) return;
@@ -141,7 +169,8 @@ void draw_sprite_part_ext(int spr, double subimg, double left, double top, doubl
     put_quad(q, colour, alpha);
 }
 
-void draw_sprite_part(int spr, double subimg, double left, double top, double w, double h, double x, double y) {
+void draw_sprite_part(int spr, double subimg, double left, double top, double w, double h, double x,
+                      double y) {
     draw_sprite_part_ext(spr, subimg, left, top, w, h, x, y, 1, 1, c_white, state().alpha);
 }
 
@@ -195,13 +224,17 @@ void draw_clear_alpha(int colour, double alpha) {
     if (!t.ok()) return;
     t.img->fill(rgba_of(colour, int(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))));
 }
-void draw_clear(int colour) { draw_clear_alpha(colour, 1); }
+void draw_clear(int colour) {
+    draw_clear_alpha(colour, 1);
+}
 
 void draw_point_colour(double x, double y, int colour) {
     if (!state().raster) return;
     raster::fill_rect(gfx::current_target(), x, y, x + 1, y + 1, paint(colour, state().alpha), mode());
 }
-void draw_point(double x, double y) { draw_point_colour(x, y, state().colour); }
+void draw_point(double x, double y) {
+    draw_point_colour(x, y, state().colour);
+}
 
 namespace {
 void line_quad(double x1, double y1, double x2, double y2, double w, bool caps, int c1, int c2) {
@@ -236,7 +269,8 @@ void draw_line_width(double x1, double y1, double x2, double y2, double w) {
     draw_line_width_colour(x1, y1, x2, y2, w, state().colour, state().colour);
 }
 
-void draw_rectangle_colour(double x1, double y1, double x2, double y2, int c1, int c2, int c3, int c4, bool outline) {
+void draw_rectangle_colour(double x1, double y1, double x2, double y2, int c1, int c2, int c3, int c4,
+                           bool outline) {
     if (!state().raster) return;
     if (x2 < x1) std::swap(x1, x2), std::swap(c1, c2), std::swap(c3, c4);
     if (y2 < y1) std::swap(y1, y2), std::swap(c1, c4), std::swap(c2, c3);
@@ -308,8 +342,8 @@ void draw_ellipse(double x1, double y1, double x2, double y2, bool outline) {
     draw_ellipse_colour(x1, y1, x2, y2, state().colour, state().colour, outline);
 }
 
-void draw_triangle_colour(double x1, double y1, double x2, double y2, double x3, double y3, int c1, int c2, int c3,
-                          bool outline) {
+void draw_triangle_colour(double x1, double y1, double x2, double y2, double x3, double y3, int c1, int c2,
+                          int c3, bool outline) {
     if (!state().raster) return;
     if (outline) {
         draw_line_colour(x1, y1, x2, y2, c1, c2);
@@ -335,7 +369,9 @@ struct Line {
     double width = 0;  // design pixels
 };
 
-double advance_of(const FontDesign& d, const Font& f, char32_t c) { return d.glyph(c).advance + f.spacing; }
+double advance_of(const FontDesign& d, const Font& f, char32_t c) {
+    return d.glyph(c).advance + f.spacing;
+}
 
 double measure(const FontDesign& d, const Font& f, const std::u32string& s) {
     if (s.empty()) return 0;
@@ -409,8 +445,8 @@ double line_height(const Font& f, double sep) {
 }
 
 // Draws laid-out text anchored at (x, y) with the current alignment.
-void draw_lines(double x, double y, const std::vector<Line>& lines, const Font& f, double sep, double xs, double ys,
-                double angle, const int* corner_colours, double alpha) {
+void draw_lines(double x, double y, const std::vector<Line>& lines, const Font& f, double sep, double xs,
+                double ys, double angle, const int* corner_colours, double alpha) {
     auto& st = state();
     if (!st.raster) return;
     const FontDesign& d = fonts().design(f.design);
@@ -447,7 +483,14 @@ void draw_lines(double x, double y, const std::vector<Line>& lines, const Font& 
                 q.xo = -lx / f.size;
                 q.yo = -(ly / f.size + d.cell_top);
                 if (corner_colours) {
-                    double u = box_w > 0 ? std::clamp((lx - (st.halign == fa_center ? -box_w / 2 : st.halign == fa_right ? -box_w : 0) + g.w * f.size / 2) / box_w, 0.0, 1.0) : 0;
+                    double u = box_w > 0 ? std::clamp((lx -
+                                                       (st.halign == fa_center  ? -box_w / 2
+                                                        : st.halign == fa_right ? -box_w
+                                                                                : 0) +
+                                                       g.w * f.size / 2) /
+                                                          box_w,
+                                                      0.0, 1.0)
+                                         : 0;
                     double v = total_h > 0 ? std::clamp((ly - top + lh / 2) / total_h, 0.0, 1.0) : 0;
                     int tcol = merge_colour(corner_colours[0], corner_colours[1], u);
                     int bcol = merge_colour(corner_colours[3], corner_colours[2], u);
@@ -465,21 +508,24 @@ void draw_lines(double x, double y, const std::vector<Line>& lines, const Font& 
 
 }  // namespace
 
-void draw_text_ext_transformed(double x, double y, const std::string& s, double sep, double w, double xs, double ys,
-                               double angle) {
+void draw_text_ext_transformed(double x, double y, const std::string& s, double sep, double w, double xs,
+                               double ys, double angle) {
     const Font& f = fonts().get_or_default(state().font);
     if (!state().raster) return;
     auto lines = layout(s, w, f);
     draw_lines(x, y, lines, f, sep, xs, ys, angle, nullptr, state().alpha);
 }
-void draw_text(double x, double y, const std::string& s) { draw_text_ext_transformed(x, y, s, -1, -1, 1, 1, 0); }
+void draw_text(double x, double y, const std::string& s) {
+    draw_text_ext_transformed(x, y, s, -1, -1, 1, 1, 0);
+}
 void draw_text_ext(double x, double y, const std::string& s, double sep, double w) {
     draw_text_ext_transformed(x, y, s, sep, w, 1, 1, 0);
 }
 void draw_text_transformed(double x, double y, const std::string& s, double xs, double ys, double angle) {
     draw_text_ext_transformed(x, y, s, -1, -1, xs, ys, angle);
 }
-void draw_text_colour(double x, double y, const std::string& s, int c1, int c2, int c3, int c4, double alpha) {
+void draw_text_colour(double x, double y, const std::string& s, int c1, int c2, int c3, int c4,
+                      double alpha) {
     const Font& f = fonts().get_or_default(state().font);
     if (!state().raster) return;
     auto lines = layout(s, -1, f);
@@ -497,8 +543,12 @@ double string_height_ext(const std::string& s, double sep, double w) {
     const Font& f = fonts().get_or_default(state().font);
     return line_height(f, sep) * double(layout(s, w, f).size());
 }
-double string_width(const std::string& s) { return string_width_ext(s, -1, -1); }
-double string_height(const std::string& s) { return string_height_ext(s, -1, -1); }
+double string_width(const std::string& s) {
+    return string_width_ext(s, -1, -1);
+}
+double string_height(const std::string& s) {
+    return string_height_ext(s, -1, -1);
+}
 
 // ---- surfaces ----
 int surface_create(int w, int h) {
@@ -515,7 +565,9 @@ int surface_create(int w, int h) {
     st.surfaces.emplace(id, std::move(s));
     return id;
 }
-bool surface_exists(int s) { return state().surfaces.count(s) != 0; }
+bool surface_exists(int s) {
+    return state().surfaces.count(s) != 0;
+}
 void surface_free(int s) {
     auto& st = state();
     if (s == st.app_surface) return;
@@ -572,7 +624,9 @@ void draw_surface_ext(int s, double x, double y, double xs, double ys, double ro
     }
     put_quad(q, colour, alpha);
 }
-void draw_surface(int s, double x, double y) { draw_surface_ext(s, x, y, 1, 1, 0, c_white, state().alpha); }
+void draw_surface(int s, double x, double y) {
+    draw_surface_ext(s, x, y, 1, 1, 0, c_white, state().alpha);
+}
 void draw_surface_stretched(int s, double x, double y, double w, double h) {
     int sw = surface_get_width(s), sh = surface_get_height(s);
     if (sw <= 0 || sh <= 0) return;
@@ -611,7 +665,9 @@ uint32_t surface_getpixel_ext(int s, int x, int y) {
     if (it == state().surfaces.end()) return 0;
     return it->second.img.get(x, y);
 }
-int surface_getpixel(int s, int x, int y) { return int(surface_getpixel_ext(s, x, y) & 0xFFFFFFu); }
+int surface_getpixel(int s, int x, int y) {
+    return int(surface_getpixel_ext(s, x, y) & 0xFFFFFFu);
+}
 
 void surface_lose_all() {
     auto& st = state();
@@ -626,13 +682,27 @@ void surface_lose_all() {
     log("graphics: every surface was lost");
 }
 
-int application_surface() { return state().app_surface; }
-void application_surface_draw_enable(bool on) { state().app_draw = on; }
-bool application_surface_is_draw_enabled() { return state().app_draw; }
-int window_get_width() { return state().cfg.world_w; }
-int window_get_height() { return state().cfg.world_h; }
+int application_surface() {
+    return state().app_surface;
+}
+void application_surface_draw_enable(bool on) {
+    state().app_draw = on;
+}
+bool application_surface_is_draw_enabled() {
+    return state().app_draw;
+}
+int window_get_width() {
+    return state().cfg.world_w;
+}
+int window_get_height() {
+    return state().cfg.world_h;
+}
 void display_set_gui_size(double w, double h);
-double display_get_gui_width() { return state().gui_w; }
-double display_get_gui_height() { return state().gui_h; }
+double display_get_gui_width() {
+    return state().gui_w;
+}
+double display_get_gui_height() {
+    return state().gui_h;
+}
 
 }  // namespace eng

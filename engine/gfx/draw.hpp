@@ -45,9 +45,10 @@ void draw_sprite(int spr, double subimg, double x, double y);
 void draw_sprite_ext(int spr, double subimg, double x, double y, double xscale, double yscale, double rot,
                      int colour, double alpha);
 // A rectangle of the sprite's frame (sprite pixels), its top-left corner at (x, y); the origin is ignored.
-void draw_sprite_part(int spr, double subimg, double left, double top, double w, double h, double x, double y);
-void draw_sprite_part_ext(int spr, double subimg, double left, double top, double w, double h, double x, double y,
-                          double xscale, double yscale, int colour, double alpha);
+void draw_sprite_part(int spr, double subimg, double left, double top, double w, double h, double x,
+                      double y);
+void draw_sprite_part_ext(int spr, double subimg, double left, double top, double w, double h, double x,
+                          double y, double xscale, double yscale, int colour, double alpha);
 void draw_sprite_stretched(int spr, double subimg, double x, double y, double w, double h);
 void draw_sprite_stretched_ext(int spr, double subimg, double x, double y, double w, double h, int colour,
                                double alpha);
@@ -70,7 +71,8 @@ void draw_line_width_colour(double x1, double y1, double x2, double y2, double w
 // Corners inclusive: (0,0)-(1,1) fills four pixels.
 void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);
 // Colours at the top-left, top-right, bottom-right and bottom-left corners.
-void draw_rectangle_colour(double x1, double y1, double x2, double y2, int c1, int c2, int c3, int c4, bool outline);
+void draw_rectangle_colour(double x1, double y1, double x2, double y2, int c1, int c2, int c3, int c4,
+                           bool outline);
 void draw_roundrect(double x1, double y1, double x2, double y2, bool outline);
 void draw_roundrect_ext(double x1, double y1, double x2, double y2, double radx, double rady, bool outline);
 void draw_roundrect_colour(double x1, double y1, double x2, double y2, int c1, int c2, bool outline);
@@ -79,14 +81,15 @@ void draw_circle_colour(double x, double y, double r, int c_centre, int c_edge, 
 void draw_ellipse(double x1, double y1, double x2, double y2, bool outline);
 void draw_ellipse_colour(double x1, double y1, double x2, double y2, int c_centre, int c_edge, bool outline);
 void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline);
-void draw_triangle_colour(double x1, double y1, double x2, double y2, double x3, double y3, int c1, int c2, int c3,
-                          bool outline);
+void draw_triangle_colour(double x1, double y1, double x2, double y2, double x3, double y3, int c1, int c2,
+                          int c3, bool outline);
 
 // ---- text ----
 void draw_text(double x, double y, const std::string& s);
 // Lines `sep` apart (-1: the font's line height), wrapped at spaces to `w` pixels (-1: no wrap).
 void draw_text_ext(double x, double y, const std::string& s, double sep, double w);
-void draw_text_transformed(double x, double y, const std::string& s, double xscale, double yscale, double angle);
+void draw_text_transformed(double x, double y, const std::string& s, double xscale, double yscale,
+                           double angle);
 void draw_text_ext_transformed(double x, double y, const std::string& s, double sep, double w, double xscale,
                                double yscale, double angle);
 // Colours at the corners of the text's box (top-left, top-right, bottom-right, bottom-left).
@@ -108,7 +111,8 @@ bool surface_set_target(int s);
 void surface_reset_target();
 int surface_get_target();
 void draw_surface(int s, double x, double y);
-void draw_surface_ext(int s, double x, double y, double xscale, double yscale, double rot, int colour, double alpha);
+void draw_surface_ext(int s, double x, double y, double xscale, double yscale, double rot, int colour,
+                      double alpha);
 void draw_surface_part(int s, double left, double top, double w, double h, double x, double y);
 void draw_surface_stretched(int s, double x, double y, double w, double h);
 // Copies src into dest with its top-left at (x, y), replacing dest's pixels there.

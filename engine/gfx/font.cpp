@@ -39,7 +39,8 @@ Bits parse(const char* rows, int top = 0) {
     b.h = int(lines.size());
     b.on.assign(size_t(b.w * b.h), 0);
     for (int y = 0; y < b.h; ++y)
-        for (int x = 0; x < int(lines[size_t(y)].size()); ++x) b.on[size_t(y * b.w + x)] = lines[size_t(y)][size_t(x)] == '#';
+        for (int x = 0; x < int(lines[size_t(y)].size()); ++x)
+            b.on[size_t(y * b.w + x)] = lines[size_t(y)][size_t(x)] == '#';
     return b;
 }
 
@@ -52,18 +53,22 @@ Bits overlay(const Bits& b, const Bits& m, int col, int row) {
     o.h = bottom - top;
     o.on.assign(size_t(o.w * o.h), 0);
     for (int r = top; r < bottom; ++r)
-        for (int x = 0; x < o.w; ++x) o.on[size_t((r - top) * o.w + x)] = b.at(x, r) || m.at(x - col, r - row + m.top);
+        for (int x = 0; x < o.w; ++x)
+            o.on[size_t((r - top) * o.w + x)] = b.at(x, r) || m.at(x - col, r - row + m.top);
     return o;
 }
 
-bool is_small(char32_t base) { return (base >= 'a' && base <= 'z') || base == 0x131; }
+bool is_small(char32_t base) {
+    return (base >= 'a' && base <= 'z') || base == 0x131;
+}
 
 Bits bold(const Bits& b) {
     Bits o = b;
     o.w = b.w + 1;
     o.on.assign(size_t(o.w * o.h), 0);
     for (int y = 0; y < b.h; ++y)
-        for (int x = 0; x < o.w; ++x) o.on[size_t(y * o.w + x)] = b.at(x, y + b.top) || b.at(x - 1, y + b.top);
+        for (int x = 0; x < o.w; ++x)
+            o.on[size_t(y * o.w + x)] = b.at(x, y + b.top) || b.at(x - 1, y + b.top);
     return o;
 }
 

@@ -21,11 +21,11 @@ struct Glyph {
 struct FontDesign {
     Image atlas;  // white ink with alpha
     std::unordered_map<char32_t, Glyph> glyphs;
-    Glyph missing;        // drawn for a character the design lacks
-    int cell_h = 12;      // rows in a glyph cell
-    int cell_top = -3;    // design row of the cell's first row (marks over capitals reach up to -3)
-    int line_height = 10; // design pixels from one line's top to the next
-    int ascent = 7;       // rows above the baseline
+    Glyph missing;         // drawn for a character the design lacks
+    int cell_h = 12;       // rows in a glyph cell
+    int cell_top = -3;     // design row of the cell's first row (marks over capitals reach up to -3)
+    int line_height = 10;  // design pixels from one line's top to the next
+    int ascent = 7;        // rows above the baseline
     const Glyph& glyph(char32_t c) const;
     bool has(char32_t c) const { return glyphs.count(c) != 0; }
 };
@@ -60,7 +60,9 @@ constexpr int fnt_default = 0;
 inline int font_add_generated(const std::string& name, FontDesignId design, double size, int spacing = 0) {
     return fonts().add(name, design, size, spacing);
 }
-inline bool font_exists(int f) { return fonts().get(f) != nullptr; }
+inline bool font_exists(int f) {
+    return fonts().get(f) != nullptr;
+}
 
 // Decodes UTF-8 into code points; a malformed byte becomes U+FFFD.
 std::u32string utf8_decode(const std::string& s);

@@ -155,31 +155,31 @@ const int kGlyphCount = int(sizeof(kGlyphs) / sizeof(kGlyphs[0]));
 // Marks: rows of the mark, drawn so that its last row sits just above the letter (caps) or just above
 // the x-height (small letters), centred on the letter.
 const MarkSrc kMarks[] = {
-    {Mark::Grave, "#.|.#"},   {Mark::Acute, ".#|#."}, {Mark::Circumflex, ".#.|#.#"},
+    {Mark::Grave, "#.|.#"},     {Mark::Acute, ".#|#."},   {Mark::Circumflex, ".#.|#.#"},
     {Mark::Tilde, ".#.#|#.#."}, {Mark::Diaeresis, "#.#"}, {Mark::Ring, ".#.|#.#|.#."},
     {Mark::Cedilla, ".#|#."},
 };
 const int kMarkCount = int(sizeof(kMarks) / sizeof(kMarks[0]));
 
 const Composed kComposed[] = {
-    {0xC0, 'A', Mark::Grave},      {0xC1, 'A', Mark::Acute},      {0xC2, 'A', Mark::Circumflex},
-    {0xC3, 'A', Mark::Tilde},      {0xC4, 'A', Mark::Diaeresis},  {0xC5, 'A', Mark::Ring},
-    {0xC7, 'C', Mark::Cedilla},    {0xC8, 'E', Mark::Grave},      {0xC9, 'E', Mark::Acute},
-    {0xCA, 'E', Mark::Circumflex}, {0xCB, 'E', Mark::Diaeresis},  {0xCC, 'I', Mark::Grave},
-    {0xCD, 'I', Mark::Acute},      {0xCE, 'I', Mark::Circumflex}, {0xCF, 'I', Mark::Diaeresis},
-    {0xD1, 'N', Mark::Tilde},      {0xD2, 'O', Mark::Grave},      {0xD3, 'O', Mark::Acute},
-    {0xD4, 'O', Mark::Circumflex}, {0xD5, 'O', Mark::Tilde},      {0xD6, 'O', Mark::Diaeresis},
-    {0xD9, 'U', Mark::Grave},      {0xDA, 'U', Mark::Acute},      {0xDB, 'U', Mark::Circumflex},
-    {0xDC, 'U', Mark::Diaeresis},  {0xDD, 'Y', Mark::Acute},      {0xE0, 'a', Mark::Grave},
-    {0xE1, 'a', Mark::Acute},      {0xE2, 'a', Mark::Circumflex}, {0xE3, 'a', Mark::Tilde},
-    {0xE4, 'a', Mark::Diaeresis},  {0xE5, 'a', Mark::Ring},       {0xE7, 'c', Mark::Cedilla},
-    {0xE8, 'e', Mark::Grave},      {0xE9, 'e', Mark::Acute},      {0xEA, 'e', Mark::Circumflex},
-    {0xEB, 'e', Mark::Diaeresis},  {0xEC, 0x131, Mark::Grave},    {0xED, 0x131, Mark::Acute},
+    {0xC0, 'A', Mark::Grave},        {0xC1, 'A', Mark::Acute},       {0xC2, 'A', Mark::Circumflex},
+    {0xC3, 'A', Mark::Tilde},        {0xC4, 'A', Mark::Diaeresis},   {0xC5, 'A', Mark::Ring},
+    {0xC7, 'C', Mark::Cedilla},      {0xC8, 'E', Mark::Grave},       {0xC9, 'E', Mark::Acute},
+    {0xCA, 'E', Mark::Circumflex},   {0xCB, 'E', Mark::Diaeresis},   {0xCC, 'I', Mark::Grave},
+    {0xCD, 'I', Mark::Acute},        {0xCE, 'I', Mark::Circumflex},  {0xCF, 'I', Mark::Diaeresis},
+    {0xD1, 'N', Mark::Tilde},        {0xD2, 'O', Mark::Grave},       {0xD3, 'O', Mark::Acute},
+    {0xD4, 'O', Mark::Circumflex},   {0xD5, 'O', Mark::Tilde},       {0xD6, 'O', Mark::Diaeresis},
+    {0xD9, 'U', Mark::Grave},        {0xDA, 'U', Mark::Acute},       {0xDB, 'U', Mark::Circumflex},
+    {0xDC, 'U', Mark::Diaeresis},    {0xDD, 'Y', Mark::Acute},       {0xE0, 'a', Mark::Grave},
+    {0xE1, 'a', Mark::Acute},        {0xE2, 'a', Mark::Circumflex},  {0xE3, 'a', Mark::Tilde},
+    {0xE4, 'a', Mark::Diaeresis},    {0xE5, 'a', Mark::Ring},        {0xE7, 'c', Mark::Cedilla},
+    {0xE8, 'e', Mark::Grave},        {0xE9, 'e', Mark::Acute},       {0xEA, 'e', Mark::Circumflex},
+    {0xEB, 'e', Mark::Diaeresis},    {0xEC, 0x131, Mark::Grave},     {0xED, 0x131, Mark::Acute},
     {0xEE, 0x131, Mark::Circumflex}, {0xEF, 0x131, Mark::Diaeresis}, {0xF1, 'n', Mark::Tilde},
-    {0xF2, 'o', Mark::Grave},      {0xF3, 'o', Mark::Acute},      {0xF4, 'o', Mark::Circumflex},
-    {0xF5, 'o', Mark::Tilde},      {0xF6, 'o', Mark::Diaeresis},  {0xF9, 'u', Mark::Grave},
-    {0xFA, 'u', Mark::Acute},      {0xFB, 'u', Mark::Circumflex}, {0xFC, 'u', Mark::Diaeresis},
-    {0xFD, 'y', Mark::Acute},      {0xFF, 'y', Mark::Diaeresis},
+    {0xF2, 'o', Mark::Grave},        {0xF3, 'o', Mark::Acute},       {0xF4, 'o', Mark::Circumflex},
+    {0xF5, 'o', Mark::Tilde},        {0xF6, 'o', Mark::Diaeresis},   {0xF9, 'u', Mark::Grave},
+    {0xFA, 'u', Mark::Acute},        {0xFB, 'u', Mark::Circumflex},  {0xFC, 'u', Mark::Diaeresis},
+    {0xFD, 'y', Mark::Acute},        {0xFF, 'y', Mark::Diaeresis},
 };
 const int kComposedCount = int(sizeof(kComposed) / sizeof(kComposed[0]));
 

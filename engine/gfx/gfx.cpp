@@ -60,7 +60,9 @@ Target current_target() {
     return t;
 }
 
-const Config& config() { return state().cfg; }
+const Config& config() {
+    return state().cfg;
+}
 
 void set_raster(bool on) {
     auto& st = state();
@@ -71,11 +73,19 @@ void set_raster(bool on) {
         if (st.frame.px.empty()) st.frame.resize(st.cfg.canvas_w, st.cfg.canvas_h, rgba(0, 0, 0));
     }
 }
-bool raster() { return state().raster; }
+bool raster() {
+    return state().raster;
+}
 
-const Image& frame() { return state().frame; }
-const Image& world_picture() { return state().surfaces[state().app_surface].img; }
-uint64_t frames_composed() { return state().composed; }
+const Image& frame() {
+    return state().frame;
+}
+const Image& world_picture() {
+    return state().surfaces[state().app_surface].img;
+}
+uint64_t frames_composed() {
+    return state().composed;
+}
 
 void compose() {
     auto& st = state();
@@ -117,11 +127,17 @@ bool save_screenshot(const std::string& path) {
     return write_png(path, st.frame);
 }
 
-void set_display(Display* d) { state().display = d; }
-Display* display() { return state().display; }
+void set_display(Display* d) {
+    state().display = d;
+}
+Display* display() {
+    return state().display;
+}
 
 namespace {
-void default_draw_self(Instance& i) { draw_self_now(i); }
+void default_draw_self(Instance& i) {
+    draw_self_now(i);
+}
 
 void begin_world_draw(World& w) {
     auto& st = state();

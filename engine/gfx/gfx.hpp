@@ -14,7 +14,7 @@ class World;
 namespace eng::gfx {
 
 struct Config {
-    int world_w = 320, world_h = 180;  // the world's picture (drawing size of the window)
+    int world_w = 320, world_h = 180;    // the world's picture (drawing size of the window)
     int canvas_w = 640, canvas_h = 360;  // the interface canvas and the composed frame
 };
 
@@ -57,5 +57,7 @@ int display_get_height();
 void window_mouse_set(double x, double y);
 // Saves the last shown frame as a PNG (the game's screenshots); false when nothing was drawn or the file
 // cannot be written.
-inline bool screen_save(const std::string& path) { return gfx::save_screenshot(path); }
+inline bool screen_save(const std::string& path) {
+    return gfx::save_screenshot(path);
+}
 }  // namespace eng

@@ -8,15 +8,28 @@
 namespace eng {
 
 constexpr uint32_t rgba(int r, int g, int b, int a = 255) {
-    return uint32_t(r & 255) | (uint32_t(g & 255) << 8) | (uint32_t(b & 255) << 16) | (uint32_t(a & 255) << 24);
+    return uint32_t(r & 255) | (uint32_t(g & 255) << 8) | (uint32_t(b & 255) << 16) |
+           (uint32_t(a & 255) << 24);
 }
 // From a game colour (blue in the high byte) and an alpha 0..255.
-constexpr uint32_t rgba_of(int colour, int a = 255) { return (uint32_t(colour) & 0xFFFFFFu) | (uint32_t(a & 255) << 24); }
-constexpr int px_r(uint32_t p) { return int(p & 255); }
-constexpr int px_g(uint32_t p) { return int((p >> 8) & 255); }
-constexpr int px_b(uint32_t p) { return int((p >> 16) & 255); }
-constexpr int px_a(uint32_t p) { return int(p >> 24); }
-constexpr int px_colour(uint32_t p) { return int(p & 0xFFFFFFu); }
+constexpr uint32_t rgba_of(int colour, int a = 255) {
+    return (uint32_t(colour) & 0xFFFFFFu) | (uint32_t(a & 255) << 24);
+}
+constexpr int px_r(uint32_t p) {
+    return int(p & 255);
+}
+constexpr int px_g(uint32_t p) {
+    return int((p >> 8) & 255);
+}
+constexpr int px_b(uint32_t p) {
+    return int((p >> 16) & 255);
+}
+constexpr int px_a(uint32_t p) {
+    return int(p >> 24);
+}
+constexpr int px_colour(uint32_t p) {
+    return int(p & 0xFFFFFFu);
+}
 
 struct Image {
     int w = 0, h = 0;

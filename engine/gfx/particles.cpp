@@ -88,8 +88,12 @@ PSystem* system_of(int ps) {
     return it == S().systems.end() ? nullptr : &it->second;
 }
 
-Random& R() { return cosmetic_rng(); }
-double uniform(double a, double b) { return a == b ? a : a + R().next01() * (b - a); }
+Random& R() {
+    return cosmetic_rng();
+}
+double uniform(double a, double b) {
+    return a == b ? a : a + R().next01() * (b - a);
+}
 double gauss() {
     double u1 = std::max(1e-12, R().next01()), u2 = R().next01();
     return std::sqrt(-2 * std::log(u1)) * std::cos(2 * kPi * u2);
@@ -157,7 +161,8 @@ void ensure_layer(int id, PSystem& p) {
     }
     DrawLayer* l = p.layer_id ? w->layer(p.layer_id) : nullptr;
     if (!l) {
-        p.layer_id = w->add_layer(p.depth, [id] { part_system_drawit(id); }, true);
+        p.layer_id = w->add_layer(
+            p.depth, [id] { part_system_drawit(id); }, true);
     } else {
         l->depth = p.depth;
     }
@@ -226,7 +231,8 @@ void update(PSystem& p) {
         q.speed = std::max(0.0, q.speed + t->sp_incr + t->sp_wiggle * wig);
         q.dir += t->dir_incr + t->dir_wiggle * wig;
         double rad = q.dir * kPi / 180;
-        double gx = t->grav * std::cos(t->grav_dir * kPi / 180), gy = -t->grav * std::sin(t->grav_dir * kPi / 180);
+        double gx = t->grav * std::cos(t->grav_dir * kPi / 180),
+               gy = -t->grav * std::sin(t->grav_dir * kPi / 180);
         q.hs += gx;
         q.vs += gy;
         q.x += q.speed * std::cos(rad) + q.hs;
@@ -266,7 +272,9 @@ void part_system_destroy(int ps) {
     if (World* w = current_world(); w && p->layer_id && p->layer_world == w) w->remove_layer(p->layer_id);
     S().systems.erase(ps);
 }
-bool part_system_exists(int ps) { return system_of(ps) != nullptr; }
+bool part_system_exists(int ps) {
+    return system_of(ps) != nullptr;
+}
 void part_system_depth(int ps, double depth) {
     if (PSystem* p = system_of(ps)) {
         p->depth = depth;
@@ -307,7 +315,8 @@ void part_system_drawit(int ps) {
             const SpriteInfo* si = sprites().get(t->sprite);
             if (!si || si->art.empty()) continue;
             int n = std::max(1, si->frames);
-            int fr = t->animate ? (t->stretch ? std::min(n - 1, int(f * n)) : (q.frame + int(q.age)) % n) : q.frame % n;
+            int fr = t->animate ? (t->stretch ? std::min(n - 1, int(f * n)) : (q.frame + int(q.age)) % n)
+                                : q.frame % n;
             const SpriteFrame& sf = si->art[size_t(fr)];
             quad.src = sprites().page(sf.page);
             quad.sx = sf.x;
@@ -347,8 +356,12 @@ int part_type_create() {
     S().types[id] = PType{};
     return id;
 }
-void part_type_destroy(int pt) { S().types.erase(pt); }
-bool part_type_exists(int pt) { return type_of(pt) != nullptr; }
+void part_type_destroy(int pt) {
+    S().types.erase(pt);
+}
+bool part_type_exists(int pt) {
+    return type_of(pt) != nullptr;
+}
 void part_type_shape(int pt, int shape) {
     if (PType* t = type_of(pt)) {
         t->shape = std::clamp(shape, 0, 9);
@@ -488,7 +501,8 @@ Emitter* emitter_of(int ps, int em) {
     return &p->emitters[size_t(em)];
 }
 }  // namespace
-void part_emitter_region(int ps, int em, double xmin, double xmax, double ymin, double ymax, int shape, int distr) {
+void part_emitter_region(int ps, int em, double xmin, double xmax, double ymin, double ymax, int shape,
+                         int distr) {
     if (Emitter* e = emitter_of(ps, em)) {
         e->xmin = xmin;
         e->xmax = xmax;

@@ -8,8 +8,9 @@
 
 namespace eng {
 
-constexpr int pt_shape_pixel = 0, pt_shape_square = 1, pt_shape_disk = 2, pt_shape_ring = 3, pt_shape_star = 4,
-              pt_shape_flare = 5, pt_shape_spark = 6, pt_shape_smoke = 7, pt_shape_cloud = 8, pt_shape_line = 9;
+constexpr int pt_shape_pixel = 0, pt_shape_square = 1, pt_shape_disk = 2, pt_shape_ring = 3,
+              pt_shape_star = 4, pt_shape_flare = 5, pt_shape_spark = 6, pt_shape_smoke = 7,
+              pt_shape_cloud = 8, pt_shape_line = 9;
 constexpr int ps_shape_rectangle = 0, ps_shape_ellipse = 1, ps_shape_diamond = 2, ps_shape_line = 3;
 constexpr int ps_distr_linear = 0, ps_distr_gaussian = 1, ps_distr_invgaussian = 2;
 constexpr int kParticleShapeSize = 32;
@@ -49,7 +50,8 @@ void part_type_life(int pt, double life_min, double life_max);
 
 int part_emitter_create(int ps);
 void part_emitter_destroy(int ps, int em);
-void part_emitter_region(int ps, int em, double xmin, double xmax, double ymin, double ymax, int shape, int distr);
+void part_emitter_region(int ps, int em, double xmin, double xmax, double ymin, double ymax, int shape,
+                         int distr);
 // Streams `number` particles every update (a negative number: one particle with chance 1/|number|).
 void part_emitter_stream(int ps, int em, int pt, int number);
 void part_emitter_burst(int ps, int em, int pt, int number);

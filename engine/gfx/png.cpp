@@ -9,7 +9,9 @@
 
 namespace eng {
 
-void Image::blit(const Image& src, int dx, int dy) { blit_part(src, 0, 0, src.w, src.h, dx, dy); }
+void Image::blit(const Image& src, int dx, int dy) {
+    blit_part(src, 0, 0, src.w, src.h, dx, dy);
+}
 
 void Image::blit_part(const Image& src, int sx, int sy, int sw, int sh, int dx, int dy) {
     for (int y = 0; y < sh; ++y) {
@@ -57,8 +59,8 @@ bool write_png(const std::string& path, const Image& img) {
         return false;
     }
     png_init_io(p, f);
-    png_set_IHDR(p, info, png_uint_32(img.w), png_uint_32(img.h), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(p, info, png_uint_32(img.w), png_uint_32(img.h), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(p, info);
     for (int y = 0; y < img.h; ++y)
         rows[size_t(y)] = reinterpret_cast<png_bytep>(const_cast<uint32_t*>(img.row(y)));

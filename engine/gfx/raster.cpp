@@ -8,10 +8,16 @@ namespace eng::raster {
 
 namespace {
 
-inline int first_px(double edge) { return int(std::ceil(edge - 0.5)); }  // first pixel whose centre >= edge
-inline int end_px(double edge) { return int(std::ceil(edge - 0.5)); }    // one past the last centre < edge
+inline int first_px(double edge) {
+    return int(std::ceil(edge - 0.5));
+}  // first pixel whose centre >= edge
+inline int end_px(double edge) {
+    return int(std::ceil(edge - 0.5));
+}  // one past the last centre < edge
 
-inline int clampi(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+inline int clampi(int v, int lo, int hi) {
+    return v < lo ? lo : v > hi ? hi : v;
+}
 
 inline void span(uint32_t* row, int x0, int x1, int r, int g, int b, int a, BlendMode m) {
     if (a <= 0) return;
@@ -23,7 +29,9 @@ inline void span(uint32_t* row, int x0, int x1, int r, int g, int b, int a, Blen
     for (int x = x0; x < x1; ++x) blend_px(row[x], r, g, b, a, m);
 }
 
-inline int ch(float v) { return v <= 0 ? 0 : v >= 255 ? 255 : int(v + 0.5f); }
+inline int ch(float v) {
+    return v <= 0 ? 0 : v >= 255 ? 255 : int(v + 0.5f);
+}
 
 }  // namespace
 
@@ -48,15 +56,15 @@ void fill_rect4(const Target& t, double x1, double y1, double x2, double y2, con
     double W = X2 - X1, H = Y2 - Y1;
     for (int y = py0; y < py1; ++y) {
         float v = float(std::clamp((y + 0.5 - Y1) / H, 0.0, 1.0));
-        RGBAf l{c[0].r + (c[3].r - c[0].r) * v, c[0].g + (c[3].g - c[0].g) * v, c[0].b + (c[3].b - c[0].b) * v,
-                c[0].a + (c[3].a - c[0].a) * v};
-        RGBAf rr{c[1].r + (c[2].r - c[1].r) * v, c[1].g + (c[2].g - c[1].g) * v, c[1].b + (c[2].b - c[1].b) * v,
-                 c[1].a + (c[2].a - c[1].a) * v};
+        RGBAf l{c[0].r + (c[3].r - c[0].r) * v, c[0].g + (c[3].g - c[0].g) * v,
+                c[0].b + (c[3].b - c[0].b) * v, c[0].a + (c[3].a - c[0].a) * v};
+        RGBAf rr{c[1].r + (c[2].r - c[1].r) * v, c[1].g + (c[2].g - c[1].g) * v,
+                 c[1].b + (c[2].b - c[1].b) * v, c[1].a + (c[2].a - c[1].a) * v};
         uint32_t* row = t.img->row(y);
         for (int x = px0; x < px1; ++x) {
             float u = float(std::clamp((x + 0.5 - X1) / W, 0.0, 1.0));
-            blend_px(row[x], ch(l.r + (rr.r - l.r) * u), ch(l.g + (rr.g - l.g) * u), ch(l.b + (rr.b - l.b) * u),
-                     ch(l.a + (rr.a - l.a) * u), m);
+            blend_px(row[x], ch(l.r + (rr.r - l.r) * u), ch(l.g + (rr.g - l.g) * u),
+                     ch(l.b + (rr.b - l.b) * u), ch(l.a + (rr.a - l.a) * u), m);
         }
     }
 }
@@ -74,7 +82,8 @@ void fill_convex(const Target& t, const double* xs, const double* ys, int n, con
     // Colour plane through the first three points that span an area.
     bool flat = true;
     for (int i = 1; i < n; ++i)
-        if (cols[i].r != cols[0].r || cols[i].g != cols[0].g || cols[i].b != cols[0].b || cols[i].a != cols[0].a)
+        if (cols[i].r != cols[0].r || cols[i].g != cols[0].g || cols[i].b != cols[0].b ||
+            cols[i].a != cols[0].a)
             flat = false;
     double pl[4][3] = {};
     if (!flat) {
@@ -132,8 +141,8 @@ void fill_convex(const Target& t, const double* xs, const double* ys, int n, con
     }
 }
 
-void fill_ellipse(const Target& t, double cx, double cy, double rx, double ry, double thick, RGBAf cc, RGBAf ce,
-                  BlendMode m) {
+void fill_ellipse(const Target& t, double cx, double cy, double rx, double ry, double thick, RGBAf cc,
+                  RGBAf ce, BlendMode m) {
     if (!t.ok() || rx <= 0 || ry <= 0) return;
     double CX = t.px(cx), CY = t.py(cy), RX = rx * t.sx, RY = ry * t.sy;
     double TX = thick * t.sx, TY = thick * t.sy;
@@ -166,8 +175,8 @@ void fill_ellipse(const Target& t, double cx, double cy, double rx, double ry, d
     }
 }
 
-void fill_roundrect(const Target& t, double x1, double y1, double x2, double y2, double rx, double ry, double thick,
-                    RGBAf c, BlendMode m) {
+void fill_roundrect(const Target& t, double x1, double y1, double x2, double y2, double rx, double ry,
+                    double thick, RGBAf c, BlendMode m) {
     if (!t.ok()) return;
     double X1 = t.px(x1), X2 = t.px(x2), Y1 = t.py(y1), Y2 = t.py(y2);
     if (X1 > X2) std::swap(X1, X2);
@@ -214,8 +223,8 @@ void draw_quad(const Target& t, const Quad& q, BlendMode m) {
         } else if (white) {
             blend_px(d, int(s & 255), int((s >> 8) & 255), int((s >> 16) & 255), a, m);
         } else {
-            blend_px(d, int(s & 255) * tr / 255, int((s >> 8) & 255) * tg / 255, int((s >> 16) & 255) * tb / 255,
-                     a, m);
+            blend_px(d, int(s & 255) * tr / 255, int((s >> 8) & 255) * tg / 255,
+                     int((s >> 16) & 255) * tb / 255, a, m);
         }
     };
     // Drawing-space map: P = (x, y) + (u - xo) * xs * ex + (v - yo) * ys * ey
@@ -273,7 +282,8 @@ void draw_quad(const Target& t, const Quad& q, BlendMode m) {
                     if (a == 255) {
                         drow[px] = sp;
                     } else if (a != 0) {
-                        blend_px(drow[px], int(sp & 255), int((sp >> 8) & 255), int((sp >> 16) & 255), int(a), m);
+                        blend_px(drow[px], int(sp & 255), int((sp >> 8) & 255), int((sp >> 16) & 255), int(a),
+                                 m);
                     }
                 }
             } else {

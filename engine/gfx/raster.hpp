@@ -25,7 +25,9 @@ struct RGBAf {
 };
 inline RGBAf rgbaf(int colour, double alpha) {
     return {float(colour & 255), float((colour >> 8) & 255), float((colour >> 16) & 255),
-            float(alpha < 0 ? 0 : alpha > 1 ? 255 : alpha * 255)};
+            float(alpha < 0   ? 0
+                  : alpha > 1 ? 255
+                              : alpha * 255)};
 }
 
 // Blends one source pixel (straight alpha) into d.
@@ -92,8 +94,8 @@ void fill_convex(const Target& t, const double* xs, const double* ys, int n, con
 void fill_ellipse(const Target& t, double cx, double cy, double rx, double ry, double thick, RGBAf c_centre,
                   RGBAf c_edge, BlendMode m);
 // Rounded rectangle [x1, x2) x [y1, y2) with corner radii rx, ry; outline ring of `thick` when > 0.
-void fill_roundrect(const Target& t, double x1, double y1, double x2, double y2, double rx, double ry, double thick,
-                    RGBAf c, BlendMode m);
+void fill_roundrect(const Target& t, double x1, double y1, double x2, double y2, double rx, double ry,
+                    double thick, RGBAf c, BlendMode m);
 
 // A textured quad: the source rectangle (sx, sy, sw, sh) of `src`, placed by the map
 //   point = (X, Y) + (u - xo) * xs * (cos, -sin) + (v - yo) * ys * (sin, cos)    (angle in degrees CCW)

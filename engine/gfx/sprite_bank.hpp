@@ -56,7 +56,9 @@ public:
 
     // Sets the pixels of one frame (width x height of the sprite), packing them into the atlas.
     void set_frame_pixels(int index, int frame, const Image& pixels);
-    const Image* page(int p) const { return p >= 0 && size_t(p) < pages_.size() ? &pages_[size_t(p)] : nullptr; }
+    const Image* page(int p) const {
+        return p >= 0 && size_t(p) < pages_.size() ? &pages_[size_t(p)] : nullptr;
+    }
     size_t page_count() const { return pages_.size(); }
 
 private:
@@ -72,7 +74,9 @@ private:
 SpriteBank& sprites();
 
 // Script-style queries.
-inline bool sprite_exists(int spr) { return sprites().get(spr) != nullptr; }
+inline bool sprite_exists(int spr) {
+    return sprites().get(spr) != nullptr;
+}
 inline int sprite_get_number(int spr) {
     auto* s = sprites().get(spr);
     return s ? s->frames : 0;
@@ -85,6 +89,8 @@ inline double sprite_get_height(int spr) {
     auto* s = sprites().get(spr);
     return s ? s->height : 0;
 }
-inline int asset_get_index(const std::string& name) { return sprites().find(name); }
+inline int asset_get_index(const std::string& name) {
+    return sprites().find(name);
+}
 
 }  // namespace eng

@@ -48,7 +48,8 @@ Tiles& T() {
 }
 
 int mul_colour(int a, int b) {
-    return make_colour_rgb(colour_get_red(a) * colour_get_red(b) / 255, colour_get_green(a) * colour_get_green(b) / 255,
+    return make_colour_rgb(colour_get_red(a) * colour_get_red(b) / 255,
+                           colour_get_green(a) * colour_get_green(b) / 255,
                            colour_get_blue(a) * colour_get_blue(b) / 255);
 }
 
@@ -120,8 +121,8 @@ TileLayer& layer_at(double depth) {
 
 }  // namespace
 
-int tile_add(int sprite, double left, double top, double w, double h, double x, double y, double depth, double xscale,
-             double yscale, int blend, double alpha) {
+int tile_add(int sprite, double left, double top, double w, double h, double x, double y, double depth,
+             double xscale, double yscale, int blend, double alpha) {
     if (!sprites().get(sprite)) {
         log("tile_add: sprite {} does not exist; no tile", sprite);
         return -1;
@@ -189,8 +190,8 @@ std::vector<Tile> tile_layer_tiles(double depth) {
     return it == T().layers.end() ? std::vector<Tile>{} : it->second.tiles;
 }
 
-int background_layer_add(double depth, int sprite, bool htiled, bool vtiled, double hspeed, double vspeed, double alpha,
-                         int blend, double x, double y) {
+int background_layer_add(double depth, int sprite, bool htiled, bool vtiled, double hspeed, double vspeed,
+                         double alpha, int blend, double x, double y) {
     auto& t = T();
     forget_stale();
     World* w = tiles_world();

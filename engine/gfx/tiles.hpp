@@ -34,8 +34,9 @@ void tile_layers_set_blend_all(int colour);
 
 // A background layer: a sprite drawn at a position that moves by (hspeed, vspeed) each drawn frame,
 // repeated across the view where tiled.
-int background_layer_add(double depth, int sprite, bool htiled, bool vtiled, double hspeed = 0, double vspeed = 0,
-                         double alpha = 1, int blend = 0xFFFFFF, double x = 0, double y = 0);
+int background_layer_add(double depth, int sprite, bool htiled, bool vtiled, double hspeed = 0,
+                         double vspeed = 0, double alpha = 1, int blend = 0xFFFFFF, double x = 0,
+                         double y = 0);
 void background_layer_remove(int id);
 bool background_layer_exists(int id);
 

@@ -11,10 +11,18 @@
 namespace eng {
 
 namespace {
-bool valid_key(int k) { return k >= 0 && k < kKeyCount; }
-bool valid_dev(int d) { return d >= 0 && d < kPointerCount; }
-bool valid_pad(int s) { return s >= 0 && s < kGamepadSlots; }
-int button_slot(int b) { return b - gp::kFirstButton; }
+bool valid_key(int k) {
+    return k >= 0 && k < kKeyCount;
+}
+bool valid_dev(int d) {
+    return d >= 0 && d < kPointerCount;
+}
+bool valid_pad(int s) {
+    return s >= 0 && s < kGamepadSlots;
+}
+int button_slot(int b) {
+    return b - gp::kFirstButton;
+}
 }  // namespace
 
 void Input::begin_frame(const RawInput& raw) {
@@ -57,7 +65,8 @@ bool Input::key_held(int k) const {
     return valid_key(k) && raw_.key_down[k] && !key_suppressed_[k];
 }
 bool Input::key_pressed(int k) const {
-    if (k == vk::anykey) return std::any_of(key_pressed_ + 2, key_pressed_ + kKeyCount, [](bool b) { return b; });
+    if (k == vk::anykey)
+        return std::any_of(key_pressed_ + 2, key_pressed_ + kKeyCount, [](bool b) { return b; });
     return valid_key(k) && key_pressed_[k];
 }
 bool Input::key_released(int k) const {
@@ -76,14 +85,16 @@ void Input::clear_keys() {
 
 bool Input::pointer_held(int dev, int button) const {
     if (!valid_dev(dev)) return false;
-    if (button == mb_any) return pointer_held(dev, mb_left) || pointer_held(dev, mb_right) || pointer_held(dev, mb_middle);
+    if (button == mb_any)
+        return pointer_held(dev, mb_left) || pointer_held(dev, mb_right) || pointer_held(dev, mb_middle);
     if (button < 1 || button > 3) return false;
     return raw_.pointer[dev].down[button - 1] && !ptr_suppressed_[dev][button - 1];
 }
 bool Input::pointer_pressed(int dev, int button) const {
     if (!valid_dev(dev)) return false;
     if (button == mb_any)
-        return pointer_pressed(dev, mb_left) || pointer_pressed(dev, mb_right) || pointer_pressed(dev, mb_middle);
+        return pointer_pressed(dev, mb_left) || pointer_pressed(dev, mb_right) ||
+               pointer_pressed(dev, mb_middle);
     if (button < 1 || button > 3) return false;
     return ptr_pressed_[dev][button - 1];
 }
@@ -95,8 +106,12 @@ bool Input::pointer_released(int dev, int button) const {
     if (button < 1 || button > 3) return false;
     return ptr_released_[dev][button - 1];
 }
-double Input::pointer_gui_x(int dev) const { return valid_dev(dev) ? raw_.pointer[dev].gui_x : 0; }
-double Input::pointer_gui_y(int dev) const { return valid_dev(dev) ? raw_.pointer[dev].gui_y : 0; }
+double Input::pointer_gui_x(int dev) const {
+    return valid_dev(dev) ? raw_.pointer[dev].gui_x : 0;
+}
+double Input::pointer_gui_y(int dev) const {
+    return valid_dev(dev) ? raw_.pointer[dev].gui_y : 0;
+}
 void Input::pointer_clear(int dev, int button) {
     if (!valid_dev(dev)) return;
     for (int b = 0; b < 3; ++b) {
@@ -126,8 +141,12 @@ bool Input::pointer_moved_by_game(double& gx, double& gy) {
     return true;
 }
 
-bool Input::pad_connected(int s) const { return valid_pad(s) && raw_.pad[s].connected; }
-std::string Input::pad_description(int s) const { return valid_pad(s) ? raw_.pad[s].description : ""; }
+bool Input::pad_connected(int s) const {
+    return valid_pad(s) && raw_.pad[s].connected;
+}
+std::string Input::pad_description(int s) const {
+    return valid_pad(s) ? raw_.pad[s].description : "";
+}
 bool Input::pad_held(int s, int button) const {
     int b = button_slot(button);
     return pad_connected(s) && b >= 0 && b < gp::kButtonCount && raw_.pad[s].down[b];
@@ -155,7 +174,9 @@ double Input::pad_axis(int s, int axis) const {
 void Input::set_pad_deadzone(int s, double dz) {
     if (valid_pad(s)) deadzone_[s] = dz;
 }
-double Input::pad_deadzone(int s) const { return valid_pad(s) ? deadzone_[s] : 0; }
+double Input::pad_deadzone(int s) const {
+    return valid_pad(s) ? deadzone_[s] : 0;
+}
 
 Input& input() {
     static Input in;

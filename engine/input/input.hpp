@@ -17,15 +17,17 @@ constexpr int nokey = 0, anykey = 1, backspace = 8, tab = 9, enter = 13, shift =
               up = 38, right = 39, down = 40, insert = 45, del = 46, f1 = 112, f2 = 113, f3 = 114, f4 = 115,
               f5 = 116, f6 = 117, f7 = 118, f8 = 119, f9 = 120, f10 = 121, f11 = 122, f12 = 123, lshift = 160,
               rshift = 161, lcontrol = 162, rcontrol = 163, lalt = 164, ralt = 165;
-constexpr int key(char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }  // 'A'..'Z', '0'..'9'
+constexpr int key(char c) {
+    return (c >= 'a' && c <= 'z') ? c - 32 : c;
+}  // 'A'..'Z', '0'..'9'
 }  // namespace vk
 
 // Gamepad codes.
 namespace gp {
-constexpr int face1 = 32769, face2 = 32770, face3 = 32771, face4 = 32772, shoulderl = 32773, shoulderr = 32774,
-              shoulderlb = 32775, shoulderrb = 32776, select = 32777, start = 32778, stickl = 32779,
-              stickr = 32780, padu = 32781, padd = 32782, padl = 32783, padr = 32784, axislh = 32785,
-              axislv = 32786, axisrh = 32787, axisrv = 32788;
+constexpr int face1 = 32769, face2 = 32770, face3 = 32771, face4 = 32772, shoulderl = 32773,
+              shoulderr = 32774, shoulderlb = 32775, shoulderrb = 32776, select = 32777, start = 32778,
+              stickl = 32779, stickr = 32780, padu = 32781, padd = 32782, padl = 32783, padr = 32784,
+              axislh = 32785, axislv = 32786, axisrh = 32787, axisrv = 32788;
 constexpr int kFirstButton = face1, kButtonCount = 16, kFirstAxis = axislh, kAxisCount = 4;
 }  // namespace gp
 
@@ -35,7 +37,7 @@ constexpr int kGamepadSlots = 12;
 constexpr int kKeyCount = 256;
 
 struct RawPointer {
-    double gui_x = 0, gui_y = 0;  // position on the 640x360 interface layer
+    double gui_x = 0, gui_y = 0;           // position on the 640x360 interface layer
     bool down[3] = {false, false, false};  // left, right, middle
 };
 
@@ -106,8 +108,10 @@ private:
     bool key_suppressed_[kKeyCount] = {};
     bool ptr_pressed_[kPointerCount][3] = {}, ptr_released_[kPointerCount][3] = {};
     bool ptr_suppressed_[kPointerCount][3] = {};
-    bool pad_pressed_[kGamepadSlots][gp::kButtonCount] = {}, pad_released_[kGamepadSlots][gp::kButtonCount] = {};
-    double deadzone_[kGamepadSlots] = {0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15};
+    bool pad_pressed_[kGamepadSlots][gp::kButtonCount] = {},
+         pad_released_[kGamepadSlots][gp::kButtonCount] = {};
+    double deadzone_[kGamepadSlots] = {0.15, 0.15, 0.15, 0.15, 0.15, 0.15,
+                                       0.15, 0.15, 0.15, 0.15, 0.15, 0.15};
     bool warp_pending_ = false;
     double warp_x_ = 0, warp_y_ = 0;
 };
@@ -115,13 +119,12 @@ private:
 Input& input();
 
 // A scripted input source for headless runs and tests. Lines of the script file:
-//   <frame> key_down <code>          <frame> key_up <code>          <frame> key_tap <code>  (down for 1 frame)
-//   <frame> text <utf8 text...>
-//   <frame> pointer <dev> move <gx> <gy>    <frame> pointer <dev> down [<gx> <gy>]   <frame> pointer <dev> up
-//   <frame> pointer <dev> tap <gx> <gy>     (down for one frame)   <frame> wheel <+1|-1>
-//   <frame> pad <slot> connect [description...]   <frame> pad <slot> disconnect
-//   <frame> pad <slot> down <code>   <frame> pad <slot> up <code>   <frame> pad <slot> tap <code>
-//   <frame> pad <slot> axis <code> <value>
+//   <frame> key_down <code>          <frame> key_up <code>          <frame> key_tap <code>  (down for 1
+//   frame) <frame> text <utf8 text...> <frame> pointer <dev> move <gx> <gy>    <frame> pointer <dev> down
+//   [<gx> <gy>]   <frame> pointer <dev> up <frame> pointer <dev> tap <gx> <gy>     (down for one frame)
+//   <frame> wheel <+1|-1> <frame> pad <slot> connect [description...]   <frame> pad <slot> disconnect <frame>
+//   pad <slot> down <code>   <frame> pad <slot> up <code>   <frame> pad <slot> tap <code> <frame> pad <slot>
+//   axis <code> <value>
 // Blank lines and lines starting with '#' are ignored. Coordinates are on the 640x360 interface layer.
 class InputScript {
 public:

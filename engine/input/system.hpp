@@ -6,6 +6,8 @@
 namespace eng {
 
 constexpr int os_windows = 0, os_macosx = 1, os_linux = 6, os_android = 4, os_ios = 3, os_unknown = -1;
-inline int os_type() { return os_windows; }
+inline int os_type() {
+    return os_windows;
+}
 
 }  // namespace eng

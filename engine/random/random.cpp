@@ -13,7 +13,9 @@ uint64_t splitmix64(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-inline uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+inline uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::set_seed(double seed) {
@@ -43,9 +45,15 @@ uint64_t Random::next_u64() {
     return result;
 }
 
-double Random::next01() { return double(next_u64() >> 11) * 0x1.0p-53; }
-double Random::random(double n) { return next01() * n; }
-double Random::random_range(double a, double b) { return a + next01() * (b - a); }
+double Random::next01() {
+    return double(next_u64() >> 11) * 0x1.0p-53;
+}
+double Random::random(double n) {
+    return next01() * n;
+}
+double Random::random_range(double a, double b) {
+    return a + next01() * (b - a);
+}
 
 double Random::irandom(double n) {
     if (n < 0) return -irandom(-n);
@@ -76,7 +84,8 @@ uint64_t fresh_u64() {
     if (clock_is_virtual()) {
         x = uint64_t(int64_t(g_launch_seed)) * 0x9E3779B97F4A7C15ull + (++g_fresh_calls);
     } else {
-        x = clock_epoch_micros() ^ (uint64_t(clock_micros()) << 20) ^ (++g_fresh_calls * 0xD1B54A32D192ED03ull);
+        x = clock_epoch_micros() ^ (uint64_t(clock_micros()) << 20) ^
+            (++g_fresh_calls * 0xD1B54A32D192ED03ull);
     }
     return splitmix64(x);
 }
@@ -87,7 +96,9 @@ void set_launch_seed(double seed) {
     g_fresh_calls = 0;
 }
 
-void randomize() { rng().set_seed(double(fresh_u64() % 1000000000ull)); }
+void randomize() {
+    rng().set_seed(double(fresh_u64() % 1000000000ull));
+}
 
 double random_fresh(double n) {
     if (n <= 0) return 0;

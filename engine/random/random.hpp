@@ -23,10 +23,10 @@ public:
     double seed() const { return seed_; }
 
     uint64_t next_u64();
-    double next01();                     // [0, 1)
-    double random(double n);             // [0, n)
+    double next01();          // [0, 1)
+    double random(double n);  // [0, n)
     double random_range(double a, double b);
-    double irandom(double n);            // 0..n inclusive (whole numbers)
+    double irandom(double n);  // 0..n inclusive (whole numbers)
     double irandom_range(double a, double b);
 
     template <class T>
@@ -64,12 +64,24 @@ Random& rng();
 Random& cosmetic_rng();
 
 // Script-style access to the game's generator.
-inline void random_set_seed(double seed) { rng().set_seed(seed); }
-inline double random_get_seed() { return rng().seed(); }
-inline double random(double n) { return rng().random(n); }
-inline double random_range(double a, double b) { return rng().random_range(a, b); }
-inline double irandom(double n) { return rng().irandom(n); }
-inline double irandom_range(double a, double b) { return rng().irandom_range(a, b); }
+inline void random_set_seed(double seed) {
+    rng().set_seed(seed);
+}
+inline double random_get_seed() {
+    return rng().seed();
+}
+inline double random(double n) {
+    return rng().random(n);
+}
+inline double random_range(double a, double b) {
+    return rng().random_range(a, b);
+}
+inline double irandom(double n) {
+    return rng().irandom(n);
+}
+inline double irandom_range(double a, double b) {
+    return rng().irandom_range(a, b);
+}
 template <class T>
 T choose(std::initializer_list<T> values) {
     return rng().choose(values);

@@ -14,10 +14,16 @@ void clipboard_set_text(const std::string& text) {
         g_text = text;
 }
 
-std::string clipboard_get_text() { return g_backend.get ? g_backend.get() : g_text; }
+std::string clipboard_get_text() {
+    return g_backend.get ? g_backend.get() : g_text;
+}
 
-bool clipboard_has_text() { return !clipboard_get_text().empty(); }
+bool clipboard_has_text() {
+    return !clipboard_get_text().empty();
+}
 
-void set_clipboard_backend(ClipboardBackend b) { g_backend = std::move(b); }
+void set_clipboard_backend(ClipboardBackend b) {
+    g_backend = std::move(b);
+}
 
 }  // namespace eng

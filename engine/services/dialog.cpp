@@ -30,7 +30,9 @@ struct Prompt {
 constexpr size_t kMaxChars = 200;
 
 // The characters of a text (the string helpers' decoder, not the font's).
-std::vector<char32_t> chars(std::string_view s) { return utf8_decode(s); }
+std::vector<char32_t> chars(std::string_view s) {
+    return utf8_decode(s);
+}
 constexpr int kPanelColour = make_colour_rgb(24, 20, 36), kFrameColour = make_colour_rgb(220, 220, 230),
               kFieldColour = make_colour_rgb(8, 6, 14), kButtonColour = make_colour_rgb(60, 52, 90);
 
@@ -121,8 +123,8 @@ void draw_button(const Box& b, const std::string& label) {
 
 // Draws the prompt in the current target's coordinates, leaving the draw state as it found it.
 void draw_prompt(const Prompt& p, double gw, double gh, bool caret_on) {
-    const int colour = draw_get_colour(), font = draw_get_font(), ha = draw_get_halign(), va = draw_get_valign(),
-              blend = gpu_get_blendmode();
+    const int colour = draw_get_colour(), font = draw_get_font(), ha = draw_get_halign(),
+              va = draw_get_valign(), blend = gpu_get_blendmode();
     const double alpha = draw_get_alpha();
     const bool raw = draw_get_text_raw();
     Layout l = layout(p, gw, gh);
@@ -299,8 +301,12 @@ std::optional<double> get_integer(const std::string& caption, const std::string&
     return v;
 }
 
-bool dialog_showing() { return !S().queue.empty(); }
-int dialogs_waiting() { return S().queue.empty() ? 0 : int(S().queue.size()) - 1; }
+bool dialog_showing() {
+    return !S().queue.empty();
+}
+int dialogs_waiting() {
+    return S().queue.empty() ? 0 : int(S().queue.size()) - 1;
+}
 
 void dialogs_install(World& w) {
     dialogs_reset();
@@ -322,6 +328,8 @@ void dialogs_reset() {
     S().ticks = 0;
 }
 
-void set_modal_host(ModalHost host) { S().host = std::move(host); }
+void set_modal_host(ModalHost host) {
+    S().host = std::move(host);
+}
 
 }  // namespace eng

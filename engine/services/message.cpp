@@ -13,6 +13,8 @@ void show_message(const std::string& text) {
     if (g_box) g_box(text);
 }
 
-void set_message_box(std::function<void(const std::string&)> box) { g_box = std::move(box); }
+void set_message_box(std::function<void(const std::string&)> box) {
+    g_box = std::move(box);
+}
 
 }  // namespace eng

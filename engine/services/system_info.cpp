@@ -31,7 +31,9 @@ constexpr OsType built_os() {
 }
 }  // namespace
 
-OsType host_os() { return built_os(); }
+OsType host_os() {
+    return built_os();
+}
 
 OsType os_type() {
     if (g_os_type) return *g_os_type;
@@ -51,10 +53,18 @@ std::string_view os_language() {
     return {};
 }
 
-std::string_view steam_game_language() { return g_steam_language ? std::string_view(*g_steam_language) : ""; }
+std::string_view steam_game_language() {
+    return g_steam_language ? std::string_view(*g_steam_language) : "";
+}
 
-void set_os_type_override(std::optional<OsType> type) { g_os_type = type; }
-void set_os_language_override(std::optional<std::string> code) { g_os_language = std::move(code); }
-void set_steam_language_override(std::optional<std::string> language) { g_steam_language = std::move(language); }
+void set_os_type_override(std::optional<OsType> type) {
+    g_os_type = type;
+}
+void set_os_language_override(std::optional<std::string> code) {
+    g_os_language = std::move(code);
+}
+void set_steam_language_override(std::optional<std::string> language) {
+    g_steam_language = std::move(language);
+}
 
 }  // namespace eng

@@ -16,7 +16,9 @@ enum class OsType { Windows, MacOS, Linux, Android, IOS, Other };
 OsType os_type();
 OsType host_os();
 // Phones and tablets, driven by touch.
-inline bool os_is_mobile() { return os_type() == OsType::Android || os_type() == OsType::IOS; }
+inline bool os_is_mobile() {
+    return os_type() == OsType::Android || os_type() == OsType::IOS;
+}
 
 // The system's two-letter language code ("en", "es", ...): the first two characters of the first set one
 // of LC_ALL, LC_MESSAGES and LANG; "" when none is set.

@@ -7,7 +7,16 @@
 namespace eng {
 
 namespace {
-enum Tag : uint8_t { kReal = 1, kInt = 2, kUint = 3, kBool = 4, kString = 5, kBegin = 6, kEnd = 7, kList = 8 };
+enum Tag : uint8_t {
+    kReal = 1,
+    kInt = 2,
+    kUint = 3,
+    kBool = 4,
+    kString = 5,
+    kBegin = 6,
+    kEnd = 7,
+    kList = 8
+};
 
 uint32_t name_hash(const char* name) {
     uint32_t h = 2166136261u;
@@ -23,11 +32,21 @@ void json_escape(std::string& out, const std::string& s) {
     out += '"';
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];

@@ -13,7 +13,9 @@ namespace {
 std::string g_dir = "./";
 }
 
-const std::string& data_dir() { return g_dir; }
+const std::string& data_dir() {
+    return g_dir;
+}
 
 void set_data_dir(const std::string& dir) {
     std::string d = dir.empty() ? "./" : dir;

@@ -39,7 +39,8 @@ std::unique_ptr<CSimpleIniCaseA> parse(const std::string& path, const std::strin
     // Stop at the first NUL byte: a file cut off by a crash often ends in zeros.
     std::string clean = text.substr(0, text.find('\0'));
     if (clean.size() != text.size())
-        log("save store: {} holds binary garbage after byte {}; reading what comes before", path, clean.size());
+        log("save store: {} holds binary garbage after byte {}; reading what comes before", path,
+            clean.size());
     SI_Error rc = ini->LoadData(clean.data(), clean.size());
     if (rc < 0) {
         log("save store: {} could not be parsed (error {}); using defaults", path, int(rc));
@@ -86,7 +87,9 @@ void ini_open(const std::string& name) {
     g_dirty = false;
 }
 
-bool ini_is_open() { return g_open != nullptr; }
+bool ini_is_open() {
+    return g_open != nullptr;
+}
 
 void ini_close() {
     if (!g_open) return;
@@ -174,6 +177,8 @@ void ini_forget_cache() {
     g_cache.clear();
 }
 
-int ini_write_count() { return g_writes; }
+int ini_write_count() {
+    return g_writes;
+}
 
 }  // namespace eng

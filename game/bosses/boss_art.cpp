@@ -70,55 +70,92 @@ struct Look {
 
 Look look_of_type(eng::ObjIndex type) {
     switch (type) {
-        case obj::obj_Jefe_Murkmaw: return {Shape::King, R::Purple, R::Gold, R::Red, kCrown | kMoustache, 1};
-        case obj::obj_Jefe_SuperSlime: return {Shape::Slime, R::Blue, R::White, R::Navy, kDrip | kShine, 1};
-        case obj::obj_Jefe_YellowSlime: return {Shape::Slime, R::Yellow, R::Brown, R::Orange, kStripes | kAngry, 1};
-        case obj::obj_Jefe_BlackSlime: return {Shape::Slime, R::Grey, R::Stone, R::Silver, kSpikes | kAngry, 1};
-        case obj::obj_Jefe_GreenSlime: return {Shape::Slime, R::Green, R::Lime, R::Brown, kSprout, 1};
-        case obj::obj_Jefe_RedSlime: return {Shape::Slime, R::Red, R::Orange, R::Yellow, kHorns | kAngry, 1};
-        case obj::obj_Jefe_PurpleSlime: return {Shape::Slime, R::Purple, R::Pink, R::Navy, kBubbles, 1.1};
-        case obj::obj_Jefe_RealBlackSlime: return {Shape::Slime, R::Black, R::Red, R::Dark, kRedEyes | kAngry, 1};
-        case obj::obj_Jefe_OrangeSlime: return {Shape::Slime, R::Orange, R::Yellow, R::Brown, kAngry, 0.9};
-        case obj::obj_Jefe_WhiteSlime: return {Shape::Slime, R::White, R::Gold, R::Silver, kHalo, 0.9};
-        case obj::obj_Jefe_GlowSlime: return {Shape::Slime, R::Lime, R::Yellow, R::Green, kShine | kAura, 1};
-        case obj::obj_Jefe_AquaSlime: return {Shape::Slime, R::Teal, R::Blue, R::White, kAura | kDrip, 1};
-        case obj::obj_Jefe_ShadowSlime: return {Shape::Slime, R::Dark, R::White, R::Navy, kWisps, 1};
-        case obj::objJefeGreenGigadusa: return {Shape::Jelly, R::Green, R::Bone, R::Lime, kSkullMarks, 1};
-        case obj::objJefeGreatPapasa: return {Shape::Potato, R::Brown, R::Green, R::Skin, kSprout | kMoustache, 1.05};
-        case obj::objJefeGigadusa: return {Shape::Jelly, R::Blue, R::Teal, R::Pink, kNone, 1};
-        case obj::objJefeCreep: return {Shape::Creep, R::Stone, R::Red, R::Grey, kNone, 1};
-        case obj::objJefeMadSlime: return {Shape::Slime, R::Pink, R::Red, R::Purple, kMadEyes | kMouth, 1};
+        case obj::obj_Jefe_Murkmaw:
+            return {Shape::King, R::Purple, R::Gold, R::Red, kCrown | kMoustache, 1};
+        case obj::obj_Jefe_SuperSlime:
+            return {Shape::Slime, R::Blue, R::White, R::Navy, kDrip | kShine, 1};
+        case obj::obj_Jefe_YellowSlime:
+            return {Shape::Slime, R::Yellow, R::Brown, R::Orange, kStripes | kAngry, 1};
+        case obj::obj_Jefe_BlackSlime:
+            return {Shape::Slime, R::Grey, R::Stone, R::Silver, kSpikes | kAngry, 1};
+        case obj::obj_Jefe_GreenSlime:
+            return {Shape::Slime, R::Green, R::Lime, R::Brown, kSprout, 1};
+        case obj::obj_Jefe_RedSlime:
+            return {Shape::Slime, R::Red, R::Orange, R::Yellow, kHorns | kAngry, 1};
+        case obj::obj_Jefe_PurpleSlime:
+            return {Shape::Slime, R::Purple, R::Pink, R::Navy, kBubbles, 1.1};
+        case obj::obj_Jefe_RealBlackSlime:
+            return {Shape::Slime, R::Black, R::Red, R::Dark, kRedEyes | kAngry, 1};
+        case obj::obj_Jefe_OrangeSlime:
+            return {Shape::Slime, R::Orange, R::Yellow, R::Brown, kAngry, 0.9};
+        case obj::obj_Jefe_WhiteSlime:
+            return {Shape::Slime, R::White, R::Gold, R::Silver, kHalo, 0.9};
+        case obj::obj_Jefe_GlowSlime:
+            return {Shape::Slime, R::Lime, R::Yellow, R::Green, kShine | kAura, 1};
+        case obj::obj_Jefe_AquaSlime:
+            return {Shape::Slime, R::Teal, R::Blue, R::White, kAura | kDrip, 1};
+        case obj::obj_Jefe_ShadowSlime:
+            return {Shape::Slime, R::Dark, R::White, R::Navy, kWisps, 1};
+        case obj::objJefeGreenGigadusa:
+            return {Shape::Jelly, R::Green, R::Bone, R::Lime, kSkullMarks, 1};
+        case obj::objJefeGreatPapasa:
+            return {Shape::Potato, R::Brown, R::Green, R::Skin, kSprout | kMoustache, 1.05};
+        case obj::objJefeGigadusa:
+            return {Shape::Jelly, R::Blue, R::Teal, R::Pink, kNone, 1};
+        case obj::objJefeCreep:
+            return {Shape::Creep, R::Stone, R::Red, R::Grey, kNone, 1};
+        case obj::objJefeMadSlime:
+            return {Shape::Slime, R::Pink, R::Red, R::Purple, kMadEyes | kMouth, 1};
         case obj::obj_Jefe_MurkmawFinal:
             return {Shape::King, R::Purple, R::Gold, R::Orange, kCrown | kMoustache | kWings | kAura, 1.1};
         case obj::obj_Jefe_DarkMurkmaw:
             return {Shape::King, R::Dark, R::Red, R::Black, kCrown | kMoustache | kRedEyes | kWisps, 1.05};
         case obj::obj_Jefe_GhostMurkmaw:
             return {Shape::King, R::Silver, R::Teal, R::White, kMoustache | kTranslucent | kWisps, 1};
-        case obj::objJefeLodeslime: return {Shape::Slime, R::Stone, R::Gold, R::Brown, kNuggets | kAngry, 1};
-        case obj::objJefeBombslime: return {Shape::Slime, R::Navy, R::Orange, R::Grey, kFuse | kAngry, 1};
-        case obj::objJefeGangslime: return {Shape::Gang, R::Red, R::Blue, R::Yellow, kNone, 1};
-        case obj::objJefeRockslime: return {Shape::Slime, R::Stone, R::Brown, R::Grey, kRocks, 1.05};
-        case obj::objJefePlanetslime: return {Shape::Slime, R::Orange, R::Teal, R::Yellow, kRing, 1};
-        case obj::objJefeBoneslime: return {Shape::Slime, R::Bone, R::Dark, R::Brown, kBones, 1};
-        case obj::objJefeBulbslime: return {Shape::Slime, R::Blue, R::Yellow, R::Navy, kBulb, 1};
-        case obj::objJefeBigsnake: return {Shape::Snake, R::Green, R::Red, R::Lime, kNone, 1};
-        case obj::objJefeEaterslime: return {Shape::Slime, R::Purple, R::White, R::Red, kMouth | kAngry, 1.05};
-        case obj::objJefeSkeletonKing: return {Shape::Skeleton, R::Bone, R::Gold, R::Purple, kCrown, 1};
-        case obj::objJefeSkeletonKingCrawl: return {Shape::Crawler, R::Bone, R::Gold, R::Red, kCrown | kRedEyes, 1};
-        case obj::objJefeMasterMimic: return {Shape::Mimic, R::Brown, R::Gold, R::Red, kMouth, 1};
-        case obj::obj_Jefe_SnowSlime: return {Shape::Slime, R::White, R::Blue, R::Silver, kSnowcap, 1};
+        case obj::objJefeLodeslime:
+            return {Shape::Slime, R::Stone, R::Gold, R::Brown, kNuggets | kAngry, 1};
+        case obj::objJefeBombslime:
+            return {Shape::Slime, R::Navy, R::Orange, R::Grey, kFuse | kAngry, 1};
+        case obj::objJefeGangslime:
+            return {Shape::Gang, R::Red, R::Blue, R::Yellow, kNone, 1};
+        case obj::objJefeRockslime:
+            return {Shape::Slime, R::Stone, R::Brown, R::Grey, kRocks, 1.05};
+        case obj::objJefePlanetslime:
+            return {Shape::Slime, R::Orange, R::Teal, R::Yellow, kRing, 1};
+        case obj::objJefeBoneslime:
+            return {Shape::Slime, R::Bone, R::Dark, R::Brown, kBones, 1};
+        case obj::objJefeBulbslime:
+            return {Shape::Slime, R::Blue, R::Yellow, R::Navy, kBulb, 1};
+        case obj::objJefeBigsnake:
+            return {Shape::Snake, R::Green, R::Red, R::Lime, kNone, 1};
+        case obj::objJefeEaterslime:
+            return {Shape::Slime, R::Purple, R::White, R::Red, kMouth | kAngry, 1.05};
+        case obj::objJefeSkeletonKing:
+            return {Shape::Skeleton, R::Bone, R::Gold, R::Purple, kCrown, 1};
+        case obj::objJefeSkeletonKingCrawl:
+            return {Shape::Crawler, R::Bone, R::Gold, R::Red, kCrown | kRedEyes, 1};
+        case obj::objJefeMasterMimic:
+            return {Shape::Mimic, R::Brown, R::Gold, R::Red, kMouth, 1};
+        case obj::obj_Jefe_SnowSlime:
+            return {Shape::Slime, R::White, R::Blue, R::Silver, kSnowcap, 1};
         case obj::obj_Jefe_NotMurkmaw:
             return {Shape::King, R::Pink, R::Brown, R::Orange, kPaperCrown | kMoustache, 0.95};
-        case obj::obj_Jefe_CrabSlime: return {Shape::Slime, R::Red, R::Orange, R::Bone, kClaws, 1};
-        case obj::obj_Jefe_SpiderSlime: return {Shape::Slime, R::Purple, R::Red, R::Black, kLegs | kRedEyes, 0.95};
-        case obj::obj_Jefe_CasterSlime: return {Shape::Slime, R::Navy, R::Purple, R::Gold, kHat, 1};
-        default: return {Shape::Slime, R::Grey, R::White, R::Stone, kNone, 1};
+        case obj::obj_Jefe_CrabSlime:
+            return {Shape::Slime, R::Red, R::Orange, R::Bone, kClaws, 1};
+        case obj::obj_Jefe_SpiderSlime:
+            return {Shape::Slime, R::Purple, R::Red, R::Black, kLegs | kRedEyes, 0.95};
+        case obj::obj_Jefe_CasterSlime:
+            return {Shape::Slime, R::Navy, R::Purple, R::Gold, kHat, 1};
+        default:
+            return {Shape::Slime, R::Grey, R::White, R::Stone, kNone, 1};
     }
 }
 
 // ------------------------------------------------------------------ pieces
 
-int iround(double v) { return int(std::floor(v + 0.5)); }
+int iround(double v) {
+    return int(std::floor(v + 0.5));
+}
 
 // The squash of a bouncing body over its four frames.
 double squash(int frame) {
@@ -274,8 +311,8 @@ void stripes(Painter& p, double cx, double cy, double rx, double ry, R ramp) {
 }
 
 void bubbles(Painter& p, double cx, double cy, double rx, double ry) {
-    const double spots[5][3] = {{-0.55, -0.25, 2.2}, {0.5, -0.45, 1.6}, {0.2, 0.35, 2.6}, {-0.25, 0.55, 1.4},
-                                {0.7, 0.15, 1.2}};
+    const double spots[5][3] = {
+        {-0.55, -0.25, 2.2}, {0.5, -0.45, 1.6}, {0.2, 0.35, 2.6}, {-0.25, 0.55, 1.4}, {0.7, 0.15, 1.2}};
     for (const auto& s : spots) {
         double x = cx + s[0] * rx, y = cy + s[1] * ry;
         p.ellipse(x, y, s[2], s[2], R::Pink, false, 2);
@@ -294,8 +331,8 @@ void nuggets(Painter& p, double cx, double cy, double rx, double ry) {
 }
 
 void rocks(Painter& p, double cx, double cy, double rx, double ry) {
-    const double spots[6][3] = {{-0.55, -0.45, 4}, {0.35, -0.6, 3.5}, {0.7, 0.05, 3}, {-0.75, 0.25, 3},
-                                {0.05, -0.1, 2.5}, {0.35, 0.45, 2.8}};
+    const double spots[6][3] = {{-0.55, -0.45, 4}, {0.35, -0.6, 3.5}, {0.7, 0.05, 3},
+                                {-0.75, 0.25, 3},  {0.05, -0.1, 2.5}, {0.35, 0.45, 2.8}};
     for (const auto& s : spots) {
         double x = cx + s[0] * rx, y = cy + s[1] * ry, r = s[2];
         double xs[6] = {x - r, x - r * 0.4, x + r * 0.6, x + r, x + r * 0.3, x - r * 0.7};
@@ -532,7 +569,8 @@ void paint_potato(Painter& p, const Look& L, double cx, double base, double k, i
         ys[i] = cy + std::sin(a) * ry * bump;
     }
     p.poly(xs, ys, 8, L.main);
-    for (int i = 0; i < 5; ++i) p.px(iround(cx - rx * 0.5 + i * 4), iround(cy + ry * (i % 2 ? 0.3 : 0.55)), R::Brown, 0);
+    for (int i = 0; i < 5; ++i)
+        p.px(iround(cx - rx * 0.5 + i * 4), iround(cy + ry * (i % 2 ? 0.3 : 0.55)), R::Brown, 0);
     eye(p, cx - rx * 0.35, cy - ry * 0.3, 2.8 * k, false, true);
     eye(p, cx + rx * 0.35, cy - ry * 0.3, 2.8 * k, false, false);
     moustache(p, cx, cy, rx * 1.1, R::Black);
@@ -541,7 +579,8 @@ void paint_potato(Painter& p, const Look& L, double cx, double base, double k, i
     // a little monocle on the right eye makes it "great"
     for (int i = 0; i < 16; ++i) {
         double a = i * 2 * kPi / 16;
-        p.px(iround(cx + rx * 0.35 + std::cos(a) * 4 * k), iround(cy - ry * 0.3 + std::sin(a) * 4 * k), R::Gold, 3);
+        p.px(iround(cx + rx * 0.35 + std::cos(a) * 4 * k), iround(cy - ry * 0.3 + std::sin(a) * 4 * k),
+             R::Gold, 3);
     }
 }
 
@@ -555,7 +594,8 @@ void paint_creep(Painter& p, const Look& L, double cx, double base, double k, in
     }
     p.ellipse(cx, cy, rx, ry, L.main);
     p.ellipse(cx + rx * 0.2, cy - ry * 0.6, rx * 0.55, ry * 0.45, L.second);
-    const double eyes[5][3] = {{-0.5, -0.1, 2.4}, {0.05, -0.3, 3.2}, {0.5, 0.0, 2.2}, {-0.2, 0.35, 1.7}, {0.3, 0.45, 1.5}};
+    const double eyes[5][3] = {
+        {-0.5, -0.1, 2.4}, {0.05, -0.3, 3.2}, {0.5, 0.0, 2.2}, {-0.2, 0.35, 1.7}, {0.3, 0.45, 1.5}};
     for (const auto& e : eyes) {
         double x = cx + e[0] * rx, y = cy + e[1] * ry;
         p.ellipse(x, y, e[2] * k, e[2] * k, R::Bone, false, 3);
@@ -642,8 +682,8 @@ void paint_mimic(Painter& p, const Look& L, double cx, double base, double k, in
     // the body box, then the lid lifted by the open mouth
     p.rect(iround(x0), iround(base - h * 0.55), iround(x1), iround(base - 1), L.main);
     p.rect(iround(x0), iround(base - h - open * 2), iround(x1), iround(base - h * 0.6 - open * 2), L.main);
-    p.rect(iround(x0 + 1), iround(base - h * 0.6 - open * 2 + 1), iround(x1 - 1), iround(base - h * 0.55 - 1), R::Black,
-           false, 0);
+    p.rect(iround(x0 + 1), iround(base - h * 0.6 - open * 2 + 1), iround(x1 - 1), iround(base - h * 0.55 - 1),
+           R::Black, false, 0);
     for (double x = x0 + 3; x < x1 - 2; x += 4) {
         double xs[3] = {x - 1.5, x + 1.5, x};
         double yt = base - h * 0.6 - open * 2 + 1;
@@ -655,23 +695,44 @@ void paint_mimic(Painter& p, const Look& L, double cx, double base, double k, in
     }
     p.ellipse(cx + 3, base - h * 0.55 - 1, 6 * k, 2.5 * k, L.second);  // tongue
     for (double y : {base - h - open * 2, base - h * 0.55}) p.line(x0, y + 2, x1, y + 2, L.accent, 2, 1.5);
-    p.rect(iround(cx - 2), iround(base - h * 0.55 + 2), iround(cx + 2), iround(base - h * 0.55 + 6), L.accent);
+    p.rect(iround(cx - 2), iround(base - h * 0.55 + 2), iround(cx + 2), iround(base - h * 0.55 + 6),
+           L.accent);
     glowing_eye(p, cx - 7 * k, base - h * 0.6 - open * 2 - 6 * k, 2 * k, R::Yellow);
     glowing_eye(p, cx + 7 * k, base - h * 0.6 - open * 2 - 6 * k, 2 * k, R::Yellow);
 }
 
 void paint_look(Painter& p, const Look& L, double cx, double base, double k, int frame) {
     switch (L.shape) {
-        case Shape::Slime: paint_slime(p, L, cx, base, k, frame); break;
-        case Shape::Gang: paint_gang(p, L, cx, base, k, frame); break;
-        case Shape::Jelly: paint_jelly(p, L, cx, base, k, frame); break;
-        case Shape::King: paint_king(p, L, cx, base, k, frame); break;
-        case Shape::Potato: paint_potato(p, L, cx, base, k, frame); break;
-        case Shape::Creep: paint_creep(p, L, cx, base, k, frame); break;
-        case Shape::Snake: paint_snake(p, L, cx, base, k, frame); break;
-        case Shape::Skeleton: paint_skeleton(p, L, cx, base, k, frame); break;
-        case Shape::Crawler: paint_crawler(p, L, cx, base, k, frame); break;
-        case Shape::Mimic: paint_mimic(p, L, cx, base, k, frame); break;
+        case Shape::Slime:
+            paint_slime(p, L, cx, base, k, frame);
+            break;
+        case Shape::Gang:
+            paint_gang(p, L, cx, base, k, frame);
+            break;
+        case Shape::Jelly:
+            paint_jelly(p, L, cx, base, k, frame);
+            break;
+        case Shape::King:
+            paint_king(p, L, cx, base, k, frame);
+            break;
+        case Shape::Potato:
+            paint_potato(p, L, cx, base, k, frame);
+            break;
+        case Shape::Creep:
+            paint_creep(p, L, cx, base, k, frame);
+            break;
+        case Shape::Snake:
+            paint_snake(p, L, cx, base, k, frame);
+            break;
+        case Shape::Skeleton:
+            paint_skeleton(p, L, cx, base, k, frame);
+            break;
+        case Shape::Crawler:
+            paint_crawler(p, L, cx, base, k, frame);
+            break;
+        case Shape::Mimic:
+            paint_mimic(p, L, cx, base, k, frame);
+            break;
     }
 }
 
@@ -679,18 +740,25 @@ void paint_look(Painter& p, const Look& L, double cx, double base, double k, int
 
 BodySize size_of(const Look& L) {
     switch (L.shape) {
-        case Shape::King: return {64, 60, 32, 54};
-        case Shape::Skeleton: return {48, 64, 24, 58};
-        case Shape::Crawler: return {64, 44, 32, 38};
-        case Shape::Jelly: return {48, 52, 24, 46};
-        case Shape::Potato: return {48, 48, 24, 42};
-        case Shape::Snake: return {56, 52, 28, 46};
-        default: return {52, 44, 26, 38};
+        case Shape::King:
+            return {64, 60, 32, 54};
+        case Shape::Skeleton:
+            return {48, 64, 24, 58};
+        case Shape::Crawler:
+            return {64, 44, 32, 38};
+        case Shape::Jelly:
+            return {48, 52, 24, 46};
+        case Shape::Potato:
+            return {48, 48, 24, 42};
+        case Shape::Snake:
+            return {56, 52, 28, 46};
+        default:
+            return {52, 44, 26, 38};
     }
 }
 
-void add_painted(const char* name, int index, int frames, int w, int h, int xorig, int yorig, int box_l, int box_t,
-                 int box_r, int box_b, double speed, bool pixels,
+void add_painted(const char* name, int index, int frames, int w, int h, int xorig, int yorig, int box_l,
+                 int box_t, int box_r, int box_b, double speed, bool pixels,
                  const std::function<void(Painter&, int frame)>& paint, bool outline = true) {
     eng::SpriteInfo info;
     info.index = index;
@@ -724,37 +792,68 @@ std::string sprite_name(int index, const char* fallback) {
 
 const char* body_name(int sprite) {
     switch (sprite) {
-        case spr::spr_Jefe_Murkmaw: return "spr_Jefe_Murkmaw";
-        case spr::spr_Jefe_SuperSlime: return "spr_Jefe_SuperSlime";
-        case spr::spr_Jefe_YellowSlime: return "spr_Jefe_YellowSlime";
-        case spr::spr_Jefe_BlackSlime: return "spr_Jefe_BlackSlime";
-        case spr::spr_Jefe_GreenSlime: return "spr_Jefe_GreenSlime";
-        case spr::spr_Jefe_RedSlime: return "spr_Jefe_RedSlime";
-        case spr::spr_Jefe_RealBlackSlime: return "spr_Jefe_RealBlackSlime";
-        case spr::spr_Jefe_OrangeSlime: return "spr_Jefe_OrangeSlime";
-        case spr::spr_Jefe_WhiteSlime: return "spr_Jefe_WhiteSlime";
-        case spr::spr_Jefe_AquaSlime: return "spr_Jefe_AquaSlime";
-        case spr::spr_Jefe_ShadowSlime: return "spr_Jefe_ShadowSlime";
-        case spr::sprJefeGreenGigadusa: return "sprJefeGreenGigadusa";
-        case spr::sprJefeGreatPapasa: return "sprJefeGreatPapasa";
-        case spr::sprJefeGigadusa: return "sprJefeGigadusa";
-        case spr::sprJefeCreep: return "sprJefeCreep";
-        case spr::sprJefeMadSlime: return "sprJefeMadSlime";
-        case spr::spr_Jefe_MurkmawFinal: return "spr_Jefe_MurkmawFinal";
-        case spr::spr_Jefe_DarkMurkmaw: return "spr_Jefe_DarkMurkmaw";
-        case spr::spr_Jefe_GhostMurkmaw: return "spr_Jefe_GhostMurkmaw";
-        case spr::sprJefeBombslime: return "sprJefeBombslime";
-        case spr::sprJefeGangslime: return "sprJefeGangslime";
-        case spr::sprJefeRockslime: return "sprJefeRockslime";
-        case spr::sprJefePlanetslime: return "sprJefePlanetslime";
-        case spr::sprJefeBoneslime: return "sprJefeBoneslime";
-        case spr::sprJefeBigsnake: return "sprJefeBigsnake";
-        case spr::spr_Jefe_SnowSlime: return "spr_Jefe_SnowSlime";
-        case spr::spr_Jefe_NotMurkmaw: return "spr_Jefe_NotMurkmaw";
-        case spr::spr_Jefe_CrabSlime: return "spr_Jefe_CrabSlime";
-        case spr::spr_Jefe_SpiderSlime: return "spr_Jefe_SpiderSlime";
-        case spr::spr_Jefe_CasterSlime: return "spr_Jefe_CasterSlime";
-        default: return "sprBossBody";
+        case spr::spr_Jefe_Murkmaw:
+            return "spr_Jefe_Murkmaw";
+        case spr::spr_Jefe_SuperSlime:
+            return "spr_Jefe_SuperSlime";
+        case spr::spr_Jefe_YellowSlime:
+            return "spr_Jefe_YellowSlime";
+        case spr::spr_Jefe_BlackSlime:
+            return "spr_Jefe_BlackSlime";
+        case spr::spr_Jefe_GreenSlime:
+            return "spr_Jefe_GreenSlime";
+        case spr::spr_Jefe_RedSlime:
+            return "spr_Jefe_RedSlime";
+        case spr::spr_Jefe_RealBlackSlime:
+            return "spr_Jefe_RealBlackSlime";
+        case spr::spr_Jefe_OrangeSlime:
+            return "spr_Jefe_OrangeSlime";
+        case spr::spr_Jefe_WhiteSlime:
+            return "spr_Jefe_WhiteSlime";
+        case spr::spr_Jefe_AquaSlime:
+            return "spr_Jefe_AquaSlime";
+        case spr::spr_Jefe_ShadowSlime:
+            return "spr_Jefe_ShadowSlime";
+        case spr::sprJefeGreenGigadusa:
+            return "sprJefeGreenGigadusa";
+        case spr::sprJefeGreatPapasa:
+            return "sprJefeGreatPapasa";
+        case spr::sprJefeGigadusa:
+            return "sprJefeGigadusa";
+        case spr::sprJefeCreep:
+            return "sprJefeCreep";
+        case spr::sprJefeMadSlime:
+            return "sprJefeMadSlime";
+        case spr::spr_Jefe_MurkmawFinal:
+            return "spr_Jefe_MurkmawFinal";
+        case spr::spr_Jefe_DarkMurkmaw:
+            return "spr_Jefe_DarkMurkmaw";
+        case spr::spr_Jefe_GhostMurkmaw:
+            return "spr_Jefe_GhostMurkmaw";
+        case spr::sprJefeBombslime:
+            return "sprJefeBombslime";
+        case spr::sprJefeGangslime:
+            return "sprJefeGangslime";
+        case spr::sprJefeRockslime:
+            return "sprJefeRockslime";
+        case spr::sprJefePlanetslime:
+            return "sprJefePlanetslime";
+        case spr::sprJefeBoneslime:
+            return "sprJefeBoneslime";
+        case spr::sprJefeBigsnake:
+            return "sprJefeBigsnake";
+        case spr::spr_Jefe_SnowSlime:
+            return "spr_Jefe_SnowSlime";
+        case spr::spr_Jefe_NotMurkmaw:
+            return "spr_Jefe_NotMurkmaw";
+        case spr::spr_Jefe_CrabSlime:
+            return "spr_Jefe_CrabSlime";
+        case spr::spr_Jefe_SpiderSlime:
+            return "spr_Jefe_SpiderSlime";
+        case spr::spr_Jefe_CasterSlime:
+            return "spr_Jefe_CasterSlime";
+        default:
+            return "sprBossBody";
     }
 }
 
@@ -776,50 +875,89 @@ void add_look_sprite(const char* name, int index, const Look& L, bool pixels) {
 
 Look look_of_portrait(int id) {
     switch (id) {
-        case 0: return look_of_type(obj::obj_Jefe_SuperSlime);
-        case 1: return look_of_type(obj::obj_Jefe_BlackSlime);
-        case 2: return look_of_type(obj::obj_Jefe_PurpleSlime);
-        case 3: return look_of_type(obj::obj_Jefe_OrangeSlime);
-        case 4: return look_of_type(obj::obj_Jefe_GreenSlime);
-        case 5: return look_of_type(obj::obj_Jefe_RedSlime);
-        case 6: return look_of_type(obj::obj_Jefe_RealBlackSlime);
-        case 7: return look_of_type(obj::obj_Jefe_YellowSlime);
-        case 8: return look_of_type(obj::obj_Jefe_WhiteSlime);
-        case 9: return look_of_type(obj::obj_Jefe_AquaSlime);
-        case 10: return look_of_type(obj::obj_Jefe_GlowSlime);
-        case 11: return look_of_type(obj::obj_Jefe_ShadowSlime);
-        case 12: return look_of_type(obj::objJefeGigadusa);
-        case 13: return look_of_type(obj::objJefeGreenGigadusa);
-        case 14: return look_of_type(obj::objJefeMadSlime);
-        case 15: return look_of_type(obj::objJefeGreatPapasa);
-        case 16: return look_of_type(obj::objJefeCreep);
-        case 17: return look_of_type(obj::objJefeLodeslime);
-        case 18: return look_of_type(obj::objJefeGangslime);
-        case 19: return look_of_type(obj::objJefeRockslime);
-        case 20: return look_of_type(obj::obj_Jefe_GhostMurkmaw);
-        case 21: return look_of_type(obj::objJefeBombslime);
-        case 22: return look_of_type(obj::objJefePlanetslime);
-        case 23: return look_of_type(obj::objJefeBulbslime);
-        case 24: return look_of_type(obj::objJefeBoneslime);
-        case 25: return look_of_type(obj::objJefeBigsnake);
-        case 26: return look_of_type(obj::objJefeEaterslime);
-        case 27: return look_of_type(obj::obj_Jefe_SnowSlime);
-        case 28: return look_of_type(obj::obj_Jefe_NotMurkmaw);
-        case 29: return look_of_type(obj::obj_Jefe_CrabSlime);
-        case 30: return look_of_type(obj::obj_Jefe_SpiderSlime);
-        case 31: return look_of_type(obj::obj_Jefe_CasterSlime);
-        case 98: return look_of_type(obj::obj_Jefe_MurkmawFinal);
-        case 99: return look_of_type(obj::obj_Jefe_Murkmaw);
+        case 0:
+            return look_of_type(obj::obj_Jefe_SuperSlime);
+        case 1:
+            return look_of_type(obj::obj_Jefe_BlackSlime);
+        case 2:
+            return look_of_type(obj::obj_Jefe_PurpleSlime);
+        case 3:
+            return look_of_type(obj::obj_Jefe_OrangeSlime);
+        case 4:
+            return look_of_type(obj::obj_Jefe_GreenSlime);
+        case 5:
+            return look_of_type(obj::obj_Jefe_RedSlime);
+        case 6:
+            return look_of_type(obj::obj_Jefe_RealBlackSlime);
+        case 7:
+            return look_of_type(obj::obj_Jefe_YellowSlime);
+        case 8:
+            return look_of_type(obj::obj_Jefe_WhiteSlime);
+        case 9:
+            return look_of_type(obj::obj_Jefe_AquaSlime);
+        case 10:
+            return look_of_type(obj::obj_Jefe_GlowSlime);
+        case 11:
+            return look_of_type(obj::obj_Jefe_ShadowSlime);
+        case 12:
+            return look_of_type(obj::objJefeGigadusa);
+        case 13:
+            return look_of_type(obj::objJefeGreenGigadusa);
+        case 14:
+            return look_of_type(obj::objJefeMadSlime);
+        case 15:
+            return look_of_type(obj::objJefeGreatPapasa);
+        case 16:
+            return look_of_type(obj::objJefeCreep);
+        case 17:
+            return look_of_type(obj::objJefeLodeslime);
+        case 18:
+            return look_of_type(obj::objJefeGangslime);
+        case 19:
+            return look_of_type(obj::objJefeRockslime);
+        case 20:
+            return look_of_type(obj::obj_Jefe_GhostMurkmaw);
+        case 21:
+            return look_of_type(obj::objJefeBombslime);
+        case 22:
+            return look_of_type(obj::objJefePlanetslime);
+        case 23:
+            return look_of_type(obj::objJefeBulbslime);
+        case 24:
+            return look_of_type(obj::objJefeBoneslime);
+        case 25:
+            return look_of_type(obj::objJefeBigsnake);
+        case 26:
+            return look_of_type(obj::objJefeEaterslime);
+        case 27:
+            return look_of_type(obj::obj_Jefe_SnowSlime);
+        case 28:
+            return look_of_type(obj::obj_Jefe_NotMurkmaw);
+        case 29:
+            return look_of_type(obj::obj_Jefe_CrabSlime);
+        case 30:
+            return look_of_type(obj::obj_Jefe_SpiderSlime);
+        case 31:
+            return look_of_type(obj::obj_Jefe_CasterSlime);
+        case 98:
+            return look_of_type(obj::obj_Jefe_MurkmawFinal);
+        case 99:
+            return look_of_type(obj::obj_Jefe_Murkmaw);
         case 100: {
             Look party = look_of_type(obj::obj_Jefe_Murkmaw);
             party.features = (party.features & ~kCrown) | kPartyHat;
             return party;
         }
-        case 101: return look_of_type(obj::obj_Jefe_DarkMurkmaw);
-        case 102: return look_of_type(obj::objJefeSkeletonKing);
-        case 103: return look_of_type(obj::objJefeSkeletonKingCrawl);
-        case 104: return look_of_type(obj::objJefeMasterMimic);
-        default: return look_of_type(-1);
+        case 101:
+            return look_of_type(obj::obj_Jefe_DarkMurkmaw);
+        case 102:
+            return look_of_type(obj::objJefeSkeletonKing);
+        case 103:
+            return look_of_type(obj::objJefeSkeletonKingCrawl);
+        case 104:
+            return look_of_type(obj::objJefeMasterMimic);
+        default:
+            return look_of_type(-1);
     }
 }
 
@@ -827,7 +965,9 @@ constexpr int kPortraitW = 80, kPortraitH = 72;
 
 }  // namespace
 
-BodySize body_size(eng::ObjIndex type) { return size_of(look_of_type(type)); }
+BodySize body_size(eng::ObjIndex type) {
+    return size_of(look_of_type(type));
+}
 
 void add_body(eng::ObjIndex type, int sprite, bool pixels) {
     const Look L = look_of_type(type);
@@ -853,8 +993,8 @@ void add_portrait(int boss_id, int sprite, bool pixels) {
     // The body fills most of the frame, standing on a lit disc in the boss's second colour.
     const double k = std::min((kPortraitW - 8.0) / s.w, (kPortraitH - 6.0) / s.h);
     const std::string name = "sprBossPortrait_" + std::to_string(boss_id);
-    add_painted(name.c_str(), sprite, kBodyFrames, kPortraitW, kPortraitH, kPortraitW / 2, kPortraitH / 2, 0, 0,
-                kPortraitW - 1, kPortraitH - 1, 0.2, pixels, [&](Painter& p, int f) {
+    add_painted(name.c_str(), sprite, kBodyFrames, kPortraitW, kPortraitH, kPortraitW / 2, kPortraitH / 2, 0,
+                0, kPortraitW - 1, kPortraitH - 1, 0.2, pixels, [&](Painter& p, int f) {
                     p.glow(kPortraitW / 2.0, kPortraitH * 0.55, kPortraitW * 0.48, L.accent, 1, 0.7);
                     p.ellipse(kPortraitW / 2.0, kPortraitH - 6.0, kPortraitW * 0.36, 4, R::Black, false, 1);
                     const double base = kPortraitH - 6.0;
@@ -869,41 +1009,46 @@ void add_portrait(int boss_id, int sprite, bool pixels) {
 
 void add_effects(bool pixels) {
     // The appearance: a ring of light that opens and fades.
-    add_painted("sprBossAppear", spr::sprBossAppear, 8, 48, 48, 24, 24, 0, 0, 47, 47, 0.4, pixels,
-                [](Painter& p, int f) {
-                    const double r = 6 + f * 2.6;
-                    const double strength = 1 - f / 9.0;
-                    for (int i = 0; i < 72; ++i) {
-                        double a = i * 2 * kPi / 72;
-                        p.glow(24 + std::cos(a) * r, 24 + std::sin(a) * r * 0.75, 2.5, R::White, 2, strength);
-                    }
-                    if (f < 3) p.glow(24, 24, 10 - f * 3, R::Gold, 2, 1);
-                },
-                false);
+    add_painted(
+        "sprBossAppear", spr::sprBossAppear, 8, 48, 48, 24, 24, 0, 0, 47, 47, 0.4, pixels,
+        [](Painter& p, int f) {
+            const double r = 6 + f * 2.6;
+            const double strength = 1 - f / 9.0;
+            for (int i = 0; i < 72; ++i) {
+                double a = i * 2 * kPi / 72;
+                p.glow(24 + std::cos(a) * r, 24 + std::sin(a) * r * 0.75, 2.5, R::White, 2, strength);
+            }
+            if (f < 3) p.glow(24, 24, 10 - f * 3, R::Gold, 2, 1);
+        },
+        false);
     // The kill: a large white burst with rays.
-    add_painted("sprBossKill", spr::sprBossKill, 8, 64, 64, 32, 32, 0, 0, 63, 63, 0.35, pixels,
-                [](Painter& p, int f) {
-                    const double r = 8 + f * 3.5, strength = 1 - f / 8.5;
-                    p.glow(32, 32, r, R::White, 2, strength);
-                    for (int i = 0; i < 8; ++i) {
-                        double a = i * kPi / 4 + 0.2;
-                        for (double d = r * 0.4; d < r * 1.3; d += 1)
-                            p.glow(32 + std::cos(a) * d, 32 + std::sin(a) * d, 1.5, R::Yellow, 2, strength);
-                    }
-                },
-                false);
+    add_painted(
+        "sprBossKill", spr::sprBossKill, 8, 64, 64, 32, 32, 0, 0, 63, 63, 0.35, pixels,
+        [](Painter& p, int f) {
+            const double r = 8 + f * 3.5, strength = 1 - f / 8.5;
+            p.glow(32, 32, r, R::White, 2, strength);
+            for (int i = 0; i < 8; ++i) {
+                double a = i * kPi / 4 + 0.2;
+                for (double d = r * 0.4; d < r * 1.3; d += 1)
+                    p.glow(32 + std::cos(a) * d, 32 + std::sin(a) * d, 1.5, R::Yellow, 2, strength);
+            }
+        },
+        false);
     // Gore chunks of a boss: lumps with a lighter streak, one shape per frame.
-    add_painted("sprBossGore", spr::sprBossGore, 4, 12, 12, 6, 6, 3, 3, 8, 8, 0, pixels, [](Painter& p, int f) {
-        const double rx = 3 + (f % 2), ry = 2.5 + (f / 2) * 0.8;
-        p.ellipse(6, 6, rx, ry, R::Red);
-        p.ellipse(5 + f * 0.5, 5, rx * 0.5, ry * 0.4, R::Pink, false, 2);
-        if (f == 3) p.ellipse(8, 7, 1.5, 1.5, R::Bone, false, 3);
-    });
+    add_painted("sprBossGore", spr::sprBossGore, 4, 12, 12, 6, 6, 3, 3, 8, 8, 0, pixels,
+                [](Painter& p, int f) {
+                    const double rx = 3 + (f % 2), ry = 2.5 + (f / 2) * 0.8;
+                    p.ellipse(6, 6, rx, ry, R::Red);
+                    p.ellipse(5 + f * 0.5, 5, rx * 0.5, ry * 0.4, R::Pink, false, 2);
+                    if (f == 3) p.ellipse(8, 7, 1.5, 1.5, R::Bone, false, 3);
+                });
     // The death splashes, one per colour: a wide splat that spreads and thins.
-    const R ramps[spr::kBossSplashCount] = {R::Grey, R::Yellow, R::Green, R::Blue, R::Red, R::Purple, R::Dark, R::White, R::Teal};
-    const char* names[spr::kBossSplashCount] = {"sprBossSplashGray",  "sprBossSplashYellow", "sprBossSplashGreen",
-                                           "sprBossSplashBlue",  "sprBossSplashRed",    "sprBossSplashPurple",
-                                           "sprBossSplashBlack", "sprBossSplashWhite",  "sprBossSplashAqua"};
+    const R ramps[spr::kBossSplashCount] = {R::Grey,   R::Yellow, R::Green, R::Blue, R::Red,
+                                            R::Purple, R::Dark,   R::White, R::Teal};
+    const char* names[spr::kBossSplashCount] = {
+        "sprBossSplashGray",  "sprBossSplashYellow", "sprBossSplashGreen",
+        "sprBossSplashBlue",  "sprBossSplashRed",    "sprBossSplashPurple",
+        "sprBossSplashBlack", "sprBossSplashWhite",  "sprBossSplashAqua"};
     for (int c = 0; c < spr::kBossSplashCount; ++c) {
         const R ramp = ramps[c];
         add_painted(names[c], spr::sprBossSplash + c, 6, 64, 48, 32, 30, 0, 0, 63, 47, 0.6, pixels,

@@ -64,7 +64,9 @@ double arcade_round() {
     return d ? d->Ronda : 0;
 }
 
-bool in_arcade() { return eng::world().room() == rm::room_Arcade; }
+bool in_arcade() {
+    return eng::world().room() == rm::room_Arcade;
+}
 
 double scaled_hp(double base) {
     const Globals& g = global;
@@ -87,8 +89,12 @@ double contact_damage() {
 
 }  // namespace
 
-const BossRow* boss_rows_begin() { return std::begin(kRows); }
-const BossRow* boss_rows_end() { return std::end(kRows); }
+const BossRow* boss_rows_begin() {
+    return std::begin(kRows);
+}
+const BossRow* boss_rows_end() {
+    return std::end(kRows);
+}
 
 const BossRow* boss_row(double id) {
     for (const BossRow& r : kRows)
@@ -106,15 +112,24 @@ double boss_difficulty_ratio(const std::string& difficulty) {
 ItemAnswer get_boss(double id, int field) {
     const BossRow* row = boss_row(id);
     switch (field) {
-        case BOSS_OBJECT: return row ? double(row->object) : -1.0;
-        case BOSS_SPRITE: return row ? ItemAnswer(double(boss_portrait_sprite(id))) : ItemAnswer();
-        case BOSS_NAME: return row ? ItemAnswer(std::string(row->name)) : ItemAnswer();
-        case BOSS_DEATH_SOUND: return double(kBossDeathSound);
-        case BOSS_HP: return scaled_hp(row ? row->hp : 1);
-        case BOSS_PET: return row ? double(row->pet) : -1.0;
-        case BOSS_DAMAGE: return contact_damage();
-        case BOSS_RUSH_ELIGIBLE: return row && row->rush ? 1.0 : 0.0;
-        default: return ItemAnswer();
+        case BOSS_OBJECT:
+            return row ? double(row->object) : -1.0;
+        case BOSS_SPRITE:
+            return row ? ItemAnswer(double(boss_portrait_sprite(id))) : ItemAnswer();
+        case BOSS_NAME:
+            return row ? ItemAnswer(std::string(row->name)) : ItemAnswer();
+        case BOSS_DEATH_SOUND:
+            return double(kBossDeathSound);
+        case BOSS_HP:
+            return scaled_hp(row ? row->hp : 1);
+        case BOSS_PET:
+            return row ? double(row->pet) : -1.0;
+        case BOSS_DAMAGE:
+            return contact_damage();
+        case BOSS_RUSH_ELIGIBLE:
+            return row && row->rush ? 1.0 : 0.0;
+        default:
+            return ItemAnswer();
     }
 }
 

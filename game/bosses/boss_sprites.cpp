@@ -59,7 +59,9 @@ constexpr BodyEntry kBodies[] = {
 
 }  // namespace
 
-int boss_splash_sprite(BossSplash s) { return spr::sprBossSplash + int(s); }
+int boss_splash_sprite(BossSplash s) {
+    return spr::sprBossSplash + int(s);
+}
 
 int boss_portrait_sprite(double id) {
     const BossRow* row = boss_row(id);
@@ -84,7 +86,11 @@ void register_all(bool pixels) {
 
 }  // namespace
 
-void register_boss_sprites() { register_all(true); }
-void register_boss_sprite_geometry() { register_all(false); }
+void register_boss_sprites() {
+    register_all(true);
+}
+void register_boss_sprite_geometry() {
+    register_all(false);
+}
 
 }  // namespace game

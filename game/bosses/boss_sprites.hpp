@@ -39,11 +39,11 @@ constexpr int spr_Jefe_CrabSlime = 4557;
 constexpr int spr_Jefe_SpiderSlime = 4558;
 constexpr int spr_Jefe_CasterSlime = 4559;
 // effects of every boss
-constexpr int sprBossAppear = 4560;     // a ring of light opening
-constexpr int sprBossKill = 4561;       // a large white burst
-constexpr int sprBossGore = 4562;       // a boss-sized gore chunk (one shape per frame)
-constexpr int sprBossSplash = 4563;     // the death splash of the slimes, one colour per sprite from here
-constexpr int kBossSplashCount = 9;     // 4563 .. 4571
+constexpr int sprBossAppear = 4560;  // a ring of light opening
+constexpr int sprBossKill = 4561;    // a large white burst
+constexpr int sprBossGore = 4562;    // a boss-sized gore chunk (one shape per frame)
+constexpr int sprBossSplash = 4563;  // the death splash of the slimes, one colour per sprite from here
+constexpr int kBossSplashCount = 9;  // 4563 .. 4571
 // portraits: sprBossPortrait + boss id for ids 0 to 31, sprBossPortraitKings + (id - 98) for 98 to 104
 constexpr int sprBossPortrait = 4580;
 constexpr int sprBossPortraitKings = 4620;

@@ -13,7 +13,9 @@ namespace game {
 namespace {
 
 using S = BossSplash;
-constexpr int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr int rgb(int r, int g, int b) {
+    return r | (g << 8) | (b << 16);
+}
 
 // The family (the first sixteen rows) and the boss types that fight as chargers until their own behaviour
 // is in the game.
@@ -83,7 +85,9 @@ void ChargerBoss::create() {
     Summon_Time = -1;
 }
 
-void ChargerBoss::step() { skeleton_death_test(); }
+void ChargerBoss::step() {
+    skeleton_death_test();
+}
 
 void ChargerBoss::endStep() {
     objEntity::endStep();
@@ -116,8 +120,8 @@ void ChargerBoss::charge_behaviour() {
             charge_timer = 60 * eng::random_range(4, 6);
             set_speed(*this, charge_speed, eng::point_direction(x, y, p->x, p->y));
             charging = kDash;
-            eng::audio_play_sound(eng::choose({snd::sndBossGrunt01, snd::sndBossGrunt02, snd::sndBossGrunt03}), 0,
-                                  false);
+            eng::audio_play_sound(
+                eng::choose({snd::sndBossGrunt01, snd::sndBossGrunt02, snd::sndBossGrunt03}), 0, false);
         }
     } else {
         image_speed = 0.2;
@@ -125,7 +129,9 @@ void ChargerBoss::charge_behaviour() {
     charge_timer -= 1;
 }
 
-void ChargerBoss::alarmEvent(int n) { skeleton_alarm(n); }
+void ChargerBoss::alarmEvent(int n) {
+    skeleton_alarm(n);
+}
 
 void ChargerBoss::destroy() {
     parent_Jefe::destroy();

@@ -20,10 +20,10 @@ namespace game {
 // What a member of the family changes of the template.
 struct ChargerTraits {
     eng::ObjIndex type;
-    int blood;          // engine colour
-    double dash;        // charge_speed; 0 for the walkers (Charger 0)
-    int shadow_frame;   // 1, or 2 for the larger types
-    double shadow_drop; // pixels the shadow is drawn lower
+    int blood;           // engine colour
+    double dash;         // charge_speed; 0 for the walkers (Charger 0)
+    int shadow_frame;    // 1, or 2 for the larger types
+    double shadow_drop;  // pixels the shadow is drawn lower
     BossSplash splash;
 };
 // The traits of a type, or the Gray Slime's for a type that has none.
@@ -31,8 +31,8 @@ const ChargerTraits& charger_traits(eng::ObjIndex type);
 
 class ChargerBoss : public parent_Jefe {
 public:
-    static constexpr double kWindUp = 60;   // frames of winding up before a dash
-    static constexpr double kDash = 60;     // frames a dash lasts at most
+    static constexpr double kWindUp = 60;  // frames of winding up before a dash
+    static constexpr double kDash = 60;    // frames a dash lasts at most
 
     void create() override;
     void step() override;
@@ -44,7 +44,7 @@ public:
     double charge_timer = 0;  // walking and winding-up frames left before the next dash
     double charging = 0;      // frames left of the current dash
     double charge_speed = 5;
-    double Charger = 1;       // 0: only walks
+    double Charger = 1;  // 0: only walks
 
     // The charger behaviour of one end step, after the movement base.
     void charge_behaviour();

@@ -1,4 +1,5 @@
-// The Mad Slime (boss 14) fights as a charger, with its own catalogue numbers and look, until its own behaviour is in the game.
+// The Mad Slime (boss 14) fights as a charger, with its own catalogue numbers and look, until its own
+// behaviour is in the game.
 #pragma once
 #include "bosses/charger.hpp"
 #include "objects.hpp"

@@ -12,7 +12,9 @@ namespace game {
 
 namespace {
 
-double lattice(double v) { return std::round(v / 24) * 24; }
+double lattice(double v) {
+    return std::round(v / 24) * 24;
+}
 
 }  // namespace
 

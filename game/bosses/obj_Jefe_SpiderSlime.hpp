@@ -1,4 +1,5 @@
-// The Spider Slime (boss 30) fights as a charger, with its own catalogue numbers and look, until its own behaviour is in the game.
+// The Spider Slime (boss 30) fights as a charger, with its own catalogue numbers and look, until its own
+// behaviour is in the game.
 #pragma once
 #include "bosses/charger.hpp"
 #include "objects.hpp"

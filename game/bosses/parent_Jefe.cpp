@@ -89,7 +89,9 @@ void parent_Jefe::boss_death() {
 void parent_Jefe::skeleton_create(int blood) {
     image_speed = 0.2;
     control_Dungeon* d = dungeon();
-    if (!d) eng::log("{}: no floor controller to take the boss id from", eng::world().registry().get(object_index)->name);
+    if (!d)
+        eng::log("{}: no floor controller to take the boss id from",
+                 eng::world().registry().get(object_index)->name);
     ID = d ? d->Dungeon_Boss : -1;
     Sonido_Muerte = get_boss(ID, BOSS_DEATH_SOUND).num();
     Fuerza = get_boss(ID, BOSS_DAMAGE).num();
@@ -160,8 +162,8 @@ void parent_Jefe::skeleton_destroy(int splash_sprite) {
 
 void parent_Jefe::draw() {
     const double size = miniboss * 0.5;
-    eng::draw_sprite_ext(spr::spr_Sombras, shadow_frame(), x, y + shadow_drop(), xscale * size, yscale * size, 0,
-                         eng::c_black, 0.3);
+    eng::draw_sprite_ext(spr::spr_Sombras, shadow_frame(), x, y + shadow_drop(), xscale * size, yscale * size,
+                         0, eng::c_black, 0.3);
     const double sx = xscale * image_xscale * size, sy = yscale * image_yscale * size;
     eng::draw_sprite_ext(sprite_index, image_index, x, y, sx, sy, image_angle, image_blend, image_alpha);
     if (alarm[ENEMY_ALARM_HURT_FLASH] > 0)

@@ -22,9 +22,9 @@ class parent_Jefe : public parent_Enemigo {
 public:
     TOWER_OBJECT(parent_Jefe)
     static constexpr double kSpawnFreeze = 60;
-    static constexpr double kFullSize = 2;      // `miniboss` of a full boss (drawn at miniboss x 0.5)
+    static constexpr double kFullSize = 2;  // `miniboss` of a full boss (drawn at miniboss x 0.5)
     static constexpr double kMinibossSize = 1.5;
-    static constexpr int kHurtFog = 6579455;    // rgb(255, 100, 100)
+    static constexpr int kHurtFog = 6579455;  // rgb(255, 100, 100)
 
     void create() override;
     void beginStep() override;

@@ -2,7 +2,6 @@
 
 #include "assets.hpp"
 #include "bosses/boss_sprites.hpp"
-#include "bosses/parent_Jefe.hpp"
 #include "bosses/objJefeBigsnake.hpp"
 #include "bosses/objJefeBombslime.hpp"
 #include "bosses/objJefeBoneslime.hpp"
@@ -41,6 +40,7 @@
 #include "bosses/obj_Jefe_SuperSlime.hpp"
 #include "bosses/obj_Jefe_WhiteSlime.hpp"
 #include "bosses/obj_Jefe_YellowSlime.hpp"
+#include "bosses/parent_Jefe.hpp"
 #include "engine/audio/audio.hpp"
 #include "objects.hpp"
 
@@ -104,7 +104,8 @@ void install_bosses() {
         {snd::sndBossSlime01, "sndBossSlime01", SfxKind::Bubble},
     };
     for (const Sfx& s : kSfx)
-        if (!eng::audio::sound_exists(s.index)) eng::audio::add_sfx(s.name, s.index, s.kind, uint32_t(s.index));
+        if (!eng::audio::sound_exists(s.index))
+            eng::audio::add_sfx(s.name, s.index, s.kind, uint32_t(s.index));
 }
 
 }  // namespace game

@@ -4,14 +4,14 @@
 #include "core/pools.hpp"
 #include "core/save_file.hpp"
 #include "core/standins.hpp"
-#include "frontend/pet_catalogue.hpp"
-#include "frontend/progression.hpp"
 #include "core/steam.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/gfx.hpp"
 #include "engine/services/system_info.hpp"
+#include "frontend/pet_catalogue.hpp"
+#include "frontend/progression.hpp"
 #include "items/item_catalogue.hpp"
 #include "rooms/layouts_index.hpp"
 
@@ -19,11 +19,25 @@ namespace game {
 
 const std::vector<std::string>& builtin_player_names() {
     static const std::vector<std::string> names = {
-        "ACE98", "ACELI", "BELFEN", "BLADE51", "BLADE85", "BYTE45", "BYTEJAX", "DRAGON4", "DRAGON48", "DRAGON55", "DRAPIX99", "DRATE7", "DRAVAO", "DUSGRIMX", "DUSNO99", "EMBER22", "EMBERKO", "EMBERSHA", "FROSTVEX", "GHOSTIRO", "GHOSTRO", "GLITCGO", "GLITCHEX", "GRIMDRAX", "HEXKYR42", "JAXMAX", "JINIROO", "JINMI", "KAKA42", "KING88", "KNIGHGRIM", "KNIGHT35", "KNIGHZED", "KOJINO", "KOPIX42", "KOZU99", "KYRLUX42", "LIREX99", "LIRO99", "MAXJIN99", "MIHEX7", "MIIRO99", "MIJAXX", "MITE", "MORTEO", "NINJA84", "NOTOR42", "NOVAKO", "NOVAVEX", "ORBIT11", "ORBITVEX", "ORBITZU", "PIXEL16", "PIXEL60", "PIXEL74", "PIXEL8", "PIXELRO", "QUEENJIN", "RAVEN46", "RAVENMAX", "ROGUE30", "ROGUE47", "ROGUE64", "ROGUE74", "ROGUEMOR", "ROGUENEO", "ROPIX42", "ROZED99", "SHADODUS", "SHADOW25", "SLIME73", "SLIMEGO", "STAR1", "STARLUX", "STARTOR", "STARVEX", "STORM71", "STORM86", "STORMBEL", "TEVEXZ", "TIGER47", "TIGER64", "TOWER90", "TOWERTE", "VAMIX", "VIPER9", "VIPERRO", "WIZARD51", "WIZARD56", "WIZARLUX", "WIZARMI", "WIZARREX", "WOLF44", "WOLF76", "WOLFJIN", "ZEDHEXO", "ZERO37", "ZUDRA99", "ZUJAXO", "ZUMAX7"};
+        "ACE98",    "ACELI",    "BELFEN",   "BLADE51",  "BLADE85",  "BYTE45",   "BYTEJAX",   "DRAGON4",
+        "DRAGON48", "DRAGON55", "DRAPIX99", "DRATE7",   "DRAVAO",   "DUSGRIMX", "DUSNO99",   "EMBER22",
+        "EMBERKO",  "EMBERSHA", "FROSTVEX", "GHOSTIRO", "GHOSTRO",  "GLITCGO",  "GLITCHEX",  "GRIMDRAX",
+        "HEXKYR42", "JAXMAX",   "JINIROO",  "JINMI",    "KAKA42",   "KING88",   "KNIGHGRIM", "KNIGHT35",
+        "KNIGHZED", "KOJINO",   "KOPIX42",  "KOZU99",   "KYRLUX42", "LIREX99",  "LIRO99",    "MAXJIN99",
+        "MIHEX7",   "MIIRO99",  "MIJAXX",   "MITE",     "MORTEO",   "NINJA84",  "NOTOR42",   "NOVAKO",
+        "NOVAVEX",  "ORBIT11",  "ORBITVEX", "ORBITZU",  "PIXEL16",  "PIXEL60",  "PIXEL74",   "PIXEL8",
+        "PIXELRO",  "QUEENJIN", "RAVEN46",  "RAVENMAX", "ROGUE30",  "ROGUE47",  "ROGUE64",   "ROGUE74",
+        "ROGUEMOR", "ROGUENEO", "ROPIX42",  "ROZED99",  "SHADODUS", "SHADOW25", "SLIME73",   "SLIMEGO",
+        "STAR1",    "STARLUX",  "STARTOR",  "STARVEX",  "STORM71",  "STORM86",  "STORMBEL",  "TEVEXZ",
+        "TIGER47",  "TIGER64",  "TOWER90",  "TOWERTE",  "VAMIX",    "VIPER9",   "VIPERRO",   "WIZARD51",
+        "WIZARD56", "WIZARLUX", "WIZARMI",  "WIZARREX", "WOLF44",   "WOLF76",   "WOLFJIN",   "ZEDHEXO",
+        "ZERO37",   "ZUDRA99",  "ZUJAXO",   "ZUMAX7"};
     return names;
 }
 
-double new_map_seed() { return eng::random_fresh(1000000000); }
+double new_map_seed() {
+    return eng::random_fresh(1000000000);
+}
 
 SoundGains sound_gains(double state) {
     if (eng::eq(state, 1)) return {1, 1, 0};

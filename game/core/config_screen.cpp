@@ -4,10 +4,10 @@
 #include "core/globals.hpp"
 #include "core/pools.hpp"
 #include "core/standins.hpp"
-#include "frontend/pet_catalogue.hpp"
 #include "engine/core/api.hpp"
 #include "engine/services/clipboard.hpp"
 #include "engine/services/message.hpp"
+#include "frontend/pet_catalogue.hpp"
 #include "items/item_catalogue.hpp"
 #include "items/item_flags.hpp"
 
@@ -15,8 +15,8 @@ namespace game {
 
 std::string config_pool_text() {
     Globals& g = global;
-    for (ItemPool p : {ItemPool::All, ItemPool::Treasure, ItemPool::Bosses, ItemPool::Arcade, ItemPool::Passive,
-                       ItemPool::Shop})
+    for (ItemPool p : {ItemPool::All, ItemPool::Treasure, ItemPool::Bosses, ItemPool::Arcade,
+                       ItemPool::Passive, ItemPool::Shop})
         run_item_pool(p) = ",";
     std::string bosses_all, bosses_rush;
     g.Numero_De_Items = -1;
@@ -38,7 +38,9 @@ std::string config_pool_text() {
         if (eng::eq(get_boss(id, BOSS_RUSH_ELIGIBLE).num(), 1)) bosses_rush += "," + eng::string_int(id);
     }
 
-    auto text = [](const char* name, const std::string& v) { return std::string("global.") + name + " = \"" + v + "\";"; };
+    auto text = [](const char* name, const std::string& v) {
+        return std::string("global.") + name + " = \"" + v + "\";";
+    };
     auto list = [](const char* name, const std::string& v) {
         return std::string("global.") + name + " = {" + (v.empty() ? v : v.substr(1)) + "};";
     };
@@ -59,7 +61,8 @@ std::string config_pool_text() {
 void config_room_create() {
     eng::clipboard_set_text(config_pool_text());
     eng::show_message(
-        "Config copied to your clipboard, change every hashtag into a line break (\\n on notepad++) and then paste "
+        "Config copied to your clipboard, change every hashtag into a line break (\\n on notepad++) and then "
+        "paste "
         "it on the script \"game_init\".");
     eng::game_end();
 }

@@ -9,9 +9,10 @@
 namespace game {
 
 bool is_front_end_room(int room) {
-    for (int r : {rm::room_Title, rm::room_Modos_Juego, rm::room_Opciones, rm::room_Saving, rm::room_GamepadMapping,
-                  rm::room_Character_Select, rm::room_Challenge_Select, rm::room_Biblioteca, rm::room_Endless_Mode,
-                  rm::room_Pets, rm::room_DailyRun_Mode, rm::room_Ranking, rm::room_GameOver})
+    for (int r :
+         {rm::room_Title, rm::room_Modos_Juego, rm::room_Opciones, rm::room_Saving, rm::room_GamepadMapping,
+          rm::room_Character_Select, rm::room_Challenge_Select, rm::room_Biblioteca, rm::room_Endless_Mode,
+          rm::room_Pets, rm::room_DailyRun_Mode, rm::room_Ranking, rm::room_GameOver})
         if (r == room) return true;
     return false;
 }
@@ -56,7 +57,8 @@ void control::draw() {
         // (the boss introduction's view is wider than the 320 x 180 picture).
         eng::gpu_set_blendmode(eng::bm_normal);
         const eng::View& v = eng::view();
-        eng::draw_sprite_ext(spr::spr_Fake_Lighting_Smaller, 0, v.x, v.y, v.w / 320.0, v.h / 180.0, 0, kTint, 1);
+        eng::draw_sprite_ext(spr::spr_Fake_Lighting_Smaller, 0, v.x, v.y, v.w / 320.0, v.h / 180.0, 0, kTint,
+                             1);
     }
     eng::gpu_set_blendmode(eng::bm_normal);
 }

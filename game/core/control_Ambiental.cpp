@@ -33,8 +33,8 @@ void control_Ambiental::create() {
     eng::part_type_blend(mote, true);
     eng::part_type_life(mote, 100, 300);
     emitter = eng::part_emitter_create(ps);
-    eng::part_emitter_region(ps, emitter, 0, eng::room_width(), 0, eng::room_height(), eng::ps_shape_rectangle,
-                             eng::ps_distr_gaussian);
+    eng::part_emitter_region(ps, emitter, 0, eng::room_width(), 0, eng::room_height(),
+                             eng::ps_shape_rectangle, eng::ps_distr_gaussian);
     alarm[2] = 10 + eng::random(20);
     // The room's own seed, as the room was built with it.
     eng::random_set_seed(global.UNIQUE_MAP_SEED + services_link::current_cell_seed());
@@ -58,8 +58,12 @@ void control_Ambiental::free_resources() {
     ps = mote = emitter = surf = -1;
 }
 
-void control_Ambiental::roomEnd() { free_resources(); }
-void control_Ambiental::cleanUp() { free_resources(); }
+void control_Ambiental::roomEnd() {
+    free_resources();
+}
+void control_Ambiental::cleanUp() {
+    free_resources();
+}
 
 void control_Ambiental::draw() {
     const Globals& g = global;
@@ -85,7 +89,8 @@ void control_Ambiental::draw() {
         const double a = 0.5 + 0.5 * eng::dcos(3.12 * dir);
         const double b = 0.125 - 0.125 * eng::dsin(1.73 * dir);
         const double c = 0.75 - 0.25 * eng::dsin(1.73 * dir);
-        const int top = eng::merge_colour(0, eng::merge_colour(eng::merge_colour(Bcolor1, kPurple, a), kMagenta, b), c);
+        const int top =
+            eng::merge_colour(0, eng::merge_colour(eng::merge_colour(Bcolor1, kPurple, a), kMagenta, b), c);
         const int bottom = eng::merge_colour(0xFFFFFF, kGrey, eng::eq(g.Mapa_Tipo, 11) ? 0.3 : 0.6);
         const double alpha = eng::draw_get_alpha();
         eng::draw_set_alpha(0.4);
@@ -120,6 +125,8 @@ void control_Ambiental::draw() {
     eng::draw_set_alpha(alpha);
 }
 
-void control_Ambiental::fields(eng::Archive& a) { a("Alpha", Alpha)("Alpha2", Alpha2)("dir", dir)("Bcolor1", Bcolor1); }
+void control_Ambiental::fields(eng::Archive& a) {
+    a("Alpha", Alpha)("Alpha2", Alpha2)("dir", dir)("Bcolor1", Bcolor1);
+}
 
 }  // namespace game

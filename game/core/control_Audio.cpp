@@ -16,23 +16,51 @@ namespace {
 // Cell codes the director tells apart.
 constexpr double kCellStart = 2, kCellBoss = 3;
 
-constexpr int kJingles[] = {snd::snd_New_Floor_Start, snd::snd_Odd_Mushroom,   snd::sndBossKey,
+constexpr int kJingles[] = {snd::snd_New_Floor_Start,  snd::snd_Odd_Mushroom,  snd::sndBossKey,
                             snd::sndCharacterUnlocked, snd::snd_Room_Treasure, snd::snd_Room_Shop,
                             snd::snd_Room_HealthShop,  snd::snd_Get_Item_Big};
 
 constexpr int kRunRooms[] = {
-    rm::room_RunStart,     rm::room_Tesoro,         rm::room_Tesoro_Mimic,     rm::room_Ultimo_Yo,
-    rm::room_Inicial,      rm::room_Normal,         rm::room_Bigger,           rm::room_Challenge,
-    rm::room_Jefe,         rm::room_Tienda,         rm::room_HealthShop,       rm::room_GodShop,
-    rm::room_Sacrificio,   rm::room_Mimic,          rm::room_Special_23,       rm::room_Bosskey,
-    rm::room_Special_16,   rm::room_Special_31,     rm::room_Heal,             rm::room_Rush,
-    rm::room_Special_14,   rm::room_Jefe_Amarillo,  rm::room_Eleccion,         rm::room_Tip,
-    rm::room_SacrificioExperience, rm::room_Jefe_Murkmaw, rm::room_Special_25, rm::room_Special_26,
-    rm::room_Jefe_BasementParty,   rm::room_Special_10,   rm::room_Transicion_Jefe, rm::room_Jefe_SkeletonKing,
-    rm::room_Arcade,       rm::room_BossRush,       rm::room_Jefe_Mimic,
+    rm::room_RunStart,
+    rm::room_Tesoro,
+    rm::room_Tesoro_Mimic,
+    rm::room_Ultimo_Yo,
+    rm::room_Inicial,
+    rm::room_Normal,
+    rm::room_Bigger,
+    rm::room_Challenge,
+    rm::room_Jefe,
+    rm::room_Tienda,
+    rm::room_HealthShop,
+    rm::room_GodShop,
+    rm::room_Sacrificio,
+    rm::room_Mimic,
+    rm::room_Special_23,
+    rm::room_Bosskey,
+    rm::room_Special_16,
+    rm::room_Special_31,
+    rm::room_Heal,
+    rm::room_Rush,
+    rm::room_Special_14,
+    rm::room_Jefe_Amarillo,
+    rm::room_Eleccion,
+    rm::room_Tip,
+    rm::room_SacrificioExperience,
+    rm::room_Jefe_Murkmaw,
+    rm::room_Special_25,
+    rm::room_Special_26,
+    rm::room_Jefe_BasementParty,
+    rm::room_Special_10,
+    rm::room_Transicion_Jefe,
+    rm::room_Jefe_SkeletonKing,
+    rm::room_Arcade,
+    rm::room_BossRush,
+    rm::room_Jefe_Mimic,
 };
 
-bool playing(int snd) { return eng::audio_is_playing(snd); }
+bool playing(int snd) {
+    return eng::audio_is_playing(snd);
+}
 
 // Starting a track: looping at priority 1, unless it already plays.
 void start_track(int snd) {
@@ -43,7 +71,9 @@ void stop_if_playing(int snd) {
     if (playing(snd)) eng::audio_stop_sound(snd);
 }
 
-bool any_enemy() { return eng::instance_exists(obj::parent_Enemigo); }
+bool any_enemy() {
+    return eng::instance_exists(obj::parent_Enemigo);
+}
 
 }  // namespace
 
@@ -89,7 +119,8 @@ void control_Audio::step() {
 
     if (ramps) {
         const double to = playing(snd::snd_Odd_Mushroom) ? 0.1 : 1;
-        for (int snd : {music.boss_track, bgm::BGM_Murkmaw_Battle, bgm::BGM_BasementPartyBoss, bgm::BGM_PortalBoss})
+        for (int snd :
+             {music.boss_track, bgm::BGM_Murkmaw_Battle, bgm::BGM_BasementPartyBoss, bgm::BGM_PortalBoss})
             if (playing(snd)) eng::audio_sound_gain(snd, to, 250);
     }
 

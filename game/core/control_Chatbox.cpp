@@ -18,9 +18,13 @@ namespace {
 
 constexpr char32_t kCallBosses = U'~', kFloorAgain = U'\u00C4', kFloorAvarice = U'\u00A6';
 
-bool is_command(char32_t c) { return c == kCallBosses || c == kFloorAgain || c == kFloorAvarice; }
+bool is_command(char32_t c) {
+    return c == kCallBosses || c == kFloorAgain || c == kFloorAvarice;
+}
 
-std::vector<char32_t> chars(std::string_view s) { return eng::utf8_decode(s); }
+std::vector<char32_t> chars(std::string_view s) {
+    return eng::utf8_decode(s);
+}
 
 int chat_font() {
     int f = eng::fonts().find("fontChat2");
@@ -144,9 +148,9 @@ void control_Chatbox::draw() {
 }
 
 void control_Chatbox::fields(eng::Archive& a) {
-    a("text_to", text_to)("text", text)("pos", pos)("started", started)("text_speed", text_speed)("width", width)(
-        "height", height)("xx", xx)("yy", yy)("width_to", width_to)("height_to", height_to)("width_max", width_max)(
-        "margin", margin)("border_width", border_width)("expand_speed", expand_speed);
+    a("text_to", text_to)("text", text)("pos", pos)("started", started)("text_speed", text_speed)(
+        "width", width)("height", height)("xx", xx)("yy", yy)("width_to", width_to)("height_to", height_to)(
+        "width_max", width_max)("margin", margin)("border_width", border_width)("expand_speed", expand_speed);
 }
 
 control_Chatbox* create_textbox(double x, double y, const std::string& text) {

@@ -23,9 +23,13 @@ namespace {
 constexpr int kKeyM = 77, kKeyLeftCtrl = 162, kKeyC = 67, kKeyE = 69, kKeyN = 78, kKeyQ = 81, kKeyR = 82,
               kKeyB = 66, kKeyT = 84, kKeyI = 73, kKeyL = 76, kKeyG = 71;
 
-bool pressed(int key) { return eng::keyboard_check_pressed(key); }
+bool pressed(int key) {
+    return eng::keyboard_check_pressed(key);
+}
 
-bool whole(double v) { return eng::eq(v, std::round(v)); }
+bool whole(double v) {
+    return eng::eq(v, std::round(v));
+}
 
 }  // namespace
 
@@ -34,19 +38,24 @@ std::optional<double> developer_prompt(const std::string& caption, bool (*known)
     if (!answer) return std::nullopt;
     double id = std::round(*answer);
     if (!whole(*answer) || !known(id)) {
-        eng::log("developer prompt \"{}\": {} names nothing; the key does nothing", caption, eng::string(*answer));
+        eng::log("developer prompt \"{}\": {} names nothing; the key does nothing", caption,
+                 eng::string(*answer));
         return std::nullopt;
     }
     return id;
 }
 
-bool known_floor_type(double id) { return whole(id) && id >= 1 && id <= 16; }
+bool known_floor_type(double id) {
+    return whole(id) && id >= 1 && id <= 16;
+}
 
 bool known_item(double id) {
     return whole(id) && ((id >= 0 && id < count_items()) || (id >= 500 && id <= 505));
 }
 
-bool known_layout(double id) { return whole(id) && id >= 0 && layout_library().find(id) != nullptr; }
+bool known_layout(double id) {
+    return whole(id) && id >= 0 && layout_library().find(id) != nullptr;
+}
 
 void control_Debugger::create() {
     persistent = true;
@@ -84,7 +93,8 @@ void control_Debugger::step() {
         if (auto id = developer_prompt("Spawn enemy id", &services_link::enemy_catalogue_has_object))
             services_link::spawn(eng::mouse_x(), eng::mouse_y(), *id);
     if (ctrl && pressed(kKeyN))
-        if (auto type = developer_prompt("Map Level", &known_floor_type)) services_link::dungeon_goto_level(*type, 1);
+        if (auto type = developer_prompt("Map Level", &known_floor_type))
+            services_link::dungeon_goto_level(*type, 1);
     if (ctrl && pressed(kKeyQ)) g.Language = eng::eq(g.Language, 0) ? 1 : 0;
     if (ctrl && pressed(kKeyR)) eng::game_restart();
     if (ctrl && pressed(kKeyB))
@@ -96,7 +106,8 @@ void control_Debugger::step() {
     }
     if (pressed(kKeyN) && !ctrl) services_link::dungeon_next_level();
     if (pressed(kKeyI))
-        if (auto id = developer_prompt("Introduce la ID del item", &known_item)) services_link::player_get_item(*id, true);
+        if (auto id = developer_prompt("Introduce la ID del item", &known_item))
+            services_link::player_get_item(*id, true);
     if (pressed(kKeyL))
         if (auto id = developer_prompt("Introduce el ID del mapa", &known_layout)) {
             g.DEBUG_MAP = *id;
@@ -110,7 +121,8 @@ void control_Debugger::unlock_everything() {
     for (int c = 1; c <= 13; ++c) unlock_character(c);
     eng::ini_open("save.ini");
     for (int c = 0; c <= 13; ++c)
-        for (const char* mark : {"1", "2", "3", "4", "5", "0"}) eng::ini_write_real("SC" + std::to_string(c), mark, 1);
+        for (const char* mark : {"1", "2", "3", "4", "5", "0"})
+            eng::ini_write_real("SC" + std::to_string(c), mark, 1);
     eng::ini_close();
     for (int ch = 0; ch <= 19; ++ch)
         if (ch != 4) complete_challenge(ch);
@@ -125,6 +137,8 @@ void control_Debugger::unlock_everything() {
     for (double id : {6, 21, 35, 149, 202, 255}) give(id, 1);
 }
 
-void control_Debugger::fields(eng::Archive& a) { a("actual_map_id", actual_map_id); }
+void control_Debugger::fields(eng::Archive& a) {
+    a("actual_map_id", actual_map_id);
+}
 
 }  // namespace game

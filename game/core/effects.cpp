@@ -1,11 +1,11 @@
 #include "core/effects.hpp"
 
+#include "assets.hpp"
 #include "core/fx_Sprite.hpp"
 #include "core/globals.hpp"
 #include "dungeon/control_floorDetails.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
-#include "assets.hpp"
 
 namespace game {
 
@@ -29,7 +29,9 @@ void fx_smoke_cloud(const eng::Instance& self, double x, double y) {
     }
 }
 
-double effect_lifetime() { return 180 + eng::random(300); }
+double effect_lifetime() {
+    return 180 + eng::random(300);
+}
 
 eng::Instance* oldest_over_cap(eng::ObjIndex type, double cap) {
     if (eng::instance_number(type) <= cap) return nullptr;

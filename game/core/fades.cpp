@@ -17,6 +17,8 @@ void fade_fill_view(int colour, double value) {
     fade_fill(v.x - 20, v.y - 20, v.x + v.w + 20, v.y + v.h + 20, colour, value);
 }
 
-void fade_fill_interface(int colour, double value) { fade_fill(0, 0, 640, 360, colour, value); }
+void fade_fill_interface(int colour, double value) {
+    fade_fill(0, 0, 640, 360, colour, value);
+}
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The floor's light overlay, made by `control`: drawn low among the room's instances, fixed in the big room
-// and following the view elsewhere; nothing in the arcade arena, the rush room, the menus and the large arenas.
+// and following the view elsewhere; nothing in the arcade arena, the rush room, the menus and the large
+// arenas.
 #pragma once
 #include "engine/core/instance.hpp"
 #include "objects.hpp"

@@ -35,10 +35,10 @@ constexpr FontRow kFonts[] = {
     {"fontCharacterDescription8", eng::FontDesignId::Plain, 2},  // descriptions on the select screens
     // The run's interface layer (HUD, minimap, pause menu, item viewer, pause map); it also uses
     // fontCharacterDescription8 (the pause settings) and font_SmallHitBox_Small (DROP and EXIT) above.
-    {"font_GoldDouble", eng::FontDesignId::Plain, 2},            // counters, lives, level, minimap texts, seed
-    {"fontTextbox", eng::FontDesignId::Bold, 2},                 // the boss bar's caption
-    {"fontCharacterDescription", eng::FontDesignId::Bold, 1},    // pause buttons' captions
-    {"font_SmallHitBox_Smaller", eng::FontDesignId::Bold, 1},    // the item viewer's NEXT
+    {"font_GoldDouble", eng::FontDesignId::Plain, 2},          // counters, lives, level, minimap texts, seed
+    {"fontTextbox", eng::FontDesignId::Bold, 2},               // the boss bar's caption
+    {"fontCharacterDescription", eng::FontDesignId::Bold, 1},  // pause buttons' captions
+    {"font_SmallHitBox_Smaller", eng::FontDesignId::Bold, 1},  // the item viewer's NEXT
 };
 
 void make_all() {

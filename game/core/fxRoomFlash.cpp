@@ -6,7 +6,9 @@
 
 namespace game {
 
-void fxRoomFlash::create() { depth = -1000; }
+void fxRoomFlash::create() {
+    depth = -1000;
+}
 
 void fxRoomFlash::draw() {
     // A flash of no length is one frame long, never a division by zero.

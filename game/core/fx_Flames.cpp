@@ -5,15 +5,21 @@
 
 namespace game {
 
-void fx_Flames::create() { make_system(); }
+void fx_Flames::create() {
+    make_system();
+}
 
 // A restored run or a lost system gets its flames again on the next draw.
 void fx_Flames::draw() {
     if (!eng::part_system_exists(ps_)) make_system();
 }
 
-void fx_Flames::roomEnd() { free_system(); }
-void fx_Flames::cleanUp() { free_system(); }
+void fx_Flames::roomEnd() {
+    free_system();
+}
+void fx_Flames::cleanUp() {
+    free_system();
+}
 
 void fx_Flames::make_system() {
     ps_ = eng::part_system_create();
@@ -23,7 +29,8 @@ void fx_Flames::make_system() {
     eng::part_type_size(pt_, 0.1, 0.25, -0.01, 0.01);
     eng::part_type_scale(pt_, 5, 5);
     eng::part_type_alpha1(pt_, 1);
-    eng::part_type_colour3(pt_, eng::make_colour_rgb(240, 12, 0), eng::make_colour_rgb(255, 128, 0), eng::c_white);
+    eng::part_type_colour3(pt_, eng::make_colour_rgb(240, 12, 0), eng::make_colour_rgb(255, 128, 0),
+                           eng::c_white);
     eng::part_type_speed(pt_, 1, 1, 0, 0);
     eng::part_type_direction(pt_, 90, 90, 0, 0);
     eng::part_type_orientation(pt_, 0, 0, 0, 0, true);

@@ -24,6 +24,8 @@ void fx_Laser_Particle::alarmEvent(int n) {
     if (n == 0) eng::instance_destroy(this);
 }
 
-void fx_Laser_Particle::animationEnd() { eng::instance_destroy(this); }
+void fx_Laser_Particle::animationEnd() {
+    eng::instance_destroy(this);
+}
 
 }  // namespace game

@@ -9,7 +9,9 @@
 
 namespace game {
 
-fx_Letras_Mapa::fx_Letras_Mapa() { persistent = true; }
+fx_Letras_Mapa::fx_Letras_Mapa() {
+    persistent = true;
+}
 
 void fx_Letras_Mapa::drawGui() {
     if (y < 20) y = tween_to(y, 20, 10);

@@ -8,13 +8,17 @@
 
 namespace game {
 
-void fx_Sprite::create() { alarm[0] = effect_lifetime(); }
+void fx_Sprite::create() {
+    alarm[0] = effect_lifetime();
+}
 
 void fx_Sprite::alarmEvent(int n) {
     if (n == 0) eng::instance_destroy(this);
 }
 
-void fx_Sprite::animationEnd() { eng::instance_destroy(this); }
+void fx_Sprite::animationEnd() {
+    eng::instance_destroy(this);
+}
 
 void fx_Sprite::draw() {
     if (!eng::truthy(global.Pausado)) eng::draw_self_now(*this);

@@ -5,7 +5,9 @@
 
 namespace game {
 
-fx_Sprite_Alpha::fx_Sprite_Alpha() { image_speed = 0; }
+fx_Sprite_Alpha::fx_Sprite_Alpha() {
+    image_speed = 0;
+}
 
 void fx_Sprite_Alpha::create() {
     alarm[0] = effect_lifetime();

@@ -22,7 +22,8 @@ void fx_Sprite_Grow::draw() {
     const eng::View& v = eng::view();
     x = v.x + v.w / 2;
     y = v.y + v.h / 2;
-    eng::draw_sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);
+    eng::draw_sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, image_angle, image_blend,
+                         image_alpha);
 }
 
 }  // namespace game

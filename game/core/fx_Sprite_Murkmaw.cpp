@@ -4,8 +4,12 @@
 
 namespace game {
 
-fx_Sprite_Murkmaw::fx_Sprite_Murkmaw() { sprite_index = spr::sprMurkmawDecoration; }
+fx_Sprite_Murkmaw::fx_Sprite_Murkmaw() {
+    sprite_index = spr::sprMurkmawDecoration;
+}
 
-void fx_Sprite_Murkmaw::create() { image_speed = 0.3; }
+void fx_Sprite_Murkmaw::create() {
+    image_speed = 0.3;
+}
 
 }  // namespace game

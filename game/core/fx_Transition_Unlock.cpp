@@ -10,7 +10,9 @@
 
 namespace game {
 
-void fx_Transition_Unlock::create() { texto = lang(5002); }
+void fx_Transition_Unlock::create() {
+    texto = lang(5002);
+}
 
 void fx_Transition_Unlock::drawEnd() {
     const double w = eng::room_width(), h = eng::room_height();

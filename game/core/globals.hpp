@@ -18,11 +18,11 @@ class Archive;
 
 namespace game {
 
-constexpr int kControllerSlots = 12;        // controllerID entries 0..11
-constexpr int kUnlockCacheEntries = 30;     // ChallengeUnlocked / CharacterUnlocked entries 0..29
-constexpr int kCharacterMarks = 6;          // progress marks "0".."5" of a character
-constexpr int kDoorShapes = 16;             // Room_Type / Room_Type_Bigger, door masks 0..15
-constexpr int kDestructionGrid = 50;        // destructionSurface is 50 x 50 cells
+constexpr int kControllerSlots = 12;     // controllerID entries 0..11
+constexpr int kUnlockCacheEntries = 30;  // ChallengeUnlocked / CharacterUnlocked entries 0..29
+constexpr int kCharacterMarks = 6;       // progress marks "0".."5" of a character
+constexpr int kDoorShapes = 16;          // Room_Type / Room_Type_Bigger, door masks 0..15
+constexpr int kDestructionGrid = 50;     // destructionSurface is 50 x 50 cells
 
 // One drawing of the minimap, as the minimap keeps them between room starts (keys "spr", "x", "y",
 // "index", "alpha", "s").
@@ -67,12 +67,13 @@ struct Globals {
     std::string Items_Desbloqueados;  // one entry per item id, each followed by "|"
     std::string Pets_Desbloqueados;   // one entry per pet id, each followed by "|"
     std::array<double, kUnlockCacheEntries> ChallengeUnlocked{};  // -1 = not read yet
-    std::array<std::array<double, kCharacterMarks>, kUnlockCacheEntries> CharacterUnlocked{};  // -1 = not read
-    std::string Nombre;  // the nickname (key "N"), read by the nickname box
+    std::array<std::array<double, kCharacterMarks>, kUnlockCacheEntries>
+        CharacterUnlocked{};  // -1 = not read
+    std::string Nombre;       // the nickname (key "N"), read by the nickname box
 
     // ---- run set-up ----
-    std::string Modo_Juego = "Normal";  // "Normal", "Endless", "Arcade", "BossRush"
-    std::string Modo_Sub_Juego;         // "" or "Daily"
+    std::string Modo_Juego = "Normal";       // "Normal", "Endless", "Arcade", "BossRush"
+    std::string Modo_Sub_Juego;              // "" or "Daily"
     std::string Modo_Dificultad = "Normal";  // "Normal", "Hard", "Insane"
     double Modo_Challenge = -1;
     double Modo_Challenge_Activo = 0;
@@ -84,7 +85,7 @@ struct Globals {
     double ARCADE_RONDAS = 0;
     double GameCompleted = 0;
     double bossRush_Boss = 0;
-    double Control_Ronda = 0;  // the arcade round reached, sent with the score
+    double Control_Ronda = 0;             // the arcade round reached, sent with the score
     std::string Jugador_Items_Obtenidos;  // "-1|" + the held ids, written at the end of a run
 
     // ---- per-run counters and state ----

@@ -20,8 +20,12 @@ double tween_to(double a, double b, double div) {
     return a;
 }
 
-bool chance(double p) { return eng::random(100) <= p; }
-bool percent_chance(double p) { return chance(p); }
+bool chance(double p) {
+    return eng::random(100) <= p;
+}
+bool percent_chance(double p) {
+    return chance(p);
+}
 
 double wave(double from, double to, double duration, double offset) {
     double h = (to - from) / 2;
@@ -182,11 +186,15 @@ std::string string_comma(std::string_view text) {
 }
 
 namespace {
-double font_width(std::string_view line) { return eng::string_width(std::string(line)); }
+double font_width(std::string_view line) {
+    return eng::string_width(std::string(line));
+}
 TextMeasure g_measure = font_width;
 }  // namespace
 
-void set_text_measure(TextMeasure m) { g_measure = m ? std::move(m) : TextMeasure(font_width); }
+void set_text_measure(TextMeasure m) {
+    g_measure = m ? std::move(m) : TextMeasure(font_width);
+}
 
 double text_width(std::string_view text) {
     double widest = 0;
@@ -235,9 +243,9 @@ std::optional<std::vector<eng::Instance*>> instance_place_list(const eng::Instan
     return v;
 }
 
-std::optional<std::vector<eng::Instance*>> collision_line_list(const eng::Instance* self, double x1, double y1,
-                                                               double x2, double y2, eng::ObjIndex type,
-                                                               bool precise, bool notme) {
+std::optional<std::vector<eng::Instance*>> collision_line_list(const eng::Instance* self, double x1,
+                                                               double y1, double x2, double y2,
+                                                               eng::ObjIndex type, bool precise, bool notme) {
     auto v = eng::collision_line_list(x1, y1, x2, y2, type, precise, notme ? self : nullptr, false);
     if (v.empty()) return std::nullopt;
     return v;

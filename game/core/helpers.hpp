@@ -66,9 +66,9 @@ void add_speed(T& self, double spd, double dir) {
 eng::Instance* instance_nearest_notme(const eng::Instance& self, double x, double y, eng::ObjIndex type);
 std::optional<std::vector<eng::Instance*>> instance_place_list(const eng::Instance& self, double x, double y,
                                                                eng::ObjIndex type);
-std::optional<std::vector<eng::Instance*>> collision_line_list(const eng::Instance* self, double x1, double y1,
-                                                               double x2, double y2, eng::ObjIndex type,
-                                                               bool precise, bool notme);
+std::optional<std::vector<eng::Instance*>> collision_line_list(const eng::Instance* self, double x1,
+                                                               double y1, double x2, double y2,
+                                                               eng::ObjIndex type, bool precise, bool notme);
 // Distance along `direction` to the first contact with type within range, to about a pixel; -1 when the
 // whole segment touches nothing.
 double range_finder(const eng::Instance* self, double x, double y, double direction, double range,

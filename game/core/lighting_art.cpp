@@ -43,7 +43,9 @@ void paint(int index, const char* name, int w, int h, double xorig, double yorig
     eng::sprites().set_frame_pixels(index, 0, img);
 }
 
-int alpha_byte(double a) { return int(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
+int alpha_byte(double a) {
+    return int(std::lround(std::clamp(a, 0.0, 1.0) * 255));
+}
 
 // Dark toward the edges of an ellipse filling the picture: none inside `inner`, `strength` at its rim and
 // beyond (the corners).

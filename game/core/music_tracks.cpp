@@ -13,10 +13,18 @@ using eng::audio::Instrument;
 using eng::audio::Mood;
 using eng::audio::Wave;
 
-Instrument sq(double duty, double decay = 6) { return {Wave::Square, duty, 0, 0, decay, 0}; }
-Instrument saw(double decay = 6) { return {Wave::Saw, 0.5, 0, 0, decay, 0}; }
-Instrument sine(double decay = 6) { return {Wave::Sine, 0.5, 0, 0, decay, 0}; }
-Instrument tri(double decay = 6) { return {Wave::Triangle, 0.5, 0, 0, decay, 0}; }
+Instrument sq(double duty, double decay = 6) {
+    return {Wave::Square, duty, 0, 0, decay, 0};
+}
+Instrument saw(double decay = 6) {
+    return {Wave::Saw, 0.5, 0, 0, decay, 0};
+}
+Instrument sine(double decay = 6) {
+    return {Wave::Sine, 0.5, 0, 0, decay, 0};
+}
+Instrument tri(double decay = 6) {
+    return {Wave::Triangle, 0.5, 0, 0, decay, 0};
+}
 Instrument vib(Instrument i, double depth, double speed) {
     i.vib_depth = depth;
     i.vib_speed = speed;
@@ -101,7 +109,9 @@ std::string sound_name_of(int index) {
     return "snd_" + std::to_string(index);
 }
 
-double lead_gain(Wave w) { return w == Wave::Saw ? 0.17 : w == Wave::Sine ? 0.26 : 0.22; }
+double lead_gain(Wave w) {
+    return w == Wave::Saw ? 0.17 : w == Wave::Sine ? 0.26 : 0.22;
+}
 
 }  // namespace
 

@@ -15,7 +15,9 @@
 namespace game {
 
 namespace {
-bool echo_to_peers() { return pres_link::network_is_online() && pres_link::network_is_host(); }
+bool echo_to_peers() {
+    return pres_link::network_is_online() && pres_link::network_is_host();
+}
 }  // namespace
 
 fx_FloatingText* floating_text(double x, double y, const std::string& text, int colour, double outline) {
@@ -53,7 +55,8 @@ void create_map_text(double x, double y, const std::string& title, const std::st
     }
 }
 
-void draw_unlock_toast(eng::Instance& toast, double& alpha, double& index, int portrait, const std::string& text) {
+void draw_unlock_toast(eng::Instance& toast, double& alpha, double& index, int portrait,
+                       const std::string& text) {
     alpha = tween_to(alpha, 1, 15);
     const eng::View& v = eng::view();
     toast.x = v.x + 40;

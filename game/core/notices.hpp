@@ -19,6 +19,7 @@ void create_map_text(double x, double y, const std::string& title, const std::st
 
 // One frame of an unlock toast (room coordinates, draw-end pass): fades in, stands at the view's bottom left,
 // draws its backdrop sprite, the portrait cycling frames 0 to 3 and the text in a dark rounded box.
-void draw_unlock_toast(eng::Instance& toast, double& alpha, double& index, int portrait, const std::string& text);
+void draw_unlock_toast(eng::Instance& toast, double& alpha, double& index, int portrait,
+                       const std::string& text);
 
 }  // namespace game

@@ -9,7 +9,9 @@
 
 namespace game {
 
-objFloorDetail::objFloorDetail() { sprite_index = spr::sprFloorDetail; }
+objFloorDetail::objFloorDetail() {
+    sprite_index = spr::sprFloorDetail;
+}
 
 void objFloorDetail::create() {
     objObject::create();
@@ -19,7 +21,8 @@ void objFloorDetail::create() {
     if (percent_chance(10)) s *= 2;
     set_speed(*this, s, eng::random(360));
     Desactivar = 0;
-    if (eng::Instance* oldest = oldest_over_cap(kIndex, 10 + 10 * global.Quality)) eng::instance_destroy(oldest);
+    if (eng::Instance* oldest = oldest_over_cap(kIndex, 10 + 10 * global.Quality))
+        eng::instance_destroy(oldest);
 }
 
 void objFloorDetail::endStep() {

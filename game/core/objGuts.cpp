@@ -8,13 +8,16 @@
 
 namespace game {
 
-objGuts::objGuts() { sprite_index = spr::sprGuts; }
+objGuts::objGuts() {
+    sprite_index = spr::sprGuts;
+}
 
 void objGuts::create() {
     objObject::create();
     image_index = eng::irandom(image_number() - 1);
     alarm[0] = effect_lifetime();
-    if (eng::Instance* oldest = oldest_over_cap(kIndex, 10 + 10 * global.Quality)) eng::instance_destroy(oldest);
+    if (eng::Instance* oldest = oldest_over_cap(kIndex, 10 + 10 * global.Quality))
+        eng::instance_destroy(oldest);
 }
 
 void objGuts::alarmEvent(int n) {

@@ -9,7 +9,9 @@
 
 namespace game {
 
-void objObject::create() { image_speed = 0; }
+void objObject::create() {
+    image_speed = 0;
+}
 
 void objObject::userEvent(int n) {
     if (n == 1) HitWall();
@@ -69,7 +71,8 @@ void objObject::set_depth_from_bottom() {
 }
 
 void objObject::draw() {
-    eng::draw_sprite_ext(sprite_index, image_index, x, y, xscale, yscale, image_angle, image_blend, image_alpha);
+    eng::draw_sprite_ext(sprite_index, image_index, x, y, xscale, yscale, image_angle, image_blend,
+                         image_alpha);
 }
 
 void objObject::fields(eng::Archive& a) {

@@ -25,7 +25,7 @@ public:
     void fields(eng::Archive& a) override;
 
     double vx = 0, vy = 0;
-    double v_max = 10;  // cap on each velocity component, not on the length
+    double v_max = 10;      // cap on each velocity component, not on the length
     double cx = 0, cy = 0;  // sub-pixel remainders, in [0, 1) after every movement
     double xscale = 1, yscale = 1;
     double can_collide = 1;  // 0: moves freely through everything, fractions included

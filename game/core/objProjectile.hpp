@@ -17,10 +17,10 @@ public:
     void draw() override;
     void fields(eng::Archive& a) override;
 
-    double z = 10;       // height above the ground point; drawn position is z above (x, y + z)
-    double vz = 0;       // rate of fall, negative while rising
+    double z = 10;  // height above the ground point; drawn position is z above (x, y + z)
+    double vz = 0;  // rate of fall, negative while rising
     double weight = 0.01;
-    double shadow_size = 4;  // half width of the shadow ellipse
+    double shadow_size = 4;               // half width of the shadow ellipse
     eng::InstanceId parent = eng::noone;  // the thrower; read by the targets' code only
     double damage = 0;
 };

@@ -23,7 +23,9 @@ void objUnlock::alarmEvent(int n) {
     if (n == 0) eng::instance_destroy(this);
 }
 
-void objUnlock::drawEnd() { draw_unlock_toast(*this, alpha, index, int(spr), text); }
+void objUnlock::drawEnd() {
+    draw_unlock_toast(*this, alpha, index, int(spr), text);
+}
 
 void objUnlock::fields(eng::Archive& a) {
     eng::Instance::fields(a);

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void obj_Block_Caster::create() { eng::instance_destroy(this); }
+void obj_Block_Caster::create() {
+    eng::instance_destroy(this);
+}
 
 }  // namespace game

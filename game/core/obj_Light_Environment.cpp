@@ -4,6 +4,8 @@
 
 namespace game {
 
-void obj_Light_Environment::create() { eng::instance_destroy(this); }
+void obj_Light_Environment::create() {
+    eng::instance_destroy(this);
+}
 
 }  // namespace game

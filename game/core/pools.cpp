@@ -29,8 +29,7 @@ constexpr const char* kMasterAll =
     "268,269,270,271,272,273,274,275,276,277,278,279,280,281,282,283,284,285,286,287,288,289,290,291,"
     "292,293,294,295,296,297,298,299,300,301,302,303,304,305,306,307,308,309,310,311,312,313,314,315,"
     "316,317,318,319,320,321,322,323,324,325,326,327,328,329,330,331,332,333,334,335,336,337,338,339,"
-    "340,341,342,343,344,345,346,347,348,349,350,"
-    ;
+    "340,341,342,343,344,345,346,347,348,349,350,";
 constexpr const char* kMasterTreasure =
     ",0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,20,21,22,23,24,26,28,29,30,32,33,35,36,37,38,39,"
     "40,42,44,45,46,47,48,49,51,52,54,55,56,57,58,59,60,61,62,64,66,67,68,69,70,71,72,73,74,75,76,77,79,"
@@ -42,12 +41,10 @@ constexpr const char* kMasterTreasure =
     "244,245,246,247,248,249,252,260,261,262,263,265,266,267,268,269,270,271,272,273,274,275,276,277,"
     "278,279,280,281,282,283,284,285,287,288,292,293,294,295,296,297,298,299,300,302,303,304,305,306,"
     "307,308,310,311,312,313,314,315,316,317,318,321,322,323,324,325,326,327,328,329,330,331,332,333,"
-    "334,335,336,337,338,339,340,341,342,343,344,345,346,347,348,349,350,"
-    ;
+    "334,335,336,337,338,339,340,341,342,343,344,345,346,347,348,349,350,";
 constexpr const char* kMasterBosses =
     ",203,204,205,206,207,208,209,210,211,212,213,214,215,216,217,236,237,238,239,254,255,256,257,258,"
-    "259,289,290,291,301,"
-    ;
+    "259,289,290,291,301,";
 constexpr const char* kMasterArcade =
     ",0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,"
     "35,36,37,38,39,40,41,42,43,44,45,46,47,48,50,51,53,55,56,57,58,59,60,61,62,63,64,65,66,67,68,69,70,"
@@ -61,8 +58,7 @@ constexpr const char* kMasterArcade =
     "256,257,258,259,260,261,262,263,264,265,266,267,268,270,271,272,273,274,275,276,277,278,279,280,"
     "281,282,283,284,285,286,287,288,289,290,291,292,293,294,295,296,297,298,299,300,301,302,303,304,"
     "305,306,307,310,311,312,313,319,320,321,322,323,324,325,326,328,329,330,331,332,333,334,335,336,"
-    "337,338,339,340,341,343,344,345,346,347,348,349,350,"
-    ;
+    "337,338,339,340,341,343,344,345,346,347,348,349,350,";
 constexpr const char* kMasterPassive =
     ",0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,23,24,26,28,29,30,33,34,35,36,37,39,40,"
     "41,42,44,45,46,48,49,50,51,52,53,55,57,58,59,60,61,62,64,65,66,67,68,69,70,78,79,81,82,84,85,86,87,"
@@ -73,23 +69,27 @@ constexpr const char* kMasterPassive =
     "236,237,238,239,240,241,242,243,246,247,248,249,252,253,254,255,256,257,258,259,260,261,262,263,"
     "264,271,272,276,277,278,280,281,282,283,284,285,287,288,289,290,291,295,296,297,298,299,301,302,"
     "304,305,306,307,308,310,311,312,314,315,316,317,318,319,320,321,322,323,325,327,328,329,330,331,"
-    "332,333,334,336,337,340,342,344,345,346,347,348,349,350,"
-    ;
+    "332,333,334,336,337,340,342,344,345,346,347,348,349,350,";
 constexpr const char* kMasterShop =
     ",19,25,27,31,34,41,43,50,53,63,65,78,83,92,94,109,130,131,136,163,164,165,166,168,169,186,193,200,"
-    "220,224,225,242,250,251,253,264,286,309,319,320,"
-    ;
+    "220,224,225,242,250,251,253,264,286,309,319,320,";
 
 }  // namespace
 
 const char* master_item_pool_text(ItemPool p) {
     switch (p) {
-        case ItemPool::All: return kMasterAll;
-        case ItemPool::Treasure: return kMasterTreasure;
-        case ItemPool::Bosses: return kMasterBosses;
-        case ItemPool::Arcade: return kMasterArcade;
-        case ItemPool::Passive: return kMasterPassive;
-        case ItemPool::Shop: return kMasterShop;
+        case ItemPool::All:
+            return kMasterAll;
+        case ItemPool::Treasure:
+            return kMasterTreasure;
+        case ItemPool::Bosses:
+            return kMasterBosses;
+        case ItemPool::Arcade:
+            return kMasterArcade;
+        case ItemPool::Passive:
+            return kMasterPassive;
+        case ItemPool::Shop:
+            return kMasterShop;
     }
     return kMasterAll;
 }
@@ -108,17 +108,25 @@ std::vector<double> boss_all_start() {
     return v;
 }
 
-std::vector<double> boss_rush_start() { return {0, 1, 2, 4, 5, 6, 7, 9, 12, 13, 14, 16, 19, 21, 22, 24}; }
+std::vector<double> boss_rush_start() {
+    return {0, 1, 2, 4, 5, 6, 7, 9, 12, 13, 14, 16, 19, 21, 22, 24};
+}
 
 std::string& run_item_pool(ItemPool p) {
     Globals& g = global;
     switch (p) {
-        case ItemPool::All: return g.Items_All;
-        case ItemPool::Treasure: return g.Items_Treasure;
-        case ItemPool::Bosses: return g.Items_Bosses;
-        case ItemPool::Arcade: return g.Items_Arcade;
-        case ItemPool::Passive: return g.Items_Passive;
-        case ItemPool::Shop: return g.Items_Shop;
+        case ItemPool::All:
+            return g.Items_All;
+        case ItemPool::Treasure:
+            return g.Items_Treasure;
+        case ItemPool::Bosses:
+            return g.Items_Bosses;
+        case ItemPool::Arcade:
+            return g.Items_Arcade;
+        case ItemPool::Passive:
+            return g.Items_Passive;
+        case ItemPool::Shop:
+            return g.Items_Shop;
     }
     return g.Items_All;
 }
@@ -126,12 +134,18 @@ std::string& run_item_pool(ItemPool p) {
 std::string& master_item_pool(ItemPool p) {
     Globals& g = global;
     switch (p) {
-        case ItemPool::All: return g.ITEMS_ALL;
-        case ItemPool::Treasure: return g.ITEMS_TREASURE;
-        case ItemPool::Bosses: return g.ITEMS_BOSSES;
-        case ItemPool::Arcade: return g.ITEMS_ARCADE;
-        case ItemPool::Passive: return g.ITEMS_PASSIVE;
-        case ItemPool::Shop: return g.ITEMS_SHOP;
+        case ItemPool::All:
+            return g.ITEMS_ALL;
+        case ItemPool::Treasure:
+            return g.ITEMS_TREASURE;
+        case ItemPool::Bosses:
+            return g.ITEMS_BOSSES;
+        case ItemPool::Arcade:
+            return g.ITEMS_ARCADE;
+        case ItemPool::Passive:
+            return g.ITEMS_PASSIVE;
+        case ItemPool::Shop:
+            return g.ITEMS_SHOP;
     }
     return g.ITEMS_ALL;
 }

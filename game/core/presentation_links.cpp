@@ -34,15 +34,23 @@ void set_player_facing_reader(std::function<double(const eng::Instance&)> reader
     facing_reader() = std::move(reader);
 }
 
-bool network_is_online() { return eng::truthy(global.NETWORKING); }
-bool network_is_host() { return eng::eq(global.NETWORK_HOST, 1); }
+bool network_is_online() {
+    return eng::truthy(global.NETWORKING);
+}
+bool network_is_host() {
+    return eng::eq(global.NETWORK_HOST, 1);
+}
 
 // Until the co-op layer frames and sends messages, they are only recorded.
 void pack_send_multi(const std::string& header, const MessageFields& fields) {
     stand_ins().sent.emplace_back(header, fields);
 }
 
-int character_sprite(double id) { return int(get_character(id, "sprite").num()); }
-std::string character_name(double id) { return get_character(id, "name").str(); }
+int character_sprite(double id) {
+    return int(get_character(id, "sprite").num());
+}
+std::string character_name(double id) {
+    return get_character(id, "name").str();
+}
 
 }  // namespace game::pres_link

@@ -61,8 +61,10 @@ void painted_sprite(const char* name, int index, int frames, int w, int h, doubl
 void paint_gib(eng::art::Painter& p, int f) {
     const double rx[] = {2.4, 2.0, 2.8, 1.8}, ry[] = {1.8, 2.4, 1.6, 2.0};
     p.ellipse(4, 4, rx[f], ry[f], Ramp::Red);
-    if (f % 2 == 0) p.ellipse(3 + f * 0.3, 3.5, 1, 0.8, Ramp::Pink, false, 2);
-    else p.px(5, 3, Ramp::Bone, 3);
+    if (f % 2 == 0)
+        p.ellipse(3 + f * 0.3, 3.5, 1, 0.8, Ramp::Pink, false, 2);
+    else
+        p.px(5, 3, Ramp::Bone, 3);
 }
 
 // Debris shards: small angular pieces of stone.
@@ -72,7 +74,9 @@ void paint_shard(eng::art::Painter& p, int f) {
     p.poly(xs[f], ys[f], 4, f == 3 ? Ramp::Bone : Ramp::Stone);
 }
 
-void paint_casing(eng::art::Painter& p, int) { p.rect(2, 1, 2, 3, Ramp::Gold, false, 3); }
+void paint_casing(eng::art::Painter& p, int) {
+    p.rect(2, 1, 2, 3, Ramp::Gold, false, 3);
+}
 
 void paint_disk(eng::art::Painter& p, int) {
     p.rect(1, 1, 10, 10, Ramp::Navy);
@@ -91,9 +95,10 @@ void add_presentation_sprites() {
         family_sprite("sprFxHit", spr::sprFxHit, 4, 16, Family::Effect, Ramp::White, 0),
         family_sprite("sprFxUseItem", spr::sprFxUseItem, 6, 24, Family::Effect, Ramp::Gold, 2),
         family_sprite("sprFxLazerShield", spr::sprFxLazerShield, 4, 16, Family::Effect, Ramp::Pink, 2),
-        family_sprite("sprFxLaserParticle", spr::sprFxLaserParticle, 4, 8, Family::Effect, Ramp::White, 7, 0.5),
-        family_sprite("sprMurkmawDecoration", spr::sprMurkmawDecoration, 4, 32, Family::Humanoid, Ramp::Purple, 0,
-                      0.3),
+        family_sprite("sprFxLaserParticle", spr::sprFxLaserParticle, 4, 8, Family::Effect, Ramp::White, 7,
+                      0.5),
+        family_sprite("sprMurkmawDecoration", spr::sprMurkmawDecoration, 4, 32, Family::Humanoid,
+                      Ramp::Purple, 0, 0.3),
         family_sprite("sprUnlockToast", spr::sprUnlockToast, 1, 24, Family::Panel, Ramp::Gold, 3, 0),
     });
     painted_sprite("sprGuts", spr::sprGuts, 4, 8, 8, 4, 4, paint_gib);

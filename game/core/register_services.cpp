@@ -49,8 +49,8 @@ void install_core_service_rooms(RoomTable& rooms) {
     for (int r = 0; r < int(rooms.size()); ++r) {
         if (r == rm::room_RunStart) continue;
         if (is_run_room(r)) {
-            // The ambient layer belongs to the rooms of the floor grid; the boss introduction and the two mode
-            // arenas are no cell of it.
+            // The ambient layer belongs to the rooms of the floor grid; the boss introduction and the two
+            // mode arenas are no cell of it.
             if (r != rm::room_Transicion_Jefe && r != rm::room_Arcade && r != rm::room_BossRush)
                 place(rooms, r, obj::control_Ambiental);
             place(rooms, r, obj::control);

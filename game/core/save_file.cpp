@@ -4,16 +4,16 @@
 
 #include "core/globals.hpp"
 #include "core/standins.hpp"
-#include "frontend/pet_catalogue.hpp"
-#include "items/item_catalogue.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/core/types.hpp"
-#include "engine/random/random.hpp"
 #include "engine/core/world.hpp"
+#include "engine/random/random.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
+#include "frontend/pet_catalogue.hpp"
+#include "items/item_catalogue.hpp"
 
 namespace game {
 
@@ -62,12 +62,18 @@ struct Binding {
     double def;
 };
 const Binding kBindings[] = {
-    {"gp_padu", &Globals::GP_UP, 32781},          {"gp_padd", &Globals::GP_DOWN, 32782},
-    {"gp_padl", &Globals::GP_LEFT, 32783},        {"gp_padr", &Globals::GP_RIGHT, 32784},
-    {"gp_face4", &Globals::GP_SHOOT_UP, 32772},   {"gp_face3", &Globals::GP_SHOOT_LEFT, 32771},
-    {"gp_face2", &Globals::GP_SHOOT_RIGHT, 32770}, {"gp_face1", &Globals::GP_SHOOT_DOWN, 32769},
-    {"gp_start", &Globals::GP_PAUSE, 32778},      {"gp_shoulderr", &Globals::GP_BOMB, 32774},
-    {"gp_shoulderrb", &Globals::GP_USE_ITEM, 32776}, {"gp_shoulderl", &Globals::GP_ACTION, 32773},
+    {"gp_padu", &Globals::GP_UP, 32781},
+    {"gp_padd", &Globals::GP_DOWN, 32782},
+    {"gp_padl", &Globals::GP_LEFT, 32783},
+    {"gp_padr", &Globals::GP_RIGHT, 32784},
+    {"gp_face4", &Globals::GP_SHOOT_UP, 32772},
+    {"gp_face3", &Globals::GP_SHOOT_LEFT, 32771},
+    {"gp_face2", &Globals::GP_SHOOT_RIGHT, 32770},
+    {"gp_face1", &Globals::GP_SHOOT_DOWN, 32769},
+    {"gp_start", &Globals::GP_PAUSE, 32778},
+    {"gp_shoulderr", &Globals::GP_BOMB, 32774},
+    {"gp_shoulderrb", &Globals::GP_USE_ITEM, 32776},
+    {"gp_shoulderl", &Globals::GP_ACTION, 32773},
 };
 
 std::vector<std::string> bar_fields(const std::string& text) {
@@ -85,7 +91,9 @@ std::vector<std::string> bar_fields(const std::string& text) {
     return out;
 }
 
-std::string pet_key(double pet_id) { return "PUNC" + eng::string_int(pet_id); }
+std::string pet_key(double pet_id) {
+    return "PUNC" + eng::string_int(pet_id);
+}
 
 }  // namespace
 
@@ -109,7 +117,8 @@ void save_read_settings() {
     g.Control_Autosave = read_checked("S", "AS", 1, kFlag);
     g.Armario_Item = read_checked("S", "A", -1, {-1, 505, true});
     if (!eng::eq(g.Armario_Item, -1) && !item_id_known(g.Armario_Item)) {
-        eng::log("save file: [S] A = {} is no item; the wardrobe is empty", eng::ini_real_text(g.Armario_Item));
+        eng::log("save file: [S] A = {} is no item; the wardrobe is empty",
+                 eng::ini_real_text(g.Armario_Item));
         g.Armario_Item = -1;
     }
     g.Monedas_General = read_checked("S", "MG", 0, {0, kHuge, false});
@@ -126,8 +135,10 @@ void save_read_settings() {
 void save_read_unlock_strings() {
     Globals& g = global;
     SaveOpen f;
-    g.Items_Desbloqueados = unlock_string_rebuild(eng::ini_read_string("S", "I", "-1"), count_items(), UnlockKind::Items);
-    g.Pets_Desbloqueados = unlock_string_rebuild(eng::ini_read_string("S", "IPS", "0"), count_pets(), UnlockKind::Pets);
+    g.Items_Desbloqueados =
+        unlock_string_rebuild(eng::ini_read_string("S", "I", "-1"), count_items(), UnlockKind::Items);
+    g.Pets_Desbloqueados =
+        unlock_string_rebuild(eng::ini_read_string("S", "IPS", "0"), count_pets(), UnlockKind::Pets);
 }
 
 // ---- unlock strings ----
@@ -246,13 +257,27 @@ void write_one(const char* section, const char* key, double v) {
 }
 }  // namespace
 
-void save_write_bomb_tap_mode() { write_one("S", "BTM", global.BombTapMode); }
-void save_write_pet_visible() { write_one("S", "PBLE", global.PetVisible); }
-void save_write_fullscreen() { write_one("S", "FLS", global.FULLSCREEN); }
-void save_write_wardrobe() { write_one("S", "A", global.Armario_Item); }
-void save_write_coin_bank() { write_one("S", "MG", global.Monedas_General); }
-void save_write_pet() { write_one("S", "PPT", global.Jugador_Pet); }
-void save_write_ads(double on) { write_one("S", "KJ", on); }
+void save_write_bomb_tap_mode() {
+    write_one("S", "BTM", global.BombTapMode);
+}
+void save_write_pet_visible() {
+    write_one("S", "PBLE", global.PetVisible);
+}
+void save_write_fullscreen() {
+    write_one("S", "FLS", global.FULLSCREEN);
+}
+void save_write_wardrobe() {
+    write_one("S", "A", global.Armario_Item);
+}
+void save_write_coin_bank() {
+    write_one("S", "MG", global.Monedas_General);
+}
+void save_write_pet() {
+    write_one("S", "PPT", global.Jugador_Pet);
+}
+void save_write_ads(double on) {
+    write_one("S", "KJ", on);
+}
 
 double save_read_coin_bank() {
     SaveOpen f;
@@ -264,7 +289,9 @@ double save_read_trls() {
     return read_checked("S", "TRLS", 0, kCount);
 }
 
-void save_write_trls(double value) { write_one("S", "TRLS", value); }
+void save_write_trls(double value) {
+    write_one("S", "TRLS", value);
+}
 
 double save_read_endless_level(const std::string& difficulty) {
     SaveOpen f;
@@ -345,7 +372,9 @@ double save_read_game_completed() {
     return read_checked("FLGM", "0", 0, kFlag);
 }
 
-void save_write_game_completed() { write_one("FLGM", "0", 1); }
+void save_write_game_completed() {
+    write_one("FLGM", "0", 1);
+}
 
 double save_read_character_mark(double character, double mark) {
     SaveOpen f;
@@ -382,11 +411,15 @@ double save_read_logged() {
     return read_checked("IS", "LOGGED", 0, kFlag);
 }
 
-void save_write_logged(double value) { write_one("IS", "LOGGED", value); }
+void save_write_logged(double value) {
+    write_one("IS", "LOGGED", value);
+}
 
 // ---- the continue snapshot ----
 
-bool save_file_exists() { return eng::file_exists(eng::data_path(kSaveFile)); }
+bool save_file_exists() {
+    return eng::file_exists(eng::data_path(kSaveFile));
+}
 
 bool continue_snapshot_save(const std::string& name) {
     std::string why;
@@ -395,7 +428,9 @@ bool continue_snapshot_save(const std::string& name) {
     return false;
 }
 
-bool continue_snapshot_exists(const std::string& name) { return eng::file_exists(eng::data_path(name)); }
+bool continue_snapshot_exists(const std::string& name) {
+    return eng::file_exists(eng::data_path(name));
+}
 
 void continue_snapshot_delete(const std::string& name) {
     if (continue_snapshot_exists(name)) eng::file_delete(eng::data_path(name));

@@ -98,11 +98,11 @@ double save_read_game_completed();   // "FLGM" / "0"
 void save_write_game_completed();    // writes 1
 double save_read_character_mark(double character, double mark);  // "SC<character>" / "<mark>", 0 or 1
 void save_write_character_mark(double character, double mark);   // writes 1
-double save_read_challenge(double challenge);                     // "CHAL<challenge>" / "0", 0 or 1
-void save_write_challenge(double challenge);                      // writes 1
-double save_read_boss_rush(const std::string& key);               // "BRU" / "A" or "B", 0 or 1
-void save_write_boss_rush(const std::string& key);                // writes 1
-double save_read_logged();                                        // "IS" / "LOGGED", 0 or 1
+double save_read_challenge(double challenge);                    // "CHAL<challenge>" / "0", 0 or 1
+void save_write_challenge(double challenge);                     // writes 1
+double save_read_boss_rush(const std::string& key);              // "BRU" / "A" or "B", 0 or 1
+void save_write_boss_rush(const std::string& key);               // writes 1
+double save_read_logged();                                       // "IS" / "LOGGED", 0 or 1
 void save_write_logged(double value);
 
 // ---- the continue snapshot ("temp"; "temp2" and "temp3" are only ever restored) ----

@@ -15,9 +15,9 @@
 #include "engine/core/api.hpp"
 #include "engine/core/log.hpp"
 #include "items/item_links.hpp"
+#include "objects.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
-#include "objects.hpp"
 
 namespace game::services_link {
 
@@ -26,7 +26,9 @@ void note(const std::string& call) {
     stand_ins().calls.push_back(call);
     eng::log("stand-in: {}", call);
 }
-std::string n(double v) { return eng::string(v); }
+std::string n(double v) {
+    return eng::string(v);
+}
 }  // namespace
 
 StandIns& stand_ins() {
@@ -34,15 +36,23 @@ StandIns& stand_ins() {
     return s;
 }
 
-double current_cell_code() { return check_room("centro"); }
-double current_cell_seed() { return items_link::current_cell_seed(); }
+double current_cell_code() {
+    return check_room("centro");
+}
+double current_cell_seed() {
+    return items_link::current_cell_seed();
+}
 void set_floor_boss(double id) {
     if (control_Dungeon* d = dungeon()) d->Dungeon_Boss = id;
 }
 
-eng::Instance* player() { return game::player(); }
+eng::Instance* player() {
+    return game::player();
+}
 
-bool player_has_item(double id) { return game::player_has_item(id); }
+bool player_has_item(double id) {
+    return game::player_has_item(id);
+}
 
 bool player_has_shadow_pet_bonus() {
     obj_Jugador* p = game::player();
@@ -60,7 +70,9 @@ void player_fill_charge() {
     if (obj_Jugador* p = game::player()) p->Cargas = p->Cargas_Max;
 }
 
-void spawn(double x, double y, double id) { game::spawn(x, y, id); }
+void spawn(double x, double y, double id) {
+    game::spawn(x, y, id);
+}
 
 void spawn_boss(double x, double y, double id) {
     note("spawn_boss " + n(id) + " " + n(x) + " " + n(y));
@@ -68,16 +80,26 @@ void spawn_boss(double x, double y, double id) {
 }
 // The general chest belongs to an issue not in the build yet: each call is recorded (and logged) so that
 // its effect can be checked until the real one replaces it.
-void dungeon_goto_level(double type, double level) { game::dungeon_goto_level(type, level); }
-void dungeon_next_level() { game::dungeon_next_level(); }
+void dungeon_goto_level(double type, double level) {
+    game::dungeon_goto_level(type, level);
+}
+void dungeon_next_level() {
+    game::dungeon_next_level();
+}
 void create_general_chest(double x, double y, double id, double locked) {
     note("chest " + n(id) + " " + n(locked) + " " + n(x) + " " + n(y));
 }
 
-void doors_shut_all() { game::doors_shut_all(); }
+void doors_shut_all() {
+    game::doors_shut_all();
+}
 
-bool enemy_catalogue_has_object(double id) { return eng::eq(id, std::round(id)) && enemy_object(id) >= 0; }
-bool boss_catalogue_has_object(double id) { return !eng::eq(get_boss(id, BOSS_OBJECT).num(), -1); }
+bool enemy_catalogue_has_object(double id) {
+    return eng::eq(id, std::round(id)) && enemy_object(id) >= 0;
+}
+bool boss_catalogue_has_object(double id) {
+    return !eng::eq(get_boss(id, BOSS_OBJECT).num(), -1);
+}
 
 std::optional<double> skeleton_crawl_phase() {
     eng::Instance* crawl = eng::instance_find(obj::objJefeSkeletonKingCrawl, 0);

@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-#include "objects.hpp"
 #include "engine/core/instance.hpp"
+#include "objects.hpp"
 
 namespace game {
 

@@ -31,14 +31,17 @@ std::string screenshot_file_name() {
     return "themurkmawstower_" + std::to_string(eng::clock_micros()) + ".png";
 }
 
-void control_Steam::create() { persistent = true; }
+void control_Steam::create() {
+    persistent = true;
+}
 
 void control_Steam::step() {
     if (eng::eq(global.STEAM, 1)) {
         eng::SteamClient& c = eng::steam_client();
         if (!c.screenshot_requested()) return;
         std::string path = eng::data_path(screenshot_file_name());
-        if (eng::gfx::save_screenshot(path)) c.send_screenshot(path, eng::window_get_width(), eng::window_get_height());
+        if (eng::gfx::save_screenshot(path))
+            c.send_screenshot(path, eng::window_get_width(), eng::window_get_height());
         return;
     }
     steam_enable();

@@ -30,7 +30,9 @@ void on_top(double x, double y, const std::string& s, int colour) {
 
 }  // namespace
 
-void draw_text_outline(double x, double y, const TextArg& text) { draw_text_outline_color(x, y, text, eng::c_white); }
+void draw_text_outline(double x, double y, const TextArg& text) {
+    draw_text_outline_color(x, y, text, eng::c_white);
+}
 
 void draw_text_outline_color(double x, double y, const TextArg& text, int colour) {
     eight_way(x, y, text.s, 3);

@@ -63,23 +63,25 @@ void dais(Painter& p, int f, R stone, R ring, R light, const std::function<void(
 }
 
 void register_all(bool pixels) {
-    add({"sprArcadePedestal", spr::sprArcadePedestal, 4, 32, 24, 4, 4, 27, 19}, pixels, [](Painter& p, int f) {
-        dais(p, f, R::Stone, R::Gold, R::Orange, [](Painter& q) {
-            q.line(11, 8, 20, 15, R::Silver, 3, 1.2);  // two crossed blades
-            q.line(20, 8, 11, 15, R::Silver, 3, 1.2);
-            q.line(12, 13, 14, 15, R::Gold, 2, 1);  // and their guards
-            q.line(19, 13, 17, 15, R::Gold, 2, 1);
+    add({"sprArcadePedestal", spr::sprArcadePedestal, 4, 32, 24, 4, 4, 27, 19}, pixels,
+        [](Painter& p, int f) {
+            dais(p, f, R::Stone, R::Gold, R::Orange, [](Painter& q) {
+                q.line(11, 8, 20, 15, R::Silver, 3, 1.2);  // two crossed blades
+                q.line(20, 8, 11, 15, R::Silver, 3, 1.2);
+                q.line(12, 13, 14, 15, R::Gold, 2, 1);  // and their guards
+                q.line(19, 13, 17, 15, R::Gold, 2, 1);
+            });
         });
-    });
-    add({"sprBossRushPedestal", spr::sprBossRushPedestal, 4, 32, 24, 4, 4, 27, 19}, pixels, [](Painter& p, int f) {
-        dais(p, f, R::Dark, R::Purple, R::Pink, [](Painter& q) {
-            q.ellipse(15.5, 10.5, 3.6, 3.2, R::Bone, true);  // a skull
-            q.rect(14, 13, 17, 14, R::Bone, false, 2);
-            q.px(14, 10, R::Black, 0);
-            q.px(17, 10, R::Black, 0);
-            q.px(15, 14, R::Dark, 0);
+    add({"sprBossRushPedestal", spr::sprBossRushPedestal, 4, 32, 24, 4, 4, 27, 19}, pixels,
+        [](Painter& p, int f) {
+            dais(p, f, R::Dark, R::Purple, R::Pink, [](Painter& q) {
+                q.ellipse(15.5, 10.5, 3.6, 3.2, R::Bone, true);  // a skull
+                q.rect(14, 13, 17, 14, R::Bone, false, 2);
+                q.px(14, 10, R::Black, 0);
+                q.px(17, 10, R::Black, 0);
+                q.px(15, 14, R::Dark, 0);
+            });
         });
-    });
     add({"sprPedestalBurst", spr::sprPedestalBurst, 8, 48, 48, 8, 8, 39, 39}, pixels, [](Painter& p, int f) {
         const double t = (f + 1) / 8.0, r = 5 + 17 * t, fade = 1 - t * 0.8;
         for (int k = 0; k < 48; ++k) {
@@ -98,7 +100,11 @@ void register_all(bool pixels) {
 
 }  // namespace
 
-void register_arena_sprites() { register_all(true); }
-void register_arena_sprite_geometry() { register_all(false); }
+void register_arena_sprites() {
+    register_all(true);
+}
+void register_arena_sprite_geometry() {
+    register_all(false);
+}
 
 }  // namespace game

@@ -17,15 +17,25 @@ StandIns& stand_ins() {
     return s;
 }
 
-eng::Instance* player() { return eng::instance_find(obj::obj_Jugador, 0); }
+eng::Instance* player() {
+    return eng::instance_find(obj::obj_Jugador, 0);
+}
 
-bool enemy_alive() { return eng::instance_exists(obj::parent_Enemigo); }
+bool enemy_alive() {
+    return eng::instance_exists(obj::parent_Enemigo);
+}
 
-void spawn(double x, double y, double id) { game::spawn(x, y, id); }
+void spawn(double x, double y, double id) {
+    game::spawn(x, y, id);
+}
 
-void spawn_boss(double x, double y, double id) { game::spawn_boss(x, y, id); }
+void spawn_boss(double x, double y, double id) {
+    game::spawn_boss(x, y, id);
+}
 
-double arcade_item() { return get_random_item_from_pool("arcade"); }
+double arcade_item() {
+    return get_random_item_from_pool("arcade");
+}
 
 void start_effect(const eng::Instance& self, double x, double y) {
     create_effect(self, x, y, spr::sprPedestalBurst, 0.5);
@@ -44,7 +54,9 @@ double reward(eng::ObjIndex pedestal) {
 }
 
 namespace {
-bool crown_in_game() { return eng::world().registry().get(obj::objMurkmawCrown) != nullptr; }
+bool crown_in_game() {
+    return eng::world().registry().get(obj::objMurkmawCrown) != nullptr;
+}
 }  // namespace
 
 bool crown_exists() {
@@ -59,14 +71,20 @@ void create_crown(double x, double y) {
         stand_ins().crown_lying = true;
 }
 
-bool network_is_online() { return eng::truthy(global.NETWORKING); }
-bool network_is_host() { return eng::eq(global.NETWORK_HOST, 1); }
+bool network_is_online() {
+    return eng::truthy(global.NETWORKING);
+}
+bool network_is_host() {
+    return eng::eq(global.NETWORK_HOST, 1);
+}
 
 void pack_send_multi(const std::string& header, const MessageFields& fields) {
     stand_ins().sent.emplace_back(header, fields);
 }
 
-bool ads_on() { return eng::eq(global.NO_ANUNCIOS, 0) && eng::eq(global.Ads_Active, 1); }
+bool ads_on() {
+    return eng::eq(global.NO_ANUNCIOS, 0) && eng::eq(global.Ads_Active, 1);
+}
 
 void show_ingame_ad() {
     stand_ins().ads_shown += 1;

@@ -57,7 +57,7 @@ struct StandIns {
     int crowns = 0;               // crowns asked for
     bool crown_lying = false;     // a crown asked for while its type is not in the game: it lies there
     std::vector<std::pair<std::string, MessageFields>> sent;
-    int ads_shown = 0;            // interstitials asked for (the service is not in this build)
+    int ads_shown = 0;  // interstitials asked for (the service is not in this build)
 };
 StandIns& stand_ins();
 

@@ -38,6 +38,8 @@ void ArenaPedestal::draw() {
     eng::draw_set_colour(colour);
 }
 
-void ArenaPedestal::pedestal_fields(eng::Archive& a) { a("counter", counter); }
+void ArenaPedestal::pedestal_fields(eng::Archive& a) {
+    a("counter", counter);
+}
 
 }  // namespace game

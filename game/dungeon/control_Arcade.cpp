@@ -89,9 +89,9 @@ void control_Arcade::spawn_one() {
     if (!at) return;  // lost, but counted
 
     if (bossNumber > 0) {
-        id = BOSS_ID_OFFSET + eng::choose({kBudgetBosses[0], kBudgetBosses[1], kBudgetBosses[2], kBudgetBosses[3],
-                                           kBudgetBosses[4], kBudgetBosses[5], kBudgetBosses[6], kBudgetBosses[7],
-                                           kBudgetBosses[8]});
+        id = BOSS_ID_OFFSET + eng::choose({kBudgetBosses[0], kBudgetBosses[1], kBudgetBosses[2],
+                                           kBudgetBosses[3], kBudgetBosses[4], kBudgetBosses[5],
+                                           kBudgetBosses[6], kBudgetBosses[7], kBudgetBosses[8]});
         bossNumber -= 1;
     }
     const double sx = at->x + 12, sy = at->y + 12;
@@ -103,8 +103,10 @@ void control_Arcade::spawn_one() {
 
 void control_Arcade::fields(eng::Archive& a) {
     pedestal_fields(a);
-    a("Min_Time_Enemies", Min_Time_Enemies)("Max_Time_Enemies", Max_Time_Enemies)("Time_Reduction", Time_Reduction);
-    a("Enemies_Per_Round", Enemies_Per_Round)("Enemies_This_Round", Enemies_This_Round)("bossNumber", bossNumber);
+    a("Min_Time_Enemies", Min_Time_Enemies)("Max_Time_Enemies", Max_Time_Enemies)("Time_Reduction",
+                                                                                  Time_Reduction);
+    a("Enemies_Per_Round", Enemies_Per_Round)("Enemies_This_Round", Enemies_This_Round)("bossNumber",
+                                                                                        bossNumber);
     a("ronda_activa", ronda_activa);
 }
 

@@ -14,13 +14,13 @@ class control_Arcade : public ArenaPedestal {
 public:
     TOWER_OBJECT(control_Arcade)
 
-    double Min_Time_Enemies = 20;    // lower bound of the spawn interval, frames
-    double Max_Time_Enemies = 120;   // spawn interval of the current round, frames
-    double Time_Reduction = 7;       // frames taken off the interval at each round end
-    double Enemies_Per_Round = 5;    // enemies of the current round
-    double Enemies_This_Round = 0;   // spawns made in the round, the attempts that found no marker included
-    double bossNumber = -20;         // while above 0, each spawn is a boss of the budget list and lowers it
-    double ronda_activa = 0;         // 1 while a round runs
+    double Min_Time_Enemies = 20;   // lower bound of the spawn interval, frames
+    double Max_Time_Enemies = 120;  // spawn interval of the current round, frames
+    double Time_Reduction = 7;      // frames taken off the interval at each round end
+    double Enemies_Per_Round = 5;   // enemies of the current round
+    double Enemies_This_Round = 0;  // spawns made in the round, the attempts that found no marker included
+    double bossNumber = -20;        // while above 0, each spawn is a boss of the budget list and lowers it
+    double ronda_activa = 0;        // 1 while a round runs
 
     static constexpr int kSpawnAlarm = 0;
     static constexpr double kHeldSpawn = 240;

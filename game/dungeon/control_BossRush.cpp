@@ -45,7 +45,8 @@ bool control_BossRush::pedestal() {
     }
     // An index past the list (a damaged snapshot) calls nothing and counts on toward the crown.
     const size_t k = size_t(current_boss);
-    if (current_boss >= 0 && k < boss_list.size()) arena_link::spawn_boss(cx - kBossLeft, cy - kBossUp, boss_list[k]);
+    if (current_boss >= 0 && k < boss_list.size())
+        arena_link::spawn_boss(cx - kBossLeft, cy - kBossUp, boss_list[k]);
     current_boss += 1;
     global.bossRush_Boss = current_boss;
     ad_available = 1;

@@ -16,15 +16,15 @@ public:
     TOWER_OBJECT(control_BossRush)
 
     // The order of the bosses, by catalogue id.
-    static constexpr std::array<double, 33> kOrder = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
-                                                      20, 17, 19, 21, 22, 23, 24, 25, 26, 27, 28,
+    static constexpr std::array<double, 33> kOrder = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,   10,
+                                                      20, 17, 19, 21, 22, 23, 24, 25, 26, 27,  28,
                                                       29, 30, 31, 99, 12, 13, 14, 15, 16, 102, 104};
 
     std::vector<double> boss_list{kOrder.begin(), kOrder.end()};
-    double max_boss = 32;            // index of the last entry
-    double current_boss = 0;         // index of the next boss; the number of bosses called so far
-    double ad_available = 0;         // 1 once a boss was called, until an advert was offered
-    double treasure_available = 0;   // 1 from a boss call until the reward pedestal got its next item
+    double max_boss = 32;           // index of the last entry
+    double current_boss = 0;        // index of the next boss; the number of bosses called so far
+    double ad_available = 0;        // 1 once a boss was called, until an advert was offered
+    double treasure_available = 0;  // 1 from a boss call until the reward pedestal got its next item
 
     // A boss comes this far left of and above the room's centre.
     static constexpr double kBossLeft = 8, kBossUp = 16;

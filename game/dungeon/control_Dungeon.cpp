@@ -456,7 +456,9 @@ void control_Dungeon::roomStart() {
     minimap_room_start(*this);
 }
 
-void control_Dungeon::drawGui() { minimap_draw(*this); }
+void control_Dungeon::drawGui() {
+    minimap_draw(*this);
+}
 
 // ---- fields ----
 
@@ -475,7 +477,8 @@ void control_Dungeon::fields(eng::Archive& a) {
     a("Dungeon_Ancho", Dungeon_Ancho)("Dungeon_Alto", Dungeon_Alto)("Dungeon_Visitado", Dungeon_Visitado);
     floor_rule_fields(a);
     a("special_rooms", special_rooms)("first_visit", first_visit)("keyDropped", keyDropped);
-    a("bombDropped", bombDropped)("Especial_Usada", Especial_Usada)("Ronda", Ronda)("map_revealed", map_revealed);
+    a("bombDropped", bombDropped)("Especial_Usada", Especial_Usada)("Ronda", Ronda)("map_revealed",
+                                                                                    map_revealed);
     a("nombre_mapa", nombre_mapa)("lang90", lang90)("timer_stamp", timer_stamp)("room_easing", room_easing);
     a("Jugador_Items", Jugador_Items);
 }

@@ -73,13 +73,15 @@ std::string* current_enemy_list(control_Dungeon& d) {
 
 void make_boss(double id) {
     double type = room_link::boss_object(id);
-    if (type >= 0) eng::instance_create(eng::room_width() / 2, eng::room_height() / 2, eng::ObjIndex(std::lround(type)));
+    if (type >= 0)
+        eng::instance_create(eng::room_width() / 2, eng::room_height() / 2, eng::ObjIndex(std::lround(type)));
 }
 
 // A locked item chest holding an item of the "all" pool.
 void locked_item_chest(double x, double y) {
     double item = get_random_item_from_pool("all");
-    if (eng::Instance* chest = room_link::create_chest_big(x, y, item)) room_link::set_item_chest(*chest, item, 1);
+    if (eng::Instance* chest = room_link::create_chest_big(x, y, item))
+        room_link::set_item_chest(*chest, item, 1);
 }
 
 // The enemy id after the player's pets: some pets turn their own kind into a weaker one, some add a kind.
@@ -88,7 +90,7 @@ double turned_by_pets(double id) {
     if (room_link::player_has_pet(56) && eng::eq(id, 35)) id = 0;   // Black Skeleton: skeletons
     if (room_link::player_has_pet(57) && eng::eq(id, 36)) id = 10;  // Hell Snake: snakes
     if (room_link::player_has_pet(58) && eng::eq(id, 37)) id = 22;  // Hardmother Slime: Hardmahawks
-    if (eng::eq(global.Jugador_Pet, 27) && chance(5)) id = 1;       // Green Slime, at any level: Charge Slimes
+    if (eng::eq(global.Jugador_Pet, 27) && chance(5)) id = 1;  // Green Slime, at any level: Charge Slimes
     return id;
 }
 
@@ -193,7 +195,8 @@ void control_Room::spawn_step() {
         room_link::RoomPlayer p = room_link::player();
         std::vector<eng::Instance*> spawners;
         eng::with(obj::obj_Enemigo_Spawner, [&](eng::Instance& m) {
-            if (!p || eng::point_distance(m.x, m.y, p.body->x, p.body->y) > kSpawnClearance) spawners.push_back(&m);
+            if (!p || eng::point_distance(m.x, m.y, p.body->x, p.body->y) > kSpawnClearance)
+                spawners.push_back(&m);
         });
         fill_room(spawners);
         if (std::string* list = current_enemy_list(*d)) list->clear();
@@ -217,7 +220,8 @@ void control_Room::arrival_rules() {
         p.body->alarm[room_link::kPlayerHurtFlashAlarm] = kHurtFlashFrames;
         p.items->HP -= 1;
     }
-    if (p && p.items && room_link::player_has_item(kItemWinningRockets) && eng::eq(p.items->HP, p.items->HP_Max))
+    if (p && p.items && room_link::player_has_item(kItemWinningRockets) &&
+        eng::eq(p.items->HP, p.items->HP_Max))
         spawn_rocket(kWinningRockets);
     bool first_start = eng::eq(d->first_visit, 1) && eng::eq(current_code(), CELL_START);
     if (eng::eq(g.characterSelected, kCharacterTrapped) && first_start &&
@@ -250,8 +254,9 @@ void control_Room::fill_room(std::vector<eng::Instance*>& spawners) {
             if (eng::irandom(5) == 0)
                 room_link::create_chest_big(cx, cy, get_random_item_from_pool("treasure"));
             else
-                room_link::create_chest(cx, cy, eng::choose({std::string("experience"), std::string("gold"),
-                                                             std::string("blue")}));
+                room_link::create_chest(
+                    cx, cy,
+                    eng::choose({std::string("experience"), std::string("gold"), std::string("blue")}));
         }
         return;
     }
@@ -276,7 +281,8 @@ void control_Room::fill_room(std::vector<eng::Instance*>& spawners) {
         if (!enemy) continue;
         if (!room_link::player_has_item(kItemNoChampions) && !enemy->is(obj::obj_EnemyPlayer))
             room_link::mob_become_champion(*enemy);
-        if (room_link::player_has_item(kItemHighlight) && chance(kHighlightChance)) room_link::mark_enemy(*enemy);
+        if (room_link::player_has_item(kItemHighlight) && chance(kHighlightChance))
+            room_link::mark_enemy(*enemy);
     }
 }
 

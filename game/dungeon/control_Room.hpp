@@ -18,8 +18,8 @@ class control_Room : public eng::Instance {
 public:
     TOWER_OBJECT(control_Room)
 
-    double Room_ID = -1;  // the layout built in this room; -1 none
-    double type = 16;     // the cell's door shape, DOORS_U .. DOORS_UDL, 16 without any neighbour
+    double Room_ID = -1;    // the layout built in this room; -1 none
+    double type = 16;       // the cell's door shape, DOORS_U .. DOORS_UDL, 16 without any neighbour
     double spawn_done = 0;  // 1 once the spawn step has run
 
     static constexpr int kSpawnStep = 0;  // the alarm of the spawn step

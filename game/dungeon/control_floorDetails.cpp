@@ -53,8 +53,8 @@ void control_floorDetails::record(int sprite, double mx, double my, int colour, 
     record_ext(sprite, 0, mx, my, 1, 1, angle, colour, alpha);
 }
 
-void control_floorDetails::record_ext(int sprite, double frame, double mx, double my, double xscale, double yscale,
-                                      double angle, int colour, double alpha) {
+void control_floorDetails::record_ext(int sprite, double frame, double mx, double my, double xscale,
+                                      double yscale, double angle, int colour, double alpha) {
     const size_t i = d > 0 ? size_t(d) : 0;
     for (auto* v : {&floorSprite, &floorX, &floorY, &floorColor, &floorAlpha, &floorAngle, &floorFrame,
                     &floorXScale, &floorYScale})
@@ -103,8 +103,8 @@ void control_floorDetails::fields(eng::Archive& a) {
     eng::Instance::fields(a);
     // The picture is the graphics system's: a restored keeper finds none and makes its cell's again.
     a("d", d)("dMax", dMax)("floorSprite", floorSprite)("floorX", floorX)("floorY", floorY)(
-        "floorColor", floorColor)("floorAlpha", floorAlpha)("floorAngle", floorAngle)("floorFrame", floorFrame)(
-        "floorXScale", floorXScale)("floorYScale", floorYScale);
+        "floorColor", floorColor)("floorAlpha", floorAlpha)("floorAngle", floorAngle)(
+        "floorFrame", floorFrame)("floorXScale", floorXScale)("floorYScale", floorYScale);
 }
 
 control_floorDetails* floor_details() {

@@ -35,9 +35,9 @@ struct DoorSprite {
 };
 
 // The looks of the fifteen floor looks, in the order of the sprites (Alpha .. Avarice).
-constexpr Ramp kFloorStone[15] = {Ramp::Stone, Ramp::Grey,   Ramp::Brown, Ramp::Teal,  Ramp::Navy,
+constexpr Ramp kFloorStone[15] = {Ramp::Stone,  Ramp::Grey,  Ramp::Brown, Ramp::Teal,   Ramp::Navy,
                                   Ramp::Purple, Ramp::Dark,  Ramp::Green, Ramp::Orange, Ramp::Blue,
-                                  Ramp::Purple, Ramp::Black, Ramp::Pink,  Ramp::Bone,  Ramp::Gold};
+                                  Ramp::Purple, Ramp::Black, Ramp::Pink,  Ramp::Bone,   Ramp::Gold};
 constexpr Ramp kFloorLeaf[15] = {Ramp::Brown, Ramp::Brown, Ramp::Bone,  Ramp::Grey,  Ramp::Silver,
                                  Ramp::Brown, Ramp::Grey,  Ramp::Brown, Ramp::Brown, Ramp::Silver,
                                  Ramp::Navy,  Ramp::Dark,  Ramp::Red,   Ramp::Brown, Ramp::Brown};
@@ -45,15 +45,43 @@ constexpr Ramp kFloorLeaf[15] = {Ramp::Brown, Ramp::Brown, Ramp::Bone,  Ramp::Gr
 std::vector<DoorSprite> build_table() {
     std::vector<DoorSprite> t;
     for (int k = 0; k < 15; ++k) {
-        t.push_back({spr::sprDoorAlpha + k, 8, kDoorSize, kDoorSize, Kind::Door,
+        t.push_back({spr::sprDoorAlpha + k,
+                     8,
+                     kDoorSize,
+                     kDoorSize,
+                     Kind::Door,
                      {kFloorStone[k], kFloorLeaf[k], Ramp::Silver}});
-        t.push_back({spr::sprBossDoorAlpha + k, 8, kDoorSize, kDoorSize, Kind::Door,
+        t.push_back({spr::sprBossDoorAlpha + k,
+                     8,
+                     kDoorSize,
+                     kDoorSize,
+                     Kind::Door,
                      {kFloorStone[k], Ramp::Dark, Ramp::Red, true}});
     }
-    t.push_back({spr::sprTreasureRoomDoor, 8, kDoorSize, kDoorSize, Kind::Door, {Ramp::Gold, Ramp::Brown, Ramp::Gold, false, 1}});
-    t.push_back({spr::sprShopRoomDoor, 8, kDoorSize, kDoorSize, Kind::Door, {Ramp::Teal, Ramp::Brown, Ramp::Lime, false, 2}});
-    t.push_back({spr::sprHealthShopRoomDoor, 8, kDoorSize, kDoorSize, Kind::Door, {Ramp::Pink, Ramp::Bone, Ramp::Red, false, 3}});
-    t.push_back({spr::sprMinibossRoom, 8, kDoorSize, kDoorSize, Kind::Door, {Ramp::Purple, Ramp::Dark, Ramp::Bone, false, 4}});
+    t.push_back({spr::sprTreasureRoomDoor,
+                 8,
+                 kDoorSize,
+                 kDoorSize,
+                 Kind::Door,
+                 {Ramp::Gold, Ramp::Brown, Ramp::Gold, false, 1}});
+    t.push_back({spr::sprShopRoomDoor,
+                 8,
+                 kDoorSize,
+                 kDoorSize,
+                 Kind::Door,
+                 {Ramp::Teal, Ramp::Brown, Ramp::Lime, false, 2}});
+    t.push_back({spr::sprHealthShopRoomDoor,
+                 8,
+                 kDoorSize,
+                 kDoorSize,
+                 Kind::Door,
+                 {Ramp::Pink, Ramp::Bone, Ramp::Red, false, 3}});
+    t.push_back({spr::sprMinibossRoom,
+                 8,
+                 kDoorSize,
+                 kDoorSize,
+                 Kind::Door,
+                 {Ramp::Purple, Ramp::Dark, Ramp::Bone, false, 4}});
     t.push_back({spr::sprDoor, 8, kDoorSize, kDoorSize, Kind::Frame, {}});
     t.push_back({spr::sprDoorSpikes, 14, kDoorSize, kDoorSize, Kind::Spikes, {}});
     t.push_back({spr::sprDoorSparkle, 4, 8, 8, Kind::Sparkle, {}});
@@ -124,7 +152,9 @@ void paint_lock(Painter& p, bool open) {
 
 void paint_emblem(Painter& p, int emblem) {
     switch (emblem) {
-        case 1: p.ellipse(12, 6.5, 2.5, 2.5, Ramp::Gold, true, 2); break;
+        case 1:
+            p.ellipse(12, 6.5, 2.5, 2.5, Ramp::Gold, true, 2);
+            break;
         case 2:
             p.rect(10, 5, 14, 8, Ramp::Lime, true, 2);
             p.px(12, 4, Ramp::Lime, 1);
@@ -141,7 +171,8 @@ void paint_emblem(Painter& p, int emblem) {
             p.px(11, 6, Ramp::Black, 0);
             p.px(13, 6, Ramp::Black, 0);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -171,14 +202,18 @@ void paint_door(Painter& p, const DoorLook& l, int frame) {
     if (frame == 0 || frame == 2) return;
     paint_leaves(p, l);
     bool special = l.emblem != 0;
-    if (frame == 7) paint_lock(p, true);
-    else if (special || l.boss) paint_lock(p, false);
+    if (frame == 7)
+        paint_lock(p, true);
+    else if (special || l.boss)
+        paint_lock(p, false);
 }
 
 eng::Image paint(const DoorSprite& s, int frame) {
     Painter p(s.w, s.h);
     switch (s.kind) {
-        case Kind::Door: paint_door(p, s.look, frame); break;
+        case Kind::Door:
+            paint_door(p, s.look, frame);
+            break;
         case Kind::Frame:
             // A shadowed threshold under the door; the same in every frame.
             p.rect(3, 2, 20, 23, Ramp::Black, false, 1);
@@ -263,7 +298,8 @@ void register_door_sprites() {
                   {snd::sndDoorLocked, "sndDoorLocked", SfxKind::Thud},
                   {snd::snd_Error, "snd_Error", SfxKind::Alarm}};
     for (const auto& s : sounds)
-        if (!eng::audio::sound_exists(s.index)) eng::audio::add_sfx(s.name, s.index, s.kind, uint32_t(s.index));
+        if (!eng::audio::sound_exists(s.index))
+            eng::audio::add_sfx(s.name, s.index, s.kind, uint32_t(s.index));
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// The pictures and sounds of the doors: the door look of every floor type and its boss door, the looks of the special
-// rooms' doors, the frame drawn under every door, the spike trap, the sparkle of a special door and the
-// flash of an enemy appearing at its marker. All painted by our own code at start-up.
+// The pictures and sounds of the doors: the door look of every floor type and its boss door, the looks of the
+// special rooms' doors, the frame drawn under every door, the spike trap, the sparkle of a special door and
+// the flash of an enemy appearing at its marker. All painted by our own code at start-up.
 #pragma once
 
 namespace game {

@@ -5,12 +5,12 @@
 #include "core/notices.hpp"
 #include "core/steam.hpp"
 #include "dungeon/control_Dungeon.hpp"
-#include "frontend/challenge_catalogue.hpp"
-#include "frontend/progression.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/services/message.hpp"
 #include "engine/services/system_info.hpp"
+#include "frontend/challenge_catalogue.hpp"
+#include "frontend/progression.hpp"
 #include "player/inventory.hpp"
 #include "texts/lang.hpp"
 
@@ -29,11 +29,17 @@ FloorPlayer player() {
     return {body, dynamic_cast<PlayerFloorFields*>(body)};
 }
 
-bool player_has_item(double id) { return game::player_has_item(id); }
+bool player_has_item(double id) {
+    return game::player_has_item(id);
+}
 
-bool challenge_check(double id) { return game::challenge_check(id); }
+bool challenge_check(double id) {
+    return game::challenge_check(id);
+}
 
-void apply_challenge(double id) { get_challenge(id, -1, 1); }
+void apply_challenge(double id) {
+    get_challenge(id, -1, 1);
+}
 
 void create_map_text(double x, double y, const std::string& title, const std::string& subtitle) {
     StandIns& s = stand_ins();

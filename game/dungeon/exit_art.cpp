@@ -65,7 +65,8 @@ void portal(Painter& p, int f, R outer, R inner) {
 }
 
 void register_all(bool pixels) {
-    add("sprStairs", spr::sprStairs, 4, 12, 12, 0.2, pixels, [](Painter& p, int f) { stairs(p, f, R::Stone, R::Gold); });
+    add("sprStairs", spr::sprStairs, 4, 12, 12, 0.2, pixels,
+        [](Painter& p, int f) { stairs(p, f, R::Stone, R::Gold); });
     add("sprStairsDown", spr::sprStairsDown, 4, 12, 12, 0.2, pixels,
         [](Painter& p, int f) { stairs(p, f, R::Dark, R::Red); });
     add("sprStairsPortal", spr::sprStairsPortal, 4, 12, 12, 0.2, pixels,
@@ -98,24 +99,29 @@ void register_all(bool pixels) {
         p.line(10, 6, 13, 6, R::Silver, 2, 1);
         for (int k = 0; k < f; ++k) p.px(5 + k * 2, 18, R::Red, 3);
     });
-    add("sprSkeletonLairEntrance", spr::sprSkeletonLairEntrance, 4, 12, 12, 0.2, pixels, [](Painter& p, int f) {
-        p.ellipse(11.5, 12, 10, 8, R::Black, false, 0);
-        for (int i = 0; i < 8; ++i) {
-            const double a = i * kPi / 4;
-            p.ellipse(11.5 + std::cos(a) * 9.5, 12 + std::sin(a) * 7.5, 2, 1.5, R::Bone, true);
-        }
-        p.ellipse(11.5, 11, 3, 2.6, R::Bone, true);  // a skull peeking out of the dark
-        p.px(10, 11, R::Black, 0);
-        p.px(13, 11, R::Black, 0);
-        p.glow(11.5, 14, 4 + f % 2, R::Red, 1, 0.5);
-    });
+    add("sprSkeletonLairEntrance", spr::sprSkeletonLairEntrance, 4, 12, 12, 0.2, pixels,
+        [](Painter& p, int f) {
+            p.ellipse(11.5, 12, 10, 8, R::Black, false, 0);
+            for (int i = 0; i < 8; ++i) {
+                const double a = i * kPi / 4;
+                p.ellipse(11.5 + std::cos(a) * 9.5, 12 + std::sin(a) * 7.5, 2, 1.5, R::Bone, true);
+            }
+            p.ellipse(11.5, 11, 3, 2.6, R::Bone, true);  // a skull peeking out of the dark
+            p.px(10, 11, R::Black, 0);
+            p.px(13, 11, R::Black, 0);
+            p.glow(11.5, 14, 4 + f % 2, R::Red, 1, 0.5);
+        });
     add("sprPortalTeleport", spr::sprPortalTeleport, 4, 0, 0, 0.2, pixels,
         [](Painter& p, int f) { portal(p, f, R::Teal, R::White); });
 }
 
 }  // namespace
 
-void register_exit_sprites() { register_all(true); }
-void register_exit_sprite_geometry() { register_all(false); }
+void register_exit_sprites() {
+    register_all(true);
+}
+void register_exit_sprite_geometry() {
+    register_all(false);
+}
 
 }  // namespace game

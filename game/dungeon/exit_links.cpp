@@ -11,8 +11,12 @@ void create_boss_chest(double x, double y) {
     if (eng::world().registry().get(obj::obj_Boss_Chest)) eng::instance_create(x, y, obj::obj_Boss_Chest);
 }
 
-bool challenge_goes_to_basement(double challenge) { return eng::eq(get_challenge(challenge, "basement").num(), 1); }
+bool challenge_goes_to_basement(double challenge) {
+    return eng::eq(get_challenge(challenge, "basement").num(), 1);
+}
 
-std::string character_name(double character) { return get_character(character, "name").str(); }
+std::string character_name(double character) {
+    return get_character(character, "name").str();
+}
 
 }  // namespace game::exit_link

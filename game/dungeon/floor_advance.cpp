@@ -9,9 +9,9 @@
 #include "dungeon/dungeon_links.hpp"
 #include "dungeon/map_catalogue.hpp"
 #include "engine/core/api.hpp"
-#include "player/run_sweep.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/files.hpp"
+#include "player/run_sweep.hpp"
 #include "rooms_index.hpp"
 
 namespace game {

@@ -32,7 +32,8 @@ void FloorExit::exit_create(double grace_frames) {
 bool FloorExit::exits_closed_by_run() {
     const Globals& g = global;
     const bool challenge = eng::eq(g.Modo_Challenge_Activo, 1);
-    if (eng::eq(g.Mapa_Tipo, 6) && challenge && !exit_link::challenge_goes_to_basement(g.Modo_Challenge)) return true;
+    if (eng::eq(g.Mapa_Tipo, 6) && challenge && !exit_link::challenge_goes_to_basement(g.Modo_Challenge))
+        return true;
     if (eng::eq(g.Mapa_Tipo, 11) && (challenge || g.Modo_Sub_Juego == "Daily")) return true;
     return false;
 }
@@ -57,6 +58,8 @@ void FloorExit::onPlayer(obj_Jugador& player) {
     player.Tiempo_Anuncio = player.Tiempo_Objetivo;
 }
 
-void FloorExit::fields(eng::Archive& a) { a("Activado", Activado)("Warp", Warp); }
+void FloorExit::fields(eng::Archive& a) {
+    a("Activado", Activado)("Warp", Warp);
+}
 
 }  // namespace game

@@ -21,10 +21,16 @@ namespace {
 constexpr int kWindow = 5;
 constexpr double kBaseX = 542, kBaseY = 8, kStepX = 19, kStepY = 15;
 
-bool inside(int i, int j) { return i >= 0 && j >= 0 && i < kDungeonSize && j < kDungeonSize; }
-bool is_room(double code) { return !eq(code, CELL_EMPTY); }
+bool inside(int i, int j) {
+    return i >= 0 && j >= 0 && i < kDungeonSize && j < kDungeonSize;
+}
+bool is_room(double code) {
+    return !eq(code, CELL_EMPTY);
+}
 // A room that shows an outline and opens toward its neighbours: every room but the secret one.
-bool is_outlined(double code) { return is_room(code) && !eq(code, CELL_SECRET); }
+bool is_outlined(double code) {
+    return is_room(code) && !eq(code, CELL_SECRET);
+}
 
 }  // namespace
 
@@ -41,7 +47,9 @@ std::vector<MinimapEntry> minimap_passes(control_Dungeon& d) {
     const int pi = int(g.Posicion_i), pj = int(g.Posicion_j);
     const double w = wave(0.9, 1.1, 1.5, 0);
     const double e = ease("easeoutback", d.room_easing);
-    auto visited = [&](int i, int j) { return inside(i, j) && eq(d.Dungeon_Visitado[size_t(i)][size_t(j)], 1); };
+    auto visited = [&](int i, int j) {
+        return inside(i, j) && eq(d.Dungeon_Visitado[size_t(i)][size_t(j)], 1);
+    };
     auto code = [&](int i, int j) { return inside(i, j) ? d.Dungeon[size_t(i)][size_t(j)] : CELL_EMPTY; };
     const bool revealed = eq(d.map_revealed, 1);
 
@@ -56,8 +64,8 @@ std::vector<MinimapEntry> minimap_passes(control_Dungeon& d) {
                 double a = visited(i, j) ? 1 : 0, m = 0.5;
                 if (wi == 0 || wj == 0 || wi == 4 || wj == 4) a /= 2, m /= 2;
                 const double alpha = revealed && !visited(i, j) ? m : a;
-                out.push_back({double(spr::spr_UI_Map), kBaseX + kStepX * wi, kBaseY + kStepY * wj, double(frame),
-                               alpha, 2});
+                out.push_back({double(spr::spr_UI_Map), kBaseX + kStepX * wi, kBaseY + kStepY * wj,
+                               double(frame), alpha, 2});
             }
         // Pass 2, icons; the big rooms are noted for pass 3.
         std::vector<MinimapEntry> big;
@@ -65,7 +73,8 @@ std::vector<MinimapEntry> minimap_passes(control_Dungeon& d) {
             for (int wj = 0; wj < kWindow; ++wj) {
                 const int i = pi - 2 + wi, j = pj - 2 + wj;
                 if (!inside(i, j) || !is_room(code(i, j))) continue;
-                const bool near = visited(i - 1, j) || visited(i + 1, j) || visited(i, j - 1) || visited(i, j + 1);
+                const bool near =
+                    visited(i - 1, j) || visited(i + 1, j) || visited(i, j - 1) || visited(i, j + 1);
                 double a = visited(i, j) ? 1 : near ? 0.5 : 0, m = 0.5;
                 if (eq(code(i, j), CELL_SECRET) && !visited(i, j)) a = m = 0;
                 if (wi == 0 || wj == 0 || wi == 4 || wj == 4) a /= 2, m /= 2;
@@ -74,7 +83,8 @@ std::vector<MinimapEntry> minimap_passes(control_Dungeon& d) {
                 const double px = kBaseX + kStepX * wi + 4 * (2 - s), py = kBaseY + kStepY * wj + 4 * (2 - s);
                 const double alpha = revealed && !visited(i, j) ? m : a;
                 out.push_back({double(spr::spr_UI_Map_Icons), px, py, code(i, j), alpha, s});
-                if (eq(code(i, j), CELL_BIG)) big.push_back({double(spr::spr_UI_Map_Icons), px, py, 29, alpha, s});
+                if (eq(code(i, j), CELL_BIG))
+                    big.push_back({double(spr::spr_UI_Map_Icons), px, py, 29, alpha, s});
             }
         // Pass 3, the big rooms over every icon.
         out.insert(out.end(), big.begin(), big.end());

@@ -10,8 +10,12 @@ void objPortalTeleport::create() {
     sprite_index = spr::sprPortalTeleport;
 }
 
-void objPortalTeleport::step() { exit_step(false); }
+void objPortalTeleport::step() {
+    exit_step(false);
+}
 
-void objPortalTeleport::advance() { dungeon_goto_level(12, 1); }
+void objPortalTeleport::advance() {
+    dungeon_goto_level(12, 1);
+}
 
 }  // namespace game

@@ -10,8 +10,12 @@ void objSkeletonLairEntrance::create() {
     sprite_index = spr::sprSkeletonLairEntrance;
 }
 
-void objSkeletonLairEntrance::step() { exit_step(false); }
+void objSkeletonLairEntrance::step() {
+    exit_step(false);
+}
 
-void objSkeletonLairEntrance::advance() { dungeon_goto_level(15, 1); }
+void objSkeletonLairEntrance::advance() {
+    dungeon_goto_level(15, 1);
+}
 
 }  // namespace game

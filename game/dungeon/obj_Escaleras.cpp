@@ -19,6 +19,8 @@ void obj_Escaleras::step() {
     exit_step(true);
 }
 
-void obj_Escaleras::advance() { dungeon_next_level(); }
+void obj_Escaleras::advance() {
+    dungeon_next_level();
+}
 
 }  // namespace game

@@ -120,7 +120,8 @@ void obj_Puerta::tick() {
     if (in_room({rm::room_Tip, rm::room_Jefe_Mimic}) && frame_is(DOOR_WALL)) visible = false;
 
     // The key-saving items act on a door already decided as locked, so from the second tick on.
-    if (eng::eq(islocked, 1) && eng::eq(N, CELL_SHOP) && room_link::player_has_item(kItemShopDoor)) islocked = 0;
+    if (eng::eq(islocked, 1) && eng::eq(N, CELL_SHOP) && room_link::player_has_item(kItemShopDoor))
+        islocked = 0;
     if (eng::eq(islocked, 1) && eng::eq(N, CELL_TREASURE) && room_link::player_has_item(kItemTreasureDoor))
         islocked = 0;
     if (eng::eq(secretroom, 1) && room_link::player_has_item(kItemNonSecretRooms)) {
@@ -150,8 +151,8 @@ void obj_Puerta::tick() {
     bool closed = frame_is(DOOR_CLOSED) || frame_is(DOOR_CLOSED_UNLOCKED);
     bool may_open = closed && eng::eq(islocked, 0) && eng::eq(secretroom, 0) && !any_enemy() &&
                     !eng::instance_exists(obj::objBosskeySpawner);
-    bool challenge_open =
-        in_room({rm::room_Challenge}) && frame_is(DOOR_CLOSED) && eng::instance_exists(obj::obj_ChallengeSlime);
+    bool challenge_open = in_room({rm::room_Challenge}) && frame_is(DOOR_CLOSED) &&
+                          eng::instance_exists(obj::obj_ChallengeSlime);
     if (may_open || challenge_open) open_now(!eng::instance_exists(obj::fxTransition2));
 
     solid = !(frame_is(DOOR_FRAME_BLANK) || frame_is(DOOR_OPEN) ||
@@ -159,8 +160,10 @@ void obj_Puerta::tick() {
     if (eng::eq(secretroom, 1)) image_index = solid ? DOOR_WALL : DOOR_SECRET_OPEN;
 
     static const std::pair<double, int> kLooks[] = {
-        {CELL_MINIBOSS, spr::sprMinibossRoom},         {CELL_TREASURE, spr::sprTreasureRoomDoor},
-        {CELL_TREASURE_REFUND, spr::sprTreasureRoomDoor}, {CELL_SHOP, spr::sprShopRoomDoor},
+        {CELL_MINIBOSS, spr::sprMinibossRoom},
+        {CELL_TREASURE, spr::sprTreasureRoomDoor},
+        {CELL_TREASURE_REFUND, spr::sprTreasureRoomDoor},
+        {CELL_SHOP, spr::sprShopRoomDoor},
         {CELL_HEALTH_SHOP, spr::sprHealthShopRoomDoor},
     };
     for (const auto& [code, look] : kLooks)
@@ -249,10 +252,10 @@ void obj_Puerta::endStep() {
 
 void obj_Puerta::draw() {
     if (eng::eq(image_index, DOOR_WALL) && in_room({rm::room_Tip, rm::room_Jefe_Mimic})) return;
-    eng::draw_sprite_ext(spr::sprDoor, kDoorFrameUnder, x, y, image_xscale, image_yscale, image_angle, image_blend,
-                         image_alpha);
-    eng::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale * xscale, image_yscale * yscale, image_angle,
+    eng::draw_sprite_ext(spr::sprDoor, kDoorFrameUnder, x, y, image_xscale, image_yscale, image_angle,
                          image_blend, image_alpha);
+    eng::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale * xscale, image_yscale * yscale,
+                         image_angle, image_blend, image_alpha);
     if (eng::truthy(trapActive))
         eng::draw_sprite_ext(spr::sprDoorSpikes, spikes, x, y, image_xscale * xscale, image_yscale * yscale,
                              image_angle, image_blend, image_alpha);

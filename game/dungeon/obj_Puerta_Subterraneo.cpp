@@ -48,7 +48,9 @@ void obj_Puerta_Subterraneo::step() {
     dungeon_next_level();
 }
 
-void obj_Puerta_Subterraneo::roomEnd() { global.Mapa_Basement = 0; }
+void obj_Puerta_Subterraneo::roomEnd() {
+    global.Mapa_Basement = 0;
+}
 
 void obj_Puerta_Subterraneo::draw() {
     eng::draw_sprite_ext(sprite_index, kUnderlay, x, y, image_xscale, image_yscale, image_angle, image_blend,
@@ -56,6 +58,8 @@ void obj_Puerta_Subterraneo::draw() {
     eng::draw_self(*this);
 }
 
-void obj_Puerta_Subterraneo::fields(eng::Archive& a) { a("Warp", Warp); }
+void obj_Puerta_Subterraneo::fields(eng::Archive& a) {
+    a("Warp", Warp);
+}
 
 }  // namespace game

@@ -44,9 +44,10 @@ void install_arena_rooms(RoomTable& rooms) {
     auto& arcade = room(rooms, rm::room_Arcade).instances;
     arcade.push_back(put(obj::control_Arcade, kArenaPedestalX, kArenaPedestalY,
                          [](eng::Instance& self) { self.event_user(0); }));
-    arcade.push_back(put(obj::obj_Cofre_Pickup, kArcadeHeartStandX, kArcadeHeartStandY, [](eng::Instance& stand) {
-        if (auto* f = dynamic_cast<PriceStandFields*>(&stand)) f->type = 1;
-    }));
+    arcade.push_back(
+        put(obj::obj_Cofre_Pickup, kArcadeHeartStandX, kArcadeHeartStandY, [](eng::Instance& stand) {
+            if (auto* f = dynamic_cast<PriceStandFields*>(&stand)) f->type = 1;
+        }));
     arcade.push_back(put(obj::obj_Cofre_Arcade, kArenaRewardX, kArenaRewardY));
     add_torches(arcade);
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "dungeon/control_Dungeon.hpp"
-#include "dungeon/minimap.hpp"
 #include "dungeon/control_Room.hpp"
 #include "dungeon/control_floorDetails.hpp"
+#include "dungeon/minimap.hpp"
 #include "dungeon/obj_Puerta.hpp"
 #include "dungeon/transitions.hpp"
 #include "rooms_index.hpp"
@@ -21,8 +21,9 @@ void register_dungeon_objects(eng::Registry& reg) {
     reg.add<control_floorDetails>();
     // The door meets the player and the bomb explosion by object index, whichever types stand behind them.
     eng::ObjectType& door = reg.add<obj_Puerta, parent_Solid>();
-    door.own_collisions.push_back(
-        {obj::obj_Jugador, [](eng::Instance& a, eng::Instance& b) { static_cast<obj_Puerta&>(a).onPlayer(b); }});
+    door.own_collisions.push_back({obj::obj_Jugador, [](eng::Instance& a, eng::Instance& b) {
+                                       static_cast<obj_Puerta&>(a).onPlayer(b);
+                                   }});
     door.own_collisions.push_back({obj::objBombExplosion, [](eng::Instance& a, eng::Instance& b) {
                                        static_cast<obj_Puerta&>(a).onExplosion(b);
                                    }});
@@ -81,10 +82,14 @@ struct DoorPlace {
     const char* side;
     double x, y, angle;
 };
-constexpr DoorPlace kNormalDoors[] = {
-    {"arriba", 312, 96, 0}, {"derecha", 456, 168, 270}, {"abajo", 312, 240, 180}, {"izquierda", 168, 168, 90}};
-constexpr DoorPlace kBigDoors[] = {
-    {"arriba", 312, 72, 0}, {"derecha", 480, 168, 270}, {"abajo", 312, 264, 180}, {"izquierda", 144, 168, 90}};
+constexpr DoorPlace kNormalDoors[] = {{"arriba", 312, 96, 0},
+                                      {"derecha", 456, 168, 270},
+                                      {"abajo", 312, 240, 180},
+                                      {"izquierda", 168, 168, 90}};
+constexpr DoorPlace kBigDoors[] = {{"arriba", 312, 72, 0},
+                                   {"derecha", 480, 168, 270},
+                                   {"abajo", 312, 264, 180},
+                                   {"izquierda", 144, 168, 90}};
 
 const DoorPlace& door_place(int room, const std::string& side) {
     bool big = room == rm::room_Bigger || room == rm::room_Rush;

@@ -47,8 +47,8 @@ void place(eng::RoomDef& r, eng::ObjIndex obj, double x, double y, double scale 
 
 void install_exit_rooms(RoomTable& rooms) {
     // Every boss arena has its stairs, across the room's centre from the boss reward pedestal.
-    for (int arena : {rm::room_Jefe, rm::room_Jefe_Amarillo, rm::room_Jefe_Murkmaw, rm::room_Jefe_BasementParty,
-                      rm::room_Jefe_SkeletonKing, rm::room_Jefe_Mimic})
+    for (int arena : {rm::room_Jefe, rm::room_Jefe_Amarillo, rm::room_Jefe_Murkmaw,
+                      rm::room_Jefe_BasementParty, rm::room_Jefe_SkeletonKing, rm::room_Jefe_Mimic})
         place(room(rooms, arena), obj::obj_Escaleras, kStairsX, kStairsY);
     place(room(rooms, rm::room_Inicial), obj::obj_Puerta_Subterraneo, kTrapdoorX, kTrapdoorY);
 

@@ -10,9 +10,9 @@
 #include "dungeon/dungeon_links.hpp"
 #include "dungeon/player_floor_fields.hpp"
 #include "dungeon/room_memory.hpp"
-#include "engine/core/api.hpp"
 #include "enemies/enemy_spawn.hpp"
 #include "enemies/parent_Enemigo.hpp"
+#include "engine/core/api.hpp"
 #include "engine/core/log.hpp"
 #include "frontend/frontend_fields.hpp"
 #include "items/player_item_fields.hpp"
@@ -86,9 +86,9 @@ void spawn_boss(double x, double y, double id) {
 
 void create_chest(double x, double y, const std::string& kind) {
     static const std::pair<const char*, eng::ObjIndex> kKinds[] = {
-        {"mini", obj::objCofreMini},           {"blue", obj::objCofreMiniBlue},
-        {"gold", obj::objCofreMiniGold},       {"experience", obj::objCofreMiniExperience},
-        {"keys", obj::objCofreMiniKeys},       {"bombs", obj::objCofreMiniBombs},
+        {"mini", obj::objCofreMini},     {"blue", obj::objCofreMiniBlue},
+        {"gold", obj::objCofreMiniGold}, {"experience", obj::objCofreMiniExperience},
+        {"keys", obj::objCofreMiniKeys}, {"bombs", obj::objCofreMiniBombs},
     };
     stand_ins().calls.push_back("chest " + kind + " " + num(x) + " " + num(y));
     for (const auto& [key, type] : kKinds)
@@ -130,13 +130,15 @@ void report_layout(double id) {
 
 void shake_key_counter() {
     eng::with(obj::control_UI, [](eng::Instance& i) {
-        if (auto* ui = dynamic_cast<control_UI*>(&i); ui && ui->lockedsx <= 0) ui->lockedsx = ui->lockedsy = 3;
+        if (auto* ui = dynamic_cast<control_UI*>(&i); ui && ui->lockedsx <= 0)
+            ui->lockedsx = ui->lockedsy = 3;
     });
 }
 
 void shake_boss_key_icon() {
     eng::with(obj::control_UI, [](eng::Instance& i) {
-        if (auto* ui = dynamic_cast<control_UI*>(&i); ui && ui->lockedbsx <= 0) ui->lockedbsx = ui->lockedbsy = 3;
+        if (auto* ui = dynamic_cast<control_UI*>(&i); ui && ui->lockedbsx <= 0)
+            ui->lockedbsx = ui->lockedbsy = 3;
     });
 }
 

@@ -21,7 +21,7 @@ namespace room_link {
 // The single player obj_Jugador with the field groups it carries (each null when its type lacks it).
 struct RoomPlayer {
     eng::Instance* body = nullptr;
-    PlayerItemFields* items = nullptr;       // HP, HP_Max, Delay_Invencibilidad
+    PlayerItemFields* items = nullptr;        // HP, HP_Max, Delay_Invencibilidad
     CharacterPerformer* performer = nullptr;  // keys
     PlayerFloorFields* floor = nullptr;       // bosskey
     explicit operator bool() const { return body != nullptr; }

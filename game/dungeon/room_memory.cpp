@@ -47,7 +47,8 @@ size_t append_record(double kind, double i, double j, double x, double y) {
 
 bool kind_comes_back(double kind) {
     if (!eng::eq(kind, std::round(kind))) return false;
-    return (kind >= ROOM_ITEM_CHEST_FIRST && kind <= ROOM_ITEM_CHEST_LAST) || eng::eq(kind, ROOM_ITEM_ITEM_CHEST) ||
+    return (kind >= ROOM_ITEM_CHEST_FIRST && kind <= ROOM_ITEM_CHEST_LAST) ||
+           eng::eq(kind, ROOM_ITEM_ITEM_CHEST) ||
            (kind >= ROOM_ITEM_PICKUP_FIRST && kind <= ROOM_ITEM_PICKUP_LAST);
 }
 
@@ -80,7 +81,8 @@ void room_memory_restore() {
     for (size_t k = 0; k < n; ++k) {
         double kind = g.Dungeon_Room_Items_ID[k];
         if (eng::eq(kind, ROOM_ITEM_SPENT)) continue;
-        if (!eng::eq(g.Dungeon_Room_Items_i[k], g.Posicion_i) || !eng::eq(g.Dungeon_Room_Items_j[k], g.Posicion_j))
+        if (!eng::eq(g.Dungeon_Room_Items_i[k], g.Posicion_i) ||
+            !eng::eq(g.Dungeon_Room_Items_j[k], g.Posicion_j))
             continue;
         double x = g.Dungeon_Room_Items_x[k], y = g.Dungeon_Room_Items_y[k];
         if (eng::eq(kind, ROOM_ITEM_POT)) {

@@ -12,8 +12,9 @@ namespace game {
 
 // The kinds the memory knows.
 constexpr double ROOM_ITEM_SPENT = -1;
-constexpr double ROOM_ITEM_CHEST_FIRST = 138, ROOM_ITEM_CHEST_LAST = 143;  // objCofreMini .. objCofreMiniBombs
-constexpr double ROOM_ITEM_ITEM_CHEST = 158;                                // obj_Cofre_General
+constexpr double ROOM_ITEM_CHEST_FIRST = 138,
+                 ROOM_ITEM_CHEST_LAST = 143;  // objCofreMini .. objCofreMiniBombs
+constexpr double ROOM_ITEM_ITEM_CHEST = 158;  // obj_Cofre_General
 constexpr double ROOM_ITEM_ROCKS = 179, ROOM_ITEM_BONES = 180, ROOM_ITEM_POT = 181;
 constexpr double ROOM_ITEM_PICKUP_FIRST = 201, ROOM_ITEM_PICKUP_LAST = 214;  // coins .. special hearts
 

@@ -13,9 +13,8 @@ namespace game {
 namespace {
 
 // The run's controllers and the player, hidden while the introduction shows (they keep running).
-constexpr eng::ObjIndex kHidden[] = {obj::control_Dungeon,          obj::control_UI,
-                                     obj::controlador_Movimiento,   obj::controlador_Disparo,
-                                     obj::obj_Jugador,              obj::control_Multi_Camara};
+constexpr eng::ObjIndex kHidden[] = {obj::control_Dungeon,     obj::control_UI,  obj::controlador_Movimiento,
+                                     obj::controlador_Disparo, obj::obj_Jugador, obj::control_Multi_Camara};
 
 void show_hidden(bool show) {
     for (eng::ObjIndex type : kHidden) eng::with(type, [show](eng::Instance& i) { i.visible = show; });
@@ -67,8 +66,12 @@ void transicion_Control::step() {
     eng::room_goto(arena(d ? d->Dungeon_Boss : -1, global.Mapa_Tipo));
 }
 
-void transicion_Control::roomEnd() { show_hidden(true); }
+void transicion_Control::roomEnd() {
+    show_hidden(true);
+}
 
-void transicion_Control::fields(eng::Archive& a) { a("timer_over", timer_over); }
+void transicion_Control::fields(eng::Archive& a) {
+    a("timer_over", timer_over);
+}
 
 }  // namespace game

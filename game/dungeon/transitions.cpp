@@ -116,7 +116,8 @@ void fxTransition2::alarmEvent(int n) {
     int room = room_get_special();
     if (eng::eq(code, CELL_BOSS)) {
         if (eng::neq(d->Dungeon_Boss, -1)) {
-            // A living boss is never slid into: the fade takes over and the player stays hidden until it ends.
+            // A living boss is never slid into: the fade takes over and the player stays hidden until it
+            // ends.
             global.Posicion_i = ppi;
             global.Posicion_j = ppj;
             auto* f = eng::world().create<fx_Transition_Room>(0, 0);
@@ -198,8 +199,8 @@ void fx_Transition_Room::drawEnd() {
     int colour = eng::draw_get_colour();
     eng::draw_set_alpha(std::min(Alpha, 1.0));
     eng::draw_set_colour(0);
-    eng::draw_rectangle(v.x - kFadeMargin, v.y - kFadeMargin, v.x + v.w + kFadeMargin, v.y + v.h + kFadeMargin,
-                        false);
+    eng::draw_rectangle(v.x - kFadeMargin, v.y - kFadeMargin, v.x + v.w + kFadeMargin,
+                        v.y + v.h + kFadeMargin, false);
     eng::draw_set_alpha(alpha);
     eng::draw_set_colour(colour);
     if (Alpha < kFadeEnd - 0.00001) return;

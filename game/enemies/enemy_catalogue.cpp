@@ -38,16 +38,21 @@ struct EnemyRow {
     DeathSound sound = DeathSound::Common;
 };
 
-constexpr int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+constexpr int rgb(int r, int g, int b) {
+    return eng::make_colour_rgb(r, g, b);
+}
 
-EnemyRow row(int ai, double hp, double dmg, int pet, int blood) { return EnemyRow{ai, hp, dmg, pet, blood}; }
+EnemyRow row(int ai, double hp, double dmg, int pet, int blood) {
+    return EnemyRow{ai, hp, dmg, pet, blood};
+}
 
 const EnemyRow* table() {
     static EnemyRow rows[kEnemyKinds];
     static bool made = false;
     if (made) return rows;
     made = true;
-    const int red = rgb(172, 50, 50), green = rgb(106, 190, 48), pale = rgb(113, 177, 225), grey = rgb(120, 120, 120);
+    const int red = rgb(172, 50, 50), green = rgb(106, 190, 48), pale = rgb(113, 177, 225),
+              grey = rgb(120, 120, 120);
     auto& t = rows;
     using namespace obj;
     t[0] = row(obj_Skeleton, 6, 1, 1, red), t[0].sound = DeathSound::Bones3;
@@ -55,7 +60,8 @@ const EnemyRow* table() {
     t[2] = row(obj_Bat, 4, 1, 7, red);
     t[3] = row(obj_StompSlime, 8, 1, 2, pale);
     t[4] = row(obj_Slime, 10, 1, 0, pale), t[4].charger = 1;
-    t[5] = row(obj_Bat, 8, 1, 8, rgb(251, 242, 54)), t[5].summoner = 6, t[5].summon_time = 150, t[5].friction = 0.2;
+    t[5] = row(obj_Bat, 8, 1, 8, rgb(251, 242, 54)), t[5].summoner = 6, t[5].summon_time = 150,
+    t[5].friction = 0.2;
     t[6] = row(obj_Bat, 2, 1, 9, rgb(251, 242, 54)), t[6].friction = 0.2;
     t[7] = row(obj_Slime, 8, 1, -1, pale), t[7].summoner = 8, t[7].summon_time = 120, t[7].friction = 0.05;
     t[8] = row(obj_Slime, 1, 1, -1, pale), t[8].friction = 0.05;
@@ -91,14 +97,16 @@ const EnemyRow* table() {
     t[37] = row(obj_Slime, 30, 1, 58, grey), t[37].charger = 1;
     t[38] = row(obj_ActionSlime, 10, 1, 59, rgb(190, 80, 80)), t[38].action_colour = 65535;
     t[39] = row(obj_ActionSlime, 20, 1, 60, rgb(200, 200, 255)), t[39].action_time = -1;
-    t[40] = row(obj_ActionSlime, 12, 1, 61, rgb(180, 50, 50)), t[40].action_colour = 4235519, t[40].action_time = 120;
+    t[40] = row(obj_ActionSlime, 12, 1, 61, rgb(180, 50, 50)), t[40].action_colour = 4235519,
+    t[40].action_time = 120;
     t[41] = row(obj_ActionSlime, 10, 1, 62, rgb(80, 80, 190)), t[41].action_colour = 16776960;
     t[42] = row(obj_ActionSlime, 14, 1, 63, rgb(190, 80, 190)), t[42].action_colour = 8388736;
     t[43] = row(obj_Slime, 24, 1, 64, rgb(180, 180, 20)), t[43].charger = 1;
     t[44] = row(obj_ActionSlime, 14, 1, 65, rgb(80, 80, 190)), t[44].speed = 0.4, t[44].action_time = -1,
     t[44].immune = 1;
     t[45] = row(obj_ActionSlime, 14, 1, 66, rgb(80, 80, 80)), t[45].action_time = -1;
-    t[46] = row(obj_ActionSlime, 16, 1, 67, rgb(80, 120, 120)), t[46].action_colour = 4235519, t[46].action_time = 200;
+    t[46] = row(obj_ActionSlime, 16, 1, 67, rgb(80, 120, 120)), t[46].action_colour = 4235519,
+    t[46].action_time = 200;
     t[47] = row(obj_ActionSlime, 14, 1, 68, rgb(80, 200, 80)), t[47].action_time = -1;
     t[48] = row(obj_ActionSlime, 14, 1, 69, rgb(80, 200, 80)), t[48].action_colour = 65280;
     t[49] = row(obj_Summoner, 12, 1, 70, red), t[49].teleport = 400, t[49].shoot = 250,
@@ -114,10 +122,12 @@ const EnemyRow* table() {
     t[58] = row(obj_FloatingSkull, 4, 1, 83, rgb(50, 50, 150));
     t[59] = row(obj_FloatingSkull, 4, 1, 84, rgb(150, 50, 50));
     t[60] = row(obj_MageSkeleton, 8, 2, 85, rgb(50, 50, 200)), t[60].teleport = 40000, t[60].shoot = 150;
-    for (int id = 61; id <= 64; ++id) t[id] = row(obj_Skeleton, 6, 1, 86, rgb(200, 200, 70)), t[id].speed = 0.5;
+    for (int id = 61; id <= 64; ++id)
+        t[id] = row(obj_Skeleton, 6, 1, 86, rgb(200, 200, 70)), t[id].speed = 0.5;
     t[65] = row(obj_EnemyPlayer, 20, 1, -1, rgb(200, 50, 50)), t[65].sound = DeathSound::Hurt3;
     t[66] = row(obj_ActionSlime, 10, 1, 87, rgb(80, 80, 80)), t[66].action_colour = 255;
-    t[67] = row(obj_ActionSlime, 50, 1, 88, rgb(80, 80, 255)), t[67].speed = 0.4, t[67].action_colour = 4235519;
+    t[67] = row(obj_ActionSlime, 50, 1, 88, rgb(80, 80, 255)), t[67].speed = 0.4,
+    t[67].action_colour = 4235519;
     t[68] = row(obj_Slime, 16, 1, 89, rgb(90, 90, 90)), t[68].charger = 1;
     t[69] = row(obj_Skeleton, 4, 1, 90, rgb(20, 60, 60)), t[69].speed = 0.6;
     t[70] = row(obj_Skeleton, 10, 1, 91, rgb(10, 10, 10));
@@ -134,16 +144,23 @@ const EnemyRow* find_row(double id) {
 
 double death_sound(DeathSound s) {
     switch (s) {
-        case DeathSound::Common: return snd::sndEnemyDie;
-        case DeathSound::Bones3: return eng::choose({snd::sndSkeletonDie1, snd::sndSkeletonDie2, snd::sndSkeletonDie3});
-        case DeathSound::Pots2: return eng::choose({snd::snd_Vasija_01, snd::snd_Vasija_02});
-        case DeathSound::Shrieks3: return eng::choose({snd::snd_Grito_04, snd::snd_Grito_05, snd::snd_Grito_06});
-        case DeathSound::Hurt3: return eng::choose({snd::snd_Grito_01, snd::snd_Grito_02, snd::snd_Grito_03});
+        case DeathSound::Common:
+            return snd::sndEnemyDie;
+        case DeathSound::Bones3:
+            return eng::choose({snd::sndSkeletonDie1, snd::sndSkeletonDie2, snd::sndSkeletonDie3});
+        case DeathSound::Pots2:
+            return eng::choose({snd::snd_Vasija_01, snd::snd_Vasija_02});
+        case DeathSound::Shrieks3:
+            return eng::choose({snd::snd_Grito_04, snd::snd_Grito_05, snd::snd_Grito_06});
+        case DeathSound::Hurt3:
+            return eng::choose({snd::snd_Grito_01, snd::snd_Grito_02, snd::snd_Grito_03});
     }
     return snd::sndEnemyDie;
 }
 
-double companions() { return double(eng::instance_number(obj::obj_LocalPlayer)); }
+double companions() {
+    return double(eng::instance_number(obj::obj_LocalPlayer));
+}
 
 double arcade_round() {
     control_Dungeon* d = dungeon();
@@ -161,7 +178,8 @@ double scaled_hp(double base) {
 }
 
 double scaled_damage(double base) {
-    double d = std::ceil(eng::max(1, eng::min(2, eng::max(1, base * enemy_level())) * enemy_difficulty_ratio()));
+    double d =
+        std::ceil(eng::max(1, eng::min(2, eng::max(1, base * enemy_level())) * enemy_difficulty_ratio()));
     if (eng::room() == rm::room_Arcade) d *= eng::max(1, std::floor(arcade_round() / 7));
     return d;
 }
@@ -175,9 +193,13 @@ double enemy_difficulty_ratio() {
     return 1;
 }
 
-double enemy_level() { return get_map(global.Mapa_Tipo, MAP_NIVEL_ENEMIGOS).num(); }
+double enemy_level() {
+    return get_map(global.Mapa_Tipo, MAP_NIVEL_ENEMIGOS).num();
+}
 
-bool enemy_kind_known(double id) { return find_row(id) != nullptr; }
+bool enemy_kind_known(double id) {
+    return find_row(id) != nullptr;
+}
 
 double get_enemy(double id, int field) {
     // Fields whose default holds for every id, the ones outside the table included.
@@ -186,32 +208,58 @@ double get_enemy(double id, int field) {
     if (!r) return -1;  // no pet, no summon, nothing to create
     int k = int(std::round(id));
     switch (field) {
-        case ENEMY_AI: return r->ai;
-        case ENEMY_HP: return scaled_hp(r->hp);
-        case ENEMY_SPEED: return k == 65 ? 0.5 + eng::random(0.2) : r->speed;
-        case ENEMY_DAMAGE: return scaled_damage(r->damage);
-        case ENEMY_SPRITE_UP: return enemy_spr::walk(k, enemy_spr::Up);
-        case ENEMY_SPRITE_DOWN: return enemy_spr::walk(k, enemy_spr::Down);
-        case ENEMY_SPRITE_LEFT: return enemy_spr::walk(k, enemy_spr::Left);
-        case ENEMY_SPRITE_RIGHT: return enemy_spr::walk(k, enemy_spr::Right);
-        case ENEMY_SPRITE: return enemy_spr::body(k);
-        case ENEMY_SPRITE_DIE: return spr::sprEnemyDie;
-        case ENEMY_SPRITE_LEFTOVER: return spr::sprEnemyLeftover;
-        case ENEMY_BLOOD_COLOUR: return r->blood;
-        case ENEMY_SPRITE_GUTS: return spr::sprEnemyGuts;
-        case ENEMY_SUMMONER: return r->summoner;
-        case ENEMY_SUMMON_TIME: return r->summon_time;
-        case ENEMY_FRICTION: return r->friction;
-        case ENEMY_CHARGER: return r->charger;
-        case ENEMY_DEATH_SOUND: return death_sound(r->sound);
-        case ENEMY_TELEPORT: return r->teleport;
-        case ENEMY_SHOOT: return r->shoot;
-        case ENEMY_PET: return r->pet;
-        case ENEMY_TARGET_PLAYER: return 0;
-        case ENEMY_ACTION_COLOR: return r->action_colour;
-        case ENEMY_ACTION_TIME: return r->action_time;
-        case ENEMY_IMMUNE: return r->immune;
-        default: return -1;
+        case ENEMY_AI:
+            return r->ai;
+        case ENEMY_HP:
+            return scaled_hp(r->hp);
+        case ENEMY_SPEED:
+            return k == 65 ? 0.5 + eng::random(0.2) : r->speed;
+        case ENEMY_DAMAGE:
+            return scaled_damage(r->damage);
+        case ENEMY_SPRITE_UP:
+            return enemy_spr::walk(k, enemy_spr::Up);
+        case ENEMY_SPRITE_DOWN:
+            return enemy_spr::walk(k, enemy_spr::Down);
+        case ENEMY_SPRITE_LEFT:
+            return enemy_spr::walk(k, enemy_spr::Left);
+        case ENEMY_SPRITE_RIGHT:
+            return enemy_spr::walk(k, enemy_spr::Right);
+        case ENEMY_SPRITE:
+            return enemy_spr::body(k);
+        case ENEMY_SPRITE_DIE:
+            return spr::sprEnemyDie;
+        case ENEMY_SPRITE_LEFTOVER:
+            return spr::sprEnemyLeftover;
+        case ENEMY_BLOOD_COLOUR:
+            return r->blood;
+        case ENEMY_SPRITE_GUTS:
+            return spr::sprEnemyGuts;
+        case ENEMY_SUMMONER:
+            return r->summoner;
+        case ENEMY_SUMMON_TIME:
+            return r->summon_time;
+        case ENEMY_FRICTION:
+            return r->friction;
+        case ENEMY_CHARGER:
+            return r->charger;
+        case ENEMY_DEATH_SOUND:
+            return death_sound(r->sound);
+        case ENEMY_TELEPORT:
+            return r->teleport;
+        case ENEMY_SHOOT:
+            return r->shoot;
+        case ENEMY_PET:
+            return r->pet;
+        case ENEMY_TARGET_PLAYER:
+            return 0;
+        case ENEMY_ACTION_COLOR:
+            return r->action_colour;
+        case ENEMY_ACTION_TIME:
+            return r->action_time;
+        case ENEMY_IMMUNE:
+            return r->immune;
+        default:
+            return -1;
     }
 }
 

@@ -10,28 +10,28 @@
 
 namespace game {
 
-constexpr int ENEMY_AI = 0;             // behaviour object type (object index 119 to 137)
-constexpr int ENEMY_HP = 1;             // hit points, scaled, not rounded
-constexpr int ENEMY_SPEED = 2;          // walking speed, pixels per frame
-constexpr int ENEMY_DAMAGE = 3;         // contact damage in half hearts, scaled
-constexpr int ENEMY_SPRITE_UP = 4;      // walking sprites of the four-direction kinds
+constexpr int ENEMY_AI = 0;         // behaviour object type (object index 119 to 137)
+constexpr int ENEMY_HP = 1;         // hit points, scaled, not rounded
+constexpr int ENEMY_SPEED = 2;      // walking speed, pixels per frame
+constexpr int ENEMY_DAMAGE = 3;     // contact damage in half hearts, scaled
+constexpr int ENEMY_SPRITE_UP = 4;  // walking sprites of the four-direction kinds
 constexpr int ENEMY_SPRITE_DOWN = 5;
 constexpr int ENEMY_SPRITE_LEFT = 6;
 constexpr int ENEMY_SPRITE_RIGHT = 7;
-constexpr int ENEMY_SPRITE = 8;         // body sprite of the kinds that do not turn
-constexpr int ENEMY_SPRITE_DIE = 9;     // death splash
+constexpr int ENEMY_SPRITE = 8;      // body sprite of the kinds that do not turn
+constexpr int ENEMY_SPRITE_DIE = 9;  // death splash
 constexpr int ENEMY_SPRITE_LEFTOVER = 10;
 constexpr int ENEMY_BLOOD_COLOUR = 11;
 constexpr int ENEMY_SPRITE_GUTS = 12;
-constexpr int ENEMY_SUMMONER = 13;      // enemy id summoned periodically, -1 none
-constexpr int ENEMY_SUMMON_TIME = 14;   // summon period in frames, -1 none
-constexpr int ENEMY_FRICTION = 15;      // push strength between touching entities
+constexpr int ENEMY_SUMMONER = 13;     // enemy id summoned periodically, -1 none
+constexpr int ENEMY_SUMMON_TIME = 14;  // summon period in frames, -1 none
+constexpr int ENEMY_FRICTION = 15;     // push strength between touching entities
 constexpr int ENEMY_CHARGER = 16;
 constexpr int ENEMY_DEATH_SOUND = 17;
-constexpr int ENEMY_COUNT = 18;         // 12 for every id: random basic enemies are 0 to 12
-constexpr int ENEMY_TELEPORT = 19;      // frames to a caster's first teleport
-constexpr int ENEMY_SHOOT = 20;         // frames to a caster's first cast
-constexpr int ENEMY_PET = 21;           // pet unlocked by killing the kind, -1 none
+constexpr int ENEMY_COUNT = 18;     // 12 for every id: random basic enemies are 0 to 12
+constexpr int ENEMY_TELEPORT = 19;  // frames to a caster's first teleport
+constexpr int ENEMY_SHOOT = 20;     // frames to a caster's first cast
+constexpr int ENEMY_PET = 21;       // pet unlocked by killing the kind, -1 none
 constexpr int ENEMY_TARGET_PLAYER = 22;
 constexpr int ENEMY_ACTION_COLOR = 23;
 constexpr int ENEMY_ACTION_TIME = 24;

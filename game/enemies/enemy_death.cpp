@@ -33,8 +33,8 @@ namespace game {
 namespace {
 
 using enemy_link::make;
-using enemy_link::player_has_item;
 using enemy_link::PetBonus;
+using enemy_link::player_has_item;
 
 // The shape of a kind's gore: slime-shaped kinds burst, the others break apart.
 bool slime_shaped(double ai) {
@@ -46,8 +46,10 @@ bool slime_shaped(double ai) {
         case obj::obj_Hardmahawk:
         case obj::obj_StompSlime:
         case obj::obj_Conejo:
-        case obj::obj_Mimic: return true;
-        default: return false;
+        case obj::obj_Mimic:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -68,9 +70,15 @@ void heal_player(PlayerItemFields& f, double amount) {
 // The champion's parting gift (the blue one's copy is an ordinary enemy, never a champion again).
 void champion_death(parent_Enemigo& e) {
     switch (e.champion_color) {
-        case ChampionColor::Blue: enemy_create(e.x, e.y, e.ID); break;
-        case ChampionColor::Green: make(e.x, e.y, obj::objBomb); break;
-        case ChampionColor::Orange: spawn_rocket(3); break;
+        case ChampionColor::Blue:
+            enemy_create(e.x, e.y, e.ID);
+            break;
+        case ChampionColor::Green:
+            make(e.x, e.y, obj::objBomb);
+            break;
+        case ChampionColor::Orange:
+            spawn_rocket(3);
+            break;
         case ChampionColor::Fuchsia: {
             int slot = int(eng::irandom(7));
             eng::ObjIndex kind = slot == 0   ? obj::obj_SkullHeart
@@ -80,7 +88,8 @@ void champion_death(parent_Enemigo& e) {
             make(e.x, e.y, kind);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -103,10 +112,15 @@ void pay_loot(parent_Enemigo& e, int kind) {
                 make(e.x, e.y, obj::obj_Salud);
             else
                 make(e.x, e.y,
-                     eng::choose({obj::obj_ShieldHeart, obj::obj_SkullHeart, obj::obj_TimeHeart, obj::obj_BatteryHeart}));
+                     eng::choose({obj::obj_ShieldHeart, obj::obj_SkullHeart, obj::obj_TimeHeart,
+                                  obj::obj_BatteryHeart}));
             break;
-        case 2: make(e.x, e.y, eng::choose({obj::obj_Key, obj::obj_PickupBomb})); break;
-        default: enemy_link::create_enemy_chest(e.x, e.y); break;
+        case 2:
+            make(e.x, e.y, eng::choose({obj::obj_Key, obj::obj_PickupBomb}));
+            break;
+        default:
+            enemy_link::create_enemy_chest(e.x, e.y);
+            break;
     }
 }
 
@@ -155,7 +169,8 @@ void enemy_death_sparks(eng::Instance& at, int blood) {
     if (global.Quality < 1) return;
     const int q = int(global.Quality);
     const eng::BBox& b = at.bbox();
-    double cx = b.valid ? (b.left + b.right) / 2 : double(at.x), cy = b.valid ? (b.top + b.bottom) / 2 : double(at.y);
+    double cx = b.valid ? (b.left + b.right) / 2 : double(at.x),
+           cy = b.valid ? (b.top + b.bottom) / 2 : double(at.y);
     if (fx_Sprite* f = create_effect(at, cx, cy, spr::sprEnemyDeathFlash, 1)) f->depth = at.depth - 1;
     for (int k = 0; k < 4 * q; ++k) {
         fx_Sprite* s = create_effect(at, at.x, at.y, spr::sprEnemySpark, 0);
@@ -166,7 +181,7 @@ void enemy_death_sparks(eng::Instance& at, int blood) {
     }
     for (int k = 0; k < 5 * q; ++k) {
         auto* d = eng::instance_create<fx_Sprite_Persistent>(at.x + eng::random_range(-6, 6),
-                                                            at.y + eng::random_range(-6, 6));
+                                                             at.y + eng::random_range(-6, 6));
         if (!d) continue;
         d->sprite_index = spr::sprBlood;
         d->image_index = eng::irandom(3);
@@ -177,11 +192,13 @@ void enemy_death_sparks(eng::Instance& at, int blood) {
         d->image_alpha = 0.8;
         d->depth = 1000;
     }
-    static const int kChunks[4] = {spr::sprEnemyChunk1, spr::sprEnemyChunk2, spr::sprEnemyChunk3, spr::sprEnemyChunk4};
+    static const int kChunks[4] = {spr::sprEnemyChunk1, spr::sprEnemyChunk2, spr::sprEnemyChunk3,
+                                   spr::sprEnemyChunk4};
     for (int k = 0; k < 10 * q; ++k) {
         double px = b.valid ? eng::random_range(b.left, b.right) : double(at.x);
         double py = b.valid ? eng::random_range(b.top, b.bottom) : double(at.y);
-        fx_Sprite* c = create_effect(at, px, py, kChunks[int(eng::irandom(3))], eng::random_range(0.34, 0.44));
+        fx_Sprite* c =
+            create_effect(at, px, py, kChunks[int(eng::irandom(3))], eng::random_range(0.34, 0.44));
         if (!c) continue;
         c->hspeed = eng::random_range(-1, 1);
         c->vspeed = eng::random_range(-1, 1);
@@ -213,8 +230,9 @@ void enemy_death(parent_Enemigo& e) {
     if (player_has_item(161)) charge_item(1);
     if (player_has_item(243)) make(e.x, e.y, obj::obj_Jugador_Disparo_Fuego);
     if (player_has_item(344) && chance(20)) {
-        for (eng::ObjIndex t : {obj::obj_Jugador_Friend_Mini_Cthulhu, obj::obj_Jugador_Friend_Blue_Cthulhu,
-                                obj::obj_Jugador_Friend_Green_Cthulhu, obj::obj_Jugador_Friend_Yellow_Cthulhu}) {
+        for (eng::ObjIndex t :
+             {obj::obj_Jugador_Friend_Mini_Cthulhu, obj::obj_Jugador_Friend_Blue_Cthulhu,
+              obj::obj_Jugador_Friend_Green_Cthulhu, obj::obj_Jugador_Friend_Yellow_Cthulhu}) {
             if (eng::instance_exists(t)) continue;
             make(e.x, e.y, t);
             break;
@@ -223,7 +241,8 @@ void enemy_death(parent_Enemigo& e) {
     if (player_has_item(337) && chance(5)) {
         enemy_link::bomb_explosion(e.x, e.y, 1, true);
         int coins = int(eng::irandom_range(5, 8));
-        for (int k = 0; k < coins; ++k) make(e.x + eng::random_range(-1, 1), e.y + eng::random_range(-1, 1), obj::obj_Moneda);
+        for (int k = 0; k < coins; ++k)
+            make(e.x + eng::random_range(-1, 1), e.y + eng::random_range(-1, 1), obj::obj_Moneda);
     }
     if (player_has_item(246)) spawn_rocket(1);
     if (PlayerItemFields* f = enemy_link::player_fields()) {
@@ -256,7 +275,8 @@ void enemy_death(parent_Enemigo& e) {
     enemy_death_sparks(e, e.Color_Sangre);
     // 15. The champion's gift.
     champion_death(e);
-    if (player_has_item(308) && chance(5)) enemy_link::create_chest_big(e.x, e.y, get_random_item_from_pool("all"));
+    if (player_has_item(308) && chance(5))
+        enemy_link::create_chest_big(e.x, e.y, get_random_item_from_pool("all"));
     // 17-20. Drops.
     if (player_has_item(160) || eng::eq(e.no_drops, 1)) return;
     if (!eng::eq(check_room("centro"), CELL_BOSS) && !drops(e)) return;
@@ -270,7 +290,8 @@ double enemy_perform_death_fx(double id, eng::Instance& at, bool boss) {
     double ai = boss ? -1 : get_enemy(id, ENEMY_AI);
     int die = boss ? spr::sprEnemyDie : int(get_enemy(id, ENEMY_SPRITE_DIE));
     int leftover = boss ? spr::sprEnemyLeftover : int(get_enemy(id, ENEMY_SPRITE_LEFTOVER));
-    int blood = boss || !enemy_kind_known(id) ? eng::make_colour_rgb(172, 50, 50) : int(get_enemy(id, ENEMY_BLOOD_COLOUR));
+    int blood = boss || !enemy_kind_known(id) ? eng::make_colour_rgb(172, 50, 50)
+                                              : int(get_enemy(id, ENEMY_BLOOD_COLOUR));
     int guts = boss ? spr::sprEnemyGuts : int(get_enemy(id, ENEMY_SPRITE_GUTS));
     double sound = boss ? get_boss(id, BOSS_DEATH_SOUND).num() : get_enemy(id, ENEMY_DEATH_SOUND);
     if (die < 0) die = spr::sprEnemyDie;

@@ -32,8 +32,16 @@ double& player_temp_strength();
 double& player_mob_doctor();
 double& player_mob_thief();
 // The pet-ability flags enemies read (Pet_Bonus_<name>: 1 when that pet is equipped at level 5 or more).
-enum class PetBonus { Medusa, MiniMedusa, ThiefSlime, Minitosis, Boss_OrangeSlime, Boss_BlackSlime, Boss_GlowSlime,
-                      Boss_Creep };
+enum class PetBonus {
+    Medusa,
+    MiniMedusa,
+    ThiefSlime,
+    Minitosis,
+    Boss_OrangeSlime,
+    Boss_BlackSlime,
+    Boss_GlowSlime,
+    Boss_Creep
+};
 bool player_pet_bonus(PetBonus b);
 // control_UI's timer 1: the HUD hearts flash (a heal).
 void hud_flash_hearts();
@@ -80,7 +88,7 @@ void send_object_destroy(const std::string& netid, eng::ObjIndex object);
 // What the links whose owners are not in the build yet did, and the values they stand for. Tests set and
 // read them directly.
 struct StandIns {
-    double scratch = 0;  // the target of writes made without a player
+    double scratch = 0;                 // the target of writes made without a player
     std::map<eng::ObjIndex, int> made;  // instances asked for through make(), by type
     int enemy_chests = 0;
     std::vector<double> big_chests;  // the items they hold

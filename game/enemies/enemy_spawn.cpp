@@ -65,14 +65,18 @@ void mob_become_champion(parent_Enemigo& e) {
                                     ChampionColor::Blue, ChampionColor::Orange, ChampionColor::Fuchsia};
     e.champion_color = kColours[kind];
     switch (kind) {
-        case 0: e.Max_HP *= 4; break;
+        case 0:
+            e.Max_HP *= 4;
+            break;
         case 1:
         case 4:
         case 5:
             e.Max_HP *= 2;
             e.Fuerza *= 2;
             break;
-        default: e.Max_HP *= 2; break;
+        default:
+            e.Max_HP *= 2;
+            break;
     }
     e.HP = e.Max_HP;
 }

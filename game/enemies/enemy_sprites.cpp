@@ -27,80 +27,80 @@ struct Look {
 // One look per id, in id order. Kinds that share a behaviour differ by colour and trim, so every id reads
 // as its own enemy.
 const Look kLooks[kEnemyKinds] = {
-    {Family::Skeleton, Ramp::Bone, Ramp::Red, Ramp::Brown, 0, 16},       // 0 Skeleton
-    {Family::Blob, Ramp::Green, Ramp::Red, Ramp::Brown, 0, 16},          // 1 Charge Slime
-    {Family::Flyer, Ramp::Purple, Ramp::Red, Ramp::Brown, 0, 16},        // 2 Bat Jockey
-    {Family::Blob, Ramp::Blue, Ramp::White, Ramp::Brown, 3, 16},         // 3 Stomp Slime
-    {Family::Blob, Ramp::Teal, Ramp::Red, Ramp::Brown, 0, 16},           // 4 Charge Slime, blue
-    {Family::Flyer, Ramp::Yellow, Ramp::Pink, Ramp::Gold, 1, 18},        // 5 Medusa
-    {Family::Flyer, Ramp::Gold, Ramp::Pink, Ramp::Yellow, 1, 12},        // 6 Mini Medusa
-    {Family::Blob, Ramp::Navy, Ramp::Yellow, Ramp::Brown, 2, 18},        // 7 slime mother of the small ones
-    {Family::Blob, Ramp::Blue, Ramp::Yellow, Ramp::Brown, 0, 10},        // 8 small blue slime
-    {Family::Humanoid, Ramp::Purple, Ramp::Yellow, Ramp::Dark, 1, 16},   // 9 Mage Slime
-    {Family::Beast, Ramp::Lime, Ramp::Red, Ramp::Green, 2, 16},          // 10 Snake
-    {Family::Beast, Ramp::White, Ramp::Pink, Ramp::Grey, 0, 16},         // 11 Rabbitslime
-    {Family::Blob, Ramp::Lime, Ramp::Bone, Ramp::Brown, 1, 16},          // 12 Skull Slime
-    {Family::Beast, Ramp::Dark, Ramp::Red, Ramp::Black, 1, 14},          // 13 Spider
-    {Family::Blob, Ramp::Black, Ramp::Red, Ramp::Dark, 3, 16},           // 14 Shadow Spawn
-    {Family::Chest, Ramp::Brown, Ramp::Pink, Ramp::Gold, 0, 18},         // 15 Mimic
-    {Family::Blob, Ramp::Navy, Ramp::White, Ramp::Blue, 0, 18},          // 16 Mitosis
-    {Family::Blob, Ramp::Blue, Ramp::White, Ramp::Navy, 0, 12},          // 17 Minitosis
-    {Family::Blob, Ramp::Pink, Ramp::Black, Ramp::Brown, 0, 12},         // 18 Little Slime
-    {Family::Humanoid, Ramp::Green, Ramp::Bone, Ramp::Brown, 3, 16},     // 19 Tomahawk
-    {Family::Blob, Ramp::Orange, Ramp::Black, Ramp::Brown, 0, 12},       // 20 Little Slime, orange
-    {Family::Blob, Ramp::Grey, Ramp::Red, Ramp::Stone, 2, 20},           // 21 Mother Slime
-    {Family::Humanoid, Ramp::Grey, Ramp::Bone, Ramp::Stone, 2, 16},      // 22 Hardmahawk
-    {Family::Humanoid, Ramp::Navy, Ramp::Purple, Ramp::Dark, 1, 16},     // 23 Summoner
-    {Family::Humanoid, Ramp::Blue, Ramp::White, Ramp::Navy, 1, 16},      // 24 Wizard Slime
-    {Family::Blob, Ramp::Silver, Ramp::Red, Ramp::Grey, 3, 18},          // 25 Chain Slime
-    {Family::Humanoid, Ramp::Dark, Ramp::Gold, Ramp::Black, 3, 14},      // 26 Thief Slime
-    {Family::Beast, Ramp::Stone, Ramp::Red, Ramp::Grey, 3, 16},          // 27 Block Monster
-    {Family::Beast, Ramp::Brown, Ramp::Orange, Ramp::Skin, 0, 16},       // 28 Pot Monster
-    {Family::Beast, Ramp::Grey, Ramp::Pink, Ramp::Brown, 0, 14},         // 29 Rat Slime
-    {Family::Blob, Ramp::Brown, Ramp::Gold, Ramp::Orange, 3, 16},        // 30 Minilode
-    {Family::Humanoid, Ramp::Red, Ramp::Black, Ramp::Dark, 4, 16},       // 31 Gang Member
-    {Family::Humanoid, Ramp::Orange, Ramp::Black, Ramp::Dark, 2, 16},    // 32 Gang Member
-    {Family::Humanoid, Ramp::Purple, Ramp::Black, Ramp::Dark, 3, 16},    // 33 Gang Member
-    {Family::Blob, Ramp::Teal, Ramp::Yellow, Ramp::Navy, 2, 16},         // 34 Planetoid
-    {Family::Skeleton, Ramp::Dark, Ramp::Red, Ramp::Black, 2, 16},       // 35 Black Skeleton
-    {Family::Beast, Ramp::Red, Ramp::Yellow, Ramp::Dark, 2, 18},         // 36 Hell Snake
-    {Family::Blob, Ramp::Stone, Ramp::Red, Ramp::Grey, 1, 20},           // 37 Hardmother Slime
-    {Family::Blob, Ramp::Red, Ramp::Yellow, Ramp::Orange, 1, 16},        // 38 Fireslime
-    {Family::Blob, Ramp::White, Ramp::Blue, Ramp::Teal, 3, 16},          // 39 Iceslime
-    {Family::Blob, Ramp::Orange, Ramp::Brown, Ramp::Yellow, 2, 14},      // 40 Minipapasa
-    {Family::Flyer, Ramp::Blue, Ramp::White, Ramp::Navy, 1, 18},         // 41 Bigeye Slime
-    {Family::Blob, Ramp::Purple, Ramp::Pink, Ramp::Dark, 1, 16},         // 42 Bayo Slime
-    {Family::Blob, Ramp::Yellow, Ramp::Dark, Ramp::Gold, 3, 18},         // 43 Dark Slime
-    {Family::Blob, Ramp::Blue, Ramp::Red, Ramp::White, 1, 14},           // 44 Kami Slime
-    {Family::Blob, Ramp::Black, Ramp::Orange, Ramp::Dark, 1, 14},        // 45 Minibomb Slime
-    {Family::Blob, Ramp::Gold, Ramp::White, Ramp::Teal, 0, 16},          // 46 Clockslime
-    {Family::Blob, Ramp::Lime, Ramp::Red, Ramp::Green, 3, 16},           // 47 Zombieslime
-    {Family::Blob, Ramp::Green, Ramp::Bone, Ramp::Lime, 3, 18},          // 48 Dinoslime
-    {Family::Humanoid, Ramp::Red, Ramp::Gold, Ramp::Dark, 1, 16},        // 49 Red Summoner
-    {Family::Blob, Ramp::Lime, Ramp::Gold, Ramp::Green, 3, 12},          // 50 Minilode, second
-    {Family::Blob, Ramp::Orange, Ramp::Gold, Ramp::Brown, 3, 10},        // 51 Minilode, third
-    {Family::Blob, Ramp::Bone, Ramp::Black, Ramp::Grey, 1, 16},          // 52 Slibone
-    {Family::Blob, Ramp::White, Ramp::Pink, Ramp::Silver, 0, 16},        // 53 Bouncyslime
-    {Family::Blob, Ramp::Pink, Ramp::Gold, Ramp::White, 2, 16},          // 54 Priestslime
-    {Family::Blob, Ramp::Silver, Ramp::Teal, Ramp::White, 0, 16},        // 55 Shiftslime
-    {Family::Blob, Ramp::Dark, Ramp::Orange, Ramp::Black, 3, 16},        // 56 Clusterslime
-    {Family::Skeleton, Ramp::Purple, Ramp::Yellow, Ramp::Dark, 1, 16},   // 57 Skeleton Mage
-    {Family::Flyer, Ramp::Navy, Ramp::Blue, Ramp::Bone, 3, 14},          // 58 Floating Skull A
-    {Family::Flyer, Ramp::Orange, Ramp::Red, Ramp::Bone, 1, 14},         // 59 Floating Skull B
-    {Family::Skeleton, Ramp::Blue, Ramp::White, Ramp::Navy, 2, 16},      // 60 Skeleton Summoner
-    {Family::Beast, Ramp::Gold, Ramp::Red, Ramp::Brown, 1, 14},          // 61 Coin Spider
-    {Family::Beast, Ramp::Yellow, Ramp::Red, Ramp::Brown, 1, 14},        // 62 Coin Spider
-    {Family::Beast, Ramp::Orange, Ramp::Blue, Ramp::Brown, 1, 14},       // 63 Coin Spider
-    {Family::Beast, Ramp::Lime, Ramp::Green, Ramp::Brown, 1, 14},        // 64 Coin Spider
-    {Family::Humanoid, Ramp::Red, Ramp::Black, Ramp::Navy, 0, 16},       // 65 ghost rival
-    {Family::Blob, Ramp::Dark, Ramp::Red, Ramp::Silver, 2, 16},          // 66 Samurai Slime
-    {Family::Blob, Ramp::Navy, Ramp::Orange, Ramp::Black, 1, 18},        // 67 Jumping Bomb
-    {Family::Blob, Ramp::Bone, Ramp::Dark, Ramp::Brown, 3, 16},          // 68 Mummy Slime
-    {Family::Skeleton, Ramp::Teal, Ramp::Red, Ramp::Navy, 0, 14},        // 69 Skull Crawler
-    {Family::Flyer, Ramp::Silver, Ramp::Black, Ramp::White, 2, 16},      // 70 Ghost Slime
-    {Family::Flyer, Ramp::Red, Ramp::White, Ramp::Dark, 1, 16},          // 71 Fly Eye
-    {Family::Beast, Ramp::Green, Ramp::Red, Ramp::Brown, 0, 18},         // 72 Slime Jockey
-    {Family::Blob, Ramp::Silver, Ramp::Blue, Ramp::Gold, 2, 16},         // 73 Magic Sword
+    {Family::Skeleton, Ramp::Bone, Ramp::Red, Ramp::Brown, 0, 16},      // 0 Skeleton
+    {Family::Blob, Ramp::Green, Ramp::Red, Ramp::Brown, 0, 16},         // 1 Charge Slime
+    {Family::Flyer, Ramp::Purple, Ramp::Red, Ramp::Brown, 0, 16},       // 2 Bat Jockey
+    {Family::Blob, Ramp::Blue, Ramp::White, Ramp::Brown, 3, 16},        // 3 Stomp Slime
+    {Family::Blob, Ramp::Teal, Ramp::Red, Ramp::Brown, 0, 16},          // 4 Charge Slime, blue
+    {Family::Flyer, Ramp::Yellow, Ramp::Pink, Ramp::Gold, 1, 18},       // 5 Medusa
+    {Family::Flyer, Ramp::Gold, Ramp::Pink, Ramp::Yellow, 1, 12},       // 6 Mini Medusa
+    {Family::Blob, Ramp::Navy, Ramp::Yellow, Ramp::Brown, 2, 18},       // 7 slime mother of the small ones
+    {Family::Blob, Ramp::Blue, Ramp::Yellow, Ramp::Brown, 0, 10},       // 8 small blue slime
+    {Family::Humanoid, Ramp::Purple, Ramp::Yellow, Ramp::Dark, 1, 16},  // 9 Mage Slime
+    {Family::Beast, Ramp::Lime, Ramp::Red, Ramp::Green, 2, 16},         // 10 Snake
+    {Family::Beast, Ramp::White, Ramp::Pink, Ramp::Grey, 0, 16},        // 11 Rabbitslime
+    {Family::Blob, Ramp::Lime, Ramp::Bone, Ramp::Brown, 1, 16},         // 12 Skull Slime
+    {Family::Beast, Ramp::Dark, Ramp::Red, Ramp::Black, 1, 14},         // 13 Spider
+    {Family::Blob, Ramp::Black, Ramp::Red, Ramp::Dark, 3, 16},          // 14 Shadow Spawn
+    {Family::Chest, Ramp::Brown, Ramp::Pink, Ramp::Gold, 0, 18},        // 15 Mimic
+    {Family::Blob, Ramp::Navy, Ramp::White, Ramp::Blue, 0, 18},         // 16 Mitosis
+    {Family::Blob, Ramp::Blue, Ramp::White, Ramp::Navy, 0, 12},         // 17 Minitosis
+    {Family::Blob, Ramp::Pink, Ramp::Black, Ramp::Brown, 0, 12},        // 18 Little Slime
+    {Family::Humanoid, Ramp::Green, Ramp::Bone, Ramp::Brown, 3, 16},    // 19 Tomahawk
+    {Family::Blob, Ramp::Orange, Ramp::Black, Ramp::Brown, 0, 12},      // 20 Little Slime, orange
+    {Family::Blob, Ramp::Grey, Ramp::Red, Ramp::Stone, 2, 20},          // 21 Mother Slime
+    {Family::Humanoid, Ramp::Grey, Ramp::Bone, Ramp::Stone, 2, 16},     // 22 Hardmahawk
+    {Family::Humanoid, Ramp::Navy, Ramp::Purple, Ramp::Dark, 1, 16},    // 23 Summoner
+    {Family::Humanoid, Ramp::Blue, Ramp::White, Ramp::Navy, 1, 16},     // 24 Wizard Slime
+    {Family::Blob, Ramp::Silver, Ramp::Red, Ramp::Grey, 3, 18},         // 25 Chain Slime
+    {Family::Humanoid, Ramp::Dark, Ramp::Gold, Ramp::Black, 3, 14},     // 26 Thief Slime
+    {Family::Beast, Ramp::Stone, Ramp::Red, Ramp::Grey, 3, 16},         // 27 Block Monster
+    {Family::Beast, Ramp::Brown, Ramp::Orange, Ramp::Skin, 0, 16},      // 28 Pot Monster
+    {Family::Beast, Ramp::Grey, Ramp::Pink, Ramp::Brown, 0, 14},        // 29 Rat Slime
+    {Family::Blob, Ramp::Brown, Ramp::Gold, Ramp::Orange, 3, 16},       // 30 Minilode
+    {Family::Humanoid, Ramp::Red, Ramp::Black, Ramp::Dark, 4, 16},      // 31 Gang Member
+    {Family::Humanoid, Ramp::Orange, Ramp::Black, Ramp::Dark, 2, 16},   // 32 Gang Member
+    {Family::Humanoid, Ramp::Purple, Ramp::Black, Ramp::Dark, 3, 16},   // 33 Gang Member
+    {Family::Blob, Ramp::Teal, Ramp::Yellow, Ramp::Navy, 2, 16},        // 34 Planetoid
+    {Family::Skeleton, Ramp::Dark, Ramp::Red, Ramp::Black, 2, 16},      // 35 Black Skeleton
+    {Family::Beast, Ramp::Red, Ramp::Yellow, Ramp::Dark, 2, 18},        // 36 Hell Snake
+    {Family::Blob, Ramp::Stone, Ramp::Red, Ramp::Grey, 1, 20},          // 37 Hardmother Slime
+    {Family::Blob, Ramp::Red, Ramp::Yellow, Ramp::Orange, 1, 16},       // 38 Fireslime
+    {Family::Blob, Ramp::White, Ramp::Blue, Ramp::Teal, 3, 16},         // 39 Iceslime
+    {Family::Blob, Ramp::Orange, Ramp::Brown, Ramp::Yellow, 2, 14},     // 40 Minipapasa
+    {Family::Flyer, Ramp::Blue, Ramp::White, Ramp::Navy, 1, 18},        // 41 Bigeye Slime
+    {Family::Blob, Ramp::Purple, Ramp::Pink, Ramp::Dark, 1, 16},        // 42 Bayo Slime
+    {Family::Blob, Ramp::Yellow, Ramp::Dark, Ramp::Gold, 3, 18},        // 43 Dark Slime
+    {Family::Blob, Ramp::Blue, Ramp::Red, Ramp::White, 1, 14},          // 44 Kami Slime
+    {Family::Blob, Ramp::Black, Ramp::Orange, Ramp::Dark, 1, 14},       // 45 Minibomb Slime
+    {Family::Blob, Ramp::Gold, Ramp::White, Ramp::Teal, 0, 16},         // 46 Clockslime
+    {Family::Blob, Ramp::Lime, Ramp::Red, Ramp::Green, 3, 16},          // 47 Zombieslime
+    {Family::Blob, Ramp::Green, Ramp::Bone, Ramp::Lime, 3, 18},         // 48 Dinoslime
+    {Family::Humanoid, Ramp::Red, Ramp::Gold, Ramp::Dark, 1, 16},       // 49 Red Summoner
+    {Family::Blob, Ramp::Lime, Ramp::Gold, Ramp::Green, 3, 12},         // 50 Minilode, second
+    {Family::Blob, Ramp::Orange, Ramp::Gold, Ramp::Brown, 3, 10},       // 51 Minilode, third
+    {Family::Blob, Ramp::Bone, Ramp::Black, Ramp::Grey, 1, 16},         // 52 Slibone
+    {Family::Blob, Ramp::White, Ramp::Pink, Ramp::Silver, 0, 16},       // 53 Bouncyslime
+    {Family::Blob, Ramp::Pink, Ramp::Gold, Ramp::White, 2, 16},         // 54 Priestslime
+    {Family::Blob, Ramp::Silver, Ramp::Teal, Ramp::White, 0, 16},       // 55 Shiftslime
+    {Family::Blob, Ramp::Dark, Ramp::Orange, Ramp::Black, 3, 16},       // 56 Clusterslime
+    {Family::Skeleton, Ramp::Purple, Ramp::Yellow, Ramp::Dark, 1, 16},  // 57 Skeleton Mage
+    {Family::Flyer, Ramp::Navy, Ramp::Blue, Ramp::Bone, 3, 14},         // 58 Floating Skull A
+    {Family::Flyer, Ramp::Orange, Ramp::Red, Ramp::Bone, 1, 14},        // 59 Floating Skull B
+    {Family::Skeleton, Ramp::Blue, Ramp::White, Ramp::Navy, 2, 16},     // 60 Skeleton Summoner
+    {Family::Beast, Ramp::Gold, Ramp::Red, Ramp::Brown, 1, 14},         // 61 Coin Spider
+    {Family::Beast, Ramp::Yellow, Ramp::Red, Ramp::Brown, 1, 14},       // 62 Coin Spider
+    {Family::Beast, Ramp::Orange, Ramp::Blue, Ramp::Brown, 1, 14},      // 63 Coin Spider
+    {Family::Beast, Ramp::Lime, Ramp::Green, Ramp::Brown, 1, 14},       // 64 Coin Spider
+    {Family::Humanoid, Ramp::Red, Ramp::Black, Ramp::Navy, 0, 16},      // 65 ghost rival
+    {Family::Blob, Ramp::Dark, Ramp::Red, Ramp::Silver, 2, 16},         // 66 Samurai Slime
+    {Family::Blob, Ramp::Navy, Ramp::Orange, Ramp::Black, 1, 18},       // 67 Jumping Bomb
+    {Family::Blob, Ramp::Bone, Ramp::Dark, Ramp::Brown, 3, 16},         // 68 Mummy Slime
+    {Family::Skeleton, Ramp::Teal, Ramp::Red, Ramp::Navy, 0, 14},       // 69 Skull Crawler
+    {Family::Flyer, Ramp::Silver, Ramp::Black, Ramp::White, 2, 16},     // 70 Ghost Slime
+    {Family::Flyer, Ramp::Red, Ramp::White, Ramp::Dark, 1, 16},         // 71 Fly Eye
+    {Family::Beast, Ramp::Green, Ramp::Red, Ramp::Brown, 0, 18},        // 72 Slime Jockey
+    {Family::Blob, Ramp::Silver, Ramp::Blue, Ramp::Gold, 2, 16},        // 73 Magic Sword
 };
 
 const char* kDirNames[4] = {"Up", "Down", "Left", "Right"};
@@ -132,7 +132,8 @@ eng::art::SpriteDef kind_sprite(int id, int dir) {
     return d;
 }
 
-eng::art::SpriteDef fx_sprite(int index, int frames, int size, Family f, Ramp main, int variant, Ramp accent = Ramp::White) {
+eng::art::SpriteDef fx_sprite(int index, int frames, int size, Family f, Ramp main, int variant,
+                              Ramp accent = Ramp::White) {
     eng::art::SpriteDef d;
     d.index = index;
     for (size_t i = 0; i < kSpriteCount; ++i)
@@ -160,8 +161,10 @@ bool four_way(int id) {
         case obj::obj_Summoner:
         case obj::obj_Conejo:
         case obj::obj_EnemyPlayer:
-        case obj::obj_ChallengeSlime: return true;
-        default: return false;
+        case obj::obj_ChallengeSlime:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -171,7 +174,9 @@ int walk(int id, Dir d) {
     return kWalkBase + 4 * id + int(d);
 }
 
-int body(int id) { return (id >= 0 && id < kEnemyKinds && !four_way(id)) ? kBodyBase + id : -1; }
+int body(int id) {
+    return (id >= 0 && id < kEnemyKinds && !four_way(id)) ? kBodyBase + id : -1;
+}
 
 std::string sprite_name(int id, int dir) {
     if (id == 0 && dir == Down) return "sprSkeletonDown";

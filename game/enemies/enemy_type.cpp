@@ -34,8 +34,10 @@ bool enemy_menu_room(int room) {
         case rm::room_Biblioteca:
         case rm::room_Pets:
         case rm::room_DailyRun_Mode:
-        case rm::room_Endless_Mode: return true;
-        default: return false;
+        case rm::room_Endless_Mode:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -87,7 +89,9 @@ void EnemyType::step() {
     if (HP <= 0) eng::instance_destroy(this);
 }
 
-eng::Instance* EnemyType::target() const { return eng::resolve(Objetivo); }
+eng::Instance* EnemyType::target() const {
+    return eng::resolve(Objetivo);
+}
 
 void EnemyType::target_rule() {
     if (!enemy_menu_room(eng::room())) Objetivo = obj::obj_Jugador;
@@ -143,14 +147,17 @@ void EnemyType::behave() {
 
 void EnemyType::walk() {
     eng::Instance* t = target();
-    if (t && eng::eq(move_x, 0) && eng::eq(move_y, 0) && std::abs(double(hspeed)) < 2 && std::abs(double(vspeed)) < 2)
+    if (t && eng::eq(move_x, 0) && eng::eq(move_y, 0) && std::abs(double(hspeed)) < 2 &&
+        std::abs(double(vspeed)) < 2)
         potential_step(t->x, t->y, Velocidad);
     else
         speed = 0;
 }
 
 namespace {
-bool blocks(const eng::Instance& o) { return o.solid || o.is(obj::parent_Solid); }
+bool blocks(const eng::Instance& o) {
+    return o.solid || o.is(obj::parent_Solid);
+}
 
 bool walkable(const eng::Instance& self, double px, double py) {
     return self.place_free(px, py) && !self.place_meeting(px, py, obj::parent_Solid);
@@ -158,7 +165,8 @@ bool walkable(const eng::Instance& self, double px, double py) {
 
 // Pushes between entities stop only at walls, so one can leave a walker standing in a prop that has the
 // solid flag (a pot). The props it already stands in do not hold it, or every way out would read as shut.
-bool walkable_from(const eng::Instance& self, const std::vector<eng::Instance*>& inside, double px, double py) {
+bool walkable_from(const eng::Instance& self, const std::vector<eng::Instance*>& inside, double px,
+                   double py) {
     if (inside.empty()) return walkable(self, px, py);
     for (eng::Instance* o : self.instance_place_list(px, py, eng::all))
         if (blocks(*o) && std::find(inside.begin(), inside.end(), o) == inside.end()) return false;
@@ -291,9 +299,10 @@ void EnemyType::draw() {
 void EnemyType::fields(eng::Archive& a) {
     parent_Enemigo::fields(a);
     a("Objetivo", Objetivo)("Velocidad", Velocidad)("Summoner", Summoner)("Summon_Time", Summon_Time)(
-        "Sprite_Up", Sprite_Up)("Sprite_Down", Sprite_Down)("Sprite_Left", Sprite_Left)("Sprite_Right", Sprite_Right)(
-        "Sprite", Sprite)("Sprite_Die", Sprite_Die)("Sprite_Guts", Sprite_Guts)(
-        "Sprite_Die_Leftover", Sprite_Die_Leftover)("shoot_timer", shoot_timer)("last_dx", last_dx)("last_dy", last_dy)("walk_dir", walk_dir);
+        "Sprite_Up", Sprite_Up)("Sprite_Down", Sprite_Down)("Sprite_Left", Sprite_Left)(
+        "Sprite_Right", Sprite_Right)("Sprite", Sprite)("Sprite_Die", Sprite_Die)("Sprite_Guts", Sprite_Guts)(
+        "Sprite_Die_Leftover", Sprite_Die_Leftover)("shoot_timer", shoot_timer)("last_dx", last_dx)(
+        "last_dy", last_dy)("walk_dir", walk_dir);
 }
 
 }  // namespace game

@@ -49,7 +49,8 @@ public:
     // The walking sprite that matches the direction of the last step.
     void face_last_step();
 
-    double Objetivo = eng::noone;  // the target: the player (37), its remote proxy (446), a decoy (54) or a marker
+    double Objetivo =
+        eng::noone;  // the target: the player (37), its remote proxy (446), a decoy (54) or a marker
     double Velocidad = 0.2;
     double Summoner = -1, Summon_Time = -1;
     double Sprite_Up = -1, Sprite_Down = -1, Sprite_Left = -1, Sprite_Right = -1, Sprite = -1;

@@ -33,7 +33,9 @@ void objBossSpikeTrail::step() {
     y = y - eng::dsin(dir) * spd;
 }
 
-void objBossSpikeTrail::outsideRoom() { eng::instance_destroy(this); }
+void objBossSpikeTrail::outsideRoom() {
+    eng::instance_destroy(this);
+}
 
 void objBossSpikeTrail::fields(eng::Archive& a) {
     eng::Instance::fields(a);

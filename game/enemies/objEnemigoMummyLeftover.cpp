@@ -30,7 +30,9 @@ void objEnemigoMummyLeftover::step() {
     fx_smoke_cloud(*this, x, y);
 }
 
-void objEnemigoMummyLeftover::destroy() { enemy_link::send_object_destroy(netid, kIndex); }
+void objEnemigoMummyLeftover::destroy() {
+    enemy_link::send_object_destroy(netid, kIndex);
+}
 
 void objEnemigoMummyLeftover::fields(eng::Archive& a) {
     eng::Instance::fields(a);

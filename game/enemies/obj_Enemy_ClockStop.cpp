@@ -15,7 +15,9 @@ void obj_Enemy_ClockStop::create() {
     netid = enemy_link::network_generate_id();
 }
 
-void obj_Enemy_ClockStop::animationEnd() { eng::instance_destroy(this); }
+void obj_Enemy_ClockStop::animationEnd() {
+    eng::instance_destroy(this);
+}
 
 void obj_Enemy_ClockStop::fields(eng::Archive& a) {
     eng::Instance::fields(a);

@@ -33,12 +33,14 @@ void obj_Jefe_Fuego::step() {
     if (alarm[kAlarmTurning] > 0) Direction += Velocidad_Direction;
 }
 
-void obj_Jefe_Fuego::outsideRoom() { eng::instance_destroy(this); }
+void obj_Jefe_Fuego::outsideRoom() {
+    eng::instance_destroy(this);
+}
 
 void obj_Jefe_Fuego::fields(eng::Archive& a) {
     eng::Instance::fields(a);
-    a("Velocidad", Velocidad)("Velocidad_Direction", Velocidad_Direction)("Direction", Direction)("Fuerza", Fuerza)(
-        "life", life)("netid", netid);
+    a("Velocidad", Velocidad)("Velocidad_Direction", Velocidad_Direction)("Direction", Direction)(
+        "Fuerza", Fuerza)("life", life)("netid", netid);
 }
 
 }  // namespace game

@@ -37,7 +37,8 @@ void obj_MageSkeleton_Fireball::create() {
     else if (eng::instance_exists(obj::obj_Jugador))
         Objetivo = obj::obj_Jugador;
     if (eng::eq(Objetivo, eng::noone)) return;  // no target: the first step ends the shot
-    if (enemy_link::network_is_online() && enemy_link::network_is_host() && eng::eq(Objetivo, obj::obj_Jugador))
+    if (enemy_link::network_is_online() && enemy_link::network_is_host() &&
+        eng::eq(Objetivo, obj::obj_Jugador))
         if (eng::Instance* p = eng::instance_nearest(x, y, obj::parent_Jugador)) Objetivo = p->id;
     if (eng::Instance* t = eng::resolve(Objetivo)) Direction = eng::point_direction(x, y, t->x, t->y);
     image_angle = Direction;
@@ -58,7 +59,8 @@ void obj_MageSkeleton_Fireball::step() {
         return;
     }
     const int s = sprite_index;
-    if (s == spr::sprBone || s == spr::sprBigBone || s == spr::sprSkeletonMageProjectile) image_angle = image_angle + 6;
+    if (s == spr::sprBone || s == spr::sprBigBone || s == spr::sprSkeletonMageProjectile)
+        image_angle = image_angle + 6;
     if (eng::truthy(follow))
         if (eng::Instance* p = eng::instance_find(obj::obj_Jugador, 0))
             Direction += eng::angle_difference(eng::point_direction(x, y, p->x, p->y), Direction) / 60;
@@ -80,7 +82,9 @@ void obj_MageSkeleton_Fireball::step() {
     }
 }
 
-void obj_MageSkeleton_Fireball::endStep() { scale = approach(scale, 1, 0.07); }
+void obj_MageSkeleton_Fireball::endStep() {
+    scale = approach(scale, 1, 0.07);
+}
 
 void obj_MageSkeleton_Fireball::alarmEvent(int n) {
     if (n == kAlarmLifetime)
@@ -89,7 +93,9 @@ void obj_MageSkeleton_Fireball::alarmEvent(int n) {
         follow = 0;
 }
 
-void obj_MageSkeleton_Fireball::outsideRoom() { eng::instance_destroy(this); }
+void obj_MageSkeleton_Fireball::outsideRoom() {
+    eng::instance_destroy(this);
+}
 
 void obj_MageSkeleton_Fireball::destroy() {
     if (sprite_index == spr::sprBulletEnemy) {
@@ -101,14 +107,15 @@ void obj_MageSkeleton_Fireball::destroy() {
 
 void obj_MageSkeleton_Fireball::draw() {
     if (sprite_index < 0) return;
-    eng::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale * scale, image_yscale * scale, image_angle,
-                         image_blend, 1);
+    eng::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale * scale, image_yscale * scale,
+                         image_angle, image_blend, 1);
 }
 
 void obj_MageSkeleton_Fireball::fields(eng::Archive& a) {
     eng::Instance::fields(a);
     a("Objetivo", Objetivo)("Direction", Direction)("Velocidad", Velocidad)("DirectionSpeed", DirectionSpeed)(
-        "follow", follow)("destroy_with_solid", destroy_with_solid)("Fuerza", Fuerza)("scale", scale)("netid", netid);
+        "follow", follow)("destroy_with_solid", destroy_with_solid)("Fuerza", Fuerza)("scale", scale)("netid",
+                                                                                                      netid);
 }
 
 }  // namespace game

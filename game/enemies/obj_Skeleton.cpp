@@ -16,7 +16,9 @@ namespace game {
 
 namespace {
 
-bool offline_or_host() { return !enemy_link::network_is_online() || enemy_link::network_is_host(); }
+bool offline_or_host() {
+    return !enemy_link::network_is_online() || enemy_link::network_is_host();
+}
 
 // One bit of floor debris with a sprite of its own.
 void debris(const eng::Instance& at, int sprite) {
@@ -86,7 +88,8 @@ void obj_Skeleton::ghost_fade() {
         image_alpha = d < 60 ? eng::min(1, (60 - d) / 60) : 0;
     }
     if (enemy_link::network_is_online() && enemy_link::network_is_host())
-        enemy_link::pack_send_multi("enemyAlpha", {{"netid", eng::Value(netid)}, {"alpha", eng::Value(image_alpha)}});
+        enemy_link::pack_send_multi("enemyAlpha",
+                                    {{"netid", eng::Value(netid)}, {"alpha", eng::Value(image_alpha)}});
 }
 
 void obj_Skeleton::draw() {

@@ -35,7 +35,9 @@ void obj_TomahawkSkull::step() {
     }
 }
 
-void obj_TomahawkSkull::destroy() { enemy_link::send_object_destroy(netid, kIndex); }
+void obj_TomahawkSkull::destroy() {
+    enemy_link::send_object_destroy(netid, kIndex);
+}
 
 void obj_TomahawkSkull::fields(eng::Archive& a) {
     eng::Instance::fields(a);

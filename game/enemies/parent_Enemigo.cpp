@@ -50,7 +50,9 @@ void parent_Enemigo::create() {
     if (auto* m = eng::instance_create<obj_Seguido_Por_Camara>(x, y)) m->ID = id;
 }
 
-void parent_Enemigo::destroy() { enemy_death(*this); }
+void parent_Enemigo::destroy() {
+    enemy_death(*this);
+}
 
 void parent_Enemigo::hurt(double amount, double frames, bool kill_now) {
     HP -= amount;
@@ -124,11 +126,14 @@ void parent_Enemigo::onEnemy(parent_Enemigo& other) {
     push_away(*this, other.x, other.y, 0.5);
 }
 
-void parent_Enemigo::onBomb(eng::Instance& bomb) { push_away(*this, bomb.x, bomb.y, 1); }
+void parent_Enemigo::onBomb(eng::Instance& bomb) {
+    push_away(*this, bomb.x, bomb.y, 1);
+}
 
 void parent_Enemigo::onFloorSpikes(eng::Instance& spikes) {
     if (!enemy_link::floor_spike_up(spikes)) return;
-    if ((enemy_link::player() && enemy_link::player_has_item(174)) || enemy_link::floor_spike_hits_enemies(spikes)) {
+    if ((enemy_link::player() && enemy_link::player_has_item(174)) ||
+        enemy_link::floor_spike_hits_enemies(spikes)) {
         HP -= 1;
         flash(4);
     }
@@ -169,8 +174,7 @@ void parent_Enemigo::draw() {
         }
         if (!alive()) return;
     }
-    if (eng::truthy(bonus_marked))
-        eng::draw_sprite(spr::spr_Item_174, 0, x, y - sprite_yoffset() - 5 - 8);
+    if (eng::truthy(bonus_marked)) eng::draw_sprite(spr::spr_Item_174, 0, x, y - sprite_yoffset() - 5 - 8);
     if (health_strip_shown()) {
         double l = bbox_left(), r = bbox_right(), b = bbox_bottom();
         eng::draw_set_alpha(image_alpha);

@@ -77,7 +77,8 @@ void install_enemies() {
         {snd::sndSkeletonMageFire, "sndSkeletonMageFire", SfxKind::Shoot},
     };
     for (const Sfx& s : kSfx)
-        if (!eng::audio::sound_exists(s.index)) eng::audio::add_sfx(s.name, s.index, s.kind, uint32_t(s.index));
+        if (!eng::audio::sound_exists(s.index))
+            eng::audio::add_sfx(s.name, s.index, s.kind, uint32_t(s.index));
 }
 
 }  // namespace game

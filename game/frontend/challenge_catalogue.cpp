@@ -18,8 +18,8 @@ enum class Floor { Unchanged, NoTreasure, TreasureKept, TimesFour };
 struct ChallengeRow {
     int basement;
     Floor floor;
-    bool no_shooting;            // the player cannot shoot on any floor
-    std::vector<double> items;   // first floor: the starting items, repeats included
+    bool no_shooting;           // the player cannot shoot on any floor
+    std::vector<double> items;  // first floor: the starting items, repeats included
 };
 
 const ChallengeRow& row(int id) {
@@ -78,10 +78,17 @@ double get_challenge(double id, double, double apply) {
     const ChallengeRow& r = row(k);
     if (FloorRuleFields* floor = floor_controller()) {
         switch (r.floor) {
-            case Floor::NoTreasure: floor->treasure_room_appear = 0; break;
-            case Floor::TreasureKept: floor->treasure_room_appear = 1; break;
-            case Floor::TimesFour: floor->rooms *= 4; break;
-            case Floor::Unchanged: break;
+            case Floor::NoTreasure:
+                floor->treasure_room_appear = 0;
+                break;
+            case Floor::TreasureKept:
+                floor->treasure_room_appear = 1;
+                break;
+            case Floor::TimesFour:
+                floor->rooms *= 4;
+                break;
+            case Floor::Unchanged:
+                break;
         }
         if (r.no_shooting) floor->player_chan_shoot = 0;
     }

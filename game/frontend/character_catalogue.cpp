@@ -16,22 +16,46 @@ namespace game {
 namespace {
 
 enum Character : int {
-    HAIRRY = 0, JADE, COLLECTOR, IGNEOUS, VOID_, MAIYAN, MIDAS, MIND, DOTS, PRAYER, FLESH, SLIMER, BONES, TRAPPED
+    HAIRRY = 0,
+    JADE,
+    COLLECTOR,
+    IGNEOUS,
+    VOID_,
+    MAIYAN,
+    MIDAS,
+    MIND,
+    DOTS,
+    PRAYER,
+    FLESH,
+    SLIMER,
+    BONES,
+    TRAPPED
 };
 constexpr int kCharacters = 14;
 
 // The key of each character's sprite names.
-constexpr const char* kSpriteKeys[kCharacters] = {"Hairry", "Jade",  "Collector", "Igneous", "Void",
-                                                  "Maiyan", "Midas", "Mind",      "Dots",    "Prayer",
-                                                  "Flesh",  "Slimer", "Bones",    "Trapped"};
+constexpr const char* kSpriteKeys[kCharacters] = {"Hairry", "Jade",   "Collector", "Igneous", "Void",
+                                                  "Maiyan", "Midas",  "Mind",      "Dots",    "Prayer",
+                                                  "Flesh",  "Slimer", "Bones",     "Trapped"};
 
 // The poses in the order of CharacterLook's fields.
-constexpr const char* kPoses[kCharacterPoses] = {
-    "Parado_Arriba",      "Parado_Abajo",      "Parado_Izquierda",      "Parado_Derecha",
-    "Corriendo_Arriba",   "Corriendo_Abajo",   "Corriendo_Izquierda",   "Corriendo_Derecha",
-    "Disparando_Arriba",  "Disparando_Abajo",  "Disparando_Izquierda",  "Disparando_Derecha",
-    "Disparando_Caminando_Arriba", "Disparando_Caminando_Abajo", "Disparando_Caminando_Izquierda",
-    "Disparando_Caminando_Derecha", "Get_Item"};
+constexpr const char* kPoses[kCharacterPoses] = {"Parado_Arriba",
+                                                 "Parado_Abajo",
+                                                 "Parado_Izquierda",
+                                                 "Parado_Derecha",
+                                                 "Corriendo_Arriba",
+                                                 "Corriendo_Abajo",
+                                                 "Corriendo_Izquierda",
+                                                 "Corriendo_Derecha",
+                                                 "Disparando_Arriba",
+                                                 "Disparando_Abajo",
+                                                 "Disparando_Izquierda",
+                                                 "Disparando_Derecha",
+                                                 "Disparando_Caminando_Arriba",
+                                                 "Disparando_Caminando_Abajo",
+                                                 "Disparando_Caminando_Izquierda",
+                                                 "Disparando_Caminando_Derecha",
+                                                 "Get_Item"};
 constexpr int kPortraitPose = 1;  // standing, facing down
 
 constexpr int kGoldHeart = 213;  // HeartKind of the gold heart
@@ -45,35 +69,56 @@ int character_of(double id) {
 }
 
 double* pose_field(CharacterLook& l, int pose) {
-    double* const fields[kCharacterPoses] = {
-        &l.spr_Parado_Arriba,      &l.spr_Parado_Abajo,      &l.spr_Parado_Izquierda,
-        &l.spr_Parado_Derecha,     &l.spr_Corriendo_Arriba,  &l.spr_Corriendo_Abajo,
-        &l.spr_Corriendo_Izquierda, &l.spr_Corriendo_Derecha, &l.spr_Disparando_Arriba,
-        &l.spr_Disparando_Abajo,   &l.spr_Disparando_Izquierda, &l.spr_Disparando_Derecha,
-        &l.spr_Disparando_Caminando_Arriba, &l.spr_Disparando_Caminando_Abajo,
-        &l.spr_Disparando_Caminando_Izquierda, &l.spr_Disparando_Caminando_Derecha, &l.spr_Get_Item};
+    double* const fields[kCharacterPoses] = {&l.spr_Parado_Arriba,
+                                             &l.spr_Parado_Abajo,
+                                             &l.spr_Parado_Izquierda,
+                                             &l.spr_Parado_Derecha,
+                                             &l.spr_Corriendo_Arriba,
+                                             &l.spr_Corriendo_Abajo,
+                                             &l.spr_Corriendo_Izquierda,
+                                             &l.spr_Corriendo_Derecha,
+                                             &l.spr_Disparando_Arriba,
+                                             &l.spr_Disparando_Abajo,
+                                             &l.spr_Disparando_Izquierda,
+                                             &l.spr_Disparando_Derecha,
+                                             &l.spr_Disparando_Caminando_Arriba,
+                                             &l.spr_Disparando_Caminando_Abajo,
+                                             &l.spr_Disparando_Caminando_Izquierda,
+                                             &l.spr_Disparando_Caminando_Derecha,
+                                             &l.spr_Get_Item};
     return fields[pose];
 }
 
 std::vector<double> starting_items(int c, bool player_exists) {
     switch (c) {
-        case HAIRRY: return eng::eq(global.GAME_COMPLETED, 1) ? std::vector<double>{268} : std::vector<double>{};
-        case JADE: return {277};
-        case COLLECTOR: return {501};
-        case IGNEOUS: return {89};
-        case VOID_: return {500};
+        case HAIRRY:
+            return eng::eq(global.GAME_COMPLETED, 1) ? std::vector<double>{268} : std::vector<double>{};
+        case JADE:
+            return {277};
+        case COLLECTOR:
+            return {501};
+        case IGNEOUS:
+            return {89};
+        case VOID_:
+            return {500};
         case MIND: {
             if (!player_exists) return {};
             std::vector<double> items;
             for (int k = 0; k < 3; ++k) items.push_back(get_random_item_from_pool("passive"));
             return items;
         }
-        case DOTS: return {149};
-        case PRAYER: return {505};
-        case FLESH: return {256};
-        case SLIMER: return {19, 26, 6};
-        case BONES: return {115};
-        default: return {};
+        case DOTS:
+            return {149};
+        case PRAYER:
+            return {505};
+        case FLESH:
+            return {256};
+        case SLIMER:
+            return {19, 26, 6};
+        case BONES:
+            return {115};
+        default:
+            return {};
     }
 }
 
@@ -152,7 +197,8 @@ void apply_rule(int c, eng::Instance& performer, eng::Instance* player) {
                 p_items->HP = 32;
             }
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -172,7 +218,8 @@ CharacterLook character_look(int id) {
 
 ItemAnswer get_character(double id, std::string_view word) {
     int c = character_of(id);
-    if (word == "sprite") return double(eng::sprites().find(character_sprite_name(c < 0 ? 0 : c, kPortraitPose)));
+    if (word == "sprite")
+        return double(eng::sprites().find(character_sprite_name(c < 0 ? 0 : c, kPortraitPose)));
     int base;
     if (word == "name")
         base = LANG_CHARACTER_NAME;
@@ -190,8 +237,7 @@ CharacterStart get_character(double id, eng::Instance& performer) {
     int c = character_of(id);
     if (c < 0) return {};
     if (auto* look = dynamic_cast<CharacterLook*>(&performer)) *look = character_look(c);
-    if (performer.is(obj::obj_EnemyPlayer))
-        return {CharacterStart::Kind::Ghost, {}};
+    if (performer.is(obj::obj_EnemyPlayer)) return {CharacterStart::Kind::Ghost, {}};
     if (auto* perf = dynamic_cast<CharacterPerformer*>(&performer)) {
         perf->keys = 1;
         perf->bombs = c == JADE ? 50 : 1;

@@ -31,7 +31,7 @@ std::string run_time_text(double frames) {
 }
 
 const char* completion_achievement(int character) {
-    static const char* const kNames[10] = {"C_HAIRRY", "C_JADE", "C_THECOLLECTOR", "C_IGNEOUS", "C_VOID",
+    static const char* const kNames[10] = {"C_HAIRRY", "C_JADE",  "C_THECOLLECTOR", "C_IGNEOUS", "C_VOID",
                                            "C_MAIYAN", "C_MIDAS", "C_MIND",         "C_DOTS",    "C_PRAYER"};
     return character >= 0 && character < 10 ? kNames[character] : "";
 }
@@ -63,7 +63,8 @@ void control_GameOver::create() {
 }
 
 void control_GameOver::roomStart() {
-    if (eng::eq(global.Ads_Active, 1) && eng::eq(global.NO_ANUNCIOS, 0) && frontend_link::ad_ready("ingameAd"))
+    if (eng::eq(global.Ads_Active, 1) && eng::eq(global.NO_ANUNCIOS, 0) &&
+        frontend_link::ad_ready("ingameAd"))
         frontend_link::ad_show("ingameAd");
 }
 
@@ -72,7 +73,8 @@ void control_GameOver::userEvent(int n) {
 }
 
 void control_GameOver::SubmitScore() {
-    if (eng::eq(Enviado, 1) || eng::eq(global.Modo_Challenge_Activo, 1) || global.Modo_Sub_Juego == "Daily") return;
+    if (eng::eq(Enviado, 1) || eng::eq(global.Modo_Challenge_Activo, 1) || global.Modo_Sub_Juego == "Daily")
+        return;
     frontend_link::submit_score();
     Enviado = 1;
 }
@@ -114,7 +116,8 @@ void control_GameOver::drawEnd() {
         items_loaded = 1;
     }
     for (int slot = 0; slot < kRackSlots; ++slot) {
-        const double sx = kRackLeft + kRackPitch * (slot % kRackRow), sy = kRackTop + kRackPitch * (slot / kRackRow);
+        const double sx = kRackLeft + kRackPitch * (slot % kRackRow),
+                     sy = kRackTop + kRackPitch * (slot / kRackRow);
         eng::draw_sprite_ext(spr::sprHealthKit, 0, sx, sy, 1, 1, 0, eng::c_black, 0.5);
         const size_t entry = size_t(slot) + 1;
         if (entry < level.size() && shownItem[entry] >= 0)
@@ -127,7 +130,8 @@ void control_GameOver::fields(eng::Archive& a) {
     a("label_enemies", label_enemies)("label_floor", label_floor)("label_coins", label_coins);
     a("label_health", label_health)("level", level)("shownItem", shownItem)("items_loaded", items_loaded);
     a("retrieved_data", retrieved_data)("stat_time", stat_time)("stat_enemies", stat_enemies);
-    a("stat_floor", stat_floor)("stat_level", stat_level)("stat_coins", stat_coins)("stat_health", stat_health);
+    a("stat_floor", stat_floor)("stat_level", stat_level)("stat_coins", stat_coins)("stat_health",
+                                                                                    stat_health);
 }
 
 }  // namespace game

@@ -47,7 +47,8 @@ void control_Menu::alarmEvent(int n) {
 void control_Menu::draw() {
     if (!eng::part_system_exists(ps)) return;
     if (eng::eq(global.Quality, 2)) {
-        if (!eng::surface_exists(surf)) surf = eng::surface_create(int(eng::room_width()), int(eng::room_height()));
+        if (!eng::surface_exists(surf))
+            surf = eng::surface_create(int(eng::room_width()), int(eng::room_height()));
         eng::surface_set_target(surf);
         eng::draw_clear_alpha(eng::c_black, 0);
         eng::part_system_drawit(ps);
@@ -65,7 +66,11 @@ void control_Menu::free_all() {
     ps = pt = em = surf = -1;
 }
 
-void control_Menu::roomEnd() { free_all(); }
-void control_Menu::cleanUp() { free_all(); }
+void control_Menu::roomEnd() {
+    free_all();
+}
+void control_Menu::cleanUp() {
+    free_all();
+}
 
 }  // namespace game

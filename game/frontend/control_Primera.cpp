@@ -9,7 +9,9 @@
 
 namespace game {
 
-control_Primera::control_Primera() { sprite_index = road_spr::spr_Primera; }
+control_Primera::control_Primera() {
+    sprite_index = road_spr::spr_Primera;
+}
 
 void control_Primera::create() {
     bool first = !save_file_exists();

@@ -22,7 +22,9 @@ using R = eng::art::Ramp;
 using F = eng::art::Family;
 
 constexpr double kPi = 3.14159265358979323846;
-int iround(double v) { return int(std::floor(v + 0.5)); }
+int iround(double v) {
+    return int(std::floor(v + 0.5));
+}
 
 // ------------------------------------------------------------------ characters
 
@@ -40,20 +42,26 @@ struct Look {
 
 const Look& look_of(int c) {
     static const Look looks[14] = {
-        /* Hairry */ {R::Skin, R::Brown, R::Green, R::Brown, R::Black, Hair::Bushy, Body::Clothes, Extra::None},
+        /* Hairry */ {R::Skin, R::Brown, R::Green, R::Brown, R::Black, Hair::Bushy, Body::Clothes,
+                      Extra::None},
         /* Jade */ {R::Skin, R::Green, R::Teal, R::Navy, R::Black, Hair::Long, Body::Clothes, Extra::Bombs},
-        /* The Collector */ {R::Black, R::Dark, R::Dark, R::Dark, R::Red, Hair::Hood, Body::Robe, Extra::Scythe},
-        /* Igneous */ {R::Orange, R::Yellow, R::Red, R::Brown, R::Yellow, Hair::Flame, Body::Clothes, Extra::Glow},
+        /* The Collector */
+        {R::Black, R::Dark, R::Dark, R::Dark, R::Red, Hair::Hood, Body::Robe, Extra::Scythe},
+        /* Igneous */
+        {R::Orange, R::Yellow, R::Red, R::Brown, R::Yellow, Hair::Flame, Body::Clothes, Extra::Glow},
         /* Void */ {R::Navy, R::Navy, R::Black, R::Dark, R::Purple, Hair::Bald, Body::Clothes, Extra::Glow},
-        /* Maiyan */ {R::Skin, R::Black, R::Pink, R::Purple, R::Black, Hair::Long, Body::Clothes, Extra::Headband},
-        /* Midas */ {R::Skin, R::Yellow, R::Gold, R::Purple, R::Black, Hair::Short, Body::Clothes, Extra::Crown},
+        /* Maiyan */
+        {R::Skin, R::Black, R::Pink, R::Purple, R::Black, Hair::Long, Body::Clothes, Extra::Headband},
+        /* Midas */
+        {R::Skin, R::Yellow, R::Gold, R::Purple, R::Black, Hair::Short, Body::Clothes, Extra::Crown},
         /* Mind */ {R::Skin, R::Pink, R::Purple, R::Navy, R::Black, Hair::Brain, Body::Clothes, Extra::None},
         /* ... */ {R::Black, R::Dark, R::Dark, R::Dark, R::White, Hair::CatHood, Body::Clothes, Extra::None},
         /* Prayer */ {R::Skin, R::Silver, R::White, R::White, R::Black, Hair::Short, Body::Robe, Extra::Halo},
         /* Flesh */ {R::Pink, R::Pink, R::Pink, R::Red, R::Black, Hair::Bald, Body::Clothes, Extra::None},
         /* Slimer */ {R::Lime, R::Lime, R::Lime, R::Lime, R::Black, Hair::Bald, Body::Slime, Extra::None},
         /* Bones */ {R::Bone, R::Bone, R::Bone, R::Bone, R::Black, Hair::Bald, Body::Bones, Extra::None},
-        /* The Trapped */ {R::Skin, R::Orange, R::Brown, R::Brown, R::Black, Hair::Short, Body::Box, Extra::None},
+        /* The Trapped */
+        {R::Skin, R::Orange, R::Brown, R::Brown, R::Black, Hair::Short, Body::Box, Extra::None},
     };
     return looks[c];
 }
@@ -244,12 +252,13 @@ void char_head(Painter& p, const Look& l, Dir d, int k, int b) {
             for (int f = 0; f < 5; ++f) {
                 const double fx = 4.5 + f * 1.7;
                 const double tall = 2.5 + ((f + k) % 3) * 1.2;
-                p.line(fx, hy - 1.5, fx + ((k + f) % 2 ? 0.5 : -0.5), hy - 1.5 - tall, f % 2 ? R::Orange : R::Yellow,
-                       3, 1.5);
+                p.line(fx, hy - 1.5, fx + ((k + f) % 2 ? 0.5 : -0.5), hy - 1.5 - tall,
+                       f % 2 ? R::Orange : R::Yellow, 3, 1.5);
             }
             p.ellipse(8, hy - 2.4, 4.2, 1.8, R::Orange);
             break;
-        default: break;
+        default:
+            break;
     }
     // Face: eyes and, for skulls, sockets.
     if (!back) {
@@ -289,8 +298,11 @@ void char_head(Painter& p, const Look& l, Dir d, int k, int b) {
             p.line(4, hy - 1.5, 11, hy - 1.5, R::Red, 2, 1);
             if (d != Down) p.px(d == Right ? 3 : 12, iround(hy - 0.5 + (k % 2)), R::Red, 1);
             break;
-        case Extra::Glow: p.glow(8, hy - 1, 7, l.hair == R::Navy ? R::Purple : R::Orange, 1, 0.5); break;
-        default: break;
+        case Extra::Glow:
+            p.glow(8, hy - 1, 7, l.hair == R::Navy ? R::Purple : R::Orange, 1, 0.5);
+            break;
+        default:
+            break;
     }
 }
 
@@ -339,101 +351,196 @@ PetRecipe pet_recipe(int id) {
     const int big = mini >= 2.5 ? 32 : mini >= 1 ? 24 : 16;
     auto blob = [&](R m, int v, int sz = 0) { return PetRecipe{F::Blob, m, R::Red, v, sz ? sz : big}; };
     switch (id) {
-        case 0: return blob(R::Red, 1);
-        case 1: return {F::Skeleton, R::Bone, R::Red, 0, 16};
-        case 2: return blob(R::Brown, 3);
-        case 3: return blob(R::Green, 0, 12);
-        case 4: return blob(R::Purple, 2);
-        case 5: return blob(R::Blue, 2);
-        case 6: return blob(R::Bone, 0);
-        case 7: return {F::Flyer, R::Purple, R::Red, 0, 16};
-        case 8: return {F::Flyer, R::Pink, R::Purple, 2, 16};
-        case 9: return {F::Flyer, R::Teal, R::Purple, 2, 12};
-        case 10: return {F::Beast, R::Lime, R::Yellow, 2, 16};
-        case 11: return blob(R::White, 1);
-        case 12: return {F::Beast, R::Purple, R::Red, 1, 16};
-        case 13: return {F::Flyer, R::Dark, R::Red, 2, 16};
-        case 14: return {F::Chest, R::Brown, R::Gold, 0, 16};
-        case 15: return blob(R::Teal, 0);
-        case 16: return blob(R::Teal, 0, 12);
-        case 17: return {F::Skeleton, R::Bone, R::Red, 1, 16};
-        case 18: return blob(R::Pink, 2);
-        case 19: return {F::Skeleton, R::Silver, R::Red, 1, 16};
-        case 20: return {F::Humanoid, R::Purple, R::Teal, 1, big};
-        case 21: return blob(R::Grey, 3);
-        case 22: return {F::Humanoid, R::Green, R::Yellow, 3, big};
-        case 23: return blob(R::Blue, 2);
-        case 24: return blob(R::Grey, 2);
-        case 25: return blob(R::Purple, 2);
-        case 26: return blob(R::Orange, 2);
-        case 27: return blob(R::Green, 2);
-        case 28: return blob(R::Red, 2);
-        case 29: return blob(R::Black, 2);
-        case 30: return blob(R::Yellow, 2);
-        case 31: return blob(R::White, 2);
-        case 32: return blob(R::Teal, 2);
-        case 33: return blob(R::Lime, 2);
-        case 34: return blob(R::Dark, 2);
-        case 35: return {F::Flyer, R::Pink, R::Purple, 2, big};
-        case 36: return {F::Flyer, R::Green, R::Purple, 2, big};
-        case 37: return blob(R::Red, 1);
-        case 38: return blob(R::Yellow, 2);
-        case 39: return {F::Flyer, R::Dark, R::Red, 1, big};
-        case 40: return {F::Humanoid, R::Purple, R::Gold, 2, big};
-        case 41: return {F::Prop, R::Stone, R::Red, 9, 16};
-        case 42: return {F::Prop, R::Orange, R::Brown, 1, 16};
-        case 43: return {F::Beast, R::Grey, R::Red, 0, 16};
-        case 44: return blob(R::Gold, 3);
-        case 45: return blob(R::Gold, 0, 12);
-        case 46: return blob(R::Blue, 2);
-        case 47: return {F::Pickup, R::Navy, R::Red, 3, big};
-        case 48: return blob(R::Yellow, 1);
-        case 49: return blob(R::Orange, 1);
-        case 50: return blob(R::Stone, 3);
-        case 51: return {F::Flyer, R::White, R::Blue, 2, big};
-        case 52: return blob(R::Bone, 3);
-        case 53: return {F::Beast, R::Green, R::Yellow, 2, big};
-        case 54: return blob(R::Purple, 1);
-        case 55: return {F::Projectile, R::Blue, R::Red, 5, 16};
-        case 56: return {F::Skeleton, R::Dark, R::Red, 0, 16};
-        case 57: return {F::Beast, R::Red, R::Yellow, 2, 16};
-        case 58: return blob(R::Pink, 3);
-        case 59: return blob(R::Orange, 3);
-        case 60: return blob(R::Teal, 3);
-        case 61: return blob(R::Yellow, 2, 12);
-        case 62: return {F::Flyer, R::Lime, R::Blue, 1, 16};
-        case 63: return blob(R::Pink, 0);
-        case 64: return blob(R::Dark, 1);
-        case 65: return blob(R::White, 2);
-        case 66: return blob(R::Navy, 0, 12);
-        case 67: return blob(R::Silver, 3);
-        case 68: return blob(R::Lime, 3);
-        case 69: return blob(R::Green, 3);
-        case 70: return {F::Humanoid, R::Red, R::Gold, 1, 16};
-        case 71: return {F::Skeleton, R::Bone, R::Teal, 0, 16};
-        case 72: return blob(R::Pink, 0);
-        case 73: return blob(R::White, 2);
-        case 74: return blob(R::Purple, 3);
-        case 75: return blob(R::Teal, 1);
-        case 76: return blob(R::White, 3);
-        case 77: return {F::Beast, R::Red, R::Yellow, 1, 16};
-        case 78: return {F::Beast, R::Navy, R::Red, 1, big};
-        case 79: return blob(R::Purple, 2);
-        case 80: return {F::Skeleton, R::Bone, R::Red, 3, 16};
-        case 81: return {F::Chest, R::Brown, R::Purple, 0, big};
-        case 82: return {F::Skeleton, R::Purple, R::Teal, 2, 16};
-        case 83: return {F::Flyer, R::Bone, R::Red, 3, 16};
-        case 84: return {F::Flyer, R::Bone, R::Teal, 3, 16};
-        case 85: return {F::Skeleton, R::Teal, R::Purple, 2, 16};
-        case 86: return {F::Beast, R::Gold, R::Red, 1, 16};
-        case 87: return blob(R::Red, 1);
-        case 88: return {F::Pickup, R::Navy, R::Red, 3, 16};
-        case 89: return blob(R::Bone, 0);
-        case 90: return {F::Beast, R::Bone, R::Red, 1, 16};
-        case 91: return {F::Flyer, R::White, R::Blue, 2, 16};
-        case 92: return {F::Flyer, R::Pink, R::Blue, 1, 16};
-        case 93: return {F::Humanoid, R::Lime, R::Yellow, 3, 16};
-        default: return {F::ItemIcon, R::Silver, R::Teal, 0, 16};  // 94, the Magic Sword
+        case 0:
+            return blob(R::Red, 1);
+        case 1:
+            return {F::Skeleton, R::Bone, R::Red, 0, 16};
+        case 2:
+            return blob(R::Brown, 3);
+        case 3:
+            return blob(R::Green, 0, 12);
+        case 4:
+            return blob(R::Purple, 2);
+        case 5:
+            return blob(R::Blue, 2);
+        case 6:
+            return blob(R::Bone, 0);
+        case 7:
+            return {F::Flyer, R::Purple, R::Red, 0, 16};
+        case 8:
+            return {F::Flyer, R::Pink, R::Purple, 2, 16};
+        case 9:
+            return {F::Flyer, R::Teal, R::Purple, 2, 12};
+        case 10:
+            return {F::Beast, R::Lime, R::Yellow, 2, 16};
+        case 11:
+            return blob(R::White, 1);
+        case 12:
+            return {F::Beast, R::Purple, R::Red, 1, 16};
+        case 13:
+            return {F::Flyer, R::Dark, R::Red, 2, 16};
+        case 14:
+            return {F::Chest, R::Brown, R::Gold, 0, 16};
+        case 15:
+            return blob(R::Teal, 0);
+        case 16:
+            return blob(R::Teal, 0, 12);
+        case 17:
+            return {F::Skeleton, R::Bone, R::Red, 1, 16};
+        case 18:
+            return blob(R::Pink, 2);
+        case 19:
+            return {F::Skeleton, R::Silver, R::Red, 1, 16};
+        case 20:
+            return {F::Humanoid, R::Purple, R::Teal, 1, big};
+        case 21:
+            return blob(R::Grey, 3);
+        case 22:
+            return {F::Humanoid, R::Green, R::Yellow, 3, big};
+        case 23:
+            return blob(R::Blue, 2);
+        case 24:
+            return blob(R::Grey, 2);
+        case 25:
+            return blob(R::Purple, 2);
+        case 26:
+            return blob(R::Orange, 2);
+        case 27:
+            return blob(R::Green, 2);
+        case 28:
+            return blob(R::Red, 2);
+        case 29:
+            return blob(R::Black, 2);
+        case 30:
+            return blob(R::Yellow, 2);
+        case 31:
+            return blob(R::White, 2);
+        case 32:
+            return blob(R::Teal, 2);
+        case 33:
+            return blob(R::Lime, 2);
+        case 34:
+            return blob(R::Dark, 2);
+        case 35:
+            return {F::Flyer, R::Pink, R::Purple, 2, big};
+        case 36:
+            return {F::Flyer, R::Green, R::Purple, 2, big};
+        case 37:
+            return blob(R::Red, 1);
+        case 38:
+            return blob(R::Yellow, 2);
+        case 39:
+            return {F::Flyer, R::Dark, R::Red, 1, big};
+        case 40:
+            return {F::Humanoid, R::Purple, R::Gold, 2, big};
+        case 41:
+            return {F::Prop, R::Stone, R::Red, 9, 16};
+        case 42:
+            return {F::Prop, R::Orange, R::Brown, 1, 16};
+        case 43:
+            return {F::Beast, R::Grey, R::Red, 0, 16};
+        case 44:
+            return blob(R::Gold, 3);
+        case 45:
+            return blob(R::Gold, 0, 12);
+        case 46:
+            return blob(R::Blue, 2);
+        case 47:
+            return {F::Pickup, R::Navy, R::Red, 3, big};
+        case 48:
+            return blob(R::Yellow, 1);
+        case 49:
+            return blob(R::Orange, 1);
+        case 50:
+            return blob(R::Stone, 3);
+        case 51:
+            return {F::Flyer, R::White, R::Blue, 2, big};
+        case 52:
+            return blob(R::Bone, 3);
+        case 53:
+            return {F::Beast, R::Green, R::Yellow, 2, big};
+        case 54:
+            return blob(R::Purple, 1);
+        case 55:
+            return {F::Projectile, R::Blue, R::Red, 5, 16};
+        case 56:
+            return {F::Skeleton, R::Dark, R::Red, 0, 16};
+        case 57:
+            return {F::Beast, R::Red, R::Yellow, 2, 16};
+        case 58:
+            return blob(R::Pink, 3);
+        case 59:
+            return blob(R::Orange, 3);
+        case 60:
+            return blob(R::Teal, 3);
+        case 61:
+            return blob(R::Yellow, 2, 12);
+        case 62:
+            return {F::Flyer, R::Lime, R::Blue, 1, 16};
+        case 63:
+            return blob(R::Pink, 0);
+        case 64:
+            return blob(R::Dark, 1);
+        case 65:
+            return blob(R::White, 2);
+        case 66:
+            return blob(R::Navy, 0, 12);
+        case 67:
+            return blob(R::Silver, 3);
+        case 68:
+            return blob(R::Lime, 3);
+        case 69:
+            return blob(R::Green, 3);
+        case 70:
+            return {F::Humanoid, R::Red, R::Gold, 1, 16};
+        case 71:
+            return {F::Skeleton, R::Bone, R::Teal, 0, 16};
+        case 72:
+            return blob(R::Pink, 0);
+        case 73:
+            return blob(R::White, 2);
+        case 74:
+            return blob(R::Purple, 3);
+        case 75:
+            return blob(R::Teal, 1);
+        case 76:
+            return blob(R::White, 3);
+        case 77:
+            return {F::Beast, R::Red, R::Yellow, 1, 16};
+        case 78:
+            return {F::Beast, R::Navy, R::Red, 1, big};
+        case 79:
+            return blob(R::Purple, 2);
+        case 80:
+            return {F::Skeleton, R::Bone, R::Red, 3, 16};
+        case 81:
+            return {F::Chest, R::Brown, R::Purple, 0, big};
+        case 82:
+            return {F::Skeleton, R::Purple, R::Teal, 2, 16};
+        case 83:
+            return {F::Flyer, R::Bone, R::Red, 3, 16};
+        case 84:
+            return {F::Flyer, R::Bone, R::Teal, 3, 16};
+        case 85:
+            return {F::Skeleton, R::Teal, R::Purple, 2, 16};
+        case 86:
+            return {F::Beast, R::Gold, R::Red, 1, 16};
+        case 87:
+            return blob(R::Red, 1);
+        case 88:
+            return {F::Pickup, R::Navy, R::Red, 3, 16};
+        case 89:
+            return blob(R::Bone, 0);
+        case 90:
+            return {F::Beast, R::Bone, R::Red, 1, 16};
+        case 91:
+            return {F::Flyer, R::White, R::Blue, 2, 16};
+        case 92:
+            return {F::Flyer, R::Pink, R::Blue, 1, 16};
+        case 93:
+            return {F::Humanoid, R::Lime, R::Yellow, 3, 16};
+        default:
+            return {F::ItemIcon, R::Silver, R::Teal, 0, 16};  // 94, the Magic Sword
     }
 }
 
@@ -472,10 +579,10 @@ struct ButtonLook {
     R plate;
 };
 const ButtonLook kButtons[] = {
-    {"spr_Menu_Nuevo_Play", SymPlay, R::Green},         {"spr_Menu_Nuevo_Challenges", SymChallenges, R::Red},
-    {"spr_Menu_Nuevo_Ranking", SymRanking, R::Gold},    {"spr_Menu_Nuevo_Opciones", SymOptions, R::Blue},
-    {"spr_Menu_Nuevo_Items", SymItems, R::Purple},      {"spr_Menu_Nuevo_Pets", SymPets, R::Teal},
-    {"spr_Menu_Nuevo_Exit", SymExit, R::Stone},         {"spr_Menu_Nuevo_Back", SymBack, R::Stone},
+    {"spr_Menu_Nuevo_Play", SymPlay, R::Green},      {"spr_Menu_Nuevo_Challenges", SymChallenges, R::Red},
+    {"spr_Menu_Nuevo_Ranking", SymRanking, R::Gold}, {"spr_Menu_Nuevo_Opciones", SymOptions, R::Blue},
+    {"spr_Menu_Nuevo_Items", SymItems, R::Purple},   {"spr_Menu_Nuevo_Pets", SymPets, R::Teal},
+    {"spr_Menu_Nuevo_Exit", SymExit, R::Stone},      {"spr_Menu_Nuevo_Back", SymBack, R::Stone},
 };
 constexpr int kButtonW = 24, kButtonH = 22;
 
@@ -517,7 +624,8 @@ void button_symbol(Painter& p, Symbol s, int lift) {
             break;
         case SymPets:  // a paw
             p.ellipse(cx, cy + 1.5, 2.8, 2.3, ink, false, 3);
-            for (int k = -1; k <= 1; ++k) p.ellipse(cx + k * 2.6, cy - 2.5 + std::abs(k), 1.1, 1.2, ink, false, 3);
+            for (int k = -1; k <= 1; ++k)
+                p.ellipse(cx + k * 2.6, cy - 2.5 + std::abs(k), 1.1, 1.2, ink, false, 3);
             break;
         case SymExit:  // a door
             p.rect(iround(cx - 3), iround(cy - 4), iround(cx + 3), iround(cy + 4), ink, false, 3);
@@ -599,7 +707,8 @@ constexpr int kLogoW = 200, kLogoH = 72;
 void logo_tower(Painter& p, int x0, int base, int height) {
     const int w = 14;
     p.rect(x0, base - height, x0 + w - 1, base, R::Stone, true);
-    for (int x = x0 - 1; x <= x0 + w; x += 3) p.rect(x, base - height - 3, x + 1, base - height, R::Stone, true);
+    for (int x = x0 - 1; x <= x0 + w; x += 3)
+        p.rect(x, base - height - 3, x + 1, base - height, R::Stone, true);
     for (int y = base - height + 5; y < base - 2; y += 7) {
         p.line(x0, y + 4, x0 + w - 1, y + 4, R::Stone, 0, 1);
         p.rect(x0 + w / 2 - 1, y, x0 + w / 2, y + 2, R::Yellow, false, 3);
@@ -772,11 +881,12 @@ std::vector<FrontendSprite> build_table() {
         t.push_back(s);
     }
     for (auto [kind, index, name, frames, w, h] :
-         {std::tuple{FrontendSprite::Kind::ChallengeIcon, spr::sprChallengeIcon, "sprChallengeIcon", 2, kCardW, kCardH},
-          std::tuple{FrontendSprite::Kind::ChallengeComplete, spr::sprChallengeComplete, "sprChallengeComplete", 1,
+         {std::tuple{FrontendSprite::Kind::ChallengeIcon, spr::sprChallengeIcon, "sprChallengeIcon", 2,
                      kCardW, kCardH},
-          std::tuple{FrontendSprite::Kind::ProgressIcons, spr::sprAdventureProgressIcons, "sprAdventureProgressIcons",
-                     12, kIconSize, kIconSize}}) {
+          std::tuple{FrontendSprite::Kind::ChallengeComplete, spr::sprChallengeComplete,
+                     "sprChallengeComplete", 1, kCardW, kCardH},
+          std::tuple{FrontendSprite::Kind::ProgressIcons, spr::sprAdventureProgressIcons,
+                     "sprAdventureProgressIcons", 12, kIconSize, kIconSize}}) {
         FrontendSprite s;
         s.kind = kind;
         s.name = name;
@@ -795,7 +905,8 @@ std::vector<FrontendSprite> build_table() {
     for (int id = 0; id < 95; ++id) {
         PetSpriteNames n = pet_sprite_names(id);
         const int size = pet_recipe(id).size;
-        const std::pair<std::string, int> parts[] = {{n.down, 0}, {n.right, 1}, {n.up, 2}, {n.left, 3}, {n.icon, 4}};
+        const std::pair<std::string, int> parts[] = {
+            {n.down, 0}, {n.right, 1}, {n.up, 2}, {n.left, 3}, {n.icon, 4}};
         for (auto& [name, dir] : parts) {
             bool seen = false;
             for (size_t k = t.size(); k-- > 0 && t[k].kind == FrontendSprite::Kind::Pet && t[k].id == id;)
@@ -845,17 +956,24 @@ const std::vector<FrontendSprite>& frontend_sprites() {
 
 eng::Image paint_frontend_frame(const FrontendSprite& s, int frame) {
     switch (s.kind) {
-        case FrontendSprite::Kind::Character: return paint_character(s.id, s.pose, frame);
-        case FrontendSprite::Kind::Pet: return paint_pet(s.id, s.pose, frame, s.frames);
+        case FrontendSprite::Kind::Character:
+            return paint_character(s.id, s.pose, frame);
+        case FrontendSprite::Kind::Pet:
+            return paint_pet(s.id, s.pose, frame, s.frames);
         case FrontendSprite::Kind::Button:
             for (const ButtonLook& b : kButtons)
                 if (s.name == b.name) return paint_button(b, frame);
             return eng::Image(s.w, s.h, 0);
-        case FrontendSprite::Kind::Logo: return paint_logo();
-        case FrontendSprite::Kind::Continue: return eng::Image(s.w, s.h, 0);
-        case FrontendSprite::Kind::ChallengeIcon: return paint_challenge_card(frame);
-        case FrontendSprite::Kind::ChallengeComplete: return paint_challenge_complete();
-        case FrontendSprite::Kind::ProgressIcons: return paint_progress_icon(frame);
+        case FrontendSprite::Kind::Logo:
+            return paint_logo();
+        case FrontendSprite::Kind::Continue:
+            return eng::Image(s.w, s.h, 0);
+        case FrontendSprite::Kind::ChallengeIcon:
+            return paint_challenge_card(frame);
+        case FrontendSprite::Kind::ChallengeComplete:
+            return paint_challenge_complete();
+        case FrontendSprite::Kind::ProgressIcons:
+            return paint_progress_icon(frame);
     }
     return eng::Image(s.w, s.h, 0);
 }
@@ -863,8 +981,12 @@ eng::Image paint_frontend_frame(const FrontendSprite& s, int frame) {
 void art_ink_text(eng::Image& img, int x, int y, const std::string& text, int scale, uint32_t colour) {
     ink_text(img, x, y, text, scale, colour);
 }
-int art_text_width(const std::string& text, int scale) { return text_width(text, scale); }
-void art_outline(eng::Image& img, uint32_t ink) { outline(img, ink); }
+int art_text_width(const std::string& text, int scale) {
+    return text_width(text, scale);
+}
+void art_outline(eng::Image& img, uint32_t ink) {
+    outline(img, ink);
+}
 
 void register_frontend_sprite_geometry() {
     for (const FrontendSprite& s : frontend_sprites()) add_geometry(s);
@@ -873,7 +995,8 @@ void register_frontend_sprite_geometry() {
 void register_frontend_sprites() {
     for (const FrontendSprite& s : frontend_sprites()) {
         add_geometry(s);
-        for (int f = 0; f < s.frames; ++f) eng::sprites().set_frame_pixels(s.index, f, paint_frontend_frame(s, f));
+        for (int f = 0; f < s.frames; ++f)
+            eng::sprites().set_frame_pixels(s.index, f, paint_frontend_frame(s, f));
     }
 }
 

@@ -19,7 +19,16 @@ constexpr int kPetSpriteFirst = 5770;
 constexpr int kFrontendSpriteLast = 5999;
 
 struct FrontendSprite {
-    enum class Kind { Character, Pet, Button, Logo, Continue, ChallengeIcon, ChallengeComplete, ProgressIcons };
+    enum class Kind {
+        Character,
+        Pet,
+        Button,
+        Logo,
+        Continue,
+        ChallengeIcon,
+        ChallengeComplete,
+        ProgressIcons
+    };
     std::string name;
     int index = -1;
     int frames = 1, w = 16, h = 16;

@@ -1,19 +1,18 @@
 #include "frontend/frontend_links.hpp"
 
-#include "player/gamepad.hpp"
-
+#include "assets.hpp"
 #include "core/globals.hpp"
 #include "core/objCharacterUnlock.hpp"
 #include "core/objUnlock.hpp"
-#include "engine/core/api.hpp"
-#include "engine/audio/audio.hpp"
 #include "core/steam.hpp"
-#include "engine/services/dialog.hpp"
-#include "engine/services/system_info.hpp"
-#include "assets.hpp"
 #include "dungeon/map_catalogue.hpp"
 #include "enemies/parent_Enemigo.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/api.hpp"
+#include "engine/services/dialog.hpp"
+#include "engine/services/system_info.hpp"
 #include "items/item_catalogue.hpp"
+#include "player/gamepad.hpp"
 
 namespace game::frontend_link {
 
@@ -22,14 +21,20 @@ StandIns& stand_ins() {
     return s;
 }
 
-void steam_unlock(const std::string& name) { game::steam_unlock(name); }
+void steam_unlock(const std::string& name) {
+    game::steam_unlock(name);
+}
 
 void sound_restart(int snd) {
     if (eng::audio_is_playing(snd)) eng::audio_stop_sound(snd);
     eng::audio_play_sound(snd, 0, false);
 }
-void sound_play(int snd) { eng::audio_play_sound(snd, 0, false); }
-void sound_stop_all() { eng::audio_stop_all(); }
+void sound_play(int snd) {
+    eng::audio_play_sound(snd, 0, false);
+}
+void sound_stop_all() {
+    eng::audio_stop_all();
+}
 
 void show_character_unlock(double character) {
     stand_ins().character_notices.push_back(character);
@@ -43,9 +48,13 @@ void show_unlock(int spr, const std::string& text) {
     }
 }
 
-bool gp_any_pressed(int device) { return game::gp_any_pressed(device); }
+bool gp_any_pressed(int device) {
+    return game::gp_any_pressed(device);
+}
 
-bool os_is_android() { return eng::os_type() == eng::OsType::Android; }
+bool os_is_android() {
+    return eng::os_type() == eng::OsType::Android;
+}
 
 }  // namespace game::frontend_link
 
@@ -62,11 +71,17 @@ void menu_music() {
     eng::audio_play_sound(bgm::BGM_Menu, 1, true);
 }
 
-bool network_connected() { return stand_ins().network; }
+bool network_connected() {
+    return stand_ins().network;
+}
 
-double text_prompt(const std::string& caption, const std::string& def) { return eng::get_string_async(caption, def); }
+double text_prompt(const std::string& caption, const std::string& def) {
+    return eng::get_string_async(caption, def);
+}
 
-double message_async(const std::string& text) { return eng::show_message_async(text); }
+double message_async(const std::string& text) {
+    return eng::show_message_async(text);
+}
 
 double daily_run_request() {
     const double id = g_next_request++;
@@ -74,11 +89,17 @@ double daily_run_request() {
     return id;
 }
 
-void submit_score() { ++stand_ins().scores_sent; }
+void submit_score() {
+    ++stand_ins().scores_sent;
+}
 
-void cloud_save_ini() { ++stand_ins().cloud_copies; }
+void cloud_save_ini() {
+    ++stand_ins().cloud_copies;
+}
 
-bool ad_ready(const std::string&) { return false; }
+bool ad_ready(const std::string&) {
+    return false;
+}
 void ad_show(const std::string&) {}
 
 void setup_decorative_enemy(eng::Instance& enemy, double enemy_id) {

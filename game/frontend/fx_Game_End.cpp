@@ -67,12 +67,15 @@ void fx_Game_End::destroy() {
         eng::world().with(t, [](eng::Instance& i) { eng::instance_destroy(i); });
     sweep_run_instances();
     // 5. Only a won adventure keeps the snapshot to continue from.
-    if (!(g.Modo_Juego == "Normal" && eng::eq(g.Murkmaw_Dead, 1))) continue_snapshot_delete(kContinueSnapshot);
+    if (!(g.Modo_Juego == "Normal" && eng::eq(g.Murkmaw_Dead, 1)))
+        continue_snapshot_delete(kContinueSnapshot);
     // 6.
     if (eng::eq(crown_taken, 1)) frontend_link::sound_stop_all();
     eng::room_goto(run_end_next_room(crown_taken, g.Mapa_Tipo));
 }
 
-void fx_Game_End::fields(eng::Archive& a) { a("Alpha", Alpha)("Aumento", Aumento); }
+void fx_Game_End::fields(eng::Archive& a) {
+    a("Alpha", Alpha)("Aumento", Aumento);
+}
 
 }  // namespace game

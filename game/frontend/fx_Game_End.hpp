@@ -16,7 +16,7 @@ class fx_Game_End : public eng::Instance {
 public:
     TOWER_OBJECT(fx_Game_End)
 
-    double Alpha = -2;     // the fade's clock and opacity
+    double Alpha = -2;      // the fade's clock and opacity
     double Aumento = 0.01;  // added every drawn frame
 
     void create() override;

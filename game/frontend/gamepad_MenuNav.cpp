@@ -41,7 +41,7 @@ bool gamepad_MenuNav::points_for_room(std::vector<Point>& out) {
         else
             out = {{199, 240}, {368, 185}, {470, 189}, {572, 186}, {428, 263}, {528, 264}};
     } else if (r == rm::room_Modos_Juego) {
-        out = {{77, 206}, {174, 238}, {271, 206}, {366, 236}, {464, 204},
+        out = {{77, 206},  {174, 238}, {271, 206}, {366, 236}, {464, 204},
                {560, 240}, {320, 314}, {470, 113}, {552, 113}};
     } else if (r == rm::room_Endless_Mode || r == rm::room_DailyRun_Mode) {
         out = {{466, 227}, {569, 227}, {562, 120}};
@@ -144,7 +144,8 @@ void gamepad_MenuNav::step() {
     if (pos > pos_max) pos = 0;
     const Point pt = pos_list[size_t(eng::clamp(pos, 0, double(pos_list.size() - 1)))];
     const eng::View& v = eng::view();
-    eng::window_mouse_set(pt.first * eng::window_get_width() / v.w, pt.second * eng::window_get_height() / v.h);
+    eng::window_mouse_set(pt.first * eng::window_get_width() / v.w,
+                          pt.second * eng::window_get_height() / v.h);
 }
 
 void gamepad_MenuNav::fields(eng::Archive& a) {

@@ -21,8 +21,8 @@ public:
     TOWER_OBJECT(gamepad_MenuNav)
     using Point = std::pair<double, double>;  // (x, y) in the coordinates of the room's view
 
-    double pos = -1;       // the current point; -1 until the first move
-    double pos_max = 10;   // the index of the current list's last point
+    double pos = -1;      // the current point; -1 until the first move
+    double pos_max = 10;  // the index of the current list's last point
     std::vector<Point> pos_list = std::vector<Point>(20, Point{-1, -1});
     double axisLeft = 0, axisRight = 0;  // 0 released, 1 in the step it passed the threshold, 2 held
 

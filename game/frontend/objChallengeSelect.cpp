@@ -23,8 +23,10 @@ void objChallengeSelect::alarmEvent(int n) {
 
 void objChallengeSelect::draw_card(double dx, double dy, double scale) {
     const bool complete = check_challenge_unlocked(playerID);
-    eng::draw_sprite_ext(spr::sprChallengeIcon, complete ? 1 : 0, dx, dy, scale, scale, 0, eng::c_white, alpha);
-    if (complete) eng::draw_sprite_ext(spr::sprChallengeComplete, 0, dx, dy, scale, scale, 0, eng::c_white, alpha);
+    eng::draw_sprite_ext(spr::sprChallengeIcon, complete ? 1 : 0, dx, dy, scale, scale, 0, eng::c_white,
+                         alpha);
+    if (complete)
+        eng::draw_sprite_ext(spr::sprChallengeComplete, 0, dx, dy, scale, scale, 0, eng::c_white, alpha);
     if (!selected()) return;
     eng::draw_set_halign(eng::fa_center);
     eng::draw_set_valign(eng::fa_middle);

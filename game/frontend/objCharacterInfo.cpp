@@ -17,8 +17,8 @@ namespace {
 constexpr int kOrange = 4235519, kGrey = 8421504;
 
 // Text over a black copy `offset` pixels right and down at `shade` opacity.
-void shadowed(double x, double y, const std::string& text, int colour, double shade, double offset, double sep = -1,
-              double wrap = -1) {
+void shadowed(double x, double y, const std::string& text, int colour, double shade, double offset,
+              double sep = -1, double wrap = -1) {
     eng::draw_set_colour(eng::c_black);
     eng::draw_set_alpha(shade);
     eng::draw_text_ext(x + offset, y + offset, text, sep, wrap);
@@ -48,11 +48,11 @@ void objCharacterInfo::drawEnd() {
     eng::draw_set_halign(eng::fa_left);
     const double h = eng::string_height("ABC");
     if (playable)
-        shadowed(x + 180, y - 4 + h, eng::string_upper(get_character(id, "description").str()), eng::c_white, 0.77,
-                 2, h, 170);
+        shadowed(x + 180, y - 4 + h, eng::string_upper(get_character(id, "description").str()), eng::c_white,
+                 0.77, 2, h, 170);
     else
-        shadowed(x + 180, y - 4 + h, eng::string_upper(get_character(id, "unlock").str()), kGrey, 0.77, 2, h + 2,
-                 170);
+        shadowed(x + 180, y - 4 + h, eng::string_upper(get_character(id, "unlock").str()), kGrey, 0.77, 2,
+                 h + 2, 170);
 
     CharacterStart start = get_character(id, *this);
     double item[2] = {-1, -1};
@@ -71,7 +71,8 @@ void objCharacterInfo::drawEnd() {
     const double at[6][2] = {{x - 40, y - 10}, {x - 10, y - 10}, {x - 40, y + 20},
                              {x - 10, y + 20}, {x + 20, y - 10}, {x + 20, y + 20}};
     for (int k = 0; k < 6; ++k)
-        eng::draw_sprite(spr::sprAdventureProgressIcons, eng::eq(flags[k], 1) ? 2 * k : 2 * k + 1, at[k][0], at[k][1]);
+        eng::draw_sprite(spr::sprAdventureProgressIcons, eng::eq(flags[k], 1) ? 2 * k : 2 * k + 1, at[k][0],
+                         at[k][1]);
 }
 
 void objCharacterInfo::fields(eng::Archive& a) {

@@ -20,7 +20,8 @@ void objCharacterSelect::alarmEvent(int n) {
 
 void objCharacterSelect::on_selected() {
     eng::world().with<objCharacterInfo>([&](objCharacterInfo& info) {
-        double* flags[6] = {&info.unlocked, &info.murkmaw, &info.basement, &info.portal, &info.skeleton, &info.mimic};
+        double* flags[6] = {&info.unlocked, &info.murkmaw,  &info.basement,
+                            &info.portal,   &info.skeleton, &info.mimic};
         for (int k = 0; k < 6; ++k) *flags[k] = check_character_unlocked(playerID, k);
     });
 }

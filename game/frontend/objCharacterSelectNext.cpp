@@ -7,7 +7,9 @@
 
 namespace game {
 
-objCharacterSelectNext::objCharacterSelectNext() { sprite_index = road_spr::spr_CharacterSelect_Next; }
+objCharacterSelectNext::objCharacterSelectNext() {
+    sprite_index = road_spr::spr_CharacterSelect_Next;
+}
 
 void objCharacterSelectNext::create() {
     parent_Menu_Nuevo::create();
@@ -15,8 +17,12 @@ void objCharacterSelectNext::create() {
     image_index = 2 * q;
 }
 
-void objCharacterSelectNext::mouseEnter() { image_index = 2 * q + 1; }
-void objCharacterSelectNext::mouseLeave() { image_index = 2 * q; }
+void objCharacterSelectNext::mouseEnter() {
+    image_index = 2 * q + 1;
+}
+void objCharacterSelectNext::mouseLeave() {
+    image_index = 2 * q;
+}
 
 void objCharacterSelectNext::leftReleased() {
     if (SelectCarousel* ring = room_carousel()) ring->turn_back();

@@ -7,7 +7,9 @@
 
 namespace game {
 
-objCharacterSelectPrevious::objCharacterSelectPrevious() { sprite_index = road_spr::spr_CharacterSelect_Previous; }
+objCharacterSelectPrevious::objCharacterSelectPrevious() {
+    sprite_index = road_spr::spr_CharacterSelect_Previous;
+}
 
 void objCharacterSelectPrevious::create() {
     parent_Menu_Nuevo::create();
@@ -15,8 +17,12 @@ void objCharacterSelectPrevious::create() {
     image_index = 2 * q;
 }
 
-void objCharacterSelectPrevious::mouseEnter() { image_index = 2 * q + 1; }
-void objCharacterSelectPrevious::mouseLeave() { image_index = 2 * q; }
+void objCharacterSelectPrevious::mouseEnter() {
+    image_index = 2 * q + 1;
+}
+void objCharacterSelectPrevious::mouseLeave() {
+    image_index = 2 * q;
+}
 
 void objCharacterSelectPrevious::leftReleased() {
     if (SelectCarousel* ring = room_carousel()) ring->turn_forward();

@@ -1,6 +1,6 @@
 // The left arrow of the select screens: each left release turns the ring one step at once (no fade),
-// bringing the previous card to the front. Its sprite has two frames for each quality level (idle, highlighted), chosen
-// by the quality when it is made.
+// bringing the previous card to the front. Its sprite has two frames for each quality level (idle,
+// highlighted), chosen by the quality when it is made.
 #pragma once
 #include "frontend/parent_Menu_Nuevo.hpp"
 

@@ -18,7 +18,9 @@ constexpr int kGrey = 8421504, kOrange = 4235519;
 const int kBlue = eng::make_colour_rgb(53, 154, 221);
 }  // namespace
 
-obj_Logo::obj_Logo() { sprite_index = road_spr::spr_Logo; }
+obj_Logo::obj_Logo() {
+    sprite_index = road_spr::spr_Logo;
+}
 
 void obj_Logo::create() {
     x = -240;

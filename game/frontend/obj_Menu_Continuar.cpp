@@ -9,7 +9,9 @@
 
 namespace game {
 
-obj_Menu_Continuar::obj_Menu_Continuar() { sprite_index = road_spr::spr_Menu_Old_Button; }
+obj_Menu_Continuar::obj_Menu_Continuar() {
+    sprite_index = road_spr::spr_Menu_Old_Button;
+}
 
 void obj_Menu_Continuar::leftPressed() {
     if (continue_snapshot_exists("temp")) OldMenuButton::leftPressed();
@@ -20,8 +22,12 @@ void obj_Menu_Continuar::action() {
     request_run_restore("temp");
 }
 
-std::string obj_Menu_Continuar::label() const { return lang(70); }
+std::string obj_Menu_Continuar::label() const {
+    return lang(70);
+}
 
-double obj_Menu_Continuar::label_alpha() const { return continue_snapshot_exists("temp") ? 1 : 0.4; }
+double obj_Menu_Continuar::label_alpha() const {
+    return continue_snapshot_exists("temp") ? 1 : 0.4;
+}
 
 }  // namespace game

@@ -9,7 +9,9 @@
 
 namespace game {
 
-obj_Menu_Continuar_Arcade::obj_Menu_Continuar_Arcade() { sprite_index = road_spr::spr_Menu_Old_Button; }
+obj_Menu_Continuar_Arcade::obj_Menu_Continuar_Arcade() {
+    sprite_index = road_spr::spr_Menu_Old_Button;
+}
 
 void obj_Menu_Continuar_Arcade::leftPressed() {
     if (continue_snapshot_exists("temp3")) OldMenuButton::leftPressed();
@@ -20,8 +22,12 @@ void obj_Menu_Continuar_Arcade::action() {
     request_run_restore("temp3");
 }
 
-std::string obj_Menu_Continuar_Arcade::label() const { return lang(70); }
+std::string obj_Menu_Continuar_Arcade::label() const {
+    return lang(70);
+}
 
-double obj_Menu_Continuar_Arcade::label_alpha() const { return continue_snapshot_exists("temp3") ? 1 : 0.4; }
+double obj_Menu_Continuar_Arcade::label_alpha() const {
+    return continue_snapshot_exists("temp3") ? 1 : 0.4;
+}
 
 }  // namespace game

@@ -9,7 +9,9 @@
 
 namespace game {
 
-obj_Menu_Continuar_Endless::obj_Menu_Continuar_Endless() { sprite_index = road_spr::spr_Menu_Old_Button; }
+obj_Menu_Continuar_Endless::obj_Menu_Continuar_Endless() {
+    sprite_index = road_spr::spr_Menu_Old_Button;
+}
 
 void obj_Menu_Continuar_Endless::leftPressed() {
     if (continue_snapshot_exists("temp2")) OldMenuButton::leftPressed();
@@ -20,8 +22,12 @@ void obj_Menu_Continuar_Endless::action() {
     request_run_restore("temp2");
 }
 
-std::string obj_Menu_Continuar_Endless::label() const { return lang(70); }
+std::string obj_Menu_Continuar_Endless::label() const {
+    return lang(70);
+}
 
-double obj_Menu_Continuar_Endless::label_alpha() const { return continue_snapshot_exists("temp2") ? 1 : 0.4; }
+double obj_Menu_Continuar_Endless::label_alpha() const {
+    return continue_snapshot_exists("temp2") ? 1 : 0.4;
+}
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// The older endless Continue: it restores the snapshot "temp2", which nothing writes. Dimmed and inert while the snapshot file is missing. One of the older buttons (see
-// old_menu_button.hpp).
+// The older endless Continue: it restores the snapshot "temp2", which nothing writes. Dimmed and inert while
+// the snapshot file is missing. One of the older buttons (see old_menu_button.hpp).
 #pragma once
 #include "frontend/old_menu_button.hpp"
 #include "objects.hpp"

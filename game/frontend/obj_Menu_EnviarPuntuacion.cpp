@@ -8,7 +8,8 @@ namespace game {
 
 void obj_Menu_EnviarPuntuacion::create() {
     if (!frontend_link::network_connected()) return;
-    if (auto* over = eng::instance_find<control_GameOver>(0)) over->event_user(control_GameOver::kSubmitScore);
+    if (auto* over = eng::instance_find<control_GameOver>(0))
+        over->event_user(control_GameOver::kSubmitScore);
 }
 
 }  // namespace game

@@ -8,9 +8,13 @@
 
 namespace game {
 
-obj_Menu_Exit::obj_Menu_Exit() { sprite_index = road_spr::spr_Menu_Old_Exit; }
+obj_Menu_Exit::obj_Menu_Exit() {
+    sprite_index = road_spr::spr_Menu_Old_Exit;
+}
 
-void obj_Menu_Exit::leftPressed() { eng::game_end(); }
+void obj_Menu_Exit::leftPressed() {
+    eng::game_end();
+}
 
 void obj_Menu_Exit::drawEnd() {
     eng::draw_sprite(sprite_index, image_index, x, y);

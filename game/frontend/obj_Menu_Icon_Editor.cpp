@@ -4,7 +4,9 @@
 
 namespace game {
 
-obj_Menu_Icon_Editor::obj_Menu_Icon_Editor() { sprite_index = road_spr::spr_Menu_Icon_Editor; }
+obj_Menu_Icon_Editor::obj_Menu_Icon_Editor() {
+    sprite_index = road_spr::spr_Menu_Icon_Editor;
+}
 
 void obj_Menu_Icon_Editor::create() {
     image_speed = 0;

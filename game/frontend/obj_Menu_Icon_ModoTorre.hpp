@@ -1,4 +1,5 @@
-// A decorative icon of the older title screens (animated); it is drawn again over the others in the draw-end pass.
+// A decorative icon of the older title screens (animated); it is drawn again over the others in the draw-end
+// pass.
 #pragma once
 #include "engine/core/instance.hpp"
 #include "objects.hpp"

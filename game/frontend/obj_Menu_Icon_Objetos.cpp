@@ -5,7 +5,9 @@
 
 namespace game {
 
-obj_Menu_Icon_Objetos::obj_Menu_Icon_Objetos() { sprite_index = road_spr::spr_Menu_Icon_Objetos; }
+obj_Menu_Icon_Objetos::obj_Menu_Icon_Objetos() {
+    sprite_index = road_spr::spr_Menu_Icon_Objetos;
+}
 
 void obj_Menu_Icon_Objetos::create() {
     image_speed = 0.15;
@@ -13,6 +15,8 @@ void obj_Menu_Icon_Objetos::create() {
     depth = -1000;
 }
 
-void obj_Menu_Icon_Objetos::drawEnd() { eng::draw_self_now(*this); }
+void obj_Menu_Icon_Objetos::drawEnd() {
+    eng::draw_self_now(*this);
+}
 
 }  // namespace game

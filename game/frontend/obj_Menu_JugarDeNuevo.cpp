@@ -2,17 +2,21 @@
 
 #include "core/fonts.hpp"
 #include "core/text_draw.hpp"
-#include "engine/gfx/sprite_bank.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
+#include "engine/gfx/sprite_bank.hpp"
 #include "frontend/road_art.hpp"
 #include "rooms_index.hpp"
 
 namespace game {
 
-obj_Menu_JugarDeNuevo::obj_Menu_JugarDeNuevo() { sprite_index = road_spr::spr_Menu_Old_Button; }
+obj_Menu_JugarDeNuevo::obj_Menu_JugarDeNuevo() {
+    sprite_index = road_spr::spr_Menu_Old_Button;
+}
 
-void obj_Menu_JugarDeNuevo::action() { eng::room_goto(rm::init_Game); }
+void obj_Menu_JugarDeNuevo::action() {
+    eng::room_goto(rm::init_Game);
+}
 
 void obj_Menu_JugarDeNuevo::drawEnd() {
     const eng::SpriteInfo* s = eng::sprites().get(sprite_index);

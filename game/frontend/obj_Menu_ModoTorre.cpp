@@ -7,7 +7,9 @@
 
 namespace game {
 
-obj_Menu_ModoTorre::obj_Menu_ModoTorre() { sprite_index = road_spr::spr_Menu_Old_ModoTorre; }
+obj_Menu_ModoTorre::obj_Menu_ModoTorre() {
+    sprite_index = road_spr::spr_Menu_Old_ModoTorre;
+}
 
 void obj_Menu_ModoTorre::drawEnd() {
     eng::draw_sprite(sprite_index, image_index, x, y);

@@ -8,13 +8,17 @@
 
 namespace game {
 
-obj_Menu_ModoTorre_Play::obj_Menu_ModoTorre_Play() { sprite_index = road_spr::spr_Menu_Old_Button; }
+obj_Menu_ModoTorre_Play::obj_Menu_ModoTorre_Play() {
+    sprite_index = road_spr::spr_Menu_Old_Button;
+}
 
 void obj_Menu_ModoTorre_Play::action() {
     global.Modo_Juego = "Normal";
     eng::room_goto(rm::init_Game);
 }
 
-std::string obj_Menu_ModoTorre_Play::label() const { return lang(75); }
+std::string obj_Menu_ModoTorre_Play::label() const {
+    return lang(75);
+}
 
 }  // namespace game

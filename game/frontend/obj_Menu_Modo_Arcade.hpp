@@ -1,4 +1,5 @@
-// The older Arcade button: an arcade run at once, without the character select. One of the older buttons (see old_menu_button.hpp).
+// The older Arcade button: an arcade run at once, without the character select. One of the older buttons (see
+// old_menu_button.hpp).
 #pragma once
 #include "frontend/old_menu_button.hpp"
 #include "objects.hpp"

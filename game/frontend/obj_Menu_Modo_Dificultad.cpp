@@ -13,7 +13,9 @@
 
 namespace game {
 
-obj_Menu_Modo_Dificultad::obj_Menu_Modo_Dificultad() { sprite_index = road_spr::spr_Menu_Old_Button; }
+obj_Menu_Modo_Dificultad::obj_Menu_Modo_Dificultad() {
+    sprite_index = road_spr::spr_Menu_Old_Button;
+}
 
 void obj_Menu_Modo_Dificultad::create() {
     OldMenuButton::create();
@@ -25,12 +27,17 @@ void obj_Menu_Modo_Dificultad::leftPressed() {
     Seleccion += 1;
     if (Seleccion > 2) Seleccion = 0;
     global.Modo_Dificultad = difficulty_name(int(Seleccion));
-    eng::world().with<obj_Menu_Nuevo_Endless_Info>([](obj_Menu_Nuevo_Endless_Info& panel) { panel.create(); });
+    eng::world().with<obj_Menu_Nuevo_Endless_Info>(
+        [](obj_Menu_Nuevo_Endless_Info& panel) { panel.create(); });
 }
 
-std::string obj_Menu_Modo_Dificultad::label() const { return lang(difficulty_label_text(int(Seleccion))); }
+std::string obj_Menu_Modo_Dificultad::label() const {
+    return lang(difficulty_label_text(int(Seleccion)));
+}
 
-int obj_Menu_Modo_Dificultad::label_colour() const { return difficulty_colour(global.Modo_Dificultad); }
+int obj_Menu_Modo_Dificultad::label_colour() const {
+    return difficulty_colour(global.Modo_Dificultad);
+}
 
 void obj_Menu_Modo_Dificultad::drawEnd() {
     OldMenuButton::drawEnd();

@@ -8,13 +8,17 @@
 
 namespace game {
 
-obj_Menu_Modo_Endless::obj_Menu_Modo_Endless() { sprite_index = road_spr::spr_Menu_Old_Button; }
+obj_Menu_Modo_Endless::obj_Menu_Modo_Endless() {
+    sprite_index = road_spr::spr_Menu_Old_Button;
+}
 
 void obj_Menu_Modo_Endless::action() {
     global.Modo_Juego = "Endless";
     eng::room_goto(rm::init_Game);
 }
 
-std::string obj_Menu_Modo_Endless::label() const { return lang(76); }
+std::string obj_Menu_Modo_Endless::label() const {
+    return lang(76);
+}
 
 }  // namespace game

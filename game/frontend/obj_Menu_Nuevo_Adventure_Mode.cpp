@@ -10,7 +10,9 @@
 
 namespace game {
 
-obj_Menu_Nuevo_Adventure_Mode::obj_Menu_Nuevo_Adventure_Mode() { sprite_index = road_spr::spr_Menu_Nuevo_Adventure; }
+obj_Menu_Nuevo_Adventure_Mode::obj_Menu_Nuevo_Adventure_Mode() {
+    sprite_index = road_spr::spr_Menu_Nuevo_Adventure;
+}
 
 void obj_Menu_Nuevo_Adventure_Mode::create() {
     parent_Menu_Nuevo::create();

@@ -9,7 +9,9 @@
 
 namespace game {
 
-obj_Menu_Nuevo_Arcade_Mode::obj_Menu_Nuevo_Arcade_Mode() { sprite_index = road_spr::spr_Menu_Nuevo_Arcade; }
+obj_Menu_Nuevo_Arcade_Mode::obj_Menu_Nuevo_Arcade_Mode() {
+    sprite_index = road_spr::spr_Menu_Nuevo_Arcade;
+}
 
 void obj_Menu_Nuevo_Arcade_Mode::create() {
     parent_Menu_Nuevo::create();

@@ -6,7 +6,9 @@
 
 namespace game {
 
-obj_Menu_Nuevo_Back::obj_Menu_Nuevo_Back() { sprite_index = menu_sprite("spr_Menu_Nuevo_Back"); }
+obj_Menu_Nuevo_Back::obj_Menu_Nuevo_Back() {
+    sprite_index = menu_sprite("spr_Menu_Nuevo_Back");
+}
 
 void obj_Menu_Nuevo_Back::create() {
     parent_Menu_Nuevo::create();

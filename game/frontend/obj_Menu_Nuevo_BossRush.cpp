@@ -12,7 +12,9 @@
 
 namespace game {
 
-obj_Menu_Nuevo_BossRush::obj_Menu_Nuevo_BossRush() { sprite_index = road_spr::spr_Menu_Nuevo_BossRush; }
+obj_Menu_Nuevo_BossRush::obj_Menu_Nuevo_BossRush() {
+    sprite_index = road_spr::spr_Menu_Nuevo_BossRush;
+}
 
 void obj_Menu_Nuevo_BossRush::create() {
     parent_Menu_Nuevo::create();
@@ -32,8 +34,8 @@ void obj_Menu_Nuevo_BossRush::drawEnd() {
         return;
     }
     if (sprite_index >= 0)
-        eng::draw_sprite_flat(sprite_index, image_index, x2, y2, image_xscale, image_yscale, giro, eng::c_black,
-                              image_alpha);
+        eng::draw_sprite_flat(sprite_index, image_index, x2, y2, image_xscale, image_yscale, giro,
+                              eng::c_black, image_alpha);
 }
 
 void obj_Menu_Nuevo_BossRush::MenuAction() {

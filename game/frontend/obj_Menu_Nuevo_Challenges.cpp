@@ -7,7 +7,9 @@
 
 namespace game {
 
-obj_Menu_Nuevo_Challenges::obj_Menu_Nuevo_Challenges() { sprite_index = menu_sprite("spr_Menu_Nuevo_Challenges"); }
+obj_Menu_Nuevo_Challenges::obj_Menu_Nuevo_Challenges() {
+    sprite_index = menu_sprite("spr_Menu_Nuevo_Challenges");
+}
 
 void obj_Menu_Nuevo_Challenges::create() {
     parent_Menu_Nuevo::create();

@@ -43,7 +43,8 @@ void obj_Menu_Nuevo_CharacterSelect::leftReleased() {
         eng::world().with<objCharacterSelect>([&](objCharacterSelect& card) {
             if (eng::eq(card.playerID, id) && eng::eq(card.unlocked, 1)) playable = true;
         });
-        const bool no_arena = eng::eq(id, 11) && (global.Modo_Juego == "Arcade" || global.Modo_Juego == "BossRush");
+        const bool no_arena =
+            eng::eq(id, 11) && (global.Modo_Juego == "Arcade" || global.Modo_Juego == "BossRush");
         if (!playable || no_arena) {
             refuse();
             return;

@@ -9,7 +9,9 @@
 
 namespace game {
 
-obj_Menu_Nuevo_Continuar::obj_Menu_Nuevo_Continuar() { sprite_index = spr::spr_Menu_Nuevo_Continuar; }
+obj_Menu_Nuevo_Continuar::obj_Menu_Nuevo_Continuar() {
+    sprite_index = spr::spr_Menu_Nuevo_Continuar;
+}
 
 void obj_Menu_Nuevo_Continuar::create() {
     parent_Menu_Nuevo::create();

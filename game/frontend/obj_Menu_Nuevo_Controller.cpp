@@ -51,6 +51,8 @@ void obj_Menu_Nuevo_Controller::step() {
     }
 }
 
-void obj_Menu_Nuevo_Controller::fields(eng::Archive& a) { a("active", active)("pos", pos); }
+void obj_Menu_Nuevo_Controller::fields(eng::Archive& a) {
+    a("active", active)("pos", pos);
+}
 
 }  // namespace game

@@ -67,8 +67,9 @@ void obj_Menu_Nuevo_DailyRun_Info::drawEnd() {
     }
     const double left = x - (dailyCount - 1) * 26 / 2;
     for (size_t k = 0; k < size_t(dailyCount); ++k)
-        if (dailyItem[k] >= 0) eng::draw_sprite_ext(int(dailyItem[k]), 0, left + 26 * double(k), y + 96, 1.5, 1.5, 0,
-                                                    eng::c_white, 1);
+        if (dailyItem[k] >= 0)
+            eng::draw_sprite_ext(int(dailyItem[k]), 0, left + 26 * double(k), y + 96, 1.5, 1.5, 0,
+                                 eng::c_white, 1);
 }
 
 void obj_Menu_Nuevo_DailyRun_Info::fields(eng::Archive& a) {

@@ -11,7 +11,9 @@ namespace game {
 
 const char* const kDailyNeedsNetwork = "Internet connection is needed for this gamemode";
 
-obj_Menu_Nuevo_DailyRun_Mode::obj_Menu_Nuevo_DailyRun_Mode() { sprite_index = road_spr::spr_Menu_Nuevo_DailyRun; }
+obj_Menu_Nuevo_DailyRun_Mode::obj_Menu_Nuevo_DailyRun_Mode() {
+    sprite_index = road_spr::spr_Menu_Nuevo_DailyRun;
+}
 
 void obj_Menu_Nuevo_DailyRun_Mode::create() {
     parent_Menu_Nuevo::create();

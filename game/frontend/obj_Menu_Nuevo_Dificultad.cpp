@@ -10,7 +10,9 @@
 
 namespace game {
 
-obj_Menu_Nuevo_Dificultad::obj_Menu_Nuevo_Dificultad() { sprite_index = road_spr::spr_Menu_Nuevo_Dificultad; }
+obj_Menu_Nuevo_Dificultad::obj_Menu_Nuevo_Dificultad() {
+    sprite_index = road_spr::spr_Menu_Nuevo_Dificultad;
+}
 
 void obj_Menu_Nuevo_Dificultad::create() {
     parent_Menu_Nuevo::create();
@@ -20,8 +22,12 @@ void obj_Menu_Nuevo_Dificultad::create() {
     menu_text = lang(difficulty_label_text(0));
 }
 
-void obj_Menu_Nuevo_Dificultad::mouseEnter() { image_index = 2 * Opcion + 1; }
-void obj_Menu_Nuevo_Dificultad::mouseLeave() { image_index = 2 * Opcion; }
+void obj_Menu_Nuevo_Dificultad::mouseEnter() {
+    image_index = 2 * Opcion + 1;
+}
+void obj_Menu_Nuevo_Dificultad::mouseLeave() {
+    image_index = 2 * Opcion;
+}
 
 void obj_Menu_Nuevo_Dificultad::leftReleased() {
     Opcion += 1;
@@ -29,7 +35,8 @@ void obj_Menu_Nuevo_Dificultad::leftReleased() {
     const int option = int(Opcion);
     menu_text = lang(difficulty_label_text(option));
     global.Modo_Dificultad = difficulty_name(option);
-    eng::world().with<obj_Menu_Nuevo_Endless_Info>([](obj_Menu_Nuevo_Endless_Info& panel) { panel.create(); });
+    eng::world().with<obj_Menu_Nuevo_Endless_Info>(
+        [](obj_Menu_Nuevo_Endless_Info& panel) { panel.create(); });
     image_index = 1 + 2 * Opcion;
 }
 

@@ -28,6 +28,8 @@ void obj_Menu_Nuevo_Endless_Info::drawEnd() {
     eng::draw_set_halign(eng::fa_left);
 }
 
-void obj_Menu_Nuevo_Endless_Info::fields(eng::Archive& a) { a("level", level); }
+void obj_Menu_Nuevo_Endless_Info::fields(eng::Archive& a) {
+    a("level", level);
+}
 
 }  // namespace game

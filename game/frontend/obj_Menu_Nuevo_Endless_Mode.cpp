@@ -9,7 +9,9 @@
 
 namespace game {
 
-obj_Menu_Nuevo_Endless_Mode::obj_Menu_Nuevo_Endless_Mode() { sprite_index = road_spr::spr_Menu_Nuevo_Endless; }
+obj_Menu_Nuevo_Endless_Mode::obj_Menu_Nuevo_Endless_Mode() {
+    sprite_index = road_spr::spr_Menu_Nuevo_Endless;
+}
 
 void obj_Menu_Nuevo_Endless_Mode::create() {
     parent_Menu_Nuevo::create();

@@ -9,7 +9,9 @@
 
 namespace game {
 
-obj_Menu_Nuevo_Endless_Mode_Play::obj_Menu_Nuevo_Endless_Mode_Play() { sprite_index = menu_sprite("spr_Menu_Nuevo_Play"); }
+obj_Menu_Nuevo_Endless_Mode_Play::obj_Menu_Nuevo_Endless_Mode_Play() {
+    sprite_index = menu_sprite("spr_Menu_Nuevo_Play");
+}
 
 void obj_Menu_Nuevo_Endless_Mode_Play::create() {
     parent_Menu_Nuevo::create();

@@ -5,7 +5,9 @@
 
 namespace game {
 
-obj_Menu_Nuevo_Exit::obj_Menu_Nuevo_Exit() { sprite_index = menu_sprite("spr_Menu_Nuevo_Exit"); }
+obj_Menu_Nuevo_Exit::obj_Menu_Nuevo_Exit() {
+    sprite_index = menu_sprite("spr_Menu_Nuevo_Exit");
+}
 
 void obj_Menu_Nuevo_Exit::create() {
     parent_Menu_Nuevo::create();
@@ -13,6 +15,8 @@ void obj_Menu_Nuevo_Exit::create() {
     image_index = 1;
 }
 
-void obj_Menu_Nuevo_Exit::MenuAction() { eng::game_end(); }
+void obj_Menu_Nuevo_Exit::MenuAction() {
+    eng::game_end();
+}
 
 }  // namespace game

@@ -6,7 +6,9 @@
 
 namespace game {
 
-obj_Menu_Nuevo_Items::obj_Menu_Nuevo_Items() { sprite_index = menu_sprite("spr_Menu_Nuevo_Items"); }
+obj_Menu_Nuevo_Items::obj_Menu_Nuevo_Items() {
+    sprite_index = menu_sprite("spr_Menu_Nuevo_Items");
+}
 
 void obj_Menu_Nuevo_Items::create() {
     parent_Menu_Nuevo::create();

@@ -8,7 +8,9 @@
 
 namespace game {
 
-obj_Menu_Nuevo_Logo::obj_Menu_Nuevo_Logo() { sprite_index = menu_sprite("spr_Menu_Nuevo_Logo"); }
+obj_Menu_Nuevo_Logo::obj_Menu_Nuevo_Logo() {
+    sprite_index = menu_sprite("spr_Menu_Nuevo_Logo");
+}
 
 double obj_Menu_Nuevo_Logo::bob() {
     const double t = eng::current_time_ms() / 1000;

@@ -6,7 +6,9 @@
 
 namespace game {
 
-obj_Menu_Nuevo_Opciones::obj_Menu_Nuevo_Opciones() { sprite_index = menu_sprite("spr_Menu_Nuevo_Opciones"); }
+obj_Menu_Nuevo_Opciones::obj_Menu_Nuevo_Opciones() {
+    sprite_index = menu_sprite("spr_Menu_Nuevo_Opciones");
+}
 
 void obj_Menu_Nuevo_Opciones::create() {
     parent_Menu_Nuevo::create();

@@ -7,7 +7,9 @@
 
 namespace game {
 
-obj_Menu_Nuevo_Pets::obj_Menu_Nuevo_Pets() { sprite_index = menu_sprite("spr_Menu_Nuevo_Pets"); }
+obj_Menu_Nuevo_Pets::obj_Menu_Nuevo_Pets() {
+    sprite_index = menu_sprite("spr_Menu_Nuevo_Pets");
+}
 
 void obj_Menu_Nuevo_Pets::create() {
     // On Windows the title screen has room for it 60 pixels further right (before the parent's create, so

@@ -7,7 +7,9 @@
 
 namespace game {
 
-obj_Menu_Nuevo_Ranking::obj_Menu_Nuevo_Ranking() { sprite_index = menu_sprite("spr_Menu_Nuevo_Ranking"); }
+obj_Menu_Nuevo_Ranking::obj_Menu_Nuevo_Ranking() {
+    sprite_index = menu_sprite("spr_Menu_Nuevo_Ranking");
+}
 
 void obj_Menu_Nuevo_Ranking::create() {
     // On Windows the title screen has room for it 60 pixels further right (before the parent's create, so

@@ -10,7 +10,9 @@
 
 namespace game {
 
-obj_Menu_Nuevo_Seed::obj_Menu_Nuevo_Seed() { sprite_index = road_spr::spr_Menu_Nuevo_Seed; }
+obj_Menu_Nuevo_Seed::obj_Menu_Nuevo_Seed() {
+    sprite_index = road_spr::spr_Menu_Nuevo_Seed;
+}
 
 void obj_Menu_Nuevo_Seed::create() {
     parent_Menu_Nuevo::create();

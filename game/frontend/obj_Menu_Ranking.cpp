@@ -7,10 +7,16 @@
 
 namespace game {
 
-obj_Menu_Ranking::obj_Menu_Ranking() { sprite_index = road_spr::spr_Menu_Old_Button; }
+obj_Menu_Ranking::obj_Menu_Ranking() {
+    sprite_index = road_spr::spr_Menu_Old_Button;
+}
 
-void obj_Menu_Ranking::action() { eng::room_goto(rm::room_Ranking); }
+void obj_Menu_Ranking::action() {
+    eng::room_goto(rm::room_Ranking);
+}
 
-std::string obj_Menu_Ranking::label() const { return lang(2); }
+std::string obj_Menu_Ranking::label() const {
+    return lang(2);
+}
 
 }  // namespace game

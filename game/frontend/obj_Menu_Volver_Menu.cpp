@@ -7,10 +7,16 @@
 
 namespace game {
 
-obj_Menu_Volver_Menu::obj_Menu_Volver_Menu() { sprite_index = road_spr::spr_Menu_Old_Button; }
+obj_Menu_Volver_Menu::obj_Menu_Volver_Menu() {
+    sprite_index = road_spr::spr_Menu_Old_Button;
+}
 
-void obj_Menu_Volver_Menu::action() { eng::room_goto(rm::room_Title); }
+void obj_Menu_Volver_Menu::action() {
+    eng::room_goto(rm::room_Title);
+}
 
-std::string obj_Menu_Volver_Menu::label() const { return lang(5); }
+std::string obj_Menu_Volver_Menu::label() const {
+    return lang(5);
+}
 
 }  // namespace game

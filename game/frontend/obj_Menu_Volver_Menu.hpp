@@ -1,4 +1,5 @@
-// The older Back: to the title, also during the first-run lock. One of the older buttons (see old_menu_button.hpp).
+// The older Back: to the title, also during the first-run lock. One of the older buttons (see
+// old_menu_button.hpp).
 #pragma once
 #include "frontend/old_menu_button.hpp"
 #include "objects.hpp"

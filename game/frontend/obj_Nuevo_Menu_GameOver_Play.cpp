@@ -7,7 +7,9 @@
 
 namespace game {
 
-obj_Nuevo_Menu_GameOver_Play::obj_Nuevo_Menu_GameOver_Play() { sprite_index = menu_sprite("spr_Menu_Nuevo_Play"); }
+obj_Nuevo_Menu_GameOver_Play::obj_Nuevo_Menu_GameOver_Play() {
+    sprite_index = menu_sprite("spr_Menu_Nuevo_Play");
+}
 
 void obj_Nuevo_Menu_GameOver_Play::create() {
     parent_Menu_Nuevo::create();

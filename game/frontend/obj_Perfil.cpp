@@ -21,7 +21,9 @@ std::string nickname_from_answer(const std::string& answer) {
     return eng::string_copy(eng::string_upper(eng::string_lettersdigits(answer)), 1, 10);
 }
 
-obj_Perfil::obj_Perfil() { sprite_index = road_spr::spr_Perfil; }
+obj_Perfil::obj_Perfil() {
+    sprite_index = road_spr::spr_Perfil;
+}
 
 void obj_Perfil::create() {
     // Written back at once, so the key exists from the first visit on (and a damaged one is mended).
@@ -62,6 +64,8 @@ void obj_Perfil::drawEnd() {
     eng::draw_set_valign(eng::fa_top);
 }
 
-void obj_Perfil::fields(eng::Archive& a) { a("w", w)("Pre_Nombre", Pre_Nombre)("request", request); }
+void obj_Perfil::fields(eng::Archive& a) {
+    a("w", w)("Pre_Nombre", Pre_Nombre)("request", request);
+}
 
 }  // namespace game

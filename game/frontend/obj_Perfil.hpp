@@ -15,9 +15,9 @@ public:
     TOWER_OBJECT(obj_Perfil)
     obj_Perfil();
 
-    double w = 0;             // 1 while its prompt waits for an answer
-    std::string Pre_Nombre;   // the nickname before the prompt
-    double request = -1;      // the id of its own prompt
+    double w = 0;            // 1 while its prompt waits for an answer
+    std::string Pre_Nombre;  // the nickname before the prompt
+    double request = -1;     // the id of its own prompt
 
     void create() override;
     void leftPressed() override;

@@ -10,7 +10,9 @@
 
 namespace game {
 
-obj_UI_Monedas::obj_UI_Monedas() { sprite_index = road_spr::spr_UI_Monedas; }
+obj_UI_Monedas::obj_UI_Monedas() {
+    sprite_index = road_spr::spr_UI_Monedas;
+}
 
 void obj_UI_Monedas::create() {
     image_index = 2;

@@ -24,7 +24,9 @@ void OldMenuButton::step() {
     action();
 }
 
-int OldMenuButton::label_colour() const { return eng::c_white; }
+int OldMenuButton::label_colour() const {
+    return eng::c_white;
+}
 
 void OldMenuButton::drawEnd() {
     const std::string text = label();
@@ -47,6 +49,8 @@ void OldMenuButton::drawEnd() {
     eng::draw_set_valign(eng::fa_top);
 }
 
-void OldMenuButton::fields(eng::Archive& a) { a("Activado", Activado); }
+void OldMenuButton::fields(eng::Archive& a) {
+    a("Activado", Activado);
+}
 
 }  // namespace game

@@ -26,7 +26,9 @@ int difficulty_colour(const std::string& upper) {
 
 }  // namespace
 
-int menu_sprite(const char* name) { return eng::sprites().find(name); }
+int menu_sprite(const char* name) {
+    return eng::sprites().find(name);
+}
 
 int menu_label_font(bool large) {
     const char* name = large ? "fontMenuLabelLarge" : "fontMenuLabel";
@@ -96,16 +98,23 @@ void parent_Menu_Nuevo::click() {
     Activado = 1;
 }
 
-void parent_Menu_Nuevo::mouseEnter() { image_index = 1; }
-void parent_Menu_Nuevo::mouseLeave() { image_index = 0; }
-void parent_Menu_Nuevo::leftReleased() { click(); }
+void parent_Menu_Nuevo::mouseEnter() {
+    image_index = 1;
+}
+void parent_Menu_Nuevo::mouseLeave() {
+    image_index = 0;
+}
+void parent_Menu_Nuevo::leftReleased() {
+    click();
+}
 
 void parent_Menu_Nuevo::userEvent(int n) {
     if (n == 0) MenuAction();
 }
 
 int parent_Menu_Nuevo::label_colour() const {
-    if (is(obj::obj_Menu_Nuevo_Dificultad)) return difficulty_colour(eng::string_upper(global.Modo_Dificultad));
+    if (is(obj::obj_Menu_Nuevo_Dificultad))
+        return difficulty_colour(eng::string_upper(global.Modo_Dificultad));
     if (is(obj::obj_Menu_Nuevo_Boton_Dificultad)) return difficulty_colour(eng::string_upper(menu_text));
     return kWhite;
 }
@@ -114,11 +123,13 @@ void parent_Menu_Nuevo::drawEnd() {
     const bool continue_look = sprite_index == spr::spr_Menu_Nuevo_Continuar;
     // The library's and the pets' Back is drawn at its own size; the size stays until the next step, so
     // the pointer finds it where it is drawn.
-    if (is(obj::obj_Menu_Nuevo_Back) && (eng::room() == rm::room_Biblioteca || eng::room() == rm::room_Pets)) {
+    if (is(obj::obj_Menu_Nuevo_Back) &&
+        (eng::room() == rm::room_Biblioteca || eng::room() == rm::room_Pets)) {
         image_xscale = 1;
         image_yscale = 1;
     }
-    if (sprite_index >= 0 && eng::room() != rm::room_Login && !continue_look && !is(obj::obj_Biblioteca_Nuevo_Buy))
+    if (sprite_index >= 0 && eng::room() != rm::room_Login && !continue_look &&
+        !is(obj::obj_Biblioteca_Nuevo_Buy))
         eng::draw_sprite_ext(sprite_index, image_index, x2, y2, image_xscale, image_yscale, giro, image_blend,
                              image_alpha);
 

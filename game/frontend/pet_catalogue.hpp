@@ -14,14 +14,14 @@ class Instance;
 
 namespace game {
 
-constexpr int PET_NAME = 0;          // text, English, not translated
-constexpr int PET_SPRITE = 1;        // icon and idle sprite
-constexpr int PET_DESCRIPTION = 2;   // the ability text, text 3008 + id
+constexpr int PET_NAME = 0;         // text, English, not translated
+constexpr int PET_SPRITE = 1;       // icon and idle sprite
+constexpr int PET_DESCRIPTION = 2;  // the ability text, text 3008 + id
 constexpr int PET_SPRITE_UP = 3;
 constexpr int PET_SPRITE_DOWN = 4;
 constexpr int PET_SPRITE_LEFT = 5;
 constexpr int PET_SPRITE_RIGHT = 6;
-constexpr int PET_MINI = 7;          // size reduction: drawn at 1 - 0.2 * PET_MINI
+constexpr int PET_MINI = 7;  // size reduction: drawn at 1 - 0.2 * PET_MINI
 
 constexpr int LANG_PET_DESCRIPTION = 3008;
 

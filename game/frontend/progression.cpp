@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kMindCharacter = 7;
 
-bool cache_slot(double id) { return id >= 0 && id < kUnlockCacheEntries && eng::eq(id, double(int(id))); }
+bool cache_slot(double id) {
+    return id >= 0 && id < kUnlockCacheEntries && eng::eq(id, double(int(id)));
+}
 
 }  // namespace
 
@@ -46,8 +48,8 @@ void complete_challenge(double id) {
 }
 
 const char* character_achievement(double id) {
-    static const char* const kNames[] = {nullptr,  "U_JADE", "U_THECOLLECTOR", "U_IGNEOUS", "U_VOID",
-                                         "U_MAIYAN", "U_MIDAS", "U_MIND",        "U_DOTS",    "U_PRAYER"};
+    static const char* const kNames[] = {nullptr,    "U_JADE",  "U_THECOLLECTOR", "U_IGNEOUS", "U_VOID",
+                                         "U_MAIYAN", "U_MIDAS", "U_MIND",         "U_DOTS",    "U_PRAYER"};
     if (id < 0 || id > 9 || eng::neq(id, double(int(id)))) return nullptr;
     return kNames[int(id)];
 }

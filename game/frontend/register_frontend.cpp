@@ -35,6 +35,8 @@ void register_frontend_objects(eng::Registry& reg) {
     reg.add<gamepad_MenuNav>();
 }
 
-void install_frontend(eng::World& w) { install_run_restore(w); }
+void install_frontend(eng::World& w) {
+    install_run_restore(w);
+}
 
 }  // namespace game

@@ -17,7 +17,9 @@ using R = eng::art::Ramp;
 namespace rs = road_spr;
 
 constexpr double kPi = 3.14159265358979323846;
-int iround(double v) { return int(std::floor(v + 0.5)); }
+int iround(double v) {
+    return int(std::floor(v + 0.5));
+}
 
 eng::Image resolved(const Painter& p) {
     eng::Image out;
@@ -234,7 +236,8 @@ eng::Image paint_icon(int index, int k) {
             p.line(12, 12, 12, 8, R::Red, 1, 1);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return resolved(p);
 }
@@ -302,33 +305,53 @@ const std::vector<RoadSprite> kTable = {
 
 }  // namespace
 
-const std::vector<RoadSprite>& road_sprites() { return kTable; }
+const std::vector<RoadSprite>& road_sprites() {
+    return kTable;
+}
 
 eng::Image paint_road_frame(const RoadSprite& s, int frame) {
     const bool hi = frame % 2 == 1;
     switch (s.index) {
-        case rs::spr_Logo: return paint_logo();
-        case rs::spr_Primera: return paint_veil_pointer();
-        case rs::spr_Perfil: return paint_profile_box();
-        case rs::spr_Menu_Nuevo_Adventure: return paint_mode_button(Sym::Adventure, R::Green, hi);
-        case rs::spr_Menu_Nuevo_Endless: return paint_mode_button(Sym::Endless, R::Teal, hi);
-        case rs::spr_Menu_Nuevo_DailyRun: return paint_mode_button(Sym::Daily, R::Orange, hi);
-        case rs::spr_Menu_Nuevo_Arcade: return paint_mode_button(Sym::Arcade, R::Purple, hi);
-        case rs::spr_Menu_Nuevo_BossRush: return paint_mode_button(Sym::BossRush, R::Red, hi);
-        case rs::spr_Menu_Nuevo_Seed: return paint_mode_button(Sym::Seed, frame == 1 ? R::Gold : R::Stone, false);
+        case rs::spr_Logo:
+            return paint_logo();
+        case rs::spr_Primera:
+            return paint_veil_pointer();
+        case rs::spr_Perfil:
+            return paint_profile_box();
+        case rs::spr_Menu_Nuevo_Adventure:
+            return paint_mode_button(Sym::Adventure, R::Green, hi);
+        case rs::spr_Menu_Nuevo_Endless:
+            return paint_mode_button(Sym::Endless, R::Teal, hi);
+        case rs::spr_Menu_Nuevo_DailyRun:
+            return paint_mode_button(Sym::Daily, R::Orange, hi);
+        case rs::spr_Menu_Nuevo_Arcade:
+            return paint_mode_button(Sym::Arcade, R::Purple, hi);
+        case rs::spr_Menu_Nuevo_BossRush:
+            return paint_mode_button(Sym::BossRush, R::Red, hi);
+        case rs::spr_Menu_Nuevo_Seed:
+            return paint_mode_button(Sym::Seed, frame == 1 ? R::Gold : R::Stone, false);
         case rs::spr_Menu_Nuevo_Dificultad: {
             const R tints[3] = {R::White, R::Red, R::Purple};
             return paint_mode_button(Sym::Skull, R::Stone, hi, tints[(frame / 2) % 3]);
         }
-        case rs::spr_CharacterSelect_Previous: return paint_arrow(false, hi);
-        case rs::spr_CharacterSelect_Next: return paint_arrow(true, hi);
-        case rs::spr_Menu_Old_Button: return paint_plate(s.w, s.h, R::Stone);
-        case rs::spr_Menu_Old_ModoTorre: return paint_old_tower();
-        case rs::spr_Menu_Old_Exit: return paint_plate(s.w, s.h, R::Red);
-        case rs::spr_UI_Monedas: return paint_coin(frame);
-        case rs::spr_Menu_GameOver_Play: return paint_replay();
-        case spr::sprHealthKit: return paint_health_kit();
-        default: return paint_icon(s.index, frame);
+        case rs::spr_CharacterSelect_Previous:
+            return paint_arrow(false, hi);
+        case rs::spr_CharacterSelect_Next:
+            return paint_arrow(true, hi);
+        case rs::spr_Menu_Old_Button:
+            return paint_plate(s.w, s.h, R::Stone);
+        case rs::spr_Menu_Old_ModoTorre:
+            return paint_old_tower();
+        case rs::spr_Menu_Old_Exit:
+            return paint_plate(s.w, s.h, R::Red);
+        case rs::spr_UI_Monedas:
+            return paint_coin(frame);
+        case rs::spr_Menu_GameOver_Play:
+            return paint_replay();
+        case spr::sprHealthKit:
+            return paint_health_kit();
+        default:
+            return paint_icon(s.index, frame);
     }
 }
 
@@ -354,7 +377,8 @@ void register_road_sprite_geometry() {
 void register_road_sprites() {
     register_road_sprite_geometry();
     for (const RoadSprite& s : kTable)
-        for (int f = 0; f < s.frames; ++f) eng::sprites().set_frame_pixels(s.index, f, paint_road_frame(s, f));
+        for (int f = 0; f < s.frames; ++f)
+            eng::sprites().set_frame_pixels(s.index, f, paint_road_frame(s, f));
 }
 
 }  // namespace game

@@ -11,19 +11,20 @@
 namespace game {
 
 namespace road_spr {
-constexpr int spr_Logo = 5908;                    // 240 x 64, origin at its right edge, halfway down
-constexpr int spr_Primera = 5909;                 // the veil's pointer toward the nickname box
-constexpr int spr_Perfil = 5910;                  // the nickname box, 352 x 34, origin 216 from its left
-constexpr int spr_Menu_Nuevo_Adventure = 5911;    // mode buttons: 24 x 22, frame 1 highlighted
+constexpr int spr_Logo = 5908;                  // 240 x 64, origin at its right edge, halfway down
+constexpr int spr_Primera = 5909;               // the veil's pointer toward the nickname box
+constexpr int spr_Perfil = 5910;                // the nickname box, 352 x 34, origin 216 from its left
+constexpr int spr_Menu_Nuevo_Adventure = 5911;  // mode buttons: 24 x 22, frame 1 highlighted
 constexpr int spr_Menu_Nuevo_Endless = 5912;
 constexpr int spr_Menu_Nuevo_DailyRun = 5913;
 constexpr int spr_Menu_Nuevo_Arcade = 5914;
 constexpr int spr_Menu_Nuevo_BossRush = 5915;
-constexpr int spr_Menu_Nuevo_Seed = 5916;         // frame 0 no typed seed, frame 1 a typed seed
-constexpr int spr_Menu_Nuevo_Dificultad = 5917;   // two frames per difficulty: 2k idle, 2k + 1 highlighted
-constexpr int spr_CharacterSelect_Previous = 5918;  // two frames per quality level: 2q idle, 2q + 1 highlighted
+constexpr int spr_Menu_Nuevo_Seed = 5916;        // frame 0 no typed seed, frame 1 a typed seed
+constexpr int spr_Menu_Nuevo_Dificultad = 5917;  // two frames per difficulty: 2k idle, 2k + 1 highlighted
+constexpr int spr_CharacterSelect_Previous =
+    5918;  // two frames per quality level: 2q idle, 2q + 1 highlighted
 constexpr int spr_CharacterSelect_Next = 5919;
-constexpr int spr_Menu_Old_Button = 5920;         // the older buttons' click area, 96 x 40, origin top left
+constexpr int spr_Menu_Old_Button = 5920;  // the older buttons' click area, 96 x 40, origin top left
 constexpr int spr_Menu_Old_ModoTorre = 5921;
 constexpr int spr_Menu_Old_Exit = 5922;
 constexpr int spr_Menu_Icon_ModoEndless = 5923;
@@ -34,8 +35,8 @@ constexpr int spr_Menu_Icon_Salir = 5927;
 constexpr int spr_Menu_Icon_Moneda = 5928;
 constexpr int spr_Menu_Icon_ModoTorre = 5929;
 constexpr int spr_Menu_Icon_Time = 5930;
-constexpr int spr_UI_Monedas = 5931;              // the coin counter's coin (frame 2 shown)
-constexpr int spr_Menu_GameOver_Play = 5932;      // the older game-over play button, 40 x 40
+constexpr int spr_UI_Monedas = 5931;          // the coin counter's coin (frame 2 shown)
+constexpr int spr_Menu_GameOver_Play = 5932;  // the older game-over play button, 40 x 40
 constexpr int kFirst = spr_Logo, kLast = spr_Menu_GameOver_Play;
 }  // namespace road_spr
 

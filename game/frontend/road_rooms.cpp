@@ -69,8 +69,8 @@
 #include "frontend/title_screen.hpp"
 #include "loot/objMurkmawCrown.hpp"
 #include "loot/objMurkmawMoustache.hpp"
-#include "player/obj_Jugador.hpp"
 #include "objects.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
 
 namespace game {
@@ -174,7 +174,8 @@ void place(eng::RoomDef& r, eng::ObjIndex obj, double x, double y, Code code = {
 // The seven wandering enemies of a screen with their catalogue ids (0 a skeleton, 1 a charging slime), and
 // the markers they walk between; each only when its enemy type is in the build.
 void decorative_enemies(eng::RoomDef& r, const eng::Registry& reg, std::initializer_list<double> ids) {
-    const double spots[7][2] = {{60, 330}, {150, 345}, {250, 330}, {390, 345}, {480, 330}, {580, 345}, {620, 300}};
+    const double spots[7][2] = {{60, 330},  {150, 345}, {250, 330}, {390, 345},
+                                {480, 330}, {580, 345}, {620, 300}};
     int k = 0;
     for (double id : ids) {
         const eng::ObjIndex type = eng::eq(id, 1) ? obj::obj_Slime : obj::obj_Skeleton;
@@ -213,7 +214,8 @@ void title_room(RoomTable& rooms, const eng::Registry& reg, int index, bool wind
 void mode_select(RoomTable& rooms, const eng::Registry& reg) {
     eng::RoomDef& r = screen(rooms, rm::room_Modos_Juego, kDusk);
     place(r, obj::control_Menu, 0, 0, [](eng::Instance& i) { i.depth = -11; });
-    place(r, obj::obj_Menu_Nuevo_Adventure_Mode, road_place::kModeAdventure[0], road_place::kModeAdventure[1]);
+    place(r, obj::obj_Menu_Nuevo_Adventure_Mode, road_place::kModeAdventure[0],
+          road_place::kModeAdventure[1]);
     place(r, obj::obj_Menu_Nuevo_Endless_Mode, 174, 238);
     place(r, obj::obj_Menu_Nuevo_DailyRun_Mode, 271, 206);
     place(r, obj::obj_Menu_Nuevo_Arcade_Mode, 366, 236);
@@ -305,7 +307,8 @@ void cutscene_stand_ins(RoomTable& rooms) {
     }
     for (int index : {rm::cutscene05, rm::cutscene06, rm::cutscene01_04, rm::cutscene03_03, rm::cutscene07}) {
         eng::RoomDef& r = room(rooms, index);
-        if (!r.creation_code && r.instances.empty()) r.creation_code = [] { eng::room_goto(rm::room_GameOver); };
+        if (!r.creation_code && r.instances.empty())
+            r.creation_code = [] { eng::room_goto(rm::room_GameOver); };
     }
 }
 

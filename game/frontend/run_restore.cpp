@@ -15,7 +15,9 @@ void request_run_restore(const std::string& name) {
     g_requested = true;
     g_name = name;
 }
-bool run_restore_requested() { return g_requested; }
+bool run_restore_requested() {
+    return g_requested;
+}
 
 void perform_run_restore() {
     if (!g_requested) return;

@@ -25,7 +25,8 @@ std::optional<double> typed_seed(const std::string& text) {
     if (digits.empty()) return std::nullopt;
     double value = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec == std::errc::result_out_of_range || !std::isfinite(value) || end != digits.data() + digits.size()) {
+    if (ec == std::errc::result_out_of_range || !std::isfinite(value) ||
+        end != digits.data() + digits.size()) {
         eng::log("seed: the entry's {} digits are beyond the largest number a seed can hold; the seed stays",
                  digits.size());
         return std::nullopt;
@@ -35,13 +36,18 @@ std::optional<double> typed_seed(const std::string& text) {
 
 const char* difficulty_name(int option) {
     switch (option) {
-        case 1: return "Hard";
-        case 2: return "Insane";
-        default: return "Normal";
+        case 1:
+            return "Hard";
+        case 2:
+            return "Insane";
+        default:
+            return "Normal";
     }
 }
 
-int difficulty_label_text(int option) { return 78 + (option >= 0 && option <= 2 ? option : 0); }
+int difficulty_label_text(int option) {
+    return 78 + (option >= 0 && option <= 2 ? option : 0);
+}
 
 int difficulty_colour(const std::string& difficulty) {
     if (difficulty == "Hard") return 255;

@@ -15,7 +15,7 @@ std::string typed_seed_digits(const std::string& text);
 
 // The three difficulties in the order of the cycle: 0 "Normal", 1 "Hard", 2 "Insane".
 const char* difficulty_name(int option);
-int difficulty_label_text(int option);  // 78, 79, 80
+int difficulty_label_text(int option);                 // 78, 79, 80
 int difficulty_colour(const std::string& difficulty);  // white, red, purple; white for anything else
 
 }  // namespace game

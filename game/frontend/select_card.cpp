@@ -30,7 +30,9 @@ void SelectCard::create() {
     alarm[0] = 1;
 }
 
-bool SelectCard::selected() const { return eng::eq(global.characterSelected, playerID); }
+bool SelectCard::selected() const {
+    return eng::eq(global.characterSelected, playerID);
+}
 
 double SelectCard::draw_scale() const {
     const double s = (0.5 + ease("easeoutback", xScale)) * 2 * std::fabs(y2 - 150) / 76;
@@ -57,7 +59,8 @@ void SelectCard::drawEnd() {
 }
 
 void SelectCard::fields(eng::Archive& a) {
-    a("playerID", playerID)("unlocked", unlocked)("p", p)("x2", x2)("y2", y2)("xScale", xScale)("yScale", yScale);
+    a("playerID", playerID)("unlocked", unlocked)("p", p)("x2", x2)("y2", y2)("xScale", xScale)("yScale",
+                                                                                                yScale);
     a("index", index)("alpha", alpha)("shakeX", shakeX)("shakeY", shakeY);
 }
 

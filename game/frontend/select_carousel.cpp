@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "core/fonts.hpp"
 #include "core/globals.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "frontend/select_card.hpp"
-#include "core/fonts.hpp"
 #include "objects.hpp"
 #include "texts/lang.hpp"
 
@@ -29,7 +29,9 @@ void SelectCarousel::alarmEvent(int n) {
     if (n == 0) active = 1;
 }
 
-int SelectCarousel::card_count() const { return eng::instance_number(card_type()); }
+int SelectCarousel::card_count() const {
+    return eng::instance_number(card_type());
+}
 
 void SelectCarousel::turn_forward() {
     pos += 1;
@@ -80,6 +82,8 @@ void SelectCarousel::drawEnd() {
     eng::draw_set_halign(eng::fa_left);
 }
 
-void SelectCarousel::fields(eng::Archive& a) { a("active", active)("pos", pos)("found_first", found_first); }
+void SelectCarousel::fields(eng::Archive& a) {
+    a("active", active)("pos", pos)("found_first", found_first);
+}
 
 }  // namespace game

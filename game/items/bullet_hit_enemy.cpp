@@ -34,7 +34,9 @@ using enemy_link::PetBonus;
 using enemy_link::player_has_item;
 using enemy_link::player_has_pet;
 
-bool standard_shot(const parent_Bullet& s) { return s.object_index == obj::obj_Jugador_Disparo; }
+bool standard_shot(const parent_Bullet& s) {
+    return s.object_index == obj::obj_Jugador_Disparo;
+}
 
 // The enemy's own type, or the type its kind belongs to while it is carried by the walker.
 bool of_type(const parent_Enemigo& e, eng::ObjIndex type) {
@@ -76,7 +78,8 @@ void gang_teleport(parent_Enemigo& e) {
         if (!free_of_solids(e, nx, ny)) continue;
         if (p && eng::point_distance(nx, ny, p->x, p->y) <= 16) continue;
         for (int s = 0; s < 4; ++s)
-            create_effect(e, e.x + eng::random_range(-8, 8), e.y + eng::random_range(-8, 8), spr::sprFxSmoke, 0.5);
+            create_effect(e, e.x + eng::random_range(-8, 8), e.y + eng::random_range(-8, 8), spr::sprFxSmoke,
+                          0.5);
         e.x = nx;
         e.y = ny;
         return;
@@ -95,7 +98,8 @@ void hit_splatter(const parent_Bullet& shot, parent_Enemigo& e) {
         h->depth = e.depth - 400;
     }
     for (int k = 0; k < 3; ++k) {
-        auto* d = eng::instance_create<fx_Sprite_Persistent>(e.x + eng::random_range(-6, 6), e.y + eng::random_range(-6, 6));
+        auto* d = eng::instance_create<fx_Sprite_Persistent>(e.x + eng::random_range(-6, 6),
+                                                             e.y + eng::random_range(-6, 6));
         if (!d) continue;
         d->sprite_index = spr::sprBlood;
         double s = eng::random_range(0.25, 0.7);
@@ -157,7 +161,8 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
     if (E->Altura > 2) return;
     if (eng::eq(E->combined_id(), 73)) return;
     auto in_list = [&](const parent_Enemigo& e) {
-        return std::any_of(shot.Objetivos.begin(), shot.Objetivos.end(), [&](double v) { return eng::eq(v, e.id); });
+        return std::any_of(shot.Objetivos.begin(), shot.Objetivos.end(),
+                           [&](double v) { return eng::eq(v, e.id); });
     };
     if (eng::truthy(shot.targetListBased) && in_list(*E)) return;
     eng::Instance* player = enemy_link::player();
@@ -190,7 +195,8 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
     // 4. Hits the enemy absorbs.
     if ((eng::eq(E->combined_id(), 22) && eng::eq(E->hasSkull, 1)) ||
         (E->is(obj::objJefeBigsnakePart) && enemy_link::snake_part_shielded(*E)) ||
-        (E->is(obj::objJefeGangslime) && eng::instance_number(obj::parent_Enemigo) > 1) || eng::eq(E->Immune, 1)) {
+        (E->is(obj::objJefeGangslime) && eng::instance_number(obj::parent_Enemigo) > 1) ||
+        eng::eq(E->Immune, 1)) {
         absorb(shot);
         return;
     }
@@ -221,7 +227,8 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
     if (eng::eq(cid, 26))
         if (eng::Instance* coin = enemy_link::make(E->x, E->y, obj::obj_Moneda))
             coin->motion_set(eng::choose({0.0, 90.0, 180.0, 270.0}), 1);
-    if (enemy_link::player_pet_bonus(PetBonus::MiniMedusa) && chance(5)) pf->HP = eng::min(pf->HP + 1, pf->HP_Max);
+    if (enemy_link::player_pet_bonus(PetBonus::MiniMedusa) && chance(5))
+        pf->HP = eng::min(pf->HP + 1, pf->HP_Max);
     if (pf->Knockback > 0 && knockback && !of_type(*E, obj::obj_Bouncer))
         add_speed(*E, pf->Knockback, eng::point_direction(shot.x, shot.y, E->x, E->y));
     // 7-8.
@@ -232,8 +239,8 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
         !enemy_link::player_pet_bonus(PetBonus::Boss_GlowSlime)) {
         E->HP = eng::min(E->HP + E->Max_HP * 0.025, E->Max_HP);
         for (int k = 0; k < 8; ++k)
-            create_effect(*E, E->x + eng::random_range(-14, 14), E->y + eng::random_range(-14, 14), spr::sprEnemySparkle,
-                          0.5);
+            create_effect(*E, E->x + eng::random_range(-14, 14), E->y + eng::random_range(-14, 14),
+                          spr::sprEnemySparkle, 0.5);
         eng::audio_play_sound(snd::sndHealing, 0, false);
     }
     // 10.
@@ -248,7 +255,8 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
     }
     number_at(*E, c, eng::make_colour_rgb(255, 20, 20));
     // 13.
-    if (player_has_item(218) || (player_has_pet(68) && chance(10))) enemy_link::make(E->x, E->y, obj::objExperienceOrb);
+    if (player_has_item(218) || (player_has_pet(68) && chance(10)))
+        enemy_link::make(E->x, E->y, obj::objExperienceOrb);
     // 14. Coil Lazers: a tenth of the hit to every other enemy near it.
     if (player_has_item(328) && chance(50)) {
         const double zap = std::ceil(c / 10);
@@ -279,7 +287,8 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
     // 18. Ricochet: a new shot toward the next enemy, which cannot hit this one.
     if ((player_has_item(115) || player_has_item(333)) && E->alive() && E->HP > 0)
         if (parent_Enemigo* to = ricochet_target(shot.x, shot.y))
-            if (parent_Bullet* r = bullet_spawn(shot.x, shot.y, 4, 4, eng::point_direction(shot.x, shot.y, to->x, to->y), 44))
+            if (parent_Bullet* r = bullet_spawn(shot.x, shot.y, 4, 4,
+                                                eng::point_direction(shot.x, shot.y, to->x, to->y), 44))
                 r->Objetivos.push_back(E->id);
     // 19.
     if (E->alive() && E->HP <= 0) eng::instance_destroy(E);

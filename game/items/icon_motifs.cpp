@@ -24,24 +24,104 @@ void sparkle(Pic& p, int x, int y, Col c = kWhite) {
 void emblem(Pic& p, int e, int cx, int cy, Col c) {
     Mask m;
     switch (e) {
-        case E_CROSS: m = rect(cx, cy - 2, cx, cy + 2) | rect(cx - 1, cy - 1, cx + 1, cy - 1); break;
-        case E_SWORD: m = rect(cx, cy - 3, cx, cy + 1) | rect(cx - 1, cy + 1, cx + 1, cy + 1) | rect(cx, cy + 2, cx, cy + 2); break;
-        case E_HEART: m = pixels({{cx - 1, cy - 1}, {cx + 1, cy - 1}}) | rect(cx - 2, cy, cx + 2, cy) | rect(cx - 1, cy + 1, cx + 1, cy + 1) | pixels({{cx, cy + 2}}); m |= pixels({{cx - 2, cy - 1}, {cx + 2, cy - 1}}); break;
-        case E_ARROW_UP: m = rect(cx, cy - 2, cx, cy + 2) | pixels({{cx - 1, cy - 1}, {cx + 1, cy - 1}, {cx - 2, cy}, {cx + 2, cy}}); break;
-        case E_ARROW_DOWN: m = rect(cx, cy - 2, cx, cy + 2) | pixels({{cx - 1, cy + 1}, {cx + 1, cy + 1}, {cx - 2, cy}, {cx + 2, cy}}); break;
-        case E_STAR: m = rect(cx, cy - 2, cx, cy + 2) | rect(cx - 2, cy, cx + 2, cy) | pixels({{cx - 1, cy - 1}, {cx + 1, cy - 1}, {cx - 1, cy + 1}, {cx + 1, cy + 1}}); break;
-        case E_GEAR: m = ring(cx + 0.5, cy + 0.5, 2.3, 0.9) | pixels({{cx, cy - 2}, {cx, cy + 2}, {cx - 2, cy}, {cx + 2, cy}}); break;
-        case E_SKULL: m = rect(cx - 1, cy - 2, cx + 1, cy) | pixels({{cx - 2, cy - 1}, {cx + 2, cy - 1}, {cx - 1, cy + 1}, {cx + 1, cy + 1}}); break;
-        case E_COIN: m = circle(cx + 0.5, cy + 0.5, 2.3); break;
-        case E_DROP: m = pixels({{cx, cy - 2}}) | rect(cx - 1, cy - 1, cx + 1, cy + 1) | pixels({{cx, cy + 2}}); break;
-        case E_BOLT: m = pixels({{cx + 1, cy - 2}, {cx, cy - 1}, {cx - 1, cy}, {cx, cy}, {cx + 1, cy}, {cx, cy + 1}, {cx - 1, cy + 2}}); break;
-        case E_EYE: m = rect(cx - 2, cy, cx + 2, cy) | rect(cx - 1, cy - 1, cx + 1, cy + 1); break;
-        case E_FLAME: m = pixels({{cx, cy - 2}, {cx - 1, cy - 1}, {cx, cy - 1}}) | rect(cx - 1, cy, cx + 1, cy + 2); break;
-        case E_SPIRAL: m = pixels({{cx - 1, cy - 2}, {cx, cy - 2}, {cx + 1, cy - 2}, {cx + 2, cy - 1}, {cx + 2, cy}, {cx + 1, cy + 1}, {cx, cy + 1}, {cx - 1, cy}, {cx, cy - 1}}); break;
-        case E_CIRCLE: m = ring(cx + 0.5, cy + 0.5, 2.5, 1.2); break;
-        case E_CHEVRONS: m = pixels({{cx - 2, cy}, {cx - 1, cy - 1}, {cx, cy - 2}, {cx + 1, cy - 1}, {cx + 2, cy}, {cx - 2, cy + 2}, {cx - 1, cy + 1}, {cx, cy}, {cx + 1, cy + 1}, {cx + 2, cy + 2}}); break;
-        case E_HOURGLASS: m = rect(cx - 2, cy - 2, cx + 2, cy - 2) | rect(cx - 1, cy - 1, cx + 1, cy - 1) | pixels({{cx, cy}}) | rect(cx - 1, cy + 1, cx + 1, cy + 1) | rect(cx - 2, cy + 2, cx + 2, cy + 2); break;
-        case E_CLOVER: m = pixels({{cx, cy - 1}, {cx - 1, cy}, {cx + 1, cy}, {cx, cy + 1}, {cx - 1, cy - 2}, {cx + 1, cy - 2}, {cx - 2, cy - 1}, {cx + 2, cy - 1}, {cx - 2, cy + 1}, {cx + 2, cy + 1}, {cx - 1, cy + 2}, {cx + 1, cy + 2}}); break;
+        case E_CROSS:
+            m = rect(cx, cy - 2, cx, cy + 2) | rect(cx - 1, cy - 1, cx + 1, cy - 1);
+            break;
+        case E_SWORD:
+            m = rect(cx, cy - 3, cx, cy + 1) | rect(cx - 1, cy + 1, cx + 1, cy + 1) |
+                rect(cx, cy + 2, cx, cy + 2);
+            break;
+        case E_HEART:
+            m = pixels({{cx - 1, cy - 1}, {cx + 1, cy - 1}}) | rect(cx - 2, cy, cx + 2, cy) |
+                rect(cx - 1, cy + 1, cx + 1, cy + 1) | pixels({{cx, cy + 2}});
+            m |= pixels({{cx - 2, cy - 1}, {cx + 2, cy - 1}});
+            break;
+        case E_ARROW_UP:
+            m = rect(cx, cy - 2, cx, cy + 2) |
+                pixels({{cx - 1, cy - 1}, {cx + 1, cy - 1}, {cx - 2, cy}, {cx + 2, cy}});
+            break;
+        case E_ARROW_DOWN:
+            m = rect(cx, cy - 2, cx, cy + 2) |
+                pixels({{cx - 1, cy + 1}, {cx + 1, cy + 1}, {cx - 2, cy}, {cx + 2, cy}});
+            break;
+        case E_STAR:
+            m = rect(cx, cy - 2, cx, cy + 2) | rect(cx - 2, cy, cx + 2, cy) |
+                pixels({{cx - 1, cy - 1}, {cx + 1, cy - 1}, {cx - 1, cy + 1}, {cx + 1, cy + 1}});
+            break;
+        case E_GEAR:
+            m = ring(cx + 0.5, cy + 0.5, 2.3, 0.9) |
+                pixels({{cx, cy - 2}, {cx, cy + 2}, {cx - 2, cy}, {cx + 2, cy}});
+            break;
+        case E_SKULL:
+            m = rect(cx - 1, cy - 2, cx + 1, cy) |
+                pixels({{cx - 2, cy - 1}, {cx + 2, cy - 1}, {cx - 1, cy + 1}, {cx + 1, cy + 1}});
+            break;
+        case E_COIN:
+            m = circle(cx + 0.5, cy + 0.5, 2.3);
+            break;
+        case E_DROP:
+            m = pixels({{cx, cy - 2}}) | rect(cx - 1, cy - 1, cx + 1, cy + 1) | pixels({{cx, cy + 2}});
+            break;
+        case E_BOLT:
+            m = pixels({{cx + 1, cy - 2},
+                        {cx, cy - 1},
+                        {cx - 1, cy},
+                        {cx, cy},
+                        {cx + 1, cy},
+                        {cx, cy + 1},
+                        {cx - 1, cy + 2}});
+            break;
+        case E_EYE:
+            m = rect(cx - 2, cy, cx + 2, cy) | rect(cx - 1, cy - 1, cx + 1, cy + 1);
+            break;
+        case E_FLAME:
+            m = pixels({{cx, cy - 2}, {cx - 1, cy - 1}, {cx, cy - 1}}) | rect(cx - 1, cy, cx + 1, cy + 2);
+            break;
+        case E_SPIRAL:
+            m = pixels({{cx - 1, cy - 2},
+                        {cx, cy - 2},
+                        {cx + 1, cy - 2},
+                        {cx + 2, cy - 1},
+                        {cx + 2, cy},
+                        {cx + 1, cy + 1},
+                        {cx, cy + 1},
+                        {cx - 1, cy},
+                        {cx, cy - 1}});
+            break;
+        case E_CIRCLE:
+            m = ring(cx + 0.5, cy + 0.5, 2.5, 1.2);
+            break;
+        case E_CHEVRONS:
+            m = pixels({{cx - 2, cy},
+                        {cx - 1, cy - 1},
+                        {cx, cy - 2},
+                        {cx + 1, cy - 1},
+                        {cx + 2, cy},
+                        {cx - 2, cy + 2},
+                        {cx - 1, cy + 1},
+                        {cx, cy},
+                        {cx + 1, cy + 1},
+                        {cx + 2, cy + 2}});
+            break;
+        case E_HOURGLASS:
+            m = rect(cx - 2, cy - 2, cx + 2, cy - 2) | rect(cx - 1, cy - 1, cx + 1, cy - 1) |
+                pixels({{cx, cy}}) | rect(cx - 1, cy + 1, cx + 1, cy + 1) |
+                rect(cx - 2, cy + 2, cx + 2, cy + 2);
+            break;
+        case E_CLOVER:
+            m = pixels({{cx, cy - 1},
+                        {cx - 1, cy},
+                        {cx + 1, cy},
+                        {cx, cy + 1},
+                        {cx - 1, cy - 2},
+                        {cx + 1, cy - 2},
+                        {cx - 2, cy - 1},
+                        {cx + 2, cy - 1},
+                        {cx - 2, cy + 1},
+                        {cx + 2, cy + 1},
+                        {cx - 1, cy + 2},
+                        {cx + 1, cy + 2}});
+            break;
         default:
             if (e >= E_LETTER) m = glyph(char(e - E_LETTER), cx - 1, cy - 2);
             break;
@@ -56,7 +136,9 @@ void heart(Pic& p, const Pal& k, int v) {
     p.dot(4, 5, light(k.a, 0.7));
     p.dot(5, 4, light(k.a, 0.7));
     if (v == 1) p.flat(pixels({{8, 5}, {7, 6}, {8, 7}, {9, 8}, {8, 9}, {7, 10}, {8, 11}}), dark(k.a, 0.6));
-    if (v == 2) p.flat(poly({{8, 5}, {10.5, 9}, {10, 11}, {6, 11}, {5.5, 9}}), k.b), p.flat(rect(7, 9, 8, 10), kYellow);
+    if (v == 2)
+        p.flat(poly({{8, 5}, {10.5, 9}, {10, 11}, {6, 11}, {5.5, 9}}), k.b),
+            p.flat(rect(7, 9, 8, 10), kYellow);
     if (v == 3) p.stamp(rect(10, 10, 13, 13), kGold, kInk), p.dot(11, 11, dark(kGold));
 }
 
@@ -101,8 +183,10 @@ void scroll(Pic& p, const Pal& k, int v) {
     p.fill(rect(3, 2, 12, 3), dark(k.a, 0.15));
     p.fill(rect(3, 12, 12, 13), dark(k.a, 0.15));
     p.flat(rect(6, 6, 9, 6), dark(k.a, 0.4));
-    if (v) emblem(p, v, 8, 8, k.b);
-    else p.flat(rect(6, 8, 9, 8), dark(k.a, 0.4));
+    if (v)
+        emblem(p, v, 8, 8, k.b);
+    else
+        p.flat(rect(6, 8, 9, 8), dark(k.a, 0.4));
 }
 
 void sword(Pic& p, const Pal& k, int v) {
@@ -147,7 +231,17 @@ void bow(Pic& p, const Pal& k, int v) {
 void staff(Pic& p, const Pal& k, int v) {
     if (v == 1) {  // wand with a star
         p.fill(line(3, 13, 9, 7, 1.6), kWood);
-        p.fill(poly({{11, 1.5}, {12.3, 4.2}, {15, 4.6}, {13, 6.5}, {13.5, 9.3}, {11, 8}, {8.5, 9.3}, {9, 6.5}, {7, 4.6}, {9.7, 4.2}}), k.a);
+        p.fill(poly({{11, 1.5},
+                     {12.3, 4.2},
+                     {15, 4.6},
+                     {13, 6.5},
+                     {13.5, 9.3},
+                     {11, 8},
+                     {8.5, 9.3},
+                     {9, 6.5},
+                     {7, 4.6},
+                     {9.7, 4.2}}),
+               k.a);
         return;
     }
     if (v == 2) {  // crook
@@ -176,7 +270,7 @@ void boots(Pic& p, const Pal& k, int v) {
     p.fill(v == 5 ? rect(3, 5, 7, 5) : rect(4, 2, 10, 3), k.b);
     if (v == 5) p.flat(pixels({{8, 8}, {9, 9}, {10, 8}}), kWhite);
     if (v == 1) p.fill(poly({{10, 4}, {14, 1}, {14.5, 4}, {13, 6}, {10, 6}}), kWhite);
-    if (v == 2) p.fill(poly({{1, 14}, {3, 9}, {4, 12}, {5, 14}}) , kFire), p.dot(2, 13, kYellow);
+    if (v == 2) p.fill(poly({{1, 14}, {3, 9}, {4, 12}, {5, 14}}), kFire), p.dot(2, 13, kYellow);
     if (v == 3) p.flat(rect(5, 14, 13, 14), k.c, 140), p.flat(rect(6, 15, 12, 15), k.c, 80);
 }
 
@@ -213,7 +307,9 @@ void glove(Pic& p, const Pal& k, int v) {
             break;
         }
         default: {  // glove
-            p.fill(round_rect(4, 5, 12, 12) | rect(4, 2, 5, 6) | rect(7, 1, 8, 6) | rect(10, 2, 11, 6) | rect(2, 7, 4, 9), k.a);
+            p.fill(round_rect(4, 5, 12, 12) | rect(4, 2, 5, 6) | rect(7, 1, 8, 6) | rect(10, 2, 11, 6) |
+                       rect(2, 7, 4, 9),
+                   k.a);
             p.fill(rect(5, 12, 11, 14), k.b);
             break;
         }
@@ -224,7 +320,8 @@ void glove(Pic& p, const Pal& k, int v) {
 void armor(Pic& p, const Pal& k, int v) {
     switch (v) {
         case 1: {  // jacket
-            Mask j = poly({{3, 3}, {6, 2}, {10, 2}, {13, 3}, {14, 11}, {12, 11}, {12, 14}, {4, 14}, {4, 11}, {2, 11}});
+            Mask j = poly(
+                {{3, 3}, {6, 2}, {10, 2}, {13, 3}, {14, 11}, {12, 11}, {12, 14}, {4, 14}, {4, 11}, {2, 11}});
             p.fill(j, k.a);
             p.flat(poly({{6, 2}, {10, 2}, {8, 8}}), k.b);
             p.flat(rect(8, 8, 8, 14), dark(k.a, 0.4));
@@ -283,8 +380,18 @@ void shield(Pic& p, const Pal& k, int v) {
 void wings(Pic& p, const Pal& k, int v) {
     auto feathered = [&](bool flip) {
         // One wing spread to the side: a broad top edge and a scalloped row of feather tips below.
-        Mask w = poly({{7.5, 4}, {6, 2.5}, {3, 1.5}, {0.5, 2.5}, {0.5, 5}, {1.5, 7}, {1, 9}, {3, 9}, {3.5, 11}, {5.5, 10.5},
-                       {6.5, 12}, {7.5, 10}});
+        Mask w = poly({{7.5, 4},
+                       {6, 2.5},
+                       {3, 1.5},
+                       {0.5, 2.5},
+                       {0.5, 5},
+                       {1.5, 7},
+                       {1, 9},
+                       {3, 9},
+                       {3.5, 11},
+                       {5.5, 10.5},
+                       {6.5, 12},
+                       {7.5, 10}});
         Mask rows = line(2, 5, 6, 5, 1) | line(3, 8, 6.5, 8, 1);
         if (flip) w = w.mirrored_x(), rows = rows.mirrored_x();
         p.fill(w, k.a);
@@ -312,7 +419,8 @@ void wings(Pic& p, const Pal& k, int v) {
             break;
         }
         case 4: {  // one angel wing
-            Mask w = poly({{3, 13}, {2, 6}, {5, 2}, {13, 1}, {11, 4}, {14, 5}, {11, 7}, {13, 9}, {9, 10}, {10, 12}});
+            Mask w = poly(
+                {{3, 13}, {2, 6}, {5, 2}, {13, 1}, {11, 4}, {14, 5}, {11, 7}, {13, 9}, {9, 10}, {10, 12}});
             p.fill(w, k.a);
             p.flat(line(5, 5, 11, 3, 1) | line(5, 8, 11, 6, 1) | line(5, 11, 9, 9, 1), dark(k.a, 0.2));
             break;
@@ -343,7 +451,9 @@ void bullet(Pic& p, const Pal& k, int v) {
         p.flat(rect(x0, int(top + h) - 2, x1, int(top + h) - 2), dark(k.b, 0.35));
     };
     switch (v) {
-        case 1: shot(8, 1, 8, 14); break;
+        case 1:
+            shot(8, 1, 8, 14);
+            break;
         case 2:
             shot(3.5, 4, 3, 9);
             shot(8, 2, 3, 9);
@@ -354,7 +464,8 @@ void bullet(Pic& p, const Pal& k, int v) {
             shot(8, 1, 5, 10);
             break;
         case 4:
-            p.flat(pixels({{2, 14}, {3, 13}, {4, 14}, {5, 13}, {6, 12}, {5, 11}, {6, 10}, {7, 11}, {3, 15}}), k.c);
+            p.flat(pixels({{2, 14}, {3, 13}, {4, 14}, {5, 13}, {6, 12}, {5, 11}, {6, 10}, {7, 11}, {3, 15}}),
+                   k.c);
             shot(10, 1, 5, 11);
             break;
         case 5:
@@ -362,7 +473,9 @@ void bullet(Pic& p, const Pal& k, int v) {
             for (auto [x, y] : {std::pair{12, 2}, {14, 4}, {13, 7}, {10, 1}, {11, 5}}) p.dot(x, y, k.c);
             p.dot(12, 4, kYellow);
             break;
-        default: shot(8, 1, 6, 14); break;
+        default:
+            shot(8, 1, 6, 14);
+            break;
     }
 }
 
@@ -433,16 +546,19 @@ void coin(Pic& p, const Pal& k, int v) {
     };
     switch (v) {
         case 1:
-            for (int i = 0; i < 4; ++i) p.fill(ellipse(8, 12.5 - i * 2.5, 5, 2), i % 2 ? k.a : dark(k.a, 0.1));
+            for (int i = 0; i < 4; ++i)
+                p.fill(ellipse(8, 12.5 - i * 2.5, 5, 2), i % 2 ? k.a : dark(k.a, 0.1));
             p.flat(rect(5, 4, 10, 4), light(k.a, 0.4));
             break;
         case 2:
             p.fill(poly({{1, 14}, {4, 8}, {8, 5}, {12, 8}, {15, 14}}), k.a);
-            for (auto [x, y] : {std::pair{5, 10}, {9, 8}, {11, 12}, {7, 12}, {8, 6}}) p.dot(x, y, light(k.a, 0.6));
+            for (auto [x, y] : {std::pair{5, 10}, {9, 8}, {11, 12}, {7, 12}, {8, 6}})
+                p.dot(x, y, light(k.a, 0.6));
             break;
         case 3:
             one(8, 8, 3.5);
-            for (auto [x, y] : {std::pair{2, 2}, {13, 2}, {2, 13}, {13, 13}, {8, 1}, {14, 8}}) p.fill(circle(x + 0.5, y + 0.5, 1.3), k.a);
+            for (auto [x, y] : {std::pair{2, 2}, {13, 2}, {2, 13}, {13, 13}, {8, 1}, {14, 8}})
+                p.fill(circle(x + 0.5, y + 0.5, 1.3), k.a);
             break;
         default:
             one(8, 8, 5.8);
@@ -579,13 +695,15 @@ void flame(Pic& p, const Pal& k, int v) {
         }
         case 3: {  // trail of little flames
             for (auto [x, y] : {std::pair{3.5, 12.5}, {8.0, 9.0}, {12.5, 5.0}}) {
-                p.fill(poly({{x, y - 3.5}, {x + 2.2, y}, {x + 1.6, y + 2}, {x - 1.6, y + 2}, {x - 2.2, y}}), k.a);
+                p.fill(poly({{x, y - 3.5}, {x + 2.2, y}, {x + 1.6, y + 2}, {x - 1.6, y + 2}, {x - 2.2, y}}),
+                       k.a);
                 p.dot(int(x), int(y + 1), k.b);
             }
             break;
         }
         default: {
-            p.fill(poly({{8, 1}, {12.5, 7}, {12.5, 10.5}, {10, 14}, {6, 14}, {3.5, 10.5}, {4, 6}, {6, 8}}), k.a);
+            p.fill(poly({{8, 1}, {12.5, 7}, {12.5, 10.5}, {10, 14}, {6, 14}, {3.5, 10.5}, {4, 6}, {6, 8}}),
+                   k.a);
             p.fill(poly({{8, 6}, {10.5, 10}, {9.5, 13}, {6.5, 13}, {5.5, 10}}), k.b);
             break;
         }
@@ -622,7 +740,9 @@ void bolt(Pic& p, const Pal& k, int v) {
     Mask b = poly({{10, 0.5}, {3.5, 9}, {7.5, 9}, {5.5, 15.5}, {12.5, 6}, {8.5, 6}, {11.5, 0.5}});
     if (v == 1) b = b & rect(0, 0, 7, 15);
     p.fill(b, k.a);
-    if (v == 1) p.flat((poly({{10, 0.5}, {3.5, 9}, {7.5, 9}, {5.5, 15.5}, {12.5, 6}, {8.5, 6}, {11.5, 0.5}}) - b), k.a, 90);
+    if (v == 1)
+        p.flat((poly({{10, 0.5}, {3.5, 9}, {7.5, 9}, {5.5, 15.5}, {12.5, 6}, {8.5, 6}, {11.5, 0.5}}) - b),
+               k.a, 90);
 }
 
 void orb(Pic& p, const Pal& k, int v) {
@@ -649,7 +769,8 @@ void orb(Pic& p, const Pal& k, int v) {
             p.fill(circle(8, 8, 5.6), k.a);
             p.flat(circle(9, 9, 3.3), dark(k.a, 0.15));
             p.flat(pixels({{5, 5}, {6, 4}, {5, 6}}), light(k.a, 0.7));
-            if (v == 1) p.flat(pixels({{3, 1}, {4, 2}, {3, 3}, {13, 12}, {12, 13}, {13, 14}, {14, 2}, {13, 3}}), k.b);
+            if (v == 1)
+                p.flat(pixels({{3, 1}, {4, 2}, {3, 3}, {13, 12}, {12, 13}, {13, 14}, {14, 2}, {13, 3}}), k.b);
             break;
         }
     }
@@ -669,7 +790,8 @@ void dice(Pic& p, const Pal& k, int v) {
         return;
     }
     p.fill(round_rect(2, 2, 13, 13), k.a);
-    for (auto [x, y] : {std::pair{4, 4}, {4, 7}, {4, 10}, {11, 4}, {11, 7}, {11, 10}}) p.flat(rect(x, y, x, y + 1), k.b);
+    for (auto [x, y] : {std::pair{4, 4}, {4, 7}, {4, 10}, {11, 4}, {11, 7}, {11, 10}})
+        p.flat(rect(x, y, x, y + 1), k.b);
 }
 
 void watch(Pic& p, const Pal& k, int v) {
@@ -715,7 +837,8 @@ void mask(Pic& p, const Pal& k, int v) {
             p.flat(pixels({{5, 9}, {5, 11}, {8, 9}, {8, 11}, {11, 9}, {11, 11}}), kInk);
             return;
         }
-        default: break;
+        default:
+            break;
     }
     p.fill(ellipse(8, 7.5, 6, 6.2), k.a);
     p.flat(ellipse(5.5, 6, 1.4, 1.1) | ellipse(10.5, 6, 1.4, 1.1), kInk);
@@ -816,7 +939,26 @@ void food(Pic& p, const Pal& k, int v) {
             break;
         case 4:  // cinnamon roll
             p.fill(circle(8, 8, 6), k.a);
-            p.flat(pixels({{8, 8}, {9, 8}, {9, 7}, {8, 6}, {7, 6}, {6, 7}, {6, 8}, {6, 9}, {7, 10}, {8, 10}, {9, 10}, {10, 10}, {11, 9}, {11, 8}, {11, 7}, {10, 5}, {9, 4}, {8, 4}, {7, 4}}), dark(k.a, 0.4));
+            p.flat(pixels({{8, 8},
+                           {9, 8},
+                           {9, 7},
+                           {8, 6},
+                           {7, 6},
+                           {6, 7},
+                           {6, 8},
+                           {6, 9},
+                           {7, 10},
+                           {8, 10},
+                           {9, 10},
+                           {10, 10},
+                           {11, 9},
+                           {11, 8},
+                           {11, 7},
+                           {10, 5},
+                           {9, 4},
+                           {8, 4},
+                           {7, 4}}),
+                   dark(k.a, 0.4));
             p.flat(pixels({{4, 5}, {5, 4}, {11, 12}}), kWhite);
             break;
         case 5:  // teacup
@@ -853,7 +995,8 @@ void wind(Pic& p, const Pal& k, int v) {
         default:  // tornado
             for (int i = 0; i < 5; ++i) {
                 double w = 6.5 - i * 1.1;
-                p.fill(ellipse(8 + (i % 2 ? 1 : -1) * 0.5, 3 + i * 2.5, w, 1.3), i % 2 ? k.a : light(k.a, 0.25));
+                p.fill(ellipse(8 + (i % 2 ? 1 : -1) * 0.5, 3 + i * 2.5, w, 1.3),
+                       i % 2 ? k.a : light(k.a, 0.25));
             }
             break;
     }
@@ -889,8 +1032,12 @@ void arrows(Pic& p, const Pal& k, int v) {
             p.fill(line(5, 11, 13, 11, 2) | poly({{5, 7.5}, {1.5, 11}, {5, 14.5}}), k.b);
             break;
         }
-        case 2: p.fill(rect(7, 1, 9, 9) | poly({{8, 15}, {13, 9}, {3, 9}}), k.a); break;
-        case 3: p.fill(rect(7, 6, 9, 14) | head_up, k.a); break;
+        case 2:
+            p.fill(rect(7, 1, 9, 9) | poly({{8, 15}, {13, 9}, {3, 9}}), k.a);
+            break;
+        case 3:
+            p.fill(rect(7, 6, 9, 14) | head_up, k.a);
+            break;
         case 4: {  // a bouncing path
             p.fill(line(1.5, 3, 6, 12.5, 1.4) | line(6, 12.5, 11, 5, 1.4), k.a);
             p.fill(poly({{10, 3}, {14, 2}, {13, 6}}), k.a);
@@ -979,7 +1126,8 @@ void chest(Pic& p, const Pal& k, int v) {
         }
         case 4: {  // shop stall
             p.fill(rect(3, 7, 12, 14), kWood);
-            for (int i = 0; i < 4; ++i) p.fill(rect(1 + i * 3 + i / 2, 2, 3 + i * 3 + i / 2, 6), i % 2 ? kWhite : k.a);
+            for (int i = 0; i < 4; ++i)
+                p.fill(rect(1 + i * 3 + i / 2, 2, 3 + i * 3 + i / 2, 6), i % 2 ? kWhite : k.a);
             p.fill(rect(5, 9, 10, 11), k.b);
             break;
         }
@@ -1002,11 +1150,12 @@ void door(Pic& p, const Pal& k, int v) {
             for (int y = lo + 2; y <= hi - 2; ++y)
                 for (int x = lo + 2; x <= hi - 2; ++x) p.dot(x, y, (x + y) % 2 ? k.a : light(k.a, 0.25));
             int mid = 7;
-            p.flat(rect(mid, lo, mid + 1, lo + 1) | rect(mid, hi - 1, mid + 1, hi) | rect(lo, mid, lo + 1, mid + 1) |
-                       rect(hi - 1, mid, hi, mid + 1),
+            p.flat(rect(mid, lo, mid + 1, lo + 1) | rect(mid, hi - 1, mid + 1, hi) |
+                       rect(lo, mid, lo + 1, mid + 1) | rect(hi - 1, mid, hi, mid + 1),
                    k.a);
             if (k.c.r || k.c.g || k.c.b)
-                p.flat(rect(lo + 2, 5, hi - 2, 5) | rect(9, lo + 2, 9, hi - 2), k.c);  // the plan's grid lines
+                p.flat(rect(lo + 2, 5, hi - 2, 5) | rect(9, lo + 2, 9, hi - 2),
+                       k.c);  // the plan's grid lines
             break;
         }
         case 4: {  // brick wall
@@ -1054,7 +1203,9 @@ void hat(Pic& p, const Pal& k, int v) {
 void creature(Pic& p, const Pal& k, int v) {
     switch (v) {
         case 1: {  // ghost
-            p.fill((circle(8, 7, 5.5) & rect(0, 0, 15, 8)) | rect(3, 7, 13, 12) | pixels({{3, 13}, {4, 13}, {7, 13}, {8, 13}, {11, 13}, {12, 13}}), k.a);
+            p.fill((circle(8, 7, 5.5) & rect(0, 0, 15, 8)) | rect(3, 7, 13, 12) |
+                       pixels({{3, 13}, {4, 13}, {7, 13}, {8, 13}, {11, 13}, {12, 13}}),
+                   k.a);
             p.flat(rect(6, 6, 6, 8) | rect(10, 6, 10, 8), kInk);
             break;
         }
@@ -1067,7 +1218,9 @@ void creature(Pic& p, const Pal& k, int v) {
             break;
         }
         case 3: {  // cat head
-            p.fill(circle(8, 9, 5.5) | poly({{2.5, 7}, {3, 1}, {7, 4.5}}) | poly({{13.5, 7}, {13, 1}, {9, 4.5}}), k.a);
+            p.fill(
+                circle(8, 9, 5.5) | poly({{2.5, 7}, {3, 1}, {7, 4.5}}) | poly({{13.5, 7}, {13, 1}, {9, 4.5}}),
+                k.a);
             p.flat(rect(5, 8, 5, 9) | rect(10, 8, 10, 9), kInk);
             p.dot(8, 11, hex(0xf07aa8));
             p.flat(line(1, 11, 4, 11, 1) | line(12, 11, 15, 11, 1), k.b);
@@ -1088,7 +1241,9 @@ void creature(Pic& p, const Pal& k, int v) {
             break;
         }
         case 6: {  // bat
-            p.fill(poly({{8, 6}, {1, 3}, {2, 9}, {4, 8}, {5, 11}, {8, 9}}) | poly({{8, 6}, {15, 3}, {14, 9}, {12, 8}, {11, 11}, {8, 9}}), k.a);
+            p.fill(poly({{8, 6}, {1, 3}, {2, 9}, {4, 8}, {5, 11}, {8, 9}}) |
+                       poly({{8, 6}, {15, 3}, {14, 9}, {12, 8}, {11, 11}, {8, 9}}),
+                   k.a);
             p.fill(circle(8, 8, 2.2), k.a);
             p.dot(7, 7, kRedC);
             p.dot(9, 7, kRedC);
@@ -1099,7 +1254,8 @@ void creature(Pic& p, const Pal& k, int v) {
             p.flat(rect(5, 8, 6, 10) | rect(10, 8, 11, 10), kInk);
             p.dot(5, 8, kWhite);
             p.dot(10, 8, kWhite);
-            if (k.c.r || k.c.g || k.c.b) p.stamp(line(2, 2, 13, 13, 1.6) | line(13, 2, 2, 13, 1.6), k.c, kInk);
+            if (k.c.r || k.c.g || k.c.b)
+                p.stamp(line(2, 2, 13, 13, 1.6) | line(13, 2, 2, 13, 1.6), k.c, kInk);
             break;
         }
     }
@@ -1115,7 +1271,9 @@ void beast(Pic& p, const Pal& k, int v) {
         }
         case 2:
         case 3: {  // tentacle (3: with a tail tip)
-            p.fill(line(4, 14, 6, 9, 3) | line(6, 9, 9, 5, 2.4) | line(9, 5, 12, 4, 1.8) | line(12, 4, 13, 6, 1.4), k.a);
+            p.fill(line(4, 14, 6, 9, 3) | line(6, 9, 9, 5, 2.4) | line(9, 5, 12, 4, 1.8) |
+                       line(12, 4, 13, 6, 1.4),
+                   k.a);
             for (auto [x, y] : {std::pair{6, 11}, {7, 8}, {9, 6}}) p.dot(x + 1, y, k.b);
             if (v == 3) p.fill(poly({{12, 6}, {15, 8}, {12, 9}}), k.b);
             break;
@@ -1217,7 +1375,8 @@ void gadget(Pic& p, const Pal& k, int v) {
             p.fill(pixels({{7, 0}}), kWhite);
             break;
         case 7:  // coil
-            for (int i = 0; i < 5; ++i) p.fill(ellipse(3.5 + i * 2.2, 8, 1.6, 5), i % 2 ? k.a : dark(k.a, 0.2));
+            for (int i = 0; i < 5; ++i)
+                p.fill(ellipse(3.5 + i * 2.2, 8, 1.6, 5), i % 2 ? k.a : dark(k.a, 0.2));
             p.flat(pixels({{1, 2}, {14, 13}, {2, 14}}), k.b);
             break;
         case 8:  // gauge
@@ -1256,8 +1415,8 @@ void tag(Pic& p, const Pal& k, int v) {
 void word(Pic& p, const Pal& k, int v) {
     p.fill(round_rect(2, 1, 13, 14), k.a);
     if (v == 'W')  // five dots wide, so it does not read as an H
-        p.flat(rect(4, 3, 5, 11) | rect(10, 3, 11, 11) | rect(7, 7, 8, 10) | rect(6, 10, 6, 12) | rect(9, 10, 9, 12) |
-                   rect(4, 11, 5, 12) | rect(10, 11, 11, 12),
+        p.flat(rect(4, 3, 5, 11) | rect(10, 3, 11, 11) | rect(7, 7, 8, 10) | rect(6, 10, 6, 12) |
+                   rect(9, 10, 9, 12) | rect(4, 11, 5, 12) | rect(10, 11, 11, 12),
                k.b);
     else
         p.flat(glyph(char(v), 5, 3, 2), k.b);
@@ -1318,18 +1477,22 @@ void misc(Pic& p, const Pal& k, int v) {
             p.fill(rect(7, 8, 8, 11) | rect(4, 12, 11, 13), k.a);
             p.fill(ring(3, 4.5, 2.2, 1) & rect(0, 0, 4, 15), k.a);
             p.fill(ring(13, 4.5, 2.2, 1) & rect(12, 0, 15, 15), k.a);
-            if (k.c.r || k.c.g || k.c.b) p.stamp(line(2, 2, 13, 13, 1.5) | line(13, 2, 2, 13, 1.5), k.c, kInk);
+            if (k.c.r || k.c.g || k.c.b)
+                p.stamp(line(2, 2, 13, 13, 1.5) | line(13, 2, 2, 13, 1.5), k.c, kInk);
             break;
         case 10:  // scythe
             p.fill(line(4, 14, 10, 3, 1.6), kWood);
             p.fill((ring(6, 6, 7, 5) & rect(0, 0, 15, 5)) - rect(0, 0, 4, 15), k.a);
             break;
         case 11:  // spikes
-            for (int i = 0; i < 4; ++i) p.fill(poly({{1.0 + i * 3.5, 13}, {2.75 + i * 3.5, 3}, {4.5 + i * 3.5, 13}}), k.a);
+            for (int i = 0; i < 4; ++i)
+                p.fill(poly({{1.0 + i * 3.5, 13}, {2.75 + i * 3.5, 3}, {4.5 + i * 3.5, 13}}), k.a);
             p.fill(rect(1, 13, 14, 14), k.b);
             break;
         case 12:  // bone
-            p.fill(line(4, 12, 12, 4, 2.2) | circle(3, 11, 1.6) | circle(5, 13, 1.6) | circle(11, 3, 1.6) | circle(13, 5, 1.6), k.a);
+            p.fill(line(4, 12, 12, 4, 2.2) | circle(3, 11, 1.6) | circle(5, 13, 1.6) | circle(11, 3, 1.6) |
+                       circle(13, 5, 1.6),
+                   k.a);
             break;
         case 13:  // three dots
             for (int i = 0; i < 3; ++i) p.fill(circle(3.5 + i * 4.5, 8, 1.8), k.a);
@@ -1345,7 +1508,8 @@ void misc(Pic& p, const Pal& k, int v) {
             p.fill(line(9, 7, 14, 2, 1.6) | line(9, 10, 14, 14, 1.6), k.a);
             break;
         case 16:  // waves
-            for (int i = 0; i < 3; ++i) p.fill(ring(2, 8, 4.5 + i * 3.2, 3.4 + i * 3.2) & rect(2, 0, 15, 15), i == 1 ? k.b : k.a);
+            for (int i = 0; i < 3; ++i)
+                p.fill(ring(2, 8, 4.5 + i * 3.2, 3.4 + i * 3.2) & rect(2, 0, 15, 15), i == 1 ? k.b : k.a);
             break;
         case 17:  // map
             p.fill(poly({{1, 3}, {5, 2}, {10, 3}, {14, 2}, {14, 13}, {10, 14}, {5, 13}, {1, 14}}), k.a);
@@ -1354,7 +1518,8 @@ void misc(Pic& p, const Pal& k, int v) {
             p.flat(pixels({{10, 5}, {12, 7}, {12, 5}, {10, 7}, {11, 6}}), kRedC);
             break;
         case 18:  // falling rocks
-            for (auto [x, y, r] : {std::tuple{4.0, 4.0, 2.4}, {11.0, 3.0, 2.0}, {8.0, 10.0, 3.0}, {13.0, 12.0, 1.6}})
+            for (auto [x, y, r] :
+                 {std::tuple{4.0, 4.0, 2.4}, {11.0, 3.0, 2.0}, {8.0, 10.0, 3.0}, {13.0, 12.0, 1.6}})
                 p.fill(circle(x, y, r), k.a);
             p.flat(pixels({{4, 0}, {11, 0}, {8, 6}, {13, 9}}), k.b);
             break;
@@ -1363,7 +1528,8 @@ void misc(Pic& p, const Pal& k, int v) {
             for (int x : {4, 8, 12}) p.fill(circle(x + 0.5, 12, 1.8), k.a);
             break;
         case 20:  // three beams
-            for (int i = 0; i < 3; ++i) p.fill(line(1, 3 + i * 5, 14, 3 + i * 5, 2), i == 1 ? light(k.a, 0.3) : k.a);
+            for (int i = 0; i < 3; ++i)
+                p.fill(line(1, 3 + i * 5, 14, 3 + i * 5, 2), i == 1 ? light(k.a, 0.3) : k.a);
             break;
         case 21:  // pulse rings
             p.fill(ring(8, 8, 6.5, 5.3), k.a);
@@ -1377,17 +1543,31 @@ void misc(Pic& p, const Pal& k, int v) {
         }
         case 24: {  // brain
             p.fill(ellipse(8, 8, 6.5, 5), k.a);
-            p.flat(line(8, 3, 8, 13, 1) | line(4, 6, 6, 8, 1) | line(10, 6, 12, 8, 1) | line(4, 11, 6, 10, 1) | line(10, 10, 12, 11, 1), dark(k.a, 0.3));
+            p.flat(line(8, 3, 8, 13, 1) | line(4, 6, 6, 8, 1) | line(10, 6, 12, 8, 1) |
+                       line(4, 11, 6, 10, 1) | line(10, 10, 12, 11, 1),
+                   dark(k.a, 0.3));
             p.flat(pixels({{1, 1}, {14, 1}, {1, 14}, {14, 14}, {8, 0}}), k.b);
             break;
         }
         case 25: {  // a bright star
-            p.fill(poly({{8, 0.5}, {10, 5.5}, {15.5, 6}, {11.5, 9.5}, {12.5, 15}, {8, 12}, {3.5, 15}, {4.5, 9.5}, {0.5, 6}, {6, 5.5}}), k.a);
+            p.fill(poly({{8, 0.5},
+                         {10, 5.5},
+                         {15.5, 6},
+                         {11.5, 9.5},
+                         {12.5, 15},
+                         {8, 12},
+                         {3.5, 15},
+                         {4.5, 9.5},
+                         {0.5, 6},
+                         {6, 5.5}}),
+                   k.a);
             p.dot(7, 6, kWhite);
             break;
         }
         case 26: {  // moustache
-            p.fill(poly({{8, 6}, {11, 5}, {14, 6}, {15, 9}, {13, 8}, {10, 10}, {8, 9}}) | poly({{8, 6}, {5, 5}, {2, 6}, {1, 9}, {3, 8}, {6, 10}, {8, 9}}), k.a);
+            p.fill(poly({{8, 6}, {11, 5}, {14, 6}, {15, 9}, {13, 8}, {10, 10}, {8, 9}}) |
+                       poly({{8, 6}, {5, 5}, {2, 6}, {1, 9}, {3, 8}, {6, 10}, {8, 9}}),
+                   k.a);
             break;
         }
         default:  // nova: shots in a ring

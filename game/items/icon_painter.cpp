@@ -16,7 +16,9 @@ uint32_t pack(Col c, int alpha) {
     return cl(c.r) | (cl(c.g) << 8) | (cl(c.b) << 16) | (cl(alpha) << 24);
 }
 
-static Col unpack(uint32_t p) { return {int(p & 255), int((p >> 8) & 255), int((p >> 16) & 255)}; }
+static Col unpack(uint32_t p) {
+    return {int(p & 255), int((p >> 8) & 255), int((p >> 16) & 255)};
+}
 
 Mask Mask::shifted(int dx, int dy) const {
     Mask m;
@@ -83,7 +85,9 @@ Mask ellipse(double cx, double cy, double rx, double ry) {
     });
 }
 
-Mask ring(double cx, double cy, double r_out, double r_in) { return circle(cx, cy, r_out) - circle(cx, cy, r_in); }
+Mask ring(double cx, double cy, double r_out, double r_in) {
+    return circle(cx, cy, r_out) - circle(cx, cy, r_in);
+}
 
 Mask rect(int x0, int y0, int x1, int y1) {
     Mask m;
@@ -183,7 +187,9 @@ Mask numeral(int n, int x_right, int y) {
     return m;
 }
 
-void Pic::clear() { std::fill(std::begin(px_), std::end(px_), 0u); }
+void Pic::clear() {
+    std::fill(std::begin(px_), std::end(px_), 0u);
+}
 
 void Pic::fill(const Mask& m, Col base) {
     Mask hi = m.edge_top_left(), lo = m.edge_bottom_right();

@@ -14,10 +14,16 @@ constexpr int kSize = 16;
 struct Col {
     int r = 0, g = 0, b = 0;
 };
-constexpr Col hex(uint32_t v) { return {int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255)}; }
+constexpr Col hex(uint32_t v) {
+    return {int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255)};
+}
 Col mix(Col a, Col b, double t);
-inline Col light(Col c, double t = 0.35) { return mix(c, {255, 255, 255}, t); }
-inline Col dark(Col c, double t = 0.35) { return mix(c, {0, 0, 0}, t); }
+inline Col light(Col c, double t = 0.35) {
+    return mix(c, {255, 255, 255}, t);
+}
+inline Col dark(Col c, double t = 0.35) {
+    return mix(c, {0, 0, 0}, t);
+}
 
 // Which pixels a shape covers; a pixel is inside when its centre is.
 class Mask {
@@ -57,7 +63,7 @@ private:
 Mask circle(double cx, double cy, double r);
 Mask ellipse(double cx, double cy, double rx, double ry);
 Mask ring(double cx, double cy, double r_out, double r_in);
-Mask rect(int x0, int y0, int x1, int y1);  // corners inclusive
+Mask rect(int x0, int y0, int x1, int y1);        // corners inclusive
 Mask round_rect(int x0, int y0, int x1, int y1);  // corners cut by one pixel
 Mask poly(std::initializer_list<std::pair<double, double>> pts);
 Mask line(double x0, double y0, double x1, double y1, double width = 1.0);

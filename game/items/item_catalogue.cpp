@@ -32,12 +32,13 @@ bool room_binds_random_perk() {
     eng::World* w = eng::current_world();
     if (!w || w->room() < 0) return false;
     const std::string& name = w->room_name(w->room());
-    return name == "room_Tesoro" || name == "room_Tienda" || name == "room_Eleccion" || name == "room_Normal" ||
-           name == "room_Inicial";
+    return name == "room_Tesoro" || name == "room_Tienda" || name == "room_Eleccion" ||
+           name == "room_Normal" || name == "room_Inicial";
 }
 
-const char* const kOwnIconNames[] = {"spr_Item_God_Finger",    "spr_Item_God_Scythe",      "spr_Item_God_FireTrail",
-                                     "spr_Item_God_Autoaim",   "spr_Item_God_CthulhuAura", "spr_Item_Character_Active"};
+const char* const kOwnIconNames[] = {"spr_Item_God_Finger",      "spr_Item_God_Scythe",
+                                     "spr_Item_God_FireTrail",   "spr_Item_God_Autoaim",
+                                     "spr_Item_God_CthulhuAura", "spr_Item_Character_Active"};
 
 struct BannerIcon {
     int id;
@@ -59,9 +60,12 @@ int icon_sprite(int id) {
 
 std::string ItemAnswer::str() const {
     switch (kind_) {
-        case Kind::Number: return eng::string(num_);
-        case Kind::Text: return text_;
-        default: return "undefined";
+        case Kind::Number:
+            return eng::string(num_);
+        case Kind::Text:
+            return text_;
+        default:
+            return "undefined";
     }
 }
 
@@ -129,18 +133,30 @@ ItemAnswer get_item(double id_in, int field) {
             // Ids without an entry still look their texts up; the tables simply hold nothing for them.
             return items_link::lang(t[which]);
         }
-        case ITEM_ICON: return has_entry ? double(icon_sprite(id)) : -1.0;
-        case ITEM_PRICE: return double(f.price);
-        case ITEM_USABLE: return f.usable ? 1.0 : 0.0;
-        case ITEM_CHARGES: return double(f.charges);
-        case ITEM_BOSS_TYPE: return f.boss_type ? 1.0 : 0.0;
-        case ITEM_REUSABLE: return f.reusable ? 1.0 : 0.0;
-        case ITEM_LEVEL_COST: return double(f.level_cost);
-        case ITEM_ONE_USE: return f.one_use ? 1.0 : 0.0;
-        case ITEM_FILLED: return f.filled ? 1.0 : 0.0;
-        case ITEM_ARCADE_BANNED: return f.arcade_banned ? 1.0 : 0.0;
-        case ITEM_SHOP_TYPE: return f.shop_type ? 1.0 : 0.0;
-        default: return {};
+        case ITEM_ICON:
+            return has_entry ? double(icon_sprite(id)) : -1.0;
+        case ITEM_PRICE:
+            return double(f.price);
+        case ITEM_USABLE:
+            return f.usable ? 1.0 : 0.0;
+        case ITEM_CHARGES:
+            return double(f.charges);
+        case ITEM_BOSS_TYPE:
+            return f.boss_type ? 1.0 : 0.0;
+        case ITEM_REUSABLE:
+            return f.reusable ? 1.0 : 0.0;
+        case ITEM_LEVEL_COST:
+            return double(f.level_cost);
+        case ITEM_ONE_USE:
+            return f.one_use ? 1.0 : 0.0;
+        case ITEM_FILLED:
+            return f.filled ? 1.0 : 0.0;
+        case ITEM_ARCADE_BANNED:
+            return f.arcade_banned ? 1.0 : 0.0;
+        case ITEM_SHOP_TYPE:
+            return f.shop_type ? 1.0 : 0.0;
+        default:
+            return {};
     }
 }
 

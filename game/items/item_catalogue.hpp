@@ -70,10 +70,10 @@ int item_icon_number(double id);
 // The name of the icon sprite of any id with an icon (items, god-shop weapons, item 505, banner ids), or "".
 std::string item_icon_name(double id);
 
-// Item 65's variant for this lookup (0, 1 or 2). In the rooms where the variant is bound to the cell (treasure,
-// shop, choice, ordinary and start rooms) it comes from a generator of its own seeded with the floor seed plus
-// the current cell's seed, so it is the same for every lookup in that cell and leaves the game's generator
-// alone; in any other room it is drawn from the game's generator.
+// Item 65's variant for this lookup (0, 1 or 2). In the rooms where the variant is bound to the cell
+// (treasure, shop, choice, ordinary and start rooms) it comes from a generator of its own seeded with the
+// floor seed plus the current cell's seed, so it is the same for every lookup in that cell and leaves the
+// game's generator alone; in any other room it is drawn from the game's generator.
 int random_perk_variant();
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <limits>
 
-#include "engine/core/instance.hpp"
 #include "assets.hpp"
+#include "engine/core/instance.hpp"
 #include "items/item_catalogue.hpp"
 #include "items/item_links.hpp"
 #include "items/item_scripts.hpp"
@@ -25,11 +25,21 @@ struct Op {
     double v = 0;
     double floor = kNoFloor;
 };
-Op add(Field f, double v, double floor = kNoFloor) { return {Op::Add, f, v, floor}; }
-Op set(Field f, double v) { return {Op::Set, f, v}; }
-Op mul(Field f, double v) { return {Op::Mul, f, v}; }
-Op cut_hp() { return {Op::CutHP}; }
-Op coins(double v) { return {Op::Coins, nullptr, v}; }
+Op add(Field f, double v, double floor = kNoFloor) {
+    return {Op::Add, f, v, floor};
+}
+Op set(Field f, double v) {
+    return {Op::Set, f, v};
+}
+Op mul(Field f, double v) {
+    return {Op::Mul, f, v};
+}
+Op cut_hp() {
+    return {Op::CutHP};
+}
+Op coins(double v) {
+    return {Op::Coins, nullptr, v};
+}
 
 using F = PlayerItemFields;
 
@@ -42,7 +52,9 @@ struct Row {
 // The items whose effect is a change of numbers, with the undo as it stands (not always the inverse).
 const Row kRows[] = {
     // Health.
-    {{0, 3, 16, 17, 203, 204, 205, 206}, {add(&F::HP_Max, 2), add(&F::HP, 2)}, {add(&F::HP_Max, -2), cut_hp()}},
+    {{0, 3, 16, 17, 203, 204, 205, 206},
+     {add(&F::HP_Max, 2), add(&F::HP, 2)},
+     {add(&F::HP_Max, -2), cut_hp()}},
     {{15, 207}, {add(&F::HP_Max, 4), add(&F::HP, 4)}, {add(&F::HP_Max, -4), cut_hp()}},
     // Damage.
     {{1, 177, 178, 179, 180, 181, 182, 208}, {add(&F::Fuerza, 1)}, {add(&F::Fuerza, -1)}},
@@ -76,8 +88,12 @@ const Row kRows[] = {
     {{20},
      {add(&F::Fuerza, -4, 1), add(&F::Cadencia_Disparo, 8), add(&F::Caida_Disparo, -25)},
      {add(&F::Fuerza, 4), add(&F::Cadencia_Disparo, -8), add(&F::Caida_Disparo, 25)}},
-    {{23}, {add(&F::Fuerza, -1, 1), add(&F::Caida_Disparo, 25)}, {add(&F::Fuerza, 1), add(&F::Caida_Disparo, -25)}},
-    {{24}, {add(&F::Knockback, 0.25), add(&F::Caida_Disparo, 5)}, {add(&F::Knockback, -0.25), add(&F::Caida_Disparo, -5)}},
+    {{23},
+     {add(&F::Fuerza, -1, 1), add(&F::Caida_Disparo, 25)},
+     {add(&F::Fuerza, 1), add(&F::Caida_Disparo, -25)}},
+    {{24},
+     {add(&F::Knockback, 0.25), add(&F::Caida_Disparo, 5)},
+     {add(&F::Knockback, -0.25), add(&F::Caida_Disparo, -5)}},
     {{49},
      {add(&F::Fuerza, 10), add(&F::Velocidad_H_Max, -0.5, 0.25), add(&F::Velocidad_V_Max, -0.5, 0.25)},
      {add(&F::Fuerza, -10), add(&F::Velocidad_H_Max, 0.5), add(&F::Velocidad_V_Max, 0.5)}},
@@ -86,11 +102,18 @@ const Row kRows[] = {
       add(&F::Velocidad_V_Max, -0.25, 0.25), add(&F::Fuerza, 0, 0.25)},
      {add(&F::HP_Max, -8), cut_hp(), add(&F::Fuerza, 2), add(&F::Velocidad_H_Max, 0.25),
       add(&F::Velocidad_V_Max, 0.25)}},
-    {{209, 210}, {add(&F::Fuerza, 1), add(&F::Cadencia_Disparo, 1)}, {add(&F::Fuerza, -1), add(&F::Cadencia_Disparo, -1, 1)}},
-    {{212}, {add(&F::Fuerza, 3), add(&F::Cadencia_Disparo, -2, 1)}, {add(&F::Fuerza, -3), add(&F::Cadencia_Disparo, 2)}},
-    {{241}, {add(&F::Caida_Disparo, -500, 0), add(&F::Fuerza, 6)}, {add(&F::Caida_Disparo, 500), add(&F::Fuerza, -6)}},
+    {{209, 210},
+     {add(&F::Fuerza, 1), add(&F::Cadencia_Disparo, 1)},
+     {add(&F::Fuerza, -1), add(&F::Cadencia_Disparo, -1, 1)}},
+    {{212},
+     {add(&F::Fuerza, 3), add(&F::Cadencia_Disparo, -2, 1)},
+     {add(&F::Fuerza, -3), add(&F::Cadencia_Disparo, 2)}},
+    {{241},
+     {add(&F::Caida_Disparo, -500, 0), add(&F::Fuerza, 6)},
+     {add(&F::Caida_Disparo, 500), add(&F::Fuerza, -6)}},
     {{253},
-     {add(&F::Lives, 1), add(&F::Cadencia_Disparo, 1), add(&F::Fuerza, 1), add(&F::HP_Max, 2), add(&F::HP, 2)},
+     {add(&F::Lives, 1), add(&F::Cadencia_Disparo, 1), add(&F::Fuerza, 1), add(&F::HP_Max, 2),
+      add(&F::HP, 2)},
      {add(&F::Lives, -1), add(&F::Fuerza, -1), add(&F::Cadencia_Disparo, -1), add(&F::HP_Max, -2), cut_hp()}},
     // The undo takes the health off directly: it can leave the player at 0 or below (the death test follows).
     {{278},
@@ -129,9 +152,15 @@ const Row* row_of(int id) {
 void run(std::initializer_list<Op> ops, PlayerItemFields& f) {
     for (const Op& op : ops) {
         switch (op.kind) {
-            case Op::Add: f.*op.f = std::max(f.*op.f + op.v, op.floor); break;
-            case Op::Set: f.*op.f = op.v; break;
-            case Op::Mul: f.*op.f *= op.v; break;
+            case Op::Add:
+                f.*op.f = std::max(f.*op.f + op.v, op.floor);
+                break;
+            case Op::Set:
+                f.*op.f = op.v;
+                break;
+            case Op::Mul:
+                f.*op.f *= op.v;
+                break;
             case Op::CutHP:
                 if (f.HP > f.HP_Max) f.HP = f.HP_Max;
                 break;
@@ -152,14 +181,21 @@ void scale_player(eng::Instance& body, double factor) {
 
 int wing_sprite(int id) {
     switch (id) {
-        case 254: return spr::sprWingsFairy;
-        case 256: return spr::sprWingsDevil;
-        default: return spr::sprWingsAngel;
+        case 254:
+            return spr::sprWingsFairy;
+        case 256:
+            return spr::sprWingsDevil;
+        default:
+            return spr::sprWingsAngel;
     }
 }
 
-bool is_orbiting_friend(int id) { return id == 66 || id == 67 || id == 68 || id == 70; }
-bool is_wings(int id) { return id >= 254 && id <= 256; }
+bool is_orbiting_friend(int id) {
+    return id == 66 || id == 67 || id == 68 || id == 70;
+}
+bool is_wings(int id) {
+    return id >= 254 && id <= 256;
+}
 
 }  // namespace
 
@@ -193,7 +229,9 @@ void item_apply(int id, const ItemPlayer& p, int perk) {
         return;
     }
     switch (id) {
-        case 5: f.HP = f.HP_Max; break;
+        case 5:
+            f.HP = f.HP_Max;
+            break;
         case 65:
             if (perk == 0) {
                 f.HP_Max += 2;
@@ -204,12 +242,15 @@ void item_apply(int id, const ItemPlayer& p, int perk) {
                 f.Velocidad_H_Max += 0.5;  // the horizontal cap only
             }
             break;
-        case 90: scale_player(*p.body, 0.5); break;
+        case 90:
+            scale_player(*p.body, 0.5);
+            break;
         case 301:
             items_link::player_level_up();
             items_link::player_level_up();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -24,8 +24,8 @@ struct ChargeRow {
 
 // Every active item appears in exactly one row.
 const ChargeRow kCharges[] = {
-    {1, {71, 105, 114, 149, 163, 164, 165, 166, 186, 193, 200, 230, 231, 232, 233, 234, 235, 250, 251, 269, 270,
-         286, 292, 293, 313, 326, 505}},
+    {1, {71,  105, 114, 149, 163, 164, 165, 166, 186, 193, 200, 230, 231, 232,
+         233, 234, 235, 250, 251, 269, 270, 286, 292, 293, 313, 326, 505}},
     {2, {47}},
     {4, {124}},
     {5, {76, 89, 168, 176}},
@@ -96,12 +96,26 @@ const ItemFlags& item_flags(double id) {
     return table().rows[std::size_t(whole)];
 }
 
-IdList item_usable_ids() { return list(kUsable); }
-IdList item_reusable_ids() { return list(kReusable); }
-IdList item_one_use_ids() { return list(kOneUse); }
-IdList item_unfilled_ids() { return list(kUnfilled); }
-IdList item_boss_ids() { return list(kBoss); }
-IdList item_shop_ids() { return list(kShop); }
-IdList item_arcade_banned_ids() { return list(kArcadeBanned); }
+IdList item_usable_ids() {
+    return list(kUsable);
+}
+IdList item_reusable_ids() {
+    return list(kReusable);
+}
+IdList item_one_use_ids() {
+    return list(kOneUse);
+}
+IdList item_unfilled_ids() {
+    return list(kUnfilled);
+}
+IdList item_boss_ids() {
+    return list(kBoss);
+}
+IdList item_shop_ids() {
+    return list(kShop);
+}
+IdList item_arcade_banned_ids() {
+    return list(kArcadeBanned);
+}
 
 }  // namespace game

@@ -410,19 +410,27 @@ struct CoinBanner {
 };
 const CoinBanner kCoinBanners[] = {{800, "-99", RED}, {801, "-5", RED}, {802, "+5", GREEN}};
 
-Col col(uint32_t v) { return hex(v); }
+Col col(uint32_t v) {
+    return hex(v);
+}
 
 void draw_badge(Pic& p, const char* badge) {
     if (!badge || !*badge) return;
     const Col ink = hex(0x241a28);
     if (badge[0] == 'I' || badge[0] == 'V') {
         int n = 0;
-        if (!std::strcmp(badge, "I")) n = 1;
-        else if (!std::strcmp(badge, "II")) n = 2;
-        else if (!std::strcmp(badge, "III")) n = 3;
-        else if (!std::strcmp(badge, "IV")) n = 4;
-        else if (!std::strcmp(badge, "V")) n = 5;
-        else if (!std::strcmp(badge, "VI")) n = 6;
+        if (!std::strcmp(badge, "I"))
+            n = 1;
+        else if (!std::strcmp(badge, "II"))
+            n = 2;
+        else if (!std::strcmp(badge, "III"))
+            n = 3;
+        else if (!std::strcmp(badge, "IV"))
+            n = 4;
+        else if (!std::strcmp(badge, "V"))
+            n = 5;
+        else if (!std::strcmp(badge, "VI"))
+            n = 6;
         p.stamp(numeral(n, 14, 11), hex(0xf8f0d0), ink);
         return;
     }

@@ -21,15 +21,31 @@ StandIns& stand_ins() {
     return s;
 }
 
-double& purse() { return global.Jugador_Monedas; }
+double& purse() {
+    return global.Jugador_Monedas;
+}
 
-double& item_count_cache() { return global.Numero_De_Items; }
-std::vector<double>& boss_items() { return global.BOSS_ITEMS; }
-std::vector<double>& passive_items() { return global.PASSIVE_ITEMS; }
-double unique_map_seed() { return global.UNIQUE_MAP_SEED; }
-double& active_item() { return global.Jugador_Item_Usable; }
-bool network_is_online() { return eng::truthy(global.NETWORKING); }
-bool network_is_host() { return eng::eq(global.NETWORK_HOST, 1); }
+double& item_count_cache() {
+    return global.Numero_De_Items;
+}
+std::vector<double>& boss_items() {
+    return global.BOSS_ITEMS;
+}
+std::vector<double>& passive_items() {
+    return global.PASSIVE_ITEMS;
+}
+double unique_map_seed() {
+    return global.UNIQUE_MAP_SEED;
+}
+double& active_item() {
+    return global.Jugador_Item_Usable;
+}
+bool network_is_online() {
+    return eng::truthy(global.NETWORKING);
+}
+bool network_is_host() {
+    return eng::eq(global.NETWORK_HOST, 1);
+}
 
 std::vector<double>* held_items() {
     if (control_Dungeon* d = dungeon()) return &d->Jugador_Items;
@@ -45,7 +61,9 @@ double current_cell_seed() {
     return stand_ins().floor_controller ? stand_ins().cell_seed : 0;
 }
 
-std::string lang(double id) { return game::lang(int(id)); }
+std::string lang(double id) {
+    return game::lang(int(id));
+}
 
 void draw_text_outline_soft_ext(double x, double y, const std::string& text, double offset, int colour) {
     game::draw_text_outline_soft_ext(x, y, text, offset, colour);
@@ -57,9 +75,15 @@ void draw_text_outline_soft_ext_ext(double x, double y, const std::string& text,
 }
 
 // The player's inventory scripts.
-double player_get_item(double id, bool show_text) { return game::player_get_item(id, show_text ? 1 : 0); }
-bool player_lose_item_random() { return game::player_lose_item_random(); }
+double player_get_item(double id, bool show_text) {
+    return game::player_get_item(id, show_text ? 1 : 0);
+}
+bool player_lose_item_random() {
+    return game::player_lose_item_random();
+}
 
-void player_level_up() { game::player_level_up(); }
+void player_level_up() {
+    game::player_level_up();
+}
 
 }  // namespace game::items_link

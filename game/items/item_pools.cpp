@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-constexpr ItemPool kPools[] = {ItemPool::All,     ItemPool::Treasure, ItemPool::Bosses,
+constexpr ItemPool kPools[] = {ItemPool::All,    ItemPool::Treasure, ItemPool::Bosses,
                                ItemPool::Arcade, ItemPool::Passive,  ItemPool::Shop};
 
 // Takes the first comma-wrapped copy of id out of every pool; true when any pool held it.
@@ -67,7 +67,9 @@ double get_random_item_from_pool(std::string_view key) {
     return id;
 }
 
-double get_item_from_pool(double id) { return take_out_everywhere(id) ? id : 1; }
+double get_item_from_pool(double id) {
+    return take_out_everywhere(id) ? id : 1;
+}
 
 double count_boss_items() {
     return fill_once(items_link::boss_items(),

@@ -1,5 +1,5 @@
-// The run's item pools: texts of decimal ids with a comma before and after each (",0,1,2,"; empty ","). A drawn
-// item leaves all six pools at once, so no item comes twice in a run from the pools.
+// The run's item pools: texts of decimal ids with a comma before and after each (",0,1,2,"; empty ","). A
+// drawn item leaves all six pools at once, so no item comes twice in a run from the pools.
 #pragma once
 #include <optional>
 #include <string>

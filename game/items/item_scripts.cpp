@@ -16,7 +16,9 @@ namespace {
 constexpr int kAbsorbingRune = 268;
 
 // A game colour: red in the low byte, blue in the high byte.
-constexpr int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr int rgb(int r, int g, int b) {
+    return r | (g << 8) | (b << 16);
+}
 constexpr double kMaxRockets = 7;
 
 // How each item's mini copy looks and shoots.
@@ -44,7 +46,9 @@ const LittleOne* little_one(double id) {
 
 }  // namespace
 
-bool is_little_one_item(double id) { return little_one(id) != nullptr; }
+bool is_little_one_item(double id) {
+    return little_one(id) != nullptr;
+}
 
 eng::Instance* make_little_one(double id, double x, double y) {
     const LittleOne* l = little_one(id);

@@ -23,10 +23,18 @@ using eng::eq;
 
 namespace {
 
-bool paused() { return eng::truthy(global.Pausado); }
-bool exists(eng::ObjIndex t) { return eng::instance_number(t) > 0; }
-bool sticks_exist() { return exists(obj::controlador_Movimiento) && exists(obj::controlador_Disparo); }
-bool on(double flag) { return eng::truthy(flag); }
+bool paused() {
+    return eng::truthy(global.Pausado);
+}
+bool exists(eng::ObjIndex t) {
+    return eng::instance_number(t) > 0;
+}
+bool sticks_exist() {
+    return exists(obj::controlador_Movimiento) && exists(obj::controlador_Disparo);
+}
+bool on(double flag) {
+    return eng::truthy(flag);
+}
 
 // Runs the tests of `f` with another collision shape, then puts the shot's own back.
 template <class F>
@@ -56,10 +64,12 @@ void obj_Jugador_Disparo::create() {
     }
     // 2. The muzzle.
     player_link::create_effect(*this, x, y, spr::sprMuzzleFlash, 0.5);
-    if (eng::Instance* e = player_link::create_effect(*this, x, y - 2, spr::sprMuzzleFlash, 0.5)) e->depth -= 7;
+    if (eng::Instance* e = player_link::create_effect(*this, x, y - 2, spr::sprMuzzleFlash, 0.5))
+        e->depth -= 7;
     // 3. At most 35 standard shots: the oldest makes room.
     if (eng::instance_number(obj::obj_Jugador_Disparo) > kMaxShots)
-        if (eng::Instance* oldest = eng::instance_find(obj::obj_Jugador_Disparo, 0)) eng::instance_destroy(oldest);
+        if (eng::Instance* oldest = eng::instance_find(obj::obj_Jugador_Disparo, 0))
+            eng::instance_destroy(oldest);
     // 4.
     Altura = 16;
     Rebotes = 2;
@@ -211,7 +221,8 @@ void obj_Jugador_Disparo::flight() {
     obj_Jugador* p = player();
     // 1. Sticky bullets: two shots that meet become one bigger shot.
     if (on(player_item_311)) {
-        auto* other = eng::as<obj_Jugador_Disparo>(eng::instance_nearest_notme(*this, x, y, obj::obj_Jugador_Disparo));
+        auto* other =
+            eng::as<obj_Jugador_Disparo>(eng::instance_nearest_notme(*this, x, y, obj::obj_Jugador_Disparo));
         if (other && distance_to_instance(*other) < 4) {
             image_xscale = image_xscale * 1.2;
             image_yscale = image_yscale * 1.2;
@@ -278,7 +289,8 @@ void obj_Jugador_Disparo::flight() {
             if (dir == 3) H_SPEED += 0.05;
         }
         double L = on(player_item_87) ? 2 : 1;
-        eng::Instance* target = enemies && eq(Homing, 1) ? eng::instance_nearest(x, y, obj::parent_Enemigo) : nullptr;
+        eng::Instance* target =
+            enemies && eq(Homing, 1) ? eng::instance_nearest(x, y, obj::parent_Enemigo) : nullptr;
         if (target) {
             double d = eng::point_direction(x, y, target->x, target->y);
             image_angle = d;
@@ -366,9 +378,11 @@ void obj_Jugador_Disparo::draw() {
     double dy = y + (16 - Altura) - 4;
     // 3. The auras.
     if (on(player_item_323))
-        eng::draw_sprite_ext(spr::sprToxicAura, image_index, x, dy, 0.75, 0.75, 0, eng::make_colour_rgb(255, 255, 0), 1);
+        eng::draw_sprite_ext(spr::sprToxicAura, image_index, x, dy, 0.75, 0.75, 0,
+                             eng::make_colour_rgb(255, 255, 0), 1);
     if (on(player_item_322))
-        eng::draw_sprite_ext(spr::sprToxicAura, image_index, x, dy, 0.35, 0.35, 0, eng::make_colour_rgb(0, 255, 255), 1);
+        eng::draw_sprite_ext(spr::sprToxicAura, image_index, x, dy, 0.35, 0.35, 0,
+                             eng::make_colour_rgb(0, 255, 255), 1);
     // 4. The body; a fire shot keeps the flame look from its next frame on.
     double angle = image_angle;
     if (sprite_index == spr::sprBone) {
@@ -376,7 +390,8 @@ void obj_Jugador_Disparo::draw() {
         angle += boneAngle;
     }
     if (on(Fire) && sprite_index == spr::sprFire) angle = 0;
-    eng::draw_sprite_ext(sprite_index, image_index, x, dy, image_xscale, image_yscale, angle, image_blend, image_alpha);
+    eng::draw_sprite_ext(sprite_index, image_index, x, dy, image_xscale, image_yscale, angle, image_blend,
+                         image_alpha);
     if (on(Fire)) sprite_index = spr::sprFire;
 }
 
@@ -413,11 +428,14 @@ void obj_Jugador_Disparo::alarmEvent(int n) {
                 V_SPEED = eng::lengthdir_y(s / 2, g);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
-void obj_Jugador_Disparo::outsideRoom() { eng::instance_destroy(this); }
+void obj_Jugador_Disparo::outsideRoom() {
+    eng::instance_destroy(this);
+}
 
 void obj_Jugador_Disparo::destroy() {
     // 1. The impact where the shot would be drawn next.
@@ -448,9 +466,12 @@ void obj_Jugador_Disparo::fields(eng::Archive& a) {
     a("player_item_21", player_item_21)("player_item_30", player_item_30)("player_item_42", player_item_42);
     a("player_item_53", player_item_53)("player_item_84", player_item_84)("player_item_86", player_item_86);
     a("player_item_87", player_item_87)("player_item_91", player_item_91)("player_item_116", player_item_116);
-    a("player_item_119", player_item_119)("player_item_151", player_item_151)("player_item_157", player_item_157);
-    a("player_item_202", player_item_202)("player_item_226", player_item_226)("player_item_306", player_item_306);
-    a("player_item_311", player_item_311)("player_item_322", player_item_322)("player_item_323", player_item_323);
+    a("player_item_119", player_item_119)("player_item_151", player_item_151)("player_item_157",
+                                                                              player_item_157);
+    a("player_item_202", player_item_202)("player_item_226", player_item_226)("player_item_306",
+                                                                              player_item_306);
+    a("player_item_311", player_item_311)("player_item_322", player_item_322)("player_item_323",
+                                                                              player_item_323);
     a("player_item_329", player_item_329)("player_item_336", player_item_336);
 }
 

@@ -34,10 +34,10 @@ public:
 
     // Whether the player held each of these items when the shot was made; the flight reads only these.
     double player_item_21 = 0, player_item_30 = 0, player_item_42 = 0, player_item_53 = 0, player_item_84 = 0,
-           player_item_86 = 0, player_item_87 = 0, player_item_91 = 0, player_item_116 = 0, player_item_119 = 0,
-           player_item_151 = 0, player_item_157 = 0, player_item_202 = 0, player_item_226 = 0,
-           player_item_306 = 0, player_item_311 = 0, player_item_322 = 0, player_item_323 = 0,
-           player_item_329 = 0, player_item_336 = 0;
+           player_item_86 = 0, player_item_87 = 0, player_item_91 = 0, player_item_116 = 0,
+           player_item_119 = 0, player_item_151 = 0, player_item_157 = 0, player_item_202 = 0,
+           player_item_226 = 0, player_item_306 = 0, player_item_311 = 0, player_item_322 = 0,
+           player_item_323 = 0, player_item_329 = 0, player_item_336 = 0;
 
 private:
     // The contacts of step 3; false when the shot is gone.

@@ -20,17 +20,26 @@ using eng::eq;
 
 namespace {
 
-bool has(double id) { return player_has_item(id); }
-
-// An effect that item 227 also grants, on a roll of 0 or 1 from 0..5, each effect rolling on its own.
-bool rainbow(bool own) { return own || (has(227) && eng::irandom(5) <= 1); }
-bool rainbow(int id) { return rainbow(has(id)); }
-
-bool sticks_exist() {
-    return eng::instance_number(obj::controlador_Movimiento) > 0 && eng::instance_number(obj::controlador_Disparo) > 0;
+bool has(double id) {
+    return player_has_item(id);
 }
 
-std::string num(double v) { return eng::string(v); }
+// An effect that item 227 also grants, on a roll of 0 or 1 from 0..5, each effect rolling on its own.
+bool rainbow(bool own) {
+    return own || (has(227) && eng::irandom(5) <= 1);
+}
+bool rainbow(int id) {
+    return rainbow(has(id));
+}
+
+bool sticks_exist() {
+    return eng::instance_number(obj::controlador_Movimiento) > 0 &&
+           eng::instance_number(obj::controlador_Disparo) > 0;
+}
+
+std::string num(double v) {
+    return eng::string(v);
+}
 
 }  // namespace
 
@@ -51,7 +60,8 @@ bool parent_Bullet::snapshot() {
     double h = has(52) ? 1 : 0;
     Homing = eng::choose({0.0, 0.0, h});
     // 4.
-    Windforce_Fuerza = SemiFlash = Sustain = Strike = My_Fuerza = Last_Effort = Fire = GhostBullet = Pierce = 0;
+    Windforce_Fuerza = SemiFlash = Sustain = Strike = My_Fuerza = Last_Effort = Fire = GhostBullet = Pierce =
+        0;
     mergeDamage = 1;
     // 5 to 7.
     if (has(287) && eq(p->Velocidad_H, 0) && eq(p->Velocidad_V, 0)) My_Fuerza += 1;
@@ -93,7 +103,8 @@ bool parent_Bullet::snapshot() {
     if (rainbow(100)) alarm[4] = 20;
     if (rainbow(107)) alarm[5] = 30;
     // 20. Inside a chaos zone every shot deals 1 more and nothing else.
-    if (eng::instance_number(obj::obj_Jugador_Chaos_Zone) > 0 && distance_to_object(obj::obj_Jugador_Chaos_Zone) < 64)
+    if (eng::instance_number(obj::obj_Jugador_Chaos_Zone) > 0 &&
+        distance_to_object(obj::obj_Jugador_Chaos_Zone) < 64)
         My_Fuerza = 1;
     // 21 to 23.
     if (!sticks_exist()) return true;
@@ -103,7 +114,9 @@ bool parent_Bullet::snapshot() {
     return true;
 }
 
-void parent_Bullet::create() { snapshot(); }
+void parent_Bullet::create() {
+    snapshot();
+}
 
 void parent_Bullet::destroy() {
     if (player_link::network_is_online() && eq(global.NETWORK_HOST, 1))
@@ -121,8 +134,8 @@ void parent_Bullet::fields(eng::Archive& a) {
     a("Direccion_Relativa", Direccion_Relativa);
 }
 
-parent_Bullet* bullet_spawn(double x, double y, double hspd, double vspd, double angle, std::optional<double> object,
-                            std::optional<double> sprite) {
+parent_Bullet* bullet_spawn(double x, double y, double hspd, double vspd, double angle,
+                            std::optional<double> object, std::optional<double> sprite) {
     obj_Jugador* p = player();
     if (!p) return nullptr;
     double type = object ? *object : p->Tipo_Municion;
@@ -178,7 +191,8 @@ void scr_jugador_common_shoot(eng::Instance& shooter, parent_Bullet& shot) {
     // 7.
     shot.My_Fuerza += p->rage / 2;
     // 8. The firing sounds.
-    constexpr int kFiring[] = {snd::snd_Disparo_Disparar_01, snd::snd_Disparo_Disparar_02, snd::snd_Disparo_Disparar_03};
+    constexpr int kFiring[] = {snd::snd_Disparo_Disparar_01, snd::snd_Disparo_Disparar_02,
+                               snd::snd_Disparo_Disparar_03};
     for (int s : kFiring) eng::audio_stop_sound(s);
     eng::audio_play_sound(eng::choose({snd::sndPlayerShot1, snd::sndPlayerShot2}), 0, false);
     for (int s : kFiring) eng::audio_sound_gain(s, 0.5, 0);
@@ -201,7 +215,8 @@ void scr_jugador_common_shoot(eng::Instance& shooter, parent_Bullet& shot) {
 parent_Bullet* scr_jugador_common_disparo(eng::Instance& from, double angle, double speed, double sprite) {
     obj_Jugador* p = player();
     if (!p) return nullptr;
-    auto* shot = eng::as<parent_Bullet>(player_link::create_if_known(from.x, from.y, eng::ObjIndex(p->Tipo_Municion)));
+    auto* shot =
+        eng::as<parent_Bullet>(player_link::create_if_known(from.x, from.y, eng::ObjIndex(p->Tipo_Municion)));
     if (!shot || !shot->alive()) return nullptr;
     shot->V_SPEED = -speed * eng::dsin(angle);
     shot->H_SPEED = speed * eng::dcos(angle);

@@ -55,7 +55,8 @@ public:
 // Tipo_Municion) with H_SPEED = hspd cos(angle), V_SPEED = -vspd sin(angle), its angle, the player's range
 // and size, the sprite replaced when one is given, and no burst. Answers it, or null when none was made.
 parent_Bullet* bullet_spawn(double x, double y, double hspd, double vspd, double angle,
-                            std::optional<double> object = std::nullopt, std::optional<double> sprite = std::nullopt);
+                            std::optional<double> object = std::nullopt,
+                            std::optional<double> sprite = std::nullopt);
 
 // scr_jugador_common_shoot(shot), run by the shooter right after it made a standard shot and set its
 // velocity and fire direction: the shooter's cooldown, the shot's range and size, the items that change a

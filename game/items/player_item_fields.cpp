@@ -5,7 +5,9 @@
 namespace game {
 
 namespace {
-ItemPlayer no_player() { return {}; }
+ItemPlayer no_player() {
+    return {};
+}
 ItemPlayerFinder g_finder = &no_player;
 }  // namespace
 
@@ -27,7 +29,11 @@ void PlayerItemFields::item_fields(eng::Archive& a) {
     a("Level", Level)("Experience", Experience)("ExperienceMax", ExperienceMax)("stats", stats);
 }
 
-ItemPlayer item_player() { return g_finder(); }
-void set_item_player_finder(ItemPlayerFinder finder) { g_finder = finder ? finder : &no_player; }
+ItemPlayer item_player() {
+    return g_finder();
+}
+void set_item_player_finder(ItemPlayerFinder finder) {
+    g_finder = finder ? finder : &no_player;
+}
 
 }  // namespace game

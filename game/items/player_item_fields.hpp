@@ -8,7 +8,7 @@
 namespace eng {
 class Instance;
 class Archive;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -42,7 +42,7 @@ struct PlayerItemFields {
     std::vector<double> AbsorbedItems{-1};
     // The active item's charge and the charge it needs.
     double Cargas = 999, Cargas_Max = 999;
-    double Rockets = 0;  // homing rockets owned, 0 to 7
+    double Rockets = 0;                         // homing rockets owned, 0 to 7
     double Show_Item_ID = -1, ShowItemID = -1;  // the banner above the head and its cached icon
     // Experience and level.
     double Level = 1, Experience = 0, ExperienceMax = 100, stats = 0;

@@ -30,13 +30,19 @@ bool block_spawnable(const eng::Instance& block) {
 void musical_block_strike(eng::Instance& block) {
     if (auto* b = dynamic_cast<obj_MusicalBlock*>(&block)) game::musical_block_strike(*b);
 }
-bool door_secret(const eng::Instance& door) { return door_is_secret(door); }
-void door_open(eng::Instance& door) { game::door_open(door); }
+bool door_secret(const eng::Instance& door) {
+    return door_is_secret(door);
+}
+void door_open(eng::Instance& door) {
+    game::door_open(door);
+}
 void switch_block_push(eng::Instance& block) {
     if (auto* r = dynamic_cast<obj_Bloqueador_Activado_Rojo*>(&block)) r->pushed = 1;
     if (auto* b = dynamic_cast<obj_Bloqueador_Activado_Azul*>(&block)) b->pushed = 1;
 }
-void enemy_pull(eng::Instance& enemy, double dir, double speed) { enemy.motion_set(dir, speed); }
+void enemy_pull(eng::Instance& enemy, double dir, double speed) {
+    enemy.motion_set(dir, speed);
+}
 
 void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& enemy, bool knockback) {
     game::bullet_hit_enemy(shot, enemy, knockback);

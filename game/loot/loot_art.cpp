@@ -53,8 +53,8 @@ void painted(const char* name, int index, int frames, int w, int h, int box_marg
 }
 
 // A sprite whose frames are each one recipe of the painter's families (frame k painted as frame k of n).
-void from_recipes(const char* name, int index, int w, int h, int box_margin, const std::vector<eng::art::Recipe>& rs,
-                  bool animate_each = false) {
+void from_recipes(const char* name, int index, int w, int h, int box_margin,
+                  const std::vector<eng::art::Recipe>& rs, bool animate_each = false) {
     eng::SpriteInfo info;
     info.index = index;
     info.name = name;
@@ -140,8 +140,8 @@ void paint_key(eng::art::Painter& p, int) {
 
 enum class Mark { Shield, Clock, Skull, Sparkle, Bolt };
 
-// The kind's mark drawn over a heart of 12 x 12 pixels: a small cross, clock hands, a skull's eyes and nose, a
-// sparkle, a lightning bolt.
+// The kind's mark drawn over a heart of 12 x 12 pixels: a small cross, clock hands, a skull's eyes and nose,
+// a sparkle, a lightning bolt.
 void draw_mark(eng::Image& img, Mark m) {
     const uint32_t white = eng::art::shade(Ramp::White, 3), ink = eng::art::kOutline,
                    yellow = eng::art::shade(Ramp::Yellow, 3);
@@ -233,8 +233,8 @@ void register_loot_sprites() {
         family("sprPickupBurst", spr::sprPickupBurst, 6, 16, 0, Family::Effect, Ramp::Yellow, 0, 0.4),
         family("sprBombSpark", spr::sprBombSpark, 4, 5, 0, Family::Effect, Ramp::White, 7, 0.4),
         // The blast's box is its whole picture: at scale 1 it reaches the next layout cell on every side.
-        family("sprBombExplosion", spr::sprBombExplosion, kBlastFrames, 48, 0, Family::Effect, Ramp::Orange, 5,
-               0.6),
+        family("sprBombExplosion", spr::sprBombExplosion, kBlastFrames, 48, 0, Family::Effect, Ramp::Orange,
+               5, 0.6),
     });
     // The special hearts: a heart of the kind's colour with the kind's mark on it.
     special_heart("sprShieldHeart", spr::sprShieldHeart, Ramp::Blue, Mark::Shield);
@@ -243,8 +243,9 @@ void register_loot_sprites() {
     special_heart("sprGoldHeart", spr::sprGoldHeart, Ramp::Gold, Mark::Sparkle);
     special_heart("sprBatteryHeart", spr::sprBatteryHeart, Ramp::Orange, Mark::Bolt);
     painted("sprExperienceOrb", spr::sprExperienceOrb, 4, 10, 10, 2, 0.2, paint_orb, false);
-    painted("sprPickUpHeartShine", spr::sprPickUpHeartShine, kHeartFrames, 12, 12, 2, 0.25,
-            [](eng::art::Painter& p, int f) { paint_shine(p, f, kHeartFrames); }, false);
+    painted(
+        "sprPickUpHeartShine", spr::sprPickUpHeartShine, kHeartFrames, 12, 12, 2, 0.25,
+        [](eng::art::Painter& p, int f) { paint_shine(p, f, kHeartFrames); }, false);
     painted("sprKey", spr::sprKey, 1, 12, 12, 2, 0, paint_key);
     painted("sprPickupBomb", spr::sprPickupBomb, 1, 12, 12, 2, 0,
             [](eng::art::Painter& p, int) { paint_bomb(p, 1, false, false); });
@@ -258,9 +259,13 @@ void register_loot_sprites() {
 
 namespace {
 
-eng::audio::SfxParams preset(eng::audio::SfxKind kind, uint32_t seed) { return eng::audio::sfx_preset(kind, seed); }
+eng::audio::SfxParams preset(eng::audio::SfxKind kind, uint32_t seed) {
+    return eng::audio::sfx_preset(kind, seed);
+}
 
-void sound(const char* name, int index, const eng::audio::SfxParams& p) { eng::audio::add_sfx_once(name, index, p); }
+void sound(const char* name, int index, const eng::audio::SfxParams& p) {
+    eng::audio::add_sfx_once(name, index, p);
+}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "core/helpers.hpp"
 #include "core/steam.hpp"
 #include "dungeon/player_floor_fields.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/strings.hpp"
 #include "frontend/frontend_fields.hpp"
@@ -12,7 +13,6 @@
 #include "items/item_scripts.hpp"
 #include "items/parent_Bullet.hpp"
 #include "items/player_item_fields.hpp"
-#include "enemies/parent_Enemigo.hpp"
 #include "objects.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
@@ -32,10 +32,16 @@ LootPlayer player() {
     return {p, p, p, p, p};
 }
 
-bool player_has_item(double id) { return game::player_has_item(id); }
-bool player_has_pet(double id) { return game::player_has_pet(id); }
+bool player_has_item(double id) {
+    return game::player_has_item(id);
+}
+bool player_has_pet(double id) {
+    return game::player_has_pet(id);
+}
 
-bool challenge_check(double id) { return game::challenge_check(id); }
+bool challenge_check(double id) {
+    return game::challenge_check(id);
+}
 
 void player_hurt(const LootPlayer& p, double damage, eng::Instance& source) {
     stand_ins().hurts.emplace_back(damage, source.id);
@@ -50,9 +56,15 @@ void player_flash(eng::Instance& who, double frames, int colour) {
     stand_ins().flashes.emplace_back(who.id, colour);
 }
 
-void player_level_up() { items_link::player_level_up(); }
-bool charge_item(double n) { return game::charge_item(n); }
-void spawn_rocket(double n) { game::spawn_rocket(n); }
+void player_level_up() {
+    items_link::player_level_up();
+}
+bool charge_item(double n) {
+    return game::charge_item(n);
+}
+void spawn_rocket(double n) {
+    game::spawn_rocket(n);
+}
 
 void bullet_spawn(double x, double y, double horizontal, double vertical, double angle) {
     game::bullet_spawn(x, y, horizontal, vertical, angle);
@@ -67,11 +79,19 @@ void hud_flash_hearts() {
     if (eng::Instance* hud = eng::instance_find(obj::control_UI, 0)) hud->alarm[1] = 10;
 }
 
-std::string lang(double id) { return game::lang(int(id)); }
-void steam_unlock(const std::string& name) { game::steam_unlock(name); }
+std::string lang(double id) {
+    return game::lang(int(id));
+}
+void steam_unlock(const std::string& name) {
+    game::steam_unlock(name);
+}
 
-bool network_is_online() { return eng::truthy(global.NETWORKING); }
-bool network_is_host() { return eng::eq(global.NETWORK_HOST, 1); }
+bool network_is_online() {
+    return eng::truthy(global.NETWORKING);
+}
+bool network_is_host() {
+    return eng::eq(global.NETWORK_HOST, 1);
+}
 
 std::string network_generate_id() {
     global.NETWORK_COMMON_ID += 1;

@@ -15,12 +15,13 @@ namespace game::loot_link {
 // The local player obj_Jugador with the field groups the loot code reads and writes.
 struct LootPlayer {
     obj_Jugador* body = nullptr;
-    PlayerItemFields* items = nullptr;        // HP, HP_Max, Experience, ExperienceMax, Cargas, Delay_Invencibilidad
+    PlayerItemFields* items = nullptr;  // HP, HP_Max, Experience, ExperienceMax, Cargas, Delay_Invencibilidad
     CharacterPerformer* performer = nullptr;  // keys, bombs
     CharacterPlayerFields* hearts = nullptr;  // the special-heart stack HP_Extra, HP_Extra_Q, HP_Extra_S
     PlayerFloorFields* floor = nullptr;       // bosskey
     explicit operator bool() const {
-        return body != nullptr && items != nullptr && performer != nullptr && hearts != nullptr && floor != nullptr;
+        return body != nullptr && items != nullptr && performer != nullptr && hearts != nullptr &&
+               floor != nullptr;
     }
 };
 LootPlayer player();

@@ -40,7 +40,9 @@ void objBomb::create() {
         loot_link::pack_send_multi("bombSpawn", {{"netid", netid}, {"x", double(x)}, {"y", double(y)}});
 }
 
-void objBomb::explode_soon() { image_index = image_number() - 1; }
+void objBomb::explode_soon() {
+    image_index = image_number() - 1;
+}
 
 void objBomb::step() {
     depth = -y;
@@ -84,9 +86,13 @@ void objBomb::endStep() {
     yscale = approach(yscale, 1, 0.07);
 }
 
-void objBomb::onBomb(objBomb& other) { step_away(eng::point_direction(other.x, other.y, x, y), 0.2); }
+void objBomb::onBomb(objBomb& other) {
+    step_away(eng::point_direction(other.x, other.y, x, y), 0.2);
+}
 
-void objBomb::onPlayer(eng::Instance& who) { step_away(eng::point_direction(who.x, who.y, x, y), 0.2); }
+void objBomb::onPlayer(eng::Instance& who) {
+    step_away(eng::point_direction(who.x, who.y, x, y), 0.2);
+}
 
 void objBomb::step_away(double dir, double dist) {
     const double dx = eng::lengthdir_x(dist, dir), dy = eng::lengthdir_y(dist, dir);
@@ -137,18 +143,19 @@ void objBomb::animationEnd() {
     if (eng::instance_number(obj::objBomb) == 0) eng::audio_stop_sound(snd::sndBombWick);
 }
 
-void objBomb::roomEnd() { eng::audio_stop_sound(snd::sndBombWick); }
+void objBomb::roomEnd() {
+    eng::audio_stop_sound(snd::sndBombWick);
+}
 
 void objBomb::draw() {
     const double w = wave(-0.1, 0.1, 0.5, 0);
-    eng::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale * xscale + w, image_yscale * yscale - w, 0,
-                         image_blend, image_alpha);
+    eng::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale * xscale + w,
+                         image_yscale * yscale - w, 0, image_blend, image_alpha);
 }
 
 void objBomb::fields(eng::Archive& a) {
-    a("hSpeed", hSpeed)("vSpeed", vSpeed)("xscale", xscale)("yscale", yscale)("cluster", cluster)("orb_shoot",
-                                                                                                  orb_shoot)(
-        "netid", netid);
+    a("hSpeed", hSpeed)("vSpeed", vSpeed)("xscale", xscale)("yscale", yscale)("cluster", cluster)(
+        "orb_shoot", orb_shoot)("netid", netid);
 }
 
 }  // namespace game

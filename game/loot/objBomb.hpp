@@ -1,5 +1,5 @@
-// A lit bomb on the floor. It slides on its own velocity (kicks and throws set it) against walls, is pulled by
-// some items, pets and enemies, keeps apart from other bombs and players, and explodes when its fuse (its
+// A lit bomb on the floor. It slides on its own velocity (kicks and throws set it) against walls, is pulled
+// by some items, pets and enemies, keeps apart from other bombs and players, and explodes when its fuse (its
 // animation) ends: the blast is a separate object, objBombExplosion. Bombs take no notice of the pause flag
 // and are not remembered when their room is left.
 //
@@ -41,10 +41,10 @@ public:
     void onBomb(objBomb& other);
     void onPlayer(eng::Instance& who);
 
-    double hSpeed = 0, vSpeed = 0;  // its own velocity
+    double hSpeed = 0, vSpeed = 0;      // its own velocity
     double xscale = 1.5, yscale = 1.5;  // drawing squash, easing to 1
-    double cluster = 0;    // 1 for a bomblet, which makes no bomblets itself
-    double orb_shoot = 0;  // the Bullet Bombs item was held when it was made
+    double cluster = 0;                 // 1 for a bomblet, which makes no bomblets itself
+    double orb_shoot = 0;               // the Bullet Bombs item was held when it was made
     std::string netid;
 
     // Sets the fuse to its last frame, so that the bomb explodes within 7 frames (a peer's bomb went off).

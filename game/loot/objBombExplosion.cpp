@@ -20,7 +20,9 @@ namespace {
 constexpr int kDamageColour = eng::make_colour_rgb(255, 20, 20);
 constexpr int kEnemyFlashAlarm = 2;
 
-bool spared(const eng::Instance& enemy) { return enemy.object_index == obj::objJefeBombslime; }
+bool spared(const eng::Instance& enemy) {
+    return enemy.object_index == obj::objJefeBombslime;
+}
 
 double big(double amount) {
     return loot_link::player_has_item(objBombExplosion::ITEM_BIG_BOMBS) ? amount * 2 : amount;
@@ -58,7 +60,9 @@ void objBombExplosion::create() {
     }
 }
 
-void objBombExplosion::step() { depth = -y; }
+void objBombExplosion::step() {
+    depth = -y;
+}
 
 void objBombExplosion::onEnemy(eng::Instance& enemy) {
     if (spared(enemy)) return;
@@ -82,7 +86,8 @@ void objBombExplosion::animationEnd() {
     }
     if (loot_link::player_has_item(ITEM_ROCKET_BOMBS)) loot_link::spawn_rocket(eng::irandom_range(1, 2));
     if (loot_link::player_has_pet(PET_CLUSTERSLIME) && eng::irandom(1) == 0)
-        eng::instance_create<objBombExplosion>(x + eng::random_range(-12, 12), y + eng::random_range(-12, 12));
+        eng::instance_create<objBombExplosion>(x + eng::random_range(-12, 12),
+                                               y + eng::random_range(-12, 12));
     objectives.clear();
     eng::instance_destroy(this);
 }

@@ -14,7 +14,9 @@
 namespace game {
 
 namespace {
-bool in_boss_intro() { return eng::room() == rm::room_Transicion_Jefe; }
+bool in_boss_intro() {
+    return eng::room() == rm::room_Transicion_Jefe;
+}
 }  // namespace
 
 void objExperienceOrb::create() {

@@ -5,7 +5,9 @@
 
 namespace game {
 
-objMurkmawCrown::objMurkmawCrown() { sprite_index = spr::sprMurkmawCrown; }
+objMurkmawCrown::objMurkmawCrown() {
+    sprite_index = spr::sprMurkmawCrown;
+}
 
 void objMurkmawCrown::on_touch() {
     if (sprite_index == spr::sprMurkmawDarkCrown) dungeon_next_level();

@@ -6,7 +6,9 @@
 
 namespace game {
 
-objMurkmawMoustache::objMurkmawMoustache() { sprite_index = spr::sprMurkmawMoustache; }
+objMurkmawMoustache::objMurkmawMoustache() {
+    sprite_index = spr::sprMurkmawMoustache;
+}
 
 // The bank and the day are written together, so the reward can be neither lost nor paid twice by a run
 // that never reaches the game-over screen.

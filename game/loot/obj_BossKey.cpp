@@ -20,6 +20,8 @@ bool obj_BossKey::take(loot_link::LootPlayer& p, PickupFeedback& fb) {
     return true;
 }
 
-int obj_BossKey::appear_sound() const { return snd::sndKeyDrop; }
+int obj_BossKey::appear_sound() const {
+    return snd::sndKeyDrop;
+}
 
 }  // namespace game

@@ -11,7 +11,11 @@ void obj_Key::create() {
     kind_create(0.25, 1, 0);
 }
 
-double& obj_Key::counter(loot_link::LootPlayer& p) { return p.performer->keys; }
-int obj_Key::appear_sound() const { return snd::sndKeyDrop; }
+double& obj_Key::counter(loot_link::LootPlayer& p) {
+    return p.performer->keys;
+}
+int obj_Key::appear_sound() const {
+    return snd::sndKeyDrop;
+}
 
 }  // namespace game

@@ -11,7 +11,11 @@ void obj_PickupBomb::create() {
     kind_create(0.25, 1, 0);
 }
 
-double& obj_PickupBomb::counter(loot_link::LootPlayer& p) { return p.performer->bombs; }
-int obj_PickupBomb::appear_sound() const { return snd::sndBombDrop; }
+double& obj_PickupBomb::counter(loot_link::LootPlayer& p) {
+    return p.performer->bombs;
+}
+int obj_PickupBomb::appear_sound() const {
+    return snd::sndBombDrop;
+}
 
 }  // namespace game

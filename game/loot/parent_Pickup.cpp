@@ -18,7 +18,9 @@ namespace game {
 
 namespace {
 
-bool offline_or_host() { return !loot_link::network_is_online() || loot_link::network_is_host(); }
+bool offline_or_host() {
+    return !loot_link::network_is_online() || loot_link::network_is_host();
+}
 
 }  // namespace
 
@@ -29,8 +31,9 @@ void parent_Pickup::create() {
     alarm[kAlarmNoCollect] = kNoCollectFrames;
     netid = loot_link::network_generate_id();
     if (loot_link::network_is_online() && loot_link::network_is_host())
-        loot_link::pack_send_multi("pickupSpawn",
-                                   {{"netid", netid}, {"x", double(x)}, {"y", double(y)}, {"object", double(object_index)}});
+        loot_link::pack_send_multi(
+            "pickupSpawn",
+            {{"netid", netid}, {"x", double(x)}, {"y", double(y)}, {"object", double(object_index)}});
 }
 
 void parent_Pickup::kind_create(double speed, double valor, double frame) {
@@ -100,12 +103,14 @@ void parent_Pickup::draw() {
     const eng::BBox& box = bbox();
     const double shadow_y = box.valid ? bbox_bottom() - 3 : double(y);
     eng::draw_sprite_ext(spr::spr_Sombras, 1, x, shadow_y, image_xscale, image_yscale, 0, eng::c_black, 0.5);
-    eng::draw_sprite_ext(sprite_index, drawn_frame(), x, y + Y, image_xscale, image_yscale, image_angle, image_blend,
-                         image_alpha);
+    eng::draw_sprite_ext(sprite_index, drawn_frame(), x, y + Y, image_xscale, image_yscale, image_angle,
+                         image_blend, image_alpha);
     draw_overlay();
 }
 
-bool parent_Pickup::take(loot_link::LootPlayer&, PickupFeedback&) { return false; }
+bool parent_Pickup::take(loot_link::LootPlayer&, PickupFeedback&) {
+    return false;
+}
 
 void parent_Pickup::swap_into(eng::ObjIndex kind) {
     alarm[kAlarmRemove] = 1;
@@ -160,8 +165,8 @@ void parent_Pickup::step_away(double dir, double dist) {
 }
 
 void parent_Pickup::fields(eng::Archive& a) {
-    a("Y", Y)("vy", vy)("g", g)("netid", netid)("Valor", Valor)("Posicion_i", Posicion_i)("Posicion_j", Posicion_j)(
-        "appeared", appeared)("taken", taken);
+    a("Y", Y)("vy", vy)("g", g)("netid", netid)("Valor", Valor)("Posicion_i", Posicion_i)(
+        "Posicion_j", Posicion_j)("appeared", appeared)("taken", taken);
 }
 
 }  // namespace game

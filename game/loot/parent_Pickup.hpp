@@ -57,14 +57,14 @@ public:
     // The kind number of its room-memory record: its object index (a special heart's kind for those).
     virtual double memory_kind() const { return object_index; }
 
-    double Y = 0;     // drawing offset of the hop; negative is above the floor
-    double vy = -2;   // hop speed, negative upward
-    double g = 0.2;   // hop gravity
+    double Y = 0;    // drawing offset of the hop; negative is above the floor
+    double vy = -2;  // hop speed, negative upward
+    double g = 0.2;  // hop gravity
     std::string netid;
-    double Valor = 1;  // worth in gold (coins and gems)
+    double Valor = 1;                         // worth in gold (coins and gems)
     double Posicion_i = -1, Posicion_j = -1;  // the floor cell it was made in
-    double appeared = 0;  // 1 once it has shown itself
-    double taken = 0;     // 1 once collected: a pickup is taken at most once
+    double appeared = 0;                      // 1 once it has shown itself
+    double taken = 0;                         // 1 once collected: a pickup is taken at most once
 
 protected:
     // The kind's part of creation: animation speed, worth, frame, its cell, hidden until it appears.

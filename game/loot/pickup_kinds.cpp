@@ -16,8 +16,12 @@
 namespace game {
 
 namespace {
-bool offline_or_host() { return !loot_link::network_is_online() || loot_link::network_is_host(); }
-bool midas_run() { return eng::eq(global.characterSelected, CHARACTER_MIDAS); }
+bool offline_or_host() {
+    return !loot_link::network_is_online() || loot_link::network_is_host();
+}
+bool midas_run() {
+    return eng::eq(global.characterSelected, CHARACTER_MIDAS);
+}
 
 void draw_heart_shine(const eng::Instance& self, double lift) {
     eng::draw_sprite_ext(spr::sprPickUpHeartShine, self.image_index, self.x, self.y + lift, self.image_xscale,
@@ -91,7 +95,9 @@ bool HeartPickup::take(loot_link::LootPlayer& p, PickupFeedback& fb) {
     return true;
 }
 
-void HeartPickup::draw_overlay() { draw_heart_shine(*this, Y); }
+void HeartPickup::draw_overlay() {
+    draw_heart_shine(*this, Y);
+}
 
 // ---- special hearts ----
 
@@ -113,7 +119,9 @@ bool SpecialHeartPickup::take(loot_link::LootPlayer& p, PickupFeedback& fb) {
     return true;
 }
 
-void SpecialHeartPickup::draw_overlay() { draw_heart_shine(*this, Y); }
+void SpecialHeartPickup::draw_overlay() {
+    draw_heart_shine(*this, Y);
+}
 
 void SpecialHeartPickup::fields(eng::Archive& a) {
     PickupKind::fields(a);

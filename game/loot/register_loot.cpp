@@ -25,7 +25,8 @@ namespace {
 // A collision event with instances of a type known here only by its object index.
 template <class Self, void (Self::*fn)(eng::Instance&)>
 void on_index(eng::ObjectType& t, eng::ObjIndex other) {
-    t.own_collisions.push_back({other, [](eng::Instance& a, eng::Instance& b) { (static_cast<Self&>(a).*fn)(b); }});
+    t.own_collisions.push_back(
+        {other, [](eng::Instance& a, eng::Instance& b) { (static_cast<Self&>(a).*fn)(b); }});
 }
 }  // namespace
 

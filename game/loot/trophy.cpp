@@ -46,6 +46,8 @@ void Trophy::draw() {
     if (sprite_index >= 0) eng::draw_sprite_ext(sprite_index, image_index, x, y2, 1, 1, 0, eng::c_white, 1);
 }
 
-void Trophy::fields(eng::Archive& a) { a("y2", y2)("vs", vs); }
+void Trophy::fields(eng::Archive& a) {
+    a("y2", y2)("vs", vs);
+}
 
 }  // namespace game

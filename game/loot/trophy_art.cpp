@@ -61,7 +61,8 @@ void add(int index, const char* name, int w, int h, bool geometry_only, const en
 }  // namespace
 
 void register_trophy_sprites(bool geometry_only) {
-    add(spr::sprMurkmawCrown, "sprMurkmawCrown", 16, 14, geometry_only, geometry_only ? eng::Image() : paint_crown(false));
+    add(spr::sprMurkmawCrown, "sprMurkmawCrown", 16, 14, geometry_only,
+        geometry_only ? eng::Image() : paint_crown(false));
     add(spr::sprMurkmawDarkCrown, "sprMurkmawDarkCrown", 16, 14, geometry_only,
         geometry_only ? eng::Image() : paint_crown(true));
     add(spr::sprMurkmawMoustache, "sprMurkmawMoustache", 20, 10, geometry_only,

@@ -96,11 +96,13 @@ void control_Gamepad::step() {
             if (eng::eq(devices_connected, 1)) p->controlledBy = -1;
             local_player_spawn = 0;
             eng::audio_play_sound(snd::sndChestAppears, 0, false);
-            if (auto* mate = dynamic_cast<GamepadOwner*>(player_link::create_if_known(p->x, p->y, obj::obj_LocalPlayer)))
+            if (auto* mate = dynamic_cast<GamepadOwner*>(
+                    player_link::create_if_known(p->x, p->y, obj::obj_LocalPlayer)))
                 mate->controlledBy = examined;
             gp_assign(examined);
             for (int k = 0; k < 2; ++k)
-                if (eng::Instance* f = player_link::create_effect(*this, p->x, p->y, spr::sprFxShield, 0.5)) f->depth = -1000;
+                if (eng::Instance* f = player_link::create_effect(*this, p->x, p->y, spr::sprFxShield, 0.5))
+                    f->depth = -1000;
             const eng::View& v = eng::view();
             player_link::create_map_text(v.x + v.w / 2, v.y + v.h / 2, lang(7600), "");
         }

@@ -64,18 +64,25 @@ void text_at(double x, double y, const std::string& s, int halign, int valign) {
 
 }  // namespace
 
-control_UI* hud() { return eng::as<control_UI>(eng::world().first(obj::control_UI)); }
+control_UI* hud() {
+    return eng::as<control_UI>(eng::world().first(obj::control_UI));
+}
 
 // ---- layout ----
 
-double hud_slot_x(int s) { return kHeartX + kHeartStep * (s % 8); }
-double hud_slot_y(int s) { return kHeartY + kHeartRowStep * (s / 8); }
+double hud_slot_x(int s) {
+    return kHeartX + kHeartStep * (s % 8);
+}
+double hud_slot_y(int s) {
+    return kHeartY + kHeartRowStep * (s / 8);
+}
 
 HudHeartRow hud_heart_row(const obj_Jugador& p) {
     HudHeartRow row;
     const int containers = int(std::min<double>(kMaxHeartSlots, std::max(0.0, std::ceil(p.HP_Max / 2))));
     for (int k = 0; k < containers; ++k)
-        row.hearts.push_back({spr::spr_UI_Corazon_, eng::clamp(p.HP - 2 * k, 0, 2), hud_slot_x(k), hud_slot_y(k)});
+        row.hearts.push_back(
+            {spr::spr_UI_Corazon_, eng::clamp(p.HP - 2 * k, 0, 2), hud_slot_x(k), hud_slot_y(k)});
     row.slots = containers;
     // The stack's slots 0 to HP_Extra_S follow; a slot of no known kind stays blank but takes its place.
     const double top = std::floor(p.HP_Extra_S);
@@ -127,29 +134,31 @@ void control_UI::create() {
 
 void control_UI::drawGui() {
     obj_Jugador* p = player();
-    if (!p) return;  // 1
-    draw_hearts(*p);       // 2 to 5
-    draw_experience(*p);   // 6
-    decay_shakes();        // 7
-    draw_counters(*p);     // 8
-    draw_item_slot();      // 9
-    use_item_by_tap(*p);   // 10
+    if (!p) return;       // 1
+    draw_hearts(*p);      // 2 to 5
+    draw_experience(*p);  // 6
+    decay_shakes();       // 7
+    draw_counters(*p);    // 8
+    draw_item_slot();     // 9
+    use_item_by_tap(*p);  // 10
     if (!alive()) return;
-    draw_charge_bar(*p);   // 11
-    boss_bar_step();       // 12
-    draw_dim();            // 13
+    draw_charge_bar(*p);  // 11
+    boss_bar_step();      // 12
+    draw_dim();           // 13
 }
 
 void control_UI::draw_hearts(const obj_Jugador& p) {
     const HudHeartRow row = hud_heart_row(p);
-    for (const HudHeart& h : row.hearts) eng::draw_sprite_ext(h.sprite, h.frame, h.x, h.y, 2, 2, 0, eng::c_white, 1);
+    for (const HudHeart& h : row.hearts)
+        eng::draw_sprite_ext(h.sprite, h.frame, h.x, h.y, 2, 2, 0, eng::c_white, 1);
     if (row.lives_shown) {
         eng::draw_set_font(game_font("font_GoldDouble"));
         text_at(row.lives_x, row.lives_y, row.lives_text, eng::fa_left, eng::fa_top);
     }
     // The flash: a red silhouette of each heart at its own size inside the doubled one.
     if (alarm[kAlarmHeartFlash] > 0)
-        for (const HudHeart& h : row.hearts) eng::draw_sprite_flat(h.sprite, h.frame, h.x, h.y, 1, 1, 0, kFlashRed, 1);
+        for (const HudHeart& h : row.hearts)
+            eng::draw_sprite_flat(h.sprite, h.frame, h.x, h.y, 1, 1, 0, kFlashRed, 1);
 }
 
 void control_UI::draw_experience(obj_Jugador& p) {
@@ -176,7 +185,8 @@ void control_UI::decay_shakes() {
 
 void control_UI::draw_counters(const obj_Jugador& p) {
     eng::draw_set_font(game_font("font_GoldDouble"));
-    eng::draw_sprite_ext(spr::spr_UI_BossKey, p.bosskey, 28 + lockedbsx, 82 + lockedbsy, 2, 2, 0, eng::c_white, 1);
+    eng::draw_sprite_ext(spr::spr_UI_BossKey, p.bosskey, 28 + lockedbsx, 82 + lockedbsy, 2, 2, 0,
+                         eng::c_white, 1);
     eng::draw_sprite_ext(spr::spr_UI_nGold, 0, 48, 82, 2, 2, 0, eng::c_white, 1);
     text_at(62, 80, hud_count_text(global.Jugador_Monedas), eng::fa_left, eng::fa_top);
     eng::draw_sprite_ext(spr::spr_UI_Key, 0, 93 + lockedsx, 82 + lockedsy, 2, 2, 0, eng::c_white, 1);
@@ -196,7 +206,8 @@ void control_UI::draw_item_slot() {
         itemOneUse = get_item(item, ITEM_ONE_USE).num();
         itemUsableT = item;
     }
-    if (!eq(itemUsable, -1)) eng::draw_sprite_ext(int(itemUsable), 0, kSlotX, kSlotY, 2, 2, 0, eng::c_white, 1);
+    if (!eq(itemUsable, -1))
+        eng::draw_sprite_ext(int(itemUsable), 0, kSlotX, kSlotY, 2, 2, 0, eng::c_white, 1);
 }
 
 // This use sends no co-op message and does not look at the player's visibility (the keyboard's does both).
@@ -235,7 +246,8 @@ void control_UI::boss_bar_step() {
         const bool drawn = MB_HP_Max > 0;
         draw_boss_bar(MB_HP, MB_HP_Max);
         if (drawn && player_link::network_is_online() && player_link::network_is_host())
-            player_link::pack_send_multi("bossBar", {{"hp", eng::string(MB_HP)}, {"hp_max", eng::string(MB_HP_Max)}});
+            player_link::pack_send_multi("bossBar",
+                                         {{"hp", eng::string(MB_HP)}, {"hp_max", eng::string(MB_HP_Max)}});
     }
     if (player_link::network_is_online() && !player_link::network_is_host() && !eq(guest_HP, 0) &&
         alarm[kAlarmGuestBossBar] > 0)
@@ -292,7 +304,7 @@ void control_UI::userEvent(int n) {
         const PauseButtonSlot* slots = pause_button_slots(player_link::os_is_desktop());
         for (int k = 0; k < kPauseButtonCount; ++k) {
             auto* b = eng::instance_create<obj_Boton_Opciones_Ingame_Reiniciar>(eng::room_width() / 2,
-                                                                               eng::room_height() / 2);
+                                                                                eng::room_height() / 2);
             if (!b) continue;
             b->index = slots[k].index;
             b->dx = slots[k].x;

@@ -28,13 +28,13 @@ public:
     static constexpr int kTogglePause = 0;
     static constexpr int kAlarmHeartFlash = 1, kAlarmGuestBossBar = 2;
 
-    double Alpha = 0;           // the pause dim; the pause buttons draw their texts at this opacity
-    double BHP = 1, BHP2 = 1;   // shown and trailing fractions of the boss bar, never reset in a run
+    double Alpha = 0;          // the pause dim; the pause buttons draw their texts at this opacity
+    double BHP = 1, BHP2 = 1;  // shown and trailing fractions of the boss bar, never reset in a run
     double lockedsx = 0, lockedsy = 0, lockedbsx = 0, lockedbsy = 0;
-    double itemUsable = -1;     // icon of the held active item, as last read from the catalogue
+    double itemUsable = -1;  // icon of the held active item, as last read from the catalogue
     double itemReusable = 0, itemOneUse = 0;
-    double itemUsableT = -1;    // the item those three were read for
-    std::string lang33;         // "BOSS LIFE"
+    double itemUsableT = -1;  // the item those three were read for
+    std::string lang33;       // "BOSS LIFE"
     double guest_HP = 0, guest_HP_Max = 0;
     double MB_HP = 0, MB_HP_Max = 0;
 

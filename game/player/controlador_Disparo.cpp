@@ -19,7 +19,9 @@ controlador_Disparo* controlador_Disparo::get() {
     return w ? eng::as<controlador_Disparo>(w->first(controlador_Disparo::kIndex)) : nullptr;
 }
 
-int controlador_Disparo::base_sprite() const { return spr::sprStickFire; }
+int controlador_Disparo::base_sprite() const {
+    return spr::sprStickFire;
+}
 
 void controlador_Disparo::create() {
     VirtualStick::create();
@@ -57,7 +59,8 @@ void controlador_Disparo::step() {
         eng::gamepad_is_connected(int(p->controlledBy))) {
         int pad = int(p->controlledBy);
         eng::gamepad_set_axis_deadzone(pad, 0.3);
-        double h = eng::gamepad_axis_value(pad, eng::gp::axisrh), v = eng::gamepad_axis_value(pad, eng::gp::axisrv);
+        double h = eng::gamepad_axis_value(pad, eng::gp::axisrh),
+               v = eng::gamepad_axis_value(pad, eng::gp::axisrv);
         A = eng::point_direction(0, 0, h, v);
         H = 2 * eng::max(std::abs(h), std::abs(v));
         if (H > 0.5) Device = 99;
@@ -66,7 +69,8 @@ void controlador_Disparo::step() {
         if (button(global.GP_SHOOT_LEFT)) H = 2, A = 180, Device = 99;
         if (button(global.GP_SHOOT_RIGHT)) H = 2, A = 0, Device = 99;
         if (button(global.GP_SHOOT_DOWN)) H = 2, A = 270, Device = 99;
-        if (is_binding(global.GP_BOMB) && eng::gamepad_button_check_pressed(pad, int(global.GP_BOMB)) && p->bombs > 0) {
+        if (is_binding(global.GP_BOMB) && eng::gamepad_button_check_pressed(pad, int(global.GP_BOMB)) &&
+            p->bombs > 0) {
             doubletap = -1;
             player_drop_bomb();
         }
@@ -113,10 +117,18 @@ void controlador_Disparo::fire_by_quadrant() {
     if (player_has_item(7) || (player_has_pet(63) && chance(10))) p->fire_all({obj_Jugador::opposite(main)});
     if (player_has_item(33)) {
         switch (main) {
-            case FireDir::Up: p->fire_all({FireDir::Down, FireDir::Right, FireDir::Left}); break;
-            case FireDir::Down: p->fire_all({FireDir::Up, FireDir::Right, FireDir::Left}); break;
-            case FireDir::Left: p->fire_all({FireDir::Down, FireDir::Right, FireDir::Up}); break;
-            case FireDir::Right: p->fire_all({FireDir::Down, FireDir::Up, FireDir::Left}); break;
+            case FireDir::Up:
+                p->fire_all({FireDir::Down, FireDir::Right, FireDir::Left});
+                break;
+            case FireDir::Down:
+                p->fire_all({FireDir::Up, FireDir::Right, FireDir::Left});
+                break;
+            case FireDir::Left:
+                p->fire_all({FireDir::Down, FireDir::Right, FireDir::Up});
+                break;
+            case FireDir::Right:
+                p->fire_all({FireDir::Down, FireDir::Up, FireDir::Left});
+                break;
         }
     }
 }

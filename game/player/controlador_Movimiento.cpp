@@ -17,7 +17,9 @@ controlador_Movimiento* controlador_Movimiento::get() {
     return w ? eng::as<controlador_Movimiento>(w->first(controlador_Movimiento::kIndex)) : nullptr;
 }
 
-int controlador_Movimiento::base_sprite() const { return spr::sprStickMove; }
+int controlador_Movimiento::base_sprite() const {
+    return spr::sprStickMove;
+}
 
 void controlador_Movimiento::create() {
     VirtualStick::create();
@@ -39,7 +41,8 @@ void controlador_Movimiento::step() {
         eng::gamepad_is_connected(int(p->controlledBy))) {
         int pad = int(p->controlledBy);
         eng::gamepad_set_axis_deadzone(pad, 0.3);
-        double h = eng::gamepad_axis_value(pad, eng::gp::axislh), v = eng::gamepad_axis_value(pad, eng::gp::axislv);
+        double h = eng::gamepad_axis_value(pad, eng::gp::axislh),
+               v = eng::gamepad_axis_value(pad, eng::gp::axislv);
         A = eng::point_direction(0, 0, h, v);
         H = 2 * eng::max(std::abs(h), std::abs(v));
         Device = 99;

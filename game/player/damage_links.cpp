@@ -29,7 +29,9 @@ StandIns& stand_ins() {
 }
 
 // ---- enemies and bosses ----
-parent_Enemigo* enemy(eng::Instance& i) { return dynamic_cast<parent_Enemigo*>(&i); }
+parent_Enemigo* enemy(eng::Instance& i) {
+    return dynamic_cast<parent_Enemigo*>(&i);
+}
 
 bool enemy_kind_is(eng::Instance& e, eng::ObjIndex type) {
     if (e.is(type)) return true;
@@ -49,7 +51,9 @@ bool crawl_rising(eng::Instance& e) {
     return f && eng::eq(f->phase, 1);
 }
 
-void spawn_enemy(double x, double y, double id) { spawn(x, y, id); }
+void spawn_enemy(double x, double y, double id) {
+    spawn(x, y, id);
+}
 
 // ---- hazards ----
 double hazard_hurt_player(eng::Instance& h) {
@@ -109,7 +113,8 @@ eng::Instance* coin(double x, double y) {
 
 void experience_orb(double x, double y, double value) {
     stand_ins().orb_values.push_back(value);
-    if (auto* orb = dynamic_cast<objExperienceOrb*>(create_if_known(x, y, obj::objExperienceOrb))) orb->value = value;
+    if (auto* orb = dynamic_cast<objExperienceOrb*>(create_if_known(x, y, obj::objExperienceOrb)))
+        orb->value = value;
 }
 
 void blast(double x, double y) {
@@ -117,12 +122,20 @@ void blast(double x, double y) {
     create_if_known(x, y, obj::objBombExplosion);
 }
 
-int clone_count() { return player_link::clone_count(); }
-void make_clone(double x, double y, bool right) { player_link::make_clone(x, y, right); }
+int clone_count() {
+    return player_link::clone_count();
+}
+void make_clone(double x, double y, bool right) {
+    player_link::make_clone(x, y, right);
+}
 
-void spawn_rocket(double n) { game::spawn_rocket(n); }
+void spawn_rocket(double n) {
+    game::spawn_rocket(n);
+}
 
 // ---- the run ----
-void goto_level(double type, double level) { dungeon_goto_level(type, level); }
+void goto_level(double type, double level) {
+    dungeon_goto_level(type, level);
+}
 
 }  // namespace game::damage_link

@@ -9,12 +9,15 @@ namespace {
 
 // The pad's buttons in the order a pressed button is looked for.
 constexpr int kSearchOrder[] = {
-    eng::gp::face1,    eng::gp::face2,      eng::gp::face3,  eng::gp::face4, eng::gp::shoulderl, eng::gp::shoulderlb,
-    eng::gp::shoulderr, eng::gp::shoulderrb, eng::gp::select, eng::gp::start, eng::gp::stickl,    eng::gp::stickr,
-    eng::gp::padu,     eng::gp::padd,       eng::gp::padl,   eng::gp::padr,
+    eng::gp::face1,     eng::gp::face2,      eng::gp::face3,     eng::gp::face4,
+    eng::gp::shoulderl, eng::gp::shoulderlb, eng::gp::shoulderr, eng::gp::shoulderrb,
+    eng::gp::select,    eng::gp::start,      eng::gp::stickl,    eng::gp::stickr,
+    eng::gp::padu,      eng::gp::padd,       eng::gp::padl,      eng::gp::padr,
 };
 
-bool valid_slot(int slot) { return slot >= 0 && slot < kControllerSlots; }
+bool valid_slot(int slot) {
+    return slot >= 0 && slot < kControllerSlots;
+}
 
 }  // namespace
 
@@ -26,18 +29,30 @@ bool is_binding(double code) {
 double& gp_binding(int action) {
     Globals& g = global;
     switch (action) {
-        case 0: return g.GP_UP;
-        case 1: return g.GP_DOWN;
-        case 2: return g.GP_LEFT;
-        case 3: return g.GP_RIGHT;
-        case 4: return g.GP_SHOOT_UP;
-        case 5: return g.GP_SHOOT_DOWN;
-        case 6: return g.GP_SHOOT_LEFT;
-        case 7: return g.GP_SHOOT_RIGHT;
-        case 8: return g.GP_PAUSE;
-        case 9: return g.GP_BOMB;
-        case 10: return g.GP_USE_ITEM;
-        default: return g.GP_ACTION;
+        case 0:
+            return g.GP_UP;
+        case 1:
+            return g.GP_DOWN;
+        case 2:
+            return g.GP_LEFT;
+        case 3:
+            return g.GP_RIGHT;
+        case 4:
+            return g.GP_SHOOT_UP;
+        case 5:
+            return g.GP_SHOOT_DOWN;
+        case 6:
+            return g.GP_SHOOT_LEFT;
+        case 7:
+            return g.GP_SHOOT_RIGHT;
+        case 8:
+            return g.GP_PAUSE;
+        case 9:
+            return g.GP_BOMB;
+        case 10:
+            return g.GP_USE_ITEM;
+        default:
+            return g.GP_ACTION;
     }
 }
 
@@ -63,7 +78,9 @@ bool gp_any_pressed(int slot) {
     return false;
 }
 
-bool gp_check_assigned(int slot) { return valid_slot(slot) && eng::eq(global.controllerID[size_t(slot)], 1); }
+bool gp_check_assigned(int slot) {
+    return valid_slot(slot) && eng::eq(global.controllerID[size_t(slot)], 1);
+}
 
 bool gp_assign(int slot) {
     if (!valid_slot(slot) || gp_check_assigned(slot)) return false;

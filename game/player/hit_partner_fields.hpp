@@ -7,9 +7,9 @@
 namespace game {
 
 struct HitPartnerFields {
-    double z = 0;            // objGiantSlimeBall: the ball's height above the floor
-    double AI = -1;          // obj_Enemigo_Networking: the host enemy's behaviour type
-    std::string netid;       // objJefePlanetSlimeMoon, obj_Enemigo_Networking
+    double z = 0;       // objGiantSlimeBall: the ball's height above the floor
+    double AI = -1;     // obj_Enemigo_Networking: the host enemy's behaviour type
+    std::string netid;  // objJefePlanetSlimeMoon, obj_Enemigo_Networking
     virtual ~HitPartnerFields() = default;
 };
 

@@ -21,11 +21,13 @@ using eng::art::kOutline;
 using eng::art::shade;
 using R = eng::art::Ramp;
 
-uint32_t with_alpha(uint32_t c, int a) { return (c & 0xFFFFFFu) | (uint32_t(a & 255) << 24); }
+uint32_t with_alpha(uint32_t c, int a) {
+    return (c & 0xFFFFFFu) | (uint32_t(a & 255) << 24);
+}
 
 // A picture from rows of characters, one per pixel; '.' and ' ' stay transparent.
-void pattern(Image& img, int x0, int y0, const std::vector<const char*>& rows, const std::map<char, uint32_t>& pal,
-             int scale = 1) {
+void pattern(Image& img, int x0, int y0, const std::vector<const char*>& rows,
+             const std::map<char, uint32_t>& pal, int scale = 1) {
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t c = 0; rows[r][c]; ++c) {
             auto it = pal.find(rows[r][c]);
@@ -51,7 +53,11 @@ void fill(Image& img, int x0, int y0, int x1, int y1, uint32_t c) {
 
 // A ramp as the four-colour palette of a pattern: 'o' outline, 'h' highlight, 'f' fill, 's' shade.
 std::map<char, uint32_t> lit_palette(R ramp) {
-    return {{'o', kOutline}, {'h', shade(ramp, 3)}, {'f', shade(ramp, 2)}, {'s', shade(ramp, 1)}, {'d', shade(ramp, 0)}};
+    return {{'o', kOutline},
+            {'h', shade(ramp, 3)},
+            {'f', shade(ramp, 2)},
+            {'s', shade(ramp, 1)},
+            {'d', shade(ramp, 0)}};
 }
 
 // ------------------------------------------------------------------ hearts
@@ -71,11 +77,18 @@ struct HeartLook {
 const std::vector<HeartLook>& heart_looks() {
     static const std::vector<HeartLook> looks = {
         {spr::spr_UI_Corazon_, "spr_UI_Corazon_", R::Red, {}, 0},
-        {spr::spr_UI_ShieldHeart, "spr_UI_ShieldHeart", R::Blue, {{3, 2}, {3, 3}, {2, 2}}, shade(R::Silver, 3)},
+        {spr::spr_UI_ShieldHeart,
+         "spr_UI_ShieldHeart",
+         R::Blue,
+         {{3, 2}, {3, 3}, {2, 2}},
+         shade(R::Silver, 3)},
         {spr::spr_UI_TimeHeart, "spr_UI_TimeHeart", R::Teal, {{3, 2}, {3, 3}, {4, 3}}, shade(R::White, 3)},
         {spr::spr_UI_SkullHeart, "spr_UI_SkullHeart", R::Bone, {{2, 2}, {4, 2}, {3, 4}}, shade(R::Black, 1)},
         {spr::spr_UI_GoldHeart, "spr_UI_GoldHeart", R::Gold, {{2, 2}}, shade(R::White, 3)},
-        {spr::spr_UI_BatteryHeart, "spr_UI_BatteryHeart", R::Lime, {{4, 1}, {3, 2}, {4, 2}, {3, 3}, {2, 3}, {3, 4}},
+        {spr::spr_UI_BatteryHeart,
+         "spr_UI_BatteryHeart",
+         R::Lime,
+         {{4, 1}, {3, 2}, {4, 2}, {3, 3}, {2, 3}, {3, 4}},
          shade(R::Yellow, 3)},
     };
     return looks;
@@ -106,7 +119,8 @@ Image coin_icon() {
     Image img(8, 8);
     auto pal = lit_palette(R::Gold);
     pal['Y'] = shade(R::Gold, 0);
-    pattern(img, 0, 0, {"..oooo..", ".ohhffo.", "ohhYYfso", "ohfYffso", "ohfYYfso", "offfYsso", ".offsso.", "..oooo.."},
+    pattern(img, 0, 0,
+            {"..oooo..", ".ohhffo.", "ohhYYfso", "ohfYffso", "ohfYYfso", "offfYsso", ".offsso.", "..oooo.."},
             pal);
     return img;
 }
@@ -116,7 +130,8 @@ Image key_icon(R ramp, bool gem) {
     auto pal = lit_palette(ramp);
     pal['r'] = gem ? shade(R::Red, 2) : shade(ramp, 1);
     pattern(img, 0, 0,
-            {".ooo....", "ohfso...", "of.rooo.", "ohfsffso", ".ooososo", "....o.o.", "........", "........"}, pal);
+            {".ooo....", "ohfso...", "of.rooo.", "ohfsffso", ".ooososo", "....o.o.", "........", "........"},
+            pal);
     return img;
 }
 
@@ -125,7 +140,8 @@ Image bomb_icon(bool lit) {
     auto pal = lit_palette(lit ? R::Navy : R::Stone);
     pal['y'] = shade(lit ? R::Yellow : R::Stone, 3);
     pal['n'] = shade(R::Brown, 2);
-    pattern(img, 0, 0, {".....y..", "....n.y.", "..oono..", ".ohffso.", "ohhfffso", "offffsso", ".offsso.", "..oooo.."},
+    pattern(img, 0, 0,
+            {".....y..", "....n.y.", "..oono..", ".ohffso.", "ohhfffso", "offffsso", ".offsso.", "..oooo.."},
             pal);
     return img;
 }
@@ -172,14 +188,19 @@ void fill_bands(Image& img, R ramp, int x0, int x1, int glint_from) {
 Image boss_bar_frame(int frame) {
     Image img(kBarW, kBarH);
     switch (frame) {
-        case 0: fill_bands(img, R::Red, 0, 231, 228); break;
-        case 1: fill_bands(img, R::Orange, 0, 231, 228); break;
+        case 0:
+            fill_bands(img, R::Red, 0, 231, 228);
+            break;
+        case 1:
+            fill_bands(img, R::Orange, 0, 231, 228);
+            break;
         case 4:
             for (int y = 9; y <= 30; ++y)
                 for (int x = 0; x <= 231; ++x) img.set(x, y, shade(R::White, y <= 12 ? 3 : 2));
             break;
         case 2: {
-            // The trough and its frame; the fills start at column 2, which the frame's origin puts at the corner.
+            // The trough and its frame; the fills start at column 2, which the frame's origin puts at the
+            // corner.
             fill(img, 0, 6, 239, 33, kOutline);
             fill(img, 1, 7, 238, 8, shade(R::Stone, 3));
             fill(img, 1, 31, 238, 32, shade(R::Stone, 1));
@@ -190,8 +211,8 @@ Image boss_bar_frame(int frame) {
             break;
         }
         case 3: {
-            // Over the bar: studs along the top edge and a skull medallion on the left end. This frame is drawn
-            // 7 px higher, so its row r lies over the frame's row r - 7.
+            // Over the bar: studs along the top edge and a skull medallion on the left end. This frame is
+            // drawn 7 px higher, so its row r lies over the frame's row r - 7.
             for (int x = 18; x <= 234; x += 12) {
                 fill(img, x, 13, x + 2, 15, kOutline);
                 img.set(x + 1, 14, shade(R::Silver, 3));
@@ -214,7 +235,8 @@ Image boss_bar_frame(int frame) {
             for (int x = 9; x <= 15; x += 2) img.set(x, 31, hole);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return img;
 }
@@ -237,10 +259,22 @@ struct Glyph {
 };
 
 std::map<char, uint32_t> glyph_palette() {
-    return {{'o', kOutline},          {'w', shade(R::White, 3)}, {'l', shade(R::White, 1)}, {'g', shade(R::Grey, 2)},
-            {'r', shade(R::Red, 2)},  {'R', shade(R::Red, 1)},   {'y', shade(R::Yellow, 2)}, {'Y', shade(R::Gold, 1)},
-            {'b', shade(R::Blue, 3)}, {'B', shade(R::Blue, 2)},  {'c', shade(R::Teal, 3)},   {'G', shade(R::Green, 2)},
-            {'p', shade(R::Pink, 2)}, {'n', shade(R::Brown, 2)}, {'N', shade(R::Brown, 1)},  {'k', shade(R::Navy, 1)},
+    return {{'o', kOutline},
+            {'w', shade(R::White, 3)},
+            {'l', shade(R::White, 1)},
+            {'g', shade(R::Grey, 2)},
+            {'r', shade(R::Red, 2)},
+            {'R', shade(R::Red, 1)},
+            {'y', shade(R::Yellow, 2)},
+            {'Y', shade(R::Gold, 1)},
+            {'b', shade(R::Blue, 3)},
+            {'B', shade(R::Blue, 2)},
+            {'c', shade(R::Teal, 3)},
+            {'G', shade(R::Green, 2)},
+            {'p', shade(R::Pink, 2)},
+            {'n', shade(R::Brown, 2)},
+            {'N', shade(R::Brown, 1)},
+            {'k', shade(R::Navy, 1)},
             {'P', shade(R::Purple, 2)}};
 }
 
@@ -248,52 +282,64 @@ std::map<char, uint32_t> glyph_palette() {
 Glyph button_glyph(int index) {
     switch (index) {
         case 0:  // CONTINUE
-            return {{"............", "..oo........", "..owoo......", "..owwwoo....", "..owwwwwoo..", "..owwwwwwlo.",
-                     "..owwwwwwlo.", "..owwwwwoo..", "..owwwoo....", "..owoo......", "..oo........", "............"},
+            return {{"............", "..oo........", "..owoo......", "..owwwoo....", "..owwwwwoo..",
+                     "..owwwwwwlo.", "..owwwwwwlo.", "..owwwwwoo..", "..owwwoo....", "..owoo......",
+                     "..oo........", "............"},
                     glyph_palette()};
         case 1:  // QUALITY
-            return {{"............", "...oooooo...", "..obwbBBBo..", ".obbwbBBBBo.", ".oooooooooo.", ".obbbwBBBBo.",
-                     "..obbwBBBo..", "...obbBBo...", "....obBo....", ".....oo.....", "............", "............"},
+            return {{"............", "...oooooo...", "..obwbBBBo..", ".obbwbBBBBo.", ".oooooooooo.",
+                     ".obbbwBBBBo.", "..obbwBBBo..", "...obbBBo...", "....obBo....", ".....oo.....",
+                     "............", "............"},
                     glyph_palette()};
         case 2:  // SOUND
             return {{"............", "......o.....", ".....owo..l.", "..ooowwo.l..", "..owwwwo.l.l",
-                     "..owwwwo.l.l", "..owwwwo.l.l", "..ooowwo.l..", ".....owo..l.", "......o.....", "............",
-                     "............"},
+                     "..owwwwo.l.l", "..owwwwo.l.l", "..ooowwo.l..", ".....owo..l.", "......o.....",
+                     "............", "............"},
                     glyph_palette()};
         case 3:  // RESTART
-            return {{"............", "....ooooo...", "...owwwwwo..", "..owoooowwo.", "..owo..oowo.", "..owo.owwwwo",
-                     "..owo..owwo.", "..owo...oo..", "..owoooooo..", "...owwwwwo..", "....ooooo...", "............"},
+            return {{"............", "....ooooo...", "...owwwwwo..", "..owoooowwo.", "..owo..oowo.",
+                     "..owo.owwwwo", "..owo..owwo.", "..owo...oo..", "..owoooooo..", "...owwwwwo..",
+                     "....ooooo...", "............"},
                     glyph_palette()};
         case 4:  // EXIT
-            return {{"............", "..oooooo....", "..onNNNo....", "..onNNNo.o..", "..onNyNoowo.", "..onNNNowwwo",
-                     "..onNNNoowo.", "..onNNNo.o..", "..onNNNo....", "..onNNNo....", "..oooooo....", "............"},
+            return {{"............", "..oooooo....", "..onNNNo....", "..onNNNo.o..", "..onNyNoowo.",
+                     "..onNNNowwwo", "..onNNNoowo.", "..onNNNo.o..", "..onNNNo....", "..onNNNo....",
+                     "..oooooo....", "............"},
                     glyph_palette()};
         case 5:  // Bomb Mode
-            return {{"........y...", ".......y.y..", "......n.....", ".....on.....", "...oooooo...", "..okkbkkko..",
-                     ".okbbkkkkko.", ".okbkkkkkko.", ".okkkkkkkko.", "..okkkkkko..", "...oooooo...", "............"},
+            return {{"........y...", ".......y.y..", "......n.....", ".....on.....", "...oooooo...",
+                     "..okkbkkko..", ".okbbkkkkko.", ".okbkkkkkko.", ".okkkkkkkko.", "..okkkkkko..",
+                     "...oooooo...", "............"},
                     glyph_palette()};
         case 6:  // ITEMS
-            return {{"............", "....oooo....", "...on..no...", "..oooooooo..", ".onnyynnnno.", ".onnyynnnno.",
-                     ".oNNNNNNNNo.", ".onnnnnnnno.", ".onnnnnnnno.", ".oNNNNNNNNo.", "..oooooooo..", "............"},
+            return {{"............", "....oooo....", "...on..no...", "..oooooooo..", ".onnyynnnno.",
+                     ".onnyynnnno.", ".oNNNNNNNNo.", ".onnnnnnnno.", ".onnnnnnnno.", ".oNNNNNNNNo.",
+                     "..oooooooo..", "............"},
                     glyph_palette()};
         case 7:  // SAVE ME
-            return {{"............", ".....oo.....", "....owwo....", "...owwwwo...", "..oooooooo..", "....orro....",
-                     "..oorrrroo..", ".orrwrrrrro.", ".orwrrrrRro.", "..orrrrRro..", "...orrRro...", "....oooo...."},
+            return {{"............", ".....oo.....", "....owwo....", "...owwwwo...", "..oooooooo..",
+                     "....orro....", "..oorrrroo..", ".orrwrrrrro.", ".orwrrrrRro.", "..orrrrRro..",
+                     "...orrRro...", "....oooo...."},
                     glyph_palette()};
         case 8:  // PET
-            return {{"............", "..oo....oo..", ".owwo..owwo.", ".owwo..owwo.", "..oo.oo.oo..", "....owwo....",
-                     "..ooowwooo..", ".owwwwwwwwo.", ".owwwwwwwwo.", "..owwwwwwo..", "...oooooo...", "............"},
+            return {{"............", "..oo....oo..", ".owwo..owwo.", ".owwo..owwo.", "..oo.oo.oo..",
+                     "....owwo....", "..ooowwooo..", ".owwwwwwwwo.", ".owwwwwwwwo.", "..owwwwwwo..",
+                     "...oooooo...", "............"},
                     glyph_palette()};
         case 11:  // FULLSCREEN
-            return {{"............", ".oooo..oooo.", ".owwo..owwo.", ".owo....owo.", ".oo......oo.", "............",
-                     "............", ".oo......oo.", ".owo....owo.", ".owwo..owwo.", ".oooo..oooo.", "............"},
+            return {{"............", ".oooo..oooo.", ".owwo..owwo.", ".owo....owo.", ".oo......oo.",
+                     "............", "............", ".oo......oo.", ".owo....owo.", ".owwo..owwo.",
+                     ".oooo..oooo.", "............"},
                     glyph_palette()};
-        default: return {};
+        default:
+            return {};
     }
 }
 
 // The buttons whose settings text stands under their symbol: their symbol is a small one at the top.
-bool has_setting_text(int index) { return index == 1 || index == 2 || index == 3 || index == 5 || index == 8; }
+bool has_setting_text(int index) {
+    return index == 1 || index == 2 || index == 3 || index == 5 || index == 8;
+}
 
 // 52 x 58 with the button's centre 26 px from the top: the caption stands above the plate, the setting on
 // its lower half.
@@ -304,7 +350,8 @@ Image pause_button(int frame) {
         // The hold overlay: the plate glowing red, laid over the restart button as the hold grows.
         for (int y = 1; y < kPlateTall - 1; ++y)
             for (int x = 1; x < kPlate - 1; ++x) p.px(x, y, R::Red, y < 6 ? 3 : 2, 170);
-        for (auto [x, y] : {std::pair{1, 1}, {kPlate - 2, 1}, {1, kPlateTall - 2}, {kPlate - 2, kPlateTall - 2}})
+        for (auto [x, y] :
+             {std::pair{1, 1}, {kPlate - 2, 1}, {1, kPlateTall - 2}, {kPlate - 2, kPlateTall - 2}})
             p.clear(x, y);
         p.resolve(small, false);
         return upscale(small, 2);
@@ -353,34 +400,62 @@ Image map_tile(int frame) {
 // The 7 x 7 symbols of the room icons, by cell code (placed with their middle on the icon's middle).
 std::vector<const char*> map_glyph(int code) {
     switch (code) {
-        case 1: return {".......", ".......", "..ggg..", "..ggg..", "..ggg..", ".......", "......."};
-        case 2: return {"...o...", "..owo..", ".owwwo.", "owwwwwo", ".ow.wo.", ".ow.wo.", ".ooooo."};
-        case 3: return {".ooooo.", "owwwwwo", "orwwwro", "owwrwwo", ".owwwo.", ".owowo.", "..o.o.."};
-        case 4: return {".......", "oy.y.yo", "oyyyyyo", "oyryryo", "oyyyyyo", ".ooooo.", "......."};
-        case 7: return {"..ooo..", ".oyyyo.", "oyYyYyo", "oyyYyyo", "oyYyYyo", ".oyyyo.", "..ooo.."};
-        case 8: return {".ooooo.", "onnnnno", "owowowo", "ooooooo", "onnYnno", "onnnnno", ".ooooo."};
-        case 9: return {".oo.oo.", "orrorro", "orwrrro", "orrrrro", ".orrro.", "..oro..", "...o..."};
-        case 10: return {".......", ".oo.oo.", "oppppppo", "opwpppo", "oppppppo", ".op.po.", "......."};
-        case 11: return {"..ooo..", ".owwwo.", "owowowo", "owwwwwo", "owwwwwo", "owowowo", ".o.o.o."};
-        case 12: return {".ooooo.", "oyyyyyo", "ooooyyo", "..oyyo.", "..oyo..", "..ooo..", "..oyo.."};
-        case 13: return {".ooooo.", "oyyyyyo", "oYYoYYo", "ooooooo", "oyyYyyo", "oyyyyyo", ".ooooo."};
-        case 14: return {".ooooo.", "oPPPPPo", "owowowo", "ooooooo", "oPPyPPo", "oPPPPPo", ".ooooo."};
-        case 15: return {"oo...oo", "owo.owo", ".owowo.", "..owo..", ".owowo.", "onoonoo", "oo...oo"};
-        case 16: return {".ooooo.", "onnnnno", "owowowo", "ooooooo", "onyyyno", "onnnnno", ".ooooo."};
-        case 17: return {".oo.oo.", "orrorro", "orrwrro", "orwwwro", ".orwro.", "..oro..", "...o..."};
-        case 18: return {"...o...", "..oro..", "..oro..", ".orrro.", "orrrrro", "orwrrro", ".ooooo."};
-        case 20: return {"..ooo..", ".oGGGo.", "oGwGGGo", "oGGGGGo", "oGGGGGo", ".oGGGo.", "..ooo.."};
-        case 21: return {"..ooo..", ".oPPPo.", "ooooPPo", "..oPPo.", "..oPo..", "..ooo..", "..oPo.."};
-        case 22: return {".......", ".ooooo.", "owwwwwo", "orwrwro", ".owwwo.", "..ooo..", "......."};
-        case 23: return {".ooooo.", "oGGGGGo", "owowowo", "ooooooo", "oGGyGGo", "oGGGGGo", ".ooooo."};
-        case 24: return {"...o...", "..oyo..", "ooyyyoo", "oyyyyyo", ".oyyyo.", ".oyoyo.", ".oo.oo."};
-        case 25: return {"..o....", ".obo...", "obbbooo", ".obbbbo", "ooobbbo", "...obo.", "....o.."};
-        case 26: return {".ooooo.", "oBBBBBo", "oBoooBo", "oBo.oBo", "oBoooBo", "oBBBBBo", ".ooooo."};
-        case 27: return {"ooooooo", "onnnnno", "onwwwno", "onnnnno", "ooooooo", "...o...", "...o..."};
-        case 28: return {"...o...", "..oGo..", "..oGo..", ".oGGGo.", "oGGGGGo", "oGwGGGo", ".ooooo."};
-        case 30: return {"....oo.", "...oyo.", "..oyo..", ".oyyyo.", "..oyo..", ".oyo...", ".oo...."};
-        case 31: return {"ooo.ooo", "ono.oGo", "ooo.ooo", ".......", "ooo.ooo", "ono.oGo", "ooo.ooo"};
-        default: return {};
+        case 1:
+            return {".......", ".......", "..ggg..", "..ggg..", "..ggg..", ".......", "......."};
+        case 2:
+            return {"...o...", "..owo..", ".owwwo.", "owwwwwo", ".ow.wo.", ".ow.wo.", ".ooooo."};
+        case 3:
+            return {".ooooo.", "owwwwwo", "orwwwro", "owwrwwo", ".owwwo.", ".owowo.", "..o.o.."};
+        case 4:
+            return {".......", "oy.y.yo", "oyyyyyo", "oyryryo", "oyyyyyo", ".ooooo.", "......."};
+        case 7:
+            return {"..ooo..", ".oyyyo.", "oyYyYyo", "oyyYyyo", "oyYyYyo", ".oyyyo.", "..ooo.."};
+        case 8:
+            return {".ooooo.", "onnnnno", "owowowo", "ooooooo", "onnYnno", "onnnnno", ".ooooo."};
+        case 9:
+            return {".oo.oo.", "orrorro", "orwrrro", "orrrrro", ".orrro.", "..oro..", "...o..."};
+        case 10:
+            return {".......", ".oo.oo.", "oppppppo", "opwpppo", "oppppppo", ".op.po.", "......."};
+        case 11:
+            return {"..ooo..", ".owwwo.", "owowowo", "owwwwwo", "owwwwwo", "owowowo", ".o.o.o."};
+        case 12:
+            return {".ooooo.", "oyyyyyo", "ooooyyo", "..oyyo.", "..oyo..", "..ooo..", "..oyo.."};
+        case 13:
+            return {".ooooo.", "oyyyyyo", "oYYoYYo", "ooooooo", "oyyYyyo", "oyyyyyo", ".ooooo."};
+        case 14:
+            return {".ooooo.", "oPPPPPo", "owowowo", "ooooooo", "oPPyPPo", "oPPPPPo", ".ooooo."};
+        case 15:
+            return {"oo...oo", "owo.owo", ".owowo.", "..owo..", ".owowo.", "onoonoo", "oo...oo"};
+        case 16:
+            return {".ooooo.", "onnnnno", "owowowo", "ooooooo", "onyyyno", "onnnnno", ".ooooo."};
+        case 17:
+            return {".oo.oo.", "orrorro", "orrwrro", "orwwwro", ".orwro.", "..oro..", "...o..."};
+        case 18:
+            return {"...o...", "..oro..", "..oro..", ".orrro.", "orrrrro", "orwrrro", ".ooooo."};
+        case 20:
+            return {"..ooo..", ".oGGGo.", "oGwGGGo", "oGGGGGo", "oGGGGGo", ".oGGGo.", "..ooo.."};
+        case 21:
+            return {"..ooo..", ".oPPPo.", "ooooPPo", "..oPPo.", "..oPo..", "..ooo..", "..oPo.."};
+        case 22:
+            return {".......", ".ooooo.", "owwwwwo", "orwrwro", ".owwwo.", "..ooo..", "......."};
+        case 23:
+            return {".ooooo.", "oGGGGGo", "owowowo", "ooooooo", "oGGyGGo", "oGGGGGo", ".ooooo."};
+        case 24:
+            return {"...o...", "..oyo..", "ooyyyoo", "oyyyyyo", ".oyyyo.", ".oyoyo.", ".oo.oo."};
+        case 25:
+            return {"..o....", ".obo...", "obbbooo", ".obbbbo", "ooobbbo", "...obo.", "....o.."};
+        case 26:
+            return {".ooooo.", "oBBBBBo", "oBoooBo", "oBo.oBo", "oBoooBo", "oBBBBBo", ".ooooo."};
+        case 27:
+            return {"ooooooo", "onnnnno", "onwwwno", "onnnnno", "ooooooo", "...o...", "...o..."};
+        case 28:
+            return {"...o...", "..oGo..", "..oGo..", ".oGGGo.", "oGGGGGo", "oGwGGGo", ".ooooo."};
+        case 30:
+            return {"....oo.", "...oyo.", "..oyo..", ".oyyyo.", "..oyo..", ".oyo...", ".oo...."};
+        case 31:
+            return {"ooo.ooo", "ono.oGo", "ooo.ooo", ".......", "ooo.ooo", "ono.oGo", "ooo.ooo"};
+        default:
+            return {};
     }
 }
 
@@ -409,7 +484,8 @@ Image panel(int w, int h) {
     fill(small, 1, sh - 2, sw - 2, sh - 2, shade(R::Stone, 1));
     fill(small, 2, 2, sw - 3, sh - 3, with_alpha(shade(R::Black, 1), 210));
     for (auto [x, y] : {std::pair{0, 0}, {sw - 1, 0}, {0, sh - 1}, {sw - 1, sh - 1}}) small.set(x, y, 0);
-    for (auto [x, y] : {std::pair{1, 1}, {sw - 2, 1}, {1, sh - 2}, {sw - 2, sh - 2}}) small.set(x, y, shade(R::Gold, 2));
+    for (auto [x, y] : {std::pair{1, 1}, {sw - 2, 1}, {1, sh - 2}, {sw - 2, sh - 2}})
+        small.set(x, y, shade(R::Gold, 2));
     return upscale(small, 2);
 }
 

@@ -14,7 +14,8 @@ BossHealth boss_health() {
     if (!first) return b;
     b.present = true;
     if (first->is(obj::objJefeSkeletonKingCrawl))
-        if (auto* crawl = dynamic_cast<SkeletonCrawlFields*>(first); crawl && crawl->phase <= 1) b.hidden = true;
+        if (auto* crawl = dynamic_cast<SkeletonCrawlFields*>(first); crawl && crawl->phase <= 1)
+            b.hidden = true;
     eng::with(obj::parent_Jefe, [&](eng::Instance& i) {
         if (auto* e = dynamic_cast<parent_Enemigo*>(&i)) {
             b.hp += e->HP;
@@ -24,7 +25,9 @@ BossHealth boss_health() {
     return b;
 }
 
-control_Dungeon* floor() { return dungeon(); }
+control_Dungeon* floor() {
+    return dungeon();
+}
 
 void start_full_fade(double depth) {
     eng::World* w = eng::current_world();
@@ -32,7 +35,9 @@ void start_full_fade(double depth) {
     if (eng::Instance* f = w->create(0, 0, obj::fx_Transition_Out_Full)) f->depth = depth;
 }
 
-bool full_fade_running() { return eng::instance_exists(obj::fx_Transition_Out_Full); }
+bool full_fade_running() {
+    return eng::instance_exists(obj::fx_Transition_Out_Full);
+}
 
 void remove_shots_and_decoys() {
     for (eng::ObjIndex type : {obj::obj_Jugador_Disparo, obj::obj_Jugador_Disparo_Fuego, obj::obj_Dummy})

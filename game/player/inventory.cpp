@@ -26,7 +26,9 @@ void list_once(std::vector<double>* held, double id) {
     held->push_back(id);
 }
 
-std::string number_text(double v) { return eng::string(v); }
+std::string number_text(double v) {
+    return eng::string(v);
+}
 
 }  // namespace
 
@@ -57,8 +59,8 @@ double player_get_item(double id, std::optional<double> banner, double echo) {
     eng::audio_play_sound(snd::snd_Get_Item_Big, 1, false);
     p.body->alarm[obj_Jugador::kAlarmPose] = kPoseGain;
     if (player_link::network_is_online() && eng::eq(echo, 1)) {
-        player_link::pack_send_multi("pickedUpItem",
-                                     {{"itemid", number_text(id)}, {"maptext", banner ? number_text(*banner) : ""}});
+        player_link::pack_send_multi(
+            "pickedUpItem", {{"itemid", number_text(id)}, {"maptext", banner ? number_text(*banner) : ""}});
         player_link::remote_avatars_pose(id, kPoseGain);
     }
     return previous;

@@ -27,13 +27,18 @@ constexpr double kCardSpacing = 40, kCardsAboveBottom = 40;
 constexpr double kLeaveFrames = 90;
 constexpr int kPadSlots = 12;
 
-int card_subtitle(int stat) { return 5005 + stat; }
+int card_subtitle(int stat) {
+    return 5005 + stat;
+}
 
 double card_button(int stat) {
     switch (stat) {
-        case objLevelUpStat::kStatDamage: return global.GP_SHOOT_LEFT;
-        case objLevelUpStat::kStatHealth: return global.GP_SHOOT_DOWN;
-        default: return global.GP_SHOOT_RIGHT;
+        case objLevelUpStat::kStatDamage:
+            return global.GP_SHOOT_LEFT;
+        case objLevelUpStat::kStatHealth:
+            return global.GP_SHOOT_DOWN;
+        default:
+            return global.GP_SHOOT_RIGHT;
     }
 }
 
@@ -57,9 +62,12 @@ void restart(int sound) {
 
 const char* level_up_title(int stat) {
     switch (stat) {
-        case objLevelUpStat::kStatDamage: return "DMG+";
-        case objLevelUpStat::kStatHealth: return "HP+";
-        default: return "RATE+";
+        case objLevelUpStat::kStatDamage:
+            return "DMG+";
+        case objLevelUpStat::kStatHealth:
+            return "HP+";
+        default:
+            return "RATE+";
     }
 }
 
@@ -164,11 +172,14 @@ void objLevelUpStat::check_gamepads() {
     if (!is_binding(action) || !is_binding(button)) return;
     for (int s = 0; s < kPadSlots && alive(); ++s) {
         if (!eng::gamepad_is_connected(s)) continue;
-        if (eng::gamepad_button_check(s, int(action)) && eng::gamepad_button_check_pressed(s, int(button))) pick();
+        if (eng::gamepad_button_check(s, int(action)) && eng::gamepad_button_check_pressed(s, int(button)))
+            pick();
     }
 }
 
-void objLevelUpStat::leftPressed() { pick(); }
+void objLevelUpStat::leftPressed() {
+    pick();
+}
 
 bool objLevelUpStat::pick() {
     obj_Jugador* p = player();
@@ -176,12 +187,16 @@ bool objLevelUpStat::pick() {
     const int kind = int(stat);
     player_link::create_map_text(eng::room_width() / 2, -10, lang(5004), lang(card_subtitle(kind)));
     switch (kind) {
-        case kStatDamage: p->Fuerza += 1; break;
+        case kStatDamage:
+            p->Fuerza += 1;
+            break;
         case kStatHealth:
             p->HP_Max += 2;
             p->HP += 2;
             break;
-        default: p->Cadencia_Disparo += 1; break;
+        default:
+            p->Cadencia_Disparo += 1;
+            break;
     }
     p->stats -= 1;
     player_link::create_effect(*p, p->x, p->y, spr::sprFxSmoke, 0.4);
@@ -206,8 +221,8 @@ void objLevelUpStat::alarmEvent(int n) {
 void objLevelUpStat::draw() {
     // A 2-second breath: wider while flatter; the title and the hints bob on the same period.
     const double breath = wave(-0.05, 0.05, 2, 0), bob = wave(-2, 2, 2, 0);
-    eng::draw_sprite_ext(sprite_index, int(stat), x, y, image_xscale * (1 + breath), image_yscale * (1 - breath),
-                         image_angle, 0xFFFFFF, alpha);
+    eng::draw_sprite_ext(sprite_index, int(stat), x, y, image_xscale * (1 + breath),
+                         image_yscale * (1 - breath), image_angle, 0xFFFFFF, alpha);
     eng::draw_set_font(chat_font());
     eng::draw_set_halign(eng::fa_center);
     eng::draw_set_valign(eng::fa_middle);
@@ -223,7 +238,8 @@ void objLevelUpStat::draw() {
     if (eng::truthy(devices)) {
         eng::draw_set_alpha(alpha);
         if (eng::eq(stat, kStatHealth)) draw_text_outline_soft(x, y - 50 + bob, std::string(kLevelUpHint));
-        eng::draw_sprite_ext(spr::sprControllerButtonsUI, int(stat), x, y - 32 + bob, 1, 1, 0, 0xFFFFFF, alpha);
+        eng::draw_sprite_ext(spr::sprControllerButtonsUI, int(stat), x, y - 32 + bob, 1, 1, 0, 0xFFFFFF,
+                             alpha);
         eng::draw_set_alpha(1);
     }
     eng::draw_set_halign(eng::fa_left);

@@ -57,7 +57,8 @@ void paint_button(Painter& p, int stat) {
     const Ramp lit[] = {Ramp::Blue, Ramp::Green, Ramp::Red};
     for (int k = 0; k < 4; ++k) {
         const bool on = k == stat;
-        p.ellipse(pos[k][0], pos[k][1], on ? 2.5 : 2, on ? 2.5 : 2, on ? lit[stat] : Ramp::Grey, true, on ? 2 : 0);
+        p.ellipse(pos[k][0], pos[k][1], on ? 2.5 : 2, on ? 2.5 : 2, on ? lit[stat] : Ramp::Grey, true,
+                  on ? 2 : 0);
     }
 }
 
@@ -89,7 +90,8 @@ void add_painted(int index, const char* name, int frames, int w, int h, void (*p
 
 void register_level_up_art() {
     add_painted(spr::sprLevelUpStat, "sprLevelUpStat", 3, kCardW, kCardH, &paint_card);
-    add_painted(spr::sprControllerButtonsUI, "sprControllerButtonsUI", 3, kButtonSize, kButtonSize, &paint_button);
+    add_painted(spr::sprControllerButtonsUI, "sprControllerButtonsUI", 3, kButtonSize, kButtonSize,
+                &paint_button);
 }
 
 }  // namespace game

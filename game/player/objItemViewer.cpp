@@ -34,15 +34,20 @@ constexpr int kNameColour = 4235519;
 bool pad_confirm() {
     if (!is_binding(global.GP_SHOOT_DOWN)) return false;
     for (int pad = 0; pad < eng::gamepad_get_device_count(); ++pad)
-        if (eng::gamepad_is_connected(pad) && eng::gamepad_button_check_pressed(pad, int(global.GP_SHOOT_DOWN)))
+        if (eng::gamepad_is_connected(pad) &&
+            eng::gamepad_button_check_pressed(pad, int(global.GP_SHOOT_DOWN)))
             return true;
     return false;
 }
 
 }  // namespace
 
-double objItemViewer::cell_x(int k) { return 77 + 62 * ((k - 1) % 6); }
-double objItemViewer::cell_y(int k) { return 90 + 62 * ((k - 1) / 6); }
+double objItemViewer::cell_x(int k) {
+    return 77 + 62 * ((k - 1) % 6);
+}
+double objItemViewer::cell_y(int k) {
+    return 90 + 62 * ((k - 1) / 6);
+}
 
 bool objItemViewer::drop_offered() {
     return !eng::truthy(global.Modo_Challenge_Activo) && !player_link::network_is_online();
@@ -85,7 +90,9 @@ void objItemViewer::drawGui() {
     const bool confirm = pad_confirm();
     const double mx = eng::device_mouse_x_to_gui(0), my = eng::device_mouse_y_to_gui(0);
     const bool press = eng::device_mouse_check_button_pressed(0, eng::mb_left) || confirm;
-    auto near = [&](double cx, double cy) { return std::abs(mx - cx) < kCellHalf && std::abs(my - cy) < kCellHalf; };
+    auto near = [&](double cx, double cy) {
+        return std::abs(mx - cx) < kCellHalf && std::abs(my - cy) < kCellHalf;
+    };
     auto centred = [](double x, double y, const std::string& s) {
         eng::draw_set_halign(eng::fa_center);
         eng::draw_set_valign(eng::fa_middle);
@@ -129,7 +136,8 @@ void objItemViewer::drawGui() {
     }
     // 5. DROP and EXIT.
     const bool drop = drop_offered();
-    if (drop) eng::draw_sprite_ext(spr::spr_Boton_Ingame_Large, 0, kDropX, kDropY, 0.9, 0.9, 0, eng::c_white, 1);
+    if (drop)
+        eng::draw_sprite_ext(spr::spr_Boton_Ingame_Large, 0, kDropX, kDropY, 0.9, 0.9, 0, eng::c_white, 1);
     eng::draw_sprite_ext(spr::spr_Boton_Ingame_Large, 0, kExitX, kExitY, 0.9, 0.9, 0, eng::c_white, 1);
     eng::draw_set_font(game_font("font_SmallHitBox_Small"));
     eng::draw_set_valign(eng::fa_middle);

@@ -55,7 +55,9 @@ bool any_pad(double binding, bool released) {
 
 }  // namespace
 
-const PauseButtonSlot* pause_button_slots(bool desktop) { return desktop ? kSlotsDesktop : kSlotsTouch; }
+const PauseButtonSlot* pause_button_slots(bool desktop) {
+    return desktop ? kSlotsDesktop : kSlotsTouch;
+}
 
 void remove_pause_menu() {
     eng::with(obj::obj_Boton_Opciones_Ingame_Reiniciar, [](eng::Instance& b) { eng::instance_destroy(b); });
@@ -111,8 +113,8 @@ void Button::step() {
 }
 
 // Leaving the run from the pause: the settings are stored as on every way out of the pause, then the run's
-// shots, decoys and lasting instances go (the player's end runs inside the sweep and makes no end fade, so the
-// continue snapshot EXIT took stays on disk).
+// shots, decoys and lasting instances go (the player's end runs inside the sweep and makes no end fade, so
+// the continue snapshot EXIT took stays on disk).
 void Button::tear_down_and_leave() {
     resume_and_save_settings();
     eng::with(obj::obj_Boton_Opciones_Ingame_Reiniciar, [](eng::Instance& b) { eng::instance_destroy(b); });
@@ -122,34 +124,50 @@ void Button::tear_down_and_leave() {
 
 std::string Button::main_text() const {
     switch (int(index)) {
-        case kContinue: return lang34;
-        case kQuality: return lang62;
-        case kSound: return lang28;
-        case kRestart: return lang35;
-        case kExit: return lang36;
-        case kBombMode: return lang5010;
-        case kItems: return lang94;
-        case kSaveMe: return lang97;
-        case kPet: return lang98;
-        case kFullscreen: return lang5013;
-        default: return "";
+        case kContinue:
+            return lang34;
+        case kQuality:
+            return lang62;
+        case kSound:
+            return lang28;
+        case kRestart:
+            return lang35;
+        case kExit:
+            return lang36;
+        case kBombMode:
+            return lang5010;
+        case kItems:
+            return lang94;
+        case kSaveMe:
+            return lang97;
+        case kPet:
+            return lang98;
+        case kFullscreen:
+            return lang5013;
+        default:
+            return "";
     }
 }
 
 std::string Button::sub_text() const {
     const Globals& g = global;
     switch (int(index)) {
-        case kQuality: return eq(g.Quality, 0) ? lang59 : eq(g.Quality, 1) ? lang60 : eq(g.Quality, 2) ? lang61 : "";
+        case kQuality:
+            return eq(g.Quality, 0) ? lang59 : eq(g.Quality, 1) ? lang60 : eq(g.Quality, 2) ? lang61 : "";
         case kSound:
             return eq(g.Control_Sonido, 0)   ? lang7021
                    : eq(g.Control_Sonido, 1) ? lang7022
                    : eq(g.Control_Sonido, 2) ? lang7029
                    : eq(g.Control_Sonido, 3) ? lang7030
                                              : "";
-        case kRestart: return lang7028;
-        case kBombMode: return eq(g.BombTapMode, 0) ? lang5008 : eq(g.BombTapMode, 1) ? lang5009 : "";
-        case kPet: return eq(g.PetVisible, 1) ? lang99 : eq(g.PetVisible, 0) ? lang89 : "";
-        default: return "";
+        case kRestart:
+            return lang7028;
+        case kBombMode:
+            return eq(g.BombTapMode, 0) ? lang5008 : eq(g.BombTapMode, 1) ? lang5009 : "";
+        case kPet:
+            return eq(g.PetVisible, 1) ? lang99 : eq(g.PetVisible, 0) ? lang89 : "";
+        default:
+            return "";
     }
 }
 
@@ -163,7 +181,8 @@ void Button::drawGui() {
     // pointer device, a confirm pressed a button once for each device lying on it.
     const bool confirm = any_pad(global.GP_SHOOT_DOWN, false);
     // 3. The pad's pause button resumes, but not in the first frames after the pause began.
-    if (eq(index, kContinue) && (eq(global.gamepadEnabled, 1) || eng::instance_exists(obj::obj_LocalPlayer)) &&
+    if (eq(index, kContinue) &&
+        (eq(global.gamepadEnabled, 1) || eng::instance_exists(obj::obj_LocalPlayer)) &&
         any_pad(global.GP_PAUSE, true) && eng::truthy(global.Pausado) && !(alarm[0] > 0)) {
         remove_pause_menu();
         resume_and_save_settings();
@@ -227,12 +246,15 @@ void Button::press() {
             remove_pause_menu();
             resume_and_save_settings();
             break;
-        case kQuality: g.Quality = eq(g.Quality + 1, 3) ? 0 : g.Quality + 1; break;
+        case kQuality:
+            g.Quality = eq(g.Quality + 1, 3) ? 0 : g.Quality + 1;
+            break;
         case kSound:
             g.Control_Sonido = eq(g.Control_Sonido + 1, 4) ? 0 : g.Control_Sonido + 1;
             apply_sound_state();
             break;
-        case kRestart: break;  // the hold does it
+        case kRestart:
+            break;  // the hold does it
         case kExit:
             // Taken at once, while the game is paused with the menu open: a run continued from it opens so.
             continue_snapshot_save();
@@ -261,7 +283,8 @@ void Button::press() {
                     g.Posicion_j = d->irj;
                     const int i = int(d->iri), j = int(d->irj);
                     const bool inside = i >= 0 && j >= 0 && i < kDungeonSize && j < kDungeonSize;
-                    eng::random_set_seed(g.UNIQUE_MAP_SEED + (inside ? d->Dungeon_Seed[size_t(i)][size_t(j)] : 0));
+                    eng::random_set_seed(g.UNIQUE_MAP_SEED +
+                                         (inside ? d->Dungeon_Seed[size_t(i)][size_t(j)] : 0));
                 }
                 p->visible = true;
                 eng::room_goto(rm::room_Inicial);
@@ -283,7 +306,8 @@ void Button::press() {
             eng::window_set_fullscreen(eq(g.FULLSCREEN, 1));
             save_write_fullscreen();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -291,8 +315,10 @@ void Button::fields(eng::Archive& a) {
     eng::Instance::fields(a);
     a("index", index)("dx", dx)("dy", dy)("Destino", Destino)("restart_charge", restart_charge);
     a("lang34", lang34)("lang62", lang62)("lang59", lang59)("lang60", lang60)("lang61", lang61);
-    a("lang5010", lang5010)("lang5008", lang5008)("lang5009", lang5009)("lang5013", lang5013)("lang28", lang28);
-    a("lang7021", lang7021)("lang7022", lang7022)("lang7029", lang7029)("lang7030", lang7030)("lang35", lang35);
+    a("lang5010", lang5010)("lang5008", lang5008)("lang5009", lang5009)("lang5013", lang5013)("lang28",
+                                                                                              lang28);
+    a("lang7021", lang7021)("lang7022", lang7022)("lang7029", lang7029)("lang7030", lang7030)("lang35",
+                                                                                              lang35);
     a("lang7028", lang7028)("lang36", lang36)("lang97", lang97)("lang94", lang94)("lang98", lang98);
     a("lang99", lang99)("lang89", lang89);
 }

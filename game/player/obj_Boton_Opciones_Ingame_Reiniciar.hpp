@@ -29,8 +29,9 @@ public:
     double Destino = -1;
     double restart_charge = 0;
     // Texts, looked up at creation.
-    std::string lang34, lang62, lang59, lang60, lang61, lang5010, lang5008, lang5009, lang5013, lang28, lang7021,
-        lang7022, lang7029, lang7030, lang35, lang7028, lang36, lang97, lang94, lang98, lang99, lang89;
+    std::string lang34, lang62, lang59, lang60, lang61, lang5010, lang5008, lang5009, lang5013, lang28,
+        lang7021, lang7022, lang7029, lang7030, lang35, lang7028, lang36, lang97, lang94, lang98, lang99,
+        lang89;
 
     void create() override;
     void step() override;

@@ -72,14 +72,22 @@ constexpr PetFlag kPetFlags[] = {
 // The starting item of a pet at level 5 or more, or -1.
 double pet_starting_item(int pet) {
     switch (pet) {
-        case 80: return 349;
-        case 82: return 339;
-        case 83: return 346;
-        case 84: return 304;
-        case 85: return 104;
-        case 91: return 119;
-        case 94: return 8;
-        default: return -1;
+        case 80:
+            return 349;
+        case 82:
+            return 339;
+        case 83:
+            return 346;
+        case 84:
+            return 304;
+        case 85:
+            return 104;
+        case 91:
+            return 119;
+        case 94:
+            return 8;
+        default:
+            return -1;
     }
 }
 
@@ -158,7 +166,8 @@ bool obj_Jugador::cached(int item) const {
 }
 
 void obj_Jugador::refresh_item_cache() {
-    for (size_t k = 0; k < kCachedItems.size(); ++k) player_item[k] = player_has_item(kCachedItems[k]) ? 1 : 0;
+    for (size_t k = 0; k < kCachedItems.size(); ++k)
+        player_item[k] = player_has_item(kCachedItems[k]) ? 1 : 0;
 }
 
 bool obj_Jugador::special_hearts_empty() const {
@@ -166,7 +175,9 @@ bool obj_Jugador::special_hearts_empty() const {
     return eng::eq(HP_Extra_S, 0) && (HP_Extra.empty() || eng::eq(HP_Extra[0], -1));
 }
 
-bool obj_Jugador::dead() const { return HP <= 0 && special_hearts_empty(); }
+bool obj_Jugador::dead() const {
+    return HP <= 0 && special_hearts_empty();
+}
 
 void obj_Jugador::create() {
     // 1. The clocks of the autosave and the advertisement.
@@ -232,28 +243,51 @@ void obj_Jugador::set_pet_bonuses(int pet) {
             Velocidad_H_Max *= 1.5;
             Velocidad_V_Max *= 1.5;
             break;
-        case 1: Fuerza *= 1.25; break;
-        case 2: Knockback += 0.5; break;
-        case 23: Knockback += 1; break;
-        case 24: Fuerza *= 1.5; break;
+        case 1:
+            Fuerza *= 1.25;
+            break;
+        case 2:
+            Knockback += 0.5;
+            break;
+        case 23:
+            Knockback += 1;
+            break;
+        case 24:
+            Fuerza *= 1.5;
+            break;
         case 25:
             Velocidad_H_Max *= 2;
             Velocidad_V_Max *= 2;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void obj_Jugador::userEvent(int n) {
     switch (n) {
-        case kFireUp: fire(FireDir::Up); break;
-        case kFireDown: fire(FireDir::Down); break;
-        case kFireLeft: fire(FireDir::Left); break;
-        case kFireRight: fire(FireDir::Right); break;
-        case kTakeOneDamage: take_one_damage(*this); break;
-        case kOnHurt: on_hurt(*this); break;
-        case kOnRunEnd: break;  // the end-of-run hook has no behaviour of its own
-        default: break;
+        case kFireUp:
+            fire(FireDir::Up);
+            break;
+        case kFireDown:
+            fire(FireDir::Down);
+            break;
+        case kFireLeft:
+            fire(FireDir::Left);
+            break;
+        case kFireRight:
+            fire(FireDir::Right);
+            break;
+        case kTakeOneDamage:
+            take_one_damage(*this);
+            break;
+        case kOnHurt:
+            on_hurt(*this);
+            break;
+        case kOnRunEnd:
+            break;  // the end-of-run hook has no behaviour of its own
+        default:
+            break;
     }
 }
 
@@ -275,15 +309,19 @@ void obj_Jugador::fields(eng::Archive& a) {
     character_player_fields(a);
     a("Bonus_Phantom_Shield_Activo", Bonus_Phantom_Shield_Activo)("Bonus_Sacrificio", Bonus_Sacrificio);
     a("paralisis", paralisis);
-    a("Fuerza_Temporal", Fuerza_Temporal)("temp_Fuerza", temp_Fuerza)("temp_Cadencia_Disparo", temp_Cadencia_Disparo);
-    a("temp_Strike", temp_Strike)("Disparo_Move", Disparo_Move)("rage", rage)("player_has_shot", player_has_shot);
+    a("Fuerza_Temporal", Fuerza_Temporal)("temp_Fuerza", temp_Fuerza)("temp_Cadencia_Disparo",
+                                                                      temp_Cadencia_Disparo);
+    a("temp_Strike", temp_Strike)("Disparo_Move", Disparo_Move)("rage", rage)("player_has_shot",
+                                                                              player_has_shot);
     a("bulletShootAnimation", bulletShootAnimation)("Laser_Direction", Laser_Direction)("Rafaga", Rafaga);
-    a("Cantidad_Disparos", Cantidad_Disparos)("Bonus_100Punch", Bonus_100Punch)("Bonus_Static_Shoot", Bonus_Static_Shoot);
+    a("Cantidad_Disparos", Cantidad_Disparos)("Bonus_100Punch", Bonus_100Punch)("Bonus_Static_Shoot",
+                                                                                Bonus_Static_Shoot);
     a("bullet_hell", bullet_hell)("bullet_hell_bullets", bullet_hell_bullets);
     a("bullet_hell_bullets_total", bullet_hell_bullets_total)("bullet_hell_direction", bullet_hell_direction);
     a("volley_pending", volley_pending);
     a("Velocidad_H", Velocidad_H)("Velocidad_V", Velocidad_V)("Aceleracion_H", Aceleracion_H);
-    a("Aceleracion_V", Aceleracion_V)("Fuerza_Rozamiento", Fuerza_Rozamiento)("Bonus_HoverBoots", Bonus_HoverBoots);
+    a("Aceleracion_V", Aceleracion_V)("Fuerza_Rozamiento", Fuerza_Rozamiento)("Bonus_HoverBoots",
+                                                                              Bonus_HoverBoots);
     a("image_Direction", image_Direction)("wings_index", wings_index)("recolocate", recolocate);
     a("xRStart", xRStart)("yRStart", yRStart)("controlledBy", controlledBy);
     a("tecla_Arriba", tecla_Arriba)("tecla_Izquierda", tecla_Izquierda)("tecla_Abajo", tecla_Abajo);
@@ -305,10 +343,14 @@ void obj_Jugador::fields(eng::Archive& a) {
     a("Pet_Bonus_Minitosis", Pet_Bonus_Minitosis)("Pet_Bonus_Tomahawk", Pet_Bonus_Tomahawk);
     a("Pet_Bonus_Hardmahawk", Pet_Bonus_Hardmahawk)("Pet_Bonus_Summoner", Pet_Bonus_Summoner);
     a("Pet_Bonus_ChainSlime", Pet_Bonus_ChainSlime)("Pet_Bonus_ThiefSlime", Pet_Bonus_ThiefSlime);
-    a("Pet_Bonus_Boss_OrangeSlime", Pet_Bonus_Boss_OrangeSlime)("Pet_Bonus_Boss_RedSlime", Pet_Bonus_Boss_RedSlime);
-    a("Pet_Bonus_Boss_BlackSlime", Pet_Bonus_Boss_BlackSlime)("Pet_Bonus_Boss_YellowSlime", Pet_Bonus_Boss_YellowSlime);
-    a("Pet_Bonus_Boss_WhiteSlime", Pet_Bonus_Boss_WhiteSlime)("Pet_Bonus_Boss_AquaSlime", Pet_Bonus_Boss_AquaSlime);
-    a("Pet_Bonus_Boss_GlowSlime", Pet_Bonus_Boss_GlowSlime)("Pet_Bonus_Boss_ShadowSlime", Pet_Bonus_Boss_ShadowSlime);
+    a("Pet_Bonus_Boss_OrangeSlime", Pet_Bonus_Boss_OrangeSlime)("Pet_Bonus_Boss_RedSlime",
+                                                                Pet_Bonus_Boss_RedSlime);
+    a("Pet_Bonus_Boss_BlackSlime", Pet_Bonus_Boss_BlackSlime)("Pet_Bonus_Boss_YellowSlime",
+                                                              Pet_Bonus_Boss_YellowSlime);
+    a("Pet_Bonus_Boss_WhiteSlime", Pet_Bonus_Boss_WhiteSlime)("Pet_Bonus_Boss_AquaSlime",
+                                                              Pet_Bonus_Boss_AquaSlime);
+    a("Pet_Bonus_Boss_GlowSlime", Pet_Bonus_Boss_GlowSlime)("Pet_Bonus_Boss_ShadowSlime",
+                                                            Pet_Bonus_Boss_ShadowSlime);
     a("Pet_Bonus_Boss_Gigadusa", Pet_Bonus_Boss_Gigadusa);
     a("Pet_Bonus_Boss_GreenGigadusa", Pet_Bonus_Boss_GreenGigadusa);
     a("Pet_Bonus_Boss_MadSlime", Pet_Bonus_Boss_MadSlime);

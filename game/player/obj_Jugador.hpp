@@ -132,7 +132,8 @@ public:
     double tecla_Disparo_Arriba = 38, tecla_Disparo_Abajo = 40, tecla_Disparo_Izquierda = 37,
            tecla_Disparo_Derecha = 39;
 
-    // ---- items, pickups and companions (charges, keys, bombs, friends, the boss key: the field structs) ----
+    // ---- items, pickups and companions (charges, keys, bombs, friends, the boss key: the field structs)
+    // ----
     double Friends_R = 0;
     double Bonus_Odd_Mushroom = -1;
     double Bonus_Mob_Doctor_Q = 0, Bonus_Mob_Thief_Q = 0;
@@ -151,16 +152,16 @@ public:
 
     // ---- pet ----
     double myPet = -1;
-    double Pet_Bonus_LittleSlime = 0, Pet_Bonus_MageSlime = 0, Pet_Bonus_WizardSlime = 0, Pet_Bonus_SkullSlime = 0,
-           Pet_Bonus_Bat = 0, Pet_Bonus_Medusa = 0, Pet_Bonus_MiniMedusa = 0, Pet_Bonus_Snake = 0,
-           Pet_Bonus_Spider = 0, Pet_Bonus_Mitosis = 0, Pet_Bonus_Minitosis = 0, Pet_Bonus_Tomahawk = 0,
-           Pet_Bonus_Hardmahawk = 0, Pet_Bonus_Summoner = 0, Pet_Bonus_ChainSlime = 0, Pet_Bonus_ThiefSlime = 0,
-           Pet_Bonus_Boss_OrangeSlime = 0, Pet_Bonus_Boss_RedSlime = 0, Pet_Bonus_Boss_BlackSlime = 0,
-           Pet_Bonus_Boss_YellowSlime = 0, Pet_Bonus_Boss_WhiteSlime = 0, Pet_Bonus_Boss_AquaSlime = 0,
-           Pet_Bonus_Boss_GlowSlime = 0, Pet_Bonus_Boss_ShadowSlime = 0, Pet_Bonus_Boss_Gigadusa = 0,
-           Pet_Bonus_Boss_GreenGigadusa = 0, Pet_Bonus_Boss_MadSlime = 0, Pet_Bonus_Boss_TheGreatPapasa = 0,
-           Pet_Bonus_Boss_Creep = 0, Pet_Bonus_Murkmaw = 0, Pet_Bonus_BlockMonster = 0, Pet_Bonus_PotMonster = 0,
-           Pet_Bonus_RatSlime = 0;
+    double Pet_Bonus_LittleSlime = 0, Pet_Bonus_MageSlime = 0, Pet_Bonus_WizardSlime = 0,
+           Pet_Bonus_SkullSlime = 0, Pet_Bonus_Bat = 0, Pet_Bonus_Medusa = 0, Pet_Bonus_MiniMedusa = 0,
+           Pet_Bonus_Snake = 0, Pet_Bonus_Spider = 0, Pet_Bonus_Mitosis = 0, Pet_Bonus_Minitosis = 0,
+           Pet_Bonus_Tomahawk = 0, Pet_Bonus_Hardmahawk = 0, Pet_Bonus_Summoner = 0, Pet_Bonus_ChainSlime = 0,
+           Pet_Bonus_ThiefSlime = 0, Pet_Bonus_Boss_OrangeSlime = 0, Pet_Bonus_Boss_RedSlime = 0,
+           Pet_Bonus_Boss_BlackSlime = 0, Pet_Bonus_Boss_YellowSlime = 0, Pet_Bonus_Boss_WhiteSlime = 0,
+           Pet_Bonus_Boss_AquaSlime = 0, Pet_Bonus_Boss_GlowSlime = 0, Pet_Bonus_Boss_ShadowSlime = 0,
+           Pet_Bonus_Boss_Gigadusa = 0, Pet_Bonus_Boss_GreenGigadusa = 0, Pet_Bonus_Boss_MadSlime = 0,
+           Pet_Bonus_Boss_TheGreatPapasa = 0, Pet_Bonus_Boss_Creep = 0, Pet_Bonus_Murkmaw = 0,
+           Pet_Bonus_BlockMonster = 0, Pet_Bonus_PotMonster = 0, Pet_Bonus_RatSlime = 0;
     double Pet_Bonus_Murkmaw_Counter = 0;
 
     // ---- the item-flag cache: player_item_<id> for each id of kCachedItems, in that order ----

@@ -22,7 +22,8 @@ void obj_Jugador::destroy() {
     player_link::create_effect(*this, x, y, spr::sprFxSmoke, 0.5);
     // 2, 3. Two characters are earned by how a run ends.
     if (HP_Max <= 0 && !eng::truthy(check_character_unlocked(2, MARK_UNLOCKED))) unlock_character(2);
-    if (global.Jugador_Monedas >= 99 && !eng::truthy(check_character_unlocked(6, MARK_UNLOCKED))) unlock_character(6);
+    if (global.Jugador_Monedas >= 99 && !eng::truthy(check_character_unlocked(6, MARK_UNLOCKED)))
+        unlock_character(6);
     // 4. The end fade lives in the room it is made in; inside a sweep the sweep's own room change wins, so
     // none is made there (it could otherwise undo what the sweeper saved).
     if (!sweep_under_way()) player_link::create_game_end();
@@ -39,13 +40,19 @@ void obj_Jugador::destroy() {
 
 void obj_Jugador::alarmEvent(int n) {
     switch (n) {
-        case kAlarmCooldown: Disparo_Move = -Disparo_Move; break;
-        case kAlarmFlash: flashColor = kWhite; break;
+        case kAlarmCooldown:
+            Disparo_Move = -Disparo_Move;
+            break;
+        case kAlarmFlash:
+            flashColor = kWhite;
+            break;
         case kAlarmInvulnerable:
             image_alpha = 1;
             alarm[kAlarmBlink] = -1;
             break;
-        case kAlarmPose: ShowItemID = -1; break;
+        case kAlarmPose:
+            ShowItemID = -1;
+            break;
         case kAlarmVolleyPacing:
             // A volley fires every third frame: timer 6 counts as running in the frame it runs out, until
             // its own handler has fired.
@@ -60,11 +67,14 @@ void obj_Jugador::alarmEvent(int n) {
             break;
         case kAlarmVolley:
             volley_pending = 0;
-            if (eng::room() == rm::room_Transicion_Jefe || eng::instance_number(obj::fx_Transition_In) > 0) break;
+            if (eng::room() == rm::room_Transicion_Jefe || eng::instance_number(obj::fx_Transition_In) > 0)
+                break;
             if (eng::instance_number(obj::fx_Transition_Room) > 0) break;
             fire_all({FireDir::Up, FireDir::Down, FireDir::Right, FireDir::Left});
             break;
-        case kAlarmBlink: image_alpha = eq(image_alpha, 1) ? 0 : 1; break;
+        case kAlarmBlink:
+            image_alpha = eq(image_alpha, 1) ? 0 : 1;
+            break;
         case kAlarmLaser:
             Laser_Direction = -1;
             eng::audio_stop_sound(snd::snd_Laser);
@@ -83,7 +93,8 @@ void obj_Jugador::alarmEvent(int n) {
         case kAlarmPetCharge:
             if (Cargas < Cargas_Max) Cargas += 1;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -34,24 +34,34 @@ struct DirRow {
 
 DirRow row(FireDir d) {
     switch (d) {
-        case FireDir::Up: return {90, "up", 3, 0, -1, 0, -6, 0};
-        case FireDir::Down: return {270, "down", 4, 0, 1, 0, 6, 2};
-        case FireDir::Left: return {180, "left", 2, -1, 0, -6, 0, 3};
-        case FireDir::Right: return {0, "right", 1, 1, 0, 6, 0, 1};
+        case FireDir::Up:
+            return {90, "up", 3, 0, -1, 0, -6, 0};
+        case FireDir::Down:
+            return {270, "down", 4, 0, 1, 0, 6, 2};
+        case FireDir::Left:
+            return {180, "left", 2, -1, 0, -6, 0, 3};
+        case FireDir::Right:
+            return {0, "right", 1, 1, 0, 6, 0, 1};
     }
     return {0, "right", 1, 1, 0, 6, 0, 1};
 }
 
-std::string num(double v) { return eng::string(v); }
+std::string num(double v) {
+    return eng::string(v);
+}
 
 }  // namespace
 
 FireDir obj_Jugador::opposite(FireDir d) {
     switch (d) {
-        case FireDir::Up: return FireDir::Down;
-        case FireDir::Down: return FireDir::Up;
-        case FireDir::Left: return FireDir::Right;
-        case FireDir::Right: return FireDir::Left;
+        case FireDir::Up:
+            return FireDir::Down;
+        case FireDir::Down:
+            return FireDir::Up;
+        case FireDir::Left:
+            return FireDir::Right;
+        case FireDir::Right:
+            return FireDir::Left;
     }
     return d;
 }
@@ -85,7 +95,8 @@ void obj_Jugador::fire(FireDir d) {
     }
     // 5. The flesh soul.
     if (eq(global.characterSelected, 10) && eng::instance_number(obj::objFleshSoul) > 0) {
-        eng::with(obj::objFleshSoul, [&](eng::Instance& o) { player_link::steer_companion(o, r.steer_h, r.steer_v); });
+        eng::with(obj::objFleshSoul,
+                  [&](eng::Instance& o) { player_link::steer_companion(o, r.steer_h, r.steer_v); });
         return;
     }
     // 6. Spike Trail (the pet's chance ignores the cooldown but still sets it).
@@ -93,7 +104,8 @@ void obj_Jugador::fire(FireDir d) {
         player_link::create_effect(*this, x, y, spr::sprFxShield, 0.35);
         if (eng::Instance* b = player_link::create_effect(*this, x, y, spr::sprFxHit, 0.4)) b->depth = -666;
         for (int k = 0; k < 6; ++k)
-            if (eng::Instance* s = player_link::create_effect(*this, x, y, spr::sprFxSmoke, eng::random_range(0.4, 0.6))) {
+            if (eng::Instance* s =
+                    player_link::create_effect(*this, x, y, spr::sprFxSmoke, eng::random_range(0.4, 0.6))) {
                 s->hspeed = eng::random_range(-2, 2);
                 s->vspeed = eng::random_range(-2, 2);
             }
@@ -153,8 +165,8 @@ void obj_Jugador::fire(FireDir d) {
         }
         double c = bullet_hell_bullets;
         if (c < 10 && eq(c, std::round(c))) {
-            if (eng::Instance* s = player_link::create_effect(*this, x + eng::random_range(-5, 5), y, spr::sprFxHit,
-                                                             eng::random_range(0.5, 1))) {
+            if (eng::Instance* s = player_link::create_effect(*this, x + eng::random_range(-5, 5), y,
+                                                              spr::sprFxHit, eng::random_range(0.5, 1))) {
                 s->image_blend = 255;
                 s->vspeed = -eng::random_range(0.1, 0.6);
             }
@@ -175,10 +187,18 @@ void obj_Jugador::fire(FireDir d) {
         alarm[kAlarmCooldown] = 4 * P;
         double nx = x, ny = y;
         switch (d) {
-            case FireDir::Up: nx = x - 3 * m, ny = y - 10; break;
-            case FireDir::Down: nx = x + 3 * m, ny = y + 10; break;
-            case FireDir::Left: nx = x - 10, ny = y + 2 + 3 * m; break;
-            case FireDir::Right: nx = x + 10, ny = y + 2 + 3 * m; break;
+            case FireDir::Up:
+                nx = x - 3 * m, ny = y - 10;
+                break;
+            case FireDir::Down:
+                nx = x + 3 * m, ny = y + 10;
+                break;
+            case FireDir::Left:
+                nx = x - 10, ny = y + 2 + 3 * m;
+                break;
+            case FireDir::Right:
+                nx = x + 10, ny = y + 2 + 3 * m;
+                break;
         }
         player_link::make_nova_orb(nx, ny, r.angle);
         return;
@@ -188,7 +208,8 @@ void obj_Jugador::fire(FireDir d) {
         if (!timer_running(kAlarmLaser)) {
             Laser_Direction = r.angle;
             alarm[kAlarmLaser] = 60;
-            if (parent_Bullet* beam = bullet_spawn(x, y, 0, 0, r.angle)) player_link::set_laser_parent(*beam, id);
+            if (parent_Bullet* beam = bullet_spawn(x, y, 0, 0, r.angle))
+                player_link::set_laser_parent(*beam, id);
         }
         return;
     }
@@ -217,10 +238,18 @@ void obj_Jugador::standard_shot(FireDir d) {
     if (Bonus_100Punch > 0) s = eng::random_range(-Bonus_100Punch / 2, Bonus_100Punch / 2);
     double sx = x, sy = y, hs = 0, vs = 0, angle = 0;
     switch (d) {
-        case FireDir::Up: sx = x - 3 * m + s, sy = y - 10, hs = aH, vs = -v + aV, angle = 90; break;
-        case FireDir::Down: sx = x + 3 * m + s, sy = y + 10, hs = aH, vs = v + aV, angle = 90; break;
-        case FireDir::Left: sx = x - 10, sy = y + 2 + 3 * m + s, hs = -v + aH, vs = aV; break;
-        case FireDir::Right: sx = x + 10, sy = y + 2 + 3 * m + s, hs = v + aH, vs = aV; break;
+        case FireDir::Up:
+            sx = x - 3 * m + s, sy = y - 10, hs = aH, vs = -v + aV, angle = 90;
+            break;
+        case FireDir::Down:
+            sx = x + 3 * m + s, sy = y + 10, hs = aH, vs = v + aV, angle = 90;
+            break;
+        case FireDir::Left:
+            sx = x - 10, sy = y + 2 + 3 * m + s, hs = -v + aH, vs = aV;
+            break;
+        case FireDir::Right:
+            sx = x + 10, sy = y + 2 + 3 * m + s, hs = v + aH, vs = aV;
+            break;
     }
     auto* shot = eng::as<parent_Bullet>(player_link::create_if_known(sx, sy, eng::ObjIndex(Tipo_Municion)));
     if (!shot || !shot->alive()) return;
@@ -233,10 +262,18 @@ void obj_Jugador::standard_shot(FireDir d) {
     // 21. The muzzle flash moves with the player.
     double fx = x, fy = y;
     switch (d) {
-        case FireDir::Up: fx = x - 3 * m, fy = y - 5; break;
-        case FireDir::Down: fx = x + 3 * m, fy = y + 10; break;
-        case FireDir::Left: fx = x - 14, fy = y - 1 + 3 * m; break;
-        case FireDir::Right: fx = x + 14, fy = y - 1 + 3 * m; break;
+        case FireDir::Up:
+            fx = x - 3 * m, fy = y - 5;
+            break;
+        case FireDir::Down:
+            fx = x + 3 * m, fy = y + 10;
+            break;
+        case FireDir::Left:
+            fx = x - 14, fy = y - 1 + 3 * m;
+            break;
+        case FireDir::Right:
+            fx = x + 14, fy = y - 1 + 3 * m;
+            break;
     }
     if (eng::Instance* flash = player_link::create_effect(*this, fx, fy, spr::sprMuzzleFlash, 0.4)) {
         flash->image_blend = eng::make_colour_rgb(255, 255, 128);

@@ -7,7 +7,9 @@
 
 namespace game {
 
-void obj_Jugador::onHazard(eng::Instance& h) { player_damage_collisions(*this, h); }
+void obj_Jugador::onHazard(eng::Instance& h) {
+    player_damage_collisions(*this, h);
+}
 
 void obj_Jugador::onReportedHazard(eng::Instance& h) {
     report_hazard(h);
@@ -20,6 +22,8 @@ void obj_Jugador::onClockStop(eng::Instance&) {
     eng::audio_play_sound(snd::sndTimeHeart, 0, false);
 }
 
-void obj_Jugador::onEnemyCopy(eng::Instance& copy) { touch_enemy_copy(*this, copy); }
+void obj_Jugador::onEnemyCopy(eng::Instance& copy) {
+    touch_enemy_copy(*this, copy);
+}
 
 }  // namespace game

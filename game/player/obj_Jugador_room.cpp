@@ -24,7 +24,9 @@ namespace {
 
 constexpr double kLittleItems[] = {280, 281, 282, 283, 284, 296};
 
-bool exists(eng::ObjIndex t) { return eng::instance_number(t) > 0; }
+bool exists(eng::ObjIndex t) {
+    return eng::instance_number(t) > 0;
+}
 
 }  // namespace
 
@@ -59,7 +61,8 @@ void obj_Jugador::roomStart() {
     flashColor = kWhite;
     alarm[kAlarmFlash] = -1;
     // 8. The pet follows from room to room; one is made only when none exists.
-    if (!exists(obj::objPet) && eng::neq(global.Jugador_Pet, -1)) player_link::create_if_known(x, y, obj::objPet);
+    if (!exists(obj::objPet) && eng::neq(global.Jugador_Pet, -1))
+        player_link::create_if_known(x, y, obj::objPet);
     // 9. The companions made anew in every room but the boss introduction.
     if (eng::room() != rm::room_Transicion_Jefe) {
         if (eq(global.characterSelected, 10) && !exists(obj::objFleshSoul))
@@ -74,13 +77,15 @@ void obj_Jugador::roomStart() {
     yRStart = y;
 }
 
-double obj_Jugador::draw_scale() const { return rage / 10; }
+double obj_Jugador::draw_scale() const {
+    return rage / 10;
+}
 
 void obj_Jugador::pick_shooting_pose() {
     const bool android = player_link::os_is_android();
     auto pose = [&](bool walking) {
-        int shoot[4] = {int(spr_Disparando_Derecha), int(spr_Disparando_Izquierda), int(spr_Disparando_Arriba),
-                        int(spr_Disparando_Abajo)};
+        int shoot[4] = {int(spr_Disparando_Derecha), int(spr_Disparando_Izquierda),
+                        int(spr_Disparando_Arriba), int(spr_Disparando_Abajo)};
         int walk[4] = {int(spr_Disparando_Caminando_Derecha), int(spr_Disparando_Caminando_Izquierda),
                        int(spr_Disparando_Caminando_Arriba), int(spr_Disparando_Caminando_Abajo)};
         const int* set = walking ? walk : shoot;
@@ -114,8 +119,8 @@ void obj_Jugador::pick_shooting_pose() {
         image_Direction = f;
         int walk[4] = {int(spr_Disparando_Caminando_Derecha), int(spr_Disparando_Caminando_Izquierda),
                        int(spr_Disparando_Caminando_Arriba), int(spr_Disparando_Caminando_Abajo)};
-        int shoot[4] = {int(spr_Disparando_Derecha), int(spr_Disparando_Izquierda), int(spr_Disparando_Arriba),
-                        int(spr_Disparando_Abajo)};
+        int shoot[4] = {int(spr_Disparando_Derecha), int(spr_Disparando_Izquierda),
+                        int(spr_Disparando_Arriba), int(spr_Disparando_Abajo)};
         sprite_index = walking ? walk[f - 1] : shoot[f - 1];
     };
     // 5.1 to 5.3.
@@ -129,8 +134,8 @@ void obj_Jugador::pick_shooting_pose() {
 void obj_Jugador::draw_shadow_and_wings(bool in_front) {
     const bool flying = eq(Flying, 1);
     if (!in_front) {
-        eng::draw_sprite_ext(spr::spr_Sombras, 1, x, y + 8 + 8 * Flying, 1 - 0.25 * Flying, 1 - 0.25 * Flying, 0, 0,
-                             0.3);
+        eng::draw_sprite_ext(spr::spr_Sombras, 1, x, y + 8 + 8 * Flying, 1 - 0.25 * Flying, 1 - 0.25 * Flying,
+                             0, 0, 0.3);
     }
     if (!flying || sprWings < 0) return;
     const bool up = eq(image_Direction, 3);
@@ -174,7 +179,8 @@ void obj_Jugador::draw() {
         int tint = paralisis > 0 ? eng::make_colour_rgb(100, 100, 100) : kWhite;
         eng::draw_sprite_ext(sprite_index, image_index, x, y, sx, sy, image_angle, tint, image_alpha);
         if (timer_running(kAlarmFlash))
-            eng::draw_sprite_flat(sprite_index, image_index, x, y, sx, sy, image_angle, int(flashColor), image_alpha);
+            eng::draw_sprite_flat(sprite_index, image_index, x, y, sx, sy, image_angle, int(flashColor),
+                                  image_alpha);
     } else {
         // 6. The item pose.
         if (eq(ShowItemID, -1)) ShowItemID = get_item(Show_Item_ID, ITEM_ICON).num();
@@ -213,7 +219,8 @@ void obj_Jugador::draw_item_friends() {
         double bite = together ? 3 : 2;
         eng::with(obj::parent_Enemigo, [&](eng::Instance& e) {
             if (eng::point_distance(e.x, e.y, fx, fy) >= 10 || player_link::enemy_flashing(e)) return;
-            player_link::floating_text(e.x, e.y, eng::string(bite), eng::make_colour_rgb(255, 20, 20), true, 60);
+            player_link::floating_text(e.x, e.y, eng::string(bite), eng::make_colour_rgb(255, 20, 20), true,
+                                       60);
             player_link::enemy_hurt(e, bite, 2, -1, true);
         });
     }
@@ -235,9 +242,11 @@ void obj_Jugador::UseActiveItem() {
     Cargas = 0;
     double held = global.Jugador_Item_Usable;
     if (held >= 0 && eng::truthy(get_item(held, ITEM_REUSABLE).num())) Cargas = Cargas_Max;
-    if (eng::Instance* e = player_link::create_effect(*this, x + 7, y - 22, spr::sprFxUseItem, 0.5)) e->depth = depth - 60;
+    if (eng::Instance* e = player_link::create_effect(*this, x + 7, y - 22, spr::sprFxUseItem, 0.5))
+        e->depth = depth - 60;
     if (player_link::network_is_online())
-        player_link::pack_send_multi("playerUsedItem", {{"itemid", eng::string(item)}, {"cooldown", eng::string(cast)}});
+        player_link::pack_send_multi("playerUsedItem",
+                                     {{"itemid", eng::string(item)}, {"cooldown", eng::string(cast)}});
 }
 
 }  // namespace game

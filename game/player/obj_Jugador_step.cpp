@@ -26,16 +26,32 @@ using eng::eq;
 
 namespace {
 
-bool paused() { return eng::truthy(global.Pausado); }
-bool in_boss_intro() { return eng::room() == rm::room_Transicion_Jefe; }
-bool exists(eng::ObjIndex t) { return eng::instance_number(t) > 0; }
-bool key(double code) { return eng::keyboard_check(int(code)); }
+bool paused() {
+    return eng::truthy(global.Pausado);
+}
+bool in_boss_intro() {
+    return eng::room() == rm::room_Transicion_Jefe;
+}
+bool exists(eng::ObjIndex t) {
+    return eng::instance_number(t) > 0;
+}
+bool key(double code) {
+    return eng::keyboard_check(int(code));
+}
 
 // The eleven kinds a flying player passes; pits alone with hover boots.
 constexpr eng::ObjIndex kFlyThrough[] = {
-    obj::obj_Void,   obj::obj_Bloqueador,  obj::obj_Rocas, obj::obj_Skeletons, obj::obj_Vasija,
-    obj::obj_Antorcha, obj::obj_Agua, obj::obj_Bloqueador_Activado_Rojo, obj::obj_Bloqueador_Activado_Azul,
-    obj::objSkullFlame, obj::obj_Bloqueador_Laser,
+    obj::obj_Void,
+    obj::obj_Bloqueador,
+    obj::obj_Rocas,
+    obj::obj_Skeletons,
+    obj::obj_Vasija,
+    obj::obj_Antorcha,
+    obj::obj_Agua,
+    obj::obj_Bloqueador_Activado_Rojo,
+    obj::obj_Bloqueador_Activado_Azul,
+    obj::objSkullFlame,
+    obj::obj_Bloqueador_Laser,
 };
 
 // Clears the solid flag of the passable kinds for the move's two position tests and gives each instance
@@ -82,7 +98,8 @@ void obj_Jugador::settle() {
 
 void obj_Jugador::animation_speed() {
     auto ratio = [](double v, double cap) { return cap > 0 ? std::fabs(v) / cap : 0.0; };
-    image_speed = eng::max(0.1, 0.2 * eng::max(ratio(Velocidad_H, Velocidad_H_Max), ratio(Velocidad_V, Velocidad_V_Max)));
+    image_speed = eng::max(
+        0.1, 0.2 * eng::max(ratio(Velocidad_H, Velocidad_H_Max), ratio(Velocidad_V, Velocidad_V_Max)));
     int s = sprite_index;
     if (s >= 0 && (s == int(spr_Disparando_Arriba) || s == int(spr_Disparando_Abajo) ||
                    s == int(spr_Disparando_Izquierda) || s == int(spr_Disparando_Derecha)))
@@ -109,10 +126,10 @@ void obj_Jugador::step() {
     animation_speed();  // 5
     // 6. Blink while invulnerable.
     if (timer_running(kAlarmInvulnerable) && !timer_running(kAlarmBlink)) alarm[kAlarmBlink] = 4;
-    depth = -(y + 8);  // 7
+    depth = -(y + 8);         // 7
     upkeep_items_and_pets();  // 8 to 17
-    door_placement();  // 18
-    if (paused()) return;  // 19
+    door_placement();         // 18
+    if (paused()) return;     // 19
     // 20. Paralysis (half as long with pet 60).
     if (paralisis > 0) {
         auto tick = [&] {
@@ -181,15 +198,17 @@ void obj_Jugador::step() {
         if (!alive()) return;
     }
     // 32. Pet 31: one charge every 600 frames.
-    if (eng::truthy(Pet_Bonus_Boss_WhiteSlime) && !timer_running(kAlarmPetCharge)) alarm[kAlarmPetCharge] = 600;
+    if (eng::truthy(Pet_Bonus_Boss_WhiteSlime) && !timer_running(kAlarmPetCharge))
+        alarm[kAlarmPetCharge] = 600;
     // 33. The fire trail.
     if (Bonus_Firewalker > 1) {
         Bonus_Firewalker -= 1;
-        if (eq(std::fmod(Bonus_Firewalker, 10), 0)) player_link::create_if_known(x, y, obj::obj_Jugador_Disparo_Fuego);
+        if (eq(std::fmod(Bonus_Firewalker, 10), 0))
+            player_link::create_if_known(x, y, obj::obj_Jugador_Disparo_Fuego);
     }
     if (!move_and_fire()) return;  // 34, 35
-    if (paused()) return;           // 36
-    death_test();                   // 37
+    if (paused()) return;          // 36
+    death_test();                  // 37
 }
 
 void obj_Jugador::upkeep_items_and_pets() {
@@ -206,7 +225,8 @@ void obj_Jugador::upkeep_items_and_pets() {
         if (bullet_hell > 0) {
             bullet_hell -= 0.5;
         } else {
-            if (bullet_hell_bullets > bullet_hell_bullets_total) bullet_hell_bullets_total = bullet_hell_bullets;
+            if (bullet_hell_bullets > bullet_hell_bullets_total)
+                bullet_hell_bullets_total = bullet_hell_bullets;
             bullet_hell = -1;
             bullet_hell_bullets = 0;
         }
@@ -214,7 +234,8 @@ void obj_Jugador::upkeep_items_and_pets() {
     // 11. Recharge.
     FloorRuleFields* floor = floor_controller();
     bool recharge = (floor && eq(player_link::floor_player_recharge(), 1)) || eq(can_recharge, 1);
-    if (recharge && !eq(global.Jugador_Item_Usable, 54) && !eq(global.Jugador_Item_Usable, 300)) charge_item(0.05);
+    if (recharge && !eq(global.Jugador_Item_Usable, 54) && !eq(global.Jugador_Item_Usable, 300))
+        charge_item(0.05);
     // 12. The prayer's end.
     if (eq(Pray, 1) && !eng::audio_is_playing(snd::sndPray)) {
         eng::with(obj::parent_Enemigo, [](eng::Instance& e) {
@@ -354,7 +375,8 @@ void obj_Jugador::move() {
     // 4. The caps hold however the velocity came about.
     Velocidad_H = eng::clamp(Velocidad_H, -Velocidad_H_Max * b, Velocidad_H_Max * b);
     Velocidad_V = eng::clamp(Velocidad_V, -Velocidad_V_Max * b, Velocidad_V_Max * b);
-    // 5. The pull of the floating skulls (enemy 58) and of the nearest attractor; it never enters the velocity.
+    // 5. The pull of the floating skulls (enemy 58) and of the nearest attractor; it never enters the
+    // velocity.
     double ph = 0, pv = 0;
     auto pull_toward = [&](const eng::Instance& o) {
         double a = eng::point_direction(x, y, o.x, o.y);
@@ -400,7 +422,8 @@ void obj_Jugador::move() {
     // 12. Friction, or the slide of ice; only the keys count as holding an axis.
     double factor = Fuerza_Rozamiento;
     if (eng::Instance* ice = eng::instance_nearest(x, y, obj::obj_Hielo))
-        if (distance_to_instance(*ice) < 10 && !eq(Flying, 1) && !player_has_pet(76) && !cached(69)) factor = 0.98;
+        if (distance_to_instance(*ice) < 10 && !eq(Flying, 1) && !player_has_pet(76) && !cached(69))
+            factor = 0.98;
     bool held_h = !android && (key(tecla_Izquierda) || key(tecla_Derecha));
     bool held_v = !android && (key(tecla_Arriba) || key(tecla_Abajo));
     if (!held_h) Velocidad_H *= factor;
@@ -443,7 +466,8 @@ void obj_Jugador::move() {
 
 bool obj_Jugador::keyboard_fire() {
     // 1.
-    if (paused() || in_boss_intro() || exists(obj::fx_Transition_In) || timer_running(kAlarmPose)) return true;
+    if (paused() || in_boss_intro() || exists(obj::fx_Transition_In) || timer_running(kAlarmPose))
+        return true;
     // 2.
     if (exists(obj::fx_Transition_Room) || timer_running(kAlarmCooldown)) return false;
     if (player_link::os_is_android()) return false;
@@ -465,10 +489,18 @@ bool obj_Jugador::keyboard_fire() {
     if (cached(7) || (player_has_pet(63) && chance(10))) fire(opposite(held));
     if (cached(33)) {
         switch (held) {
-            case FireDir::Up: fire_all({FireDir::Down, FireDir::Right, FireDir::Left}); break;
-            case FireDir::Down: fire_all({FireDir::Up, FireDir::Right, FireDir::Left}); break;
-            case FireDir::Left: fire_all({FireDir::Up, FireDir::Down, FireDir::Right}); break;
-            case FireDir::Right: fire_all({FireDir::Up, FireDir::Left, FireDir::Down}); break;
+            case FireDir::Up:
+                fire_all({FireDir::Down, FireDir::Right, FireDir::Left});
+                break;
+            case FireDir::Down:
+                fire_all({FireDir::Up, FireDir::Right, FireDir::Left});
+                break;
+            case FireDir::Left:
+                fire_all({FireDir::Up, FireDir::Down, FireDir::Right});
+                break;
+            case FireDir::Right:
+                fire_all({FireDir::Up, FireDir::Left, FireDir::Down});
+                break;
         }
     }
     return true;

@@ -24,11 +24,15 @@ namespace {
 
 constexpr double kOriginX = 86, kOriginY = 86, kStepX = 19, kStepY = 15;
 
-bool inside(int i, int j) { return i >= 0 && j >= 0 && i < kDungeonSize && j < kDungeonSize; }
+bool inside(int i, int j) {
+    return i >= 0 && j >= 0 && i < kDungeonSize && j < kDungeonSize;
+}
 
 }  // namespace
 
-double pause_map_seed() { return global.UNIQUE_MAP_SEED - (global.Mapa_Tipo - 1); }
+double pause_map_seed() {
+    return global.UNIQUE_MAP_SEED - (global.Mapa_Tipo - 1);
+}
 
 std::vector<PauseMapDrawing> pause_map_drawings(const control_Dungeon& d) {
     std::vector<PauseMapDrawing> out;
@@ -54,8 +58,8 @@ std::vector<PauseMapDrawing> pause_map_drawings(const control_Dungeon& d) {
     // A neighbour opens a tile toward it when it is a room other than the secret one and does not lie in the
     // grid's outermost rows and columns.
     auto opens = [&](int i, int j) {
-        return i >= 1 && j >= 1 && i <= kDungeonSize - 2 && j <= kDungeonSize - 2 && !eq(code(i, j), CELL_EMPTY) &&
-               !eq(code(i, j), CELL_SECRET);
+        return i >= 1 && j >= 1 && i <= kDungeonSize - 2 && j <= kDungeonSize - 2 &&
+               !eq(code(i, j), CELL_EMPTY) && !eq(code(i, j), CELL_SECRET);
     };
     // 2. Tiles.
     for (int i = 0; i < kDungeonSize; ++i)
@@ -64,7 +68,8 @@ std::vector<PauseMapDrawing> pause_map_drawings(const control_Dungeon& d) {
             if (eq(c, CELL_EMPTY) || eq(c, CELL_SECRET)) continue;
             const double alpha = revealed && !visited(i, j) ? 0.5 : visited(i, j) ? 1 : 0;
             if (alpha <= 0) continue;
-            const int frame = map_tile_frame(opens(i, j - 1), opens(i, j + 1), opens(i - 1, j), opens(i + 1, j));
+            const int frame =
+                map_tile_frame(opens(i, j - 1), opens(i, j + 1), opens(i - 1, j), opens(i + 1, j));
             out.push_back({spr::spr_UI_Map, double(frame), px(i), py(j), alpha});
         }
     // 3, 4. Icons, then the big rooms again over their neighbours' icons.

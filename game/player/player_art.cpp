@@ -143,7 +143,8 @@ void register_player_sounds() {
         {snd::sndBatteryHeart, "sndBatteryHeart", SfxKind::PowerUp},
     };
     for (const Sfx& s : kSfx)
-        if (!eng::audio::sound_exists(s.index)) eng::audio::add_sfx(s.name, s.index, s.kind, uint32_t(s.index));
+        if (!eng::audio::sound_exists(s.index))
+            eng::audio::add_sfx(s.name, s.index, s.kind, uint32_t(s.index));
 }
 
 }  // namespace game

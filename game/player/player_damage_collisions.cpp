@@ -22,8 +22,12 @@ using eng::eq;
 
 namespace {
 
-bool paused() { return eng::truthy(global.Pausado); }
-bool has(double item) { return player_has_item(item); }
+bool paused() {
+    return eng::truthy(global.Pausado);
+}
+bool has(double item) {
+    return player_has_item(item);
+}
 
 // The enemy ids whose touch does something of its own.
 constexpr double ENEMY_STEALS_COIN = 29, ENEMY_PARALYSES = 39, ENEMY_BURSTS = 44, ENEMY_EXPLODES = 45,
@@ -68,16 +72,38 @@ using C = Check;
 const HazardRow kHazards[] = {
     {obj::obj_ChainSlimeChainBall, {C::Guard, C::FireTunic}, 2, OnHit::None, false},
     {obj::obj_Jefe_Fuego, {C::Guard, C::DodgeTomahawk, C::FireImmune}, 1, OnHit::None, true},
-    {obj::obj_MageSkeleton_Fireball, {C::Guard, C::DodgeTomahawk, C::FireShotImmune}, 2, OnHit::BigBone, true},
-    {obj::obj_Pinchos, {C::Flying, C::Guard, C::DodgeSnake, C::DodgeYellow, C::HardBoots}, 1, OnHit::None, false},
-    {obj::obj_BallBlock, {C::Flying, C::Guard, C::DodgeSnake, C::DodgeYellow, C::HardBoots}, 1, OnHit::None, false},
-    {obj::obj_Pinchos_Suelo, {C::SetOnEnemies, C::Flying, C::Guard, C::HardBoots, C::Sunk}, 1, OnHit::None, false},
+    {obj::obj_MageSkeleton_Fireball,
+     {C::Guard, C::DodgeTomahawk, C::FireShotImmune},
+     2,
+     OnHit::BigBone,
+     true},
+    {obj::obj_Pinchos,
+     {C::Flying, C::Guard, C::DodgeSnake, C::DodgeYellow, C::HardBoots},
+     1,
+     OnHit::None,
+     false},
+    {obj::obj_BallBlock,
+     {C::Flying, C::Guard, C::DodgeSnake, C::DodgeYellow, C::HardBoots},
+     1,
+     OnHit::None,
+     false},
+    {obj::obj_Pinchos_Suelo,
+     {C::SetOnEnemies, C::Flying, C::Guard, C::HardBoots, C::Sunk},
+     1,
+     OnHit::None,
+     false},
     {obj::obj_TomahawkSkull, {C::Guard}, 2, OnHit::None, false},
     {obj::objBombExplosion, {C::BlastProof, C::SparesPlayer, C::Guard}, 1, OnHit::None, false},
-    {obj::objFallingRock, {C::StillFalling, C::SparesPlayer, C::Guard, C::DodgeTomahawk, C::FireImmune}, 2,
-     OnHit::None, false},
+    {obj::objFallingRock,
+     {C::StillFalling, C::SparesPlayer, C::Guard, C::DodgeTomahawk, C::FireImmune},
+     2,
+     OnHit::None,
+     false},
     {obj::objGiantSlimeBall, {C::Guard, C::BallHigh}, 2, OnHit::None, false},
-    {obj::objJefeBulbslimeLazer, {C::BeamFirstFrame, C::Guard, C::DodgeTomahawk, C::FireImmune}, 2, OnHit::None,
+    {obj::objJefeBulbslimeLazer,
+     {C::BeamFirstFrame, C::Guard, C::DodgeTomahawk, C::FireImmune},
+     2,
+     OnHit::None,
      false},
     {obj::objJefePlanetSlimeMoon, {C::Guard}, 2, OnHit::MoonFirst, false},
     {obj::objSpikeBlock, {C::Guard, C::HardBoots}, 1, OnHit::None, false},
@@ -94,7 +120,9 @@ bool fire_shot(const eng::Instance& h) {
     return s == spr::sprFireball1 || s == spr::sprFireball2 || s == spr::sprFireball3;
 }
 
-bool fire_proof(const obj_Jugador& p) { return has(ITEM_FIRE_TUNIC) || eng::truthy(p.Pet_Bonus_Boss_RedSlime); }
+bool fire_proof(const obj_Jugador& p) {
+    return has(ITEM_FIRE_TUNIC) || eng::truthy(p.Pet_Bonus_Boss_RedSlime);
+}
 
 // A dodge: rolled only while the player is open to the hit; success opens the window and ends the hit.
 bool dodge(obj_Jugador& p, double flag, double percent, int tint) {
@@ -108,22 +136,38 @@ bool dodge(obj_Jugador& p, double flag, double percent, int tint) {
 // Whether a check ends the hit.
 bool ends_hit(obj_Jugador& p, Check c, eng::Instance& h) {
     switch (c) {
-        case C::Guard: return ring_armor_guard(p);
-        case C::Flying: return eq(p.Flying, 1);
-        case C::FireTunic: return has(ITEM_FIRE_TUNIC);
-        case C::FireImmune: return fire_proof(p);
-        case C::FireShotImmune: return fire_proof(p) && fire_shot(h);
-        case C::DodgeTomahawk: return dodge(p, p.Pet_Bonus_Tomahawk, 50, kTintRed);
-        case C::DodgeSnake: return dodge(p, p.Pet_Bonus_Snake, 50, kTintYellow);
-        case C::DodgeYellow: return dodge(p, p.Pet_Bonus_Boss_YellowSlime, 75, kTintYellow);
-        case C::HardBoots: return has(ITEM_HARD_BOOTS);
-        case C::SetOnEnemies: return eq(damage_link::floor_spike_hits_enemies(h), 1);
-        case C::Sunk: return eq(damage_link::floor_spike_damage(h), 0);
-        case C::BlastProof: return has(ITEM_ONE_FRAME_BOMB) || has(ITEM_HEAVY_HELMET);
-        case C::SparesPlayer: return eq(damage_link::hazard_hurt_player(h), 0);
-        case C::StillFalling: return damage_link::falling_rock_y2(h) < p.y - 10;
-        case C::BallHigh: return damage_link::slime_ball_z(h) > 5;
-        case C::BeamFirstFrame: return h.alarm[1] > 0;
+        case C::Guard:
+            return ring_armor_guard(p);
+        case C::Flying:
+            return eq(p.Flying, 1);
+        case C::FireTunic:
+            return has(ITEM_FIRE_TUNIC);
+        case C::FireImmune:
+            return fire_proof(p);
+        case C::FireShotImmune:
+            return fire_proof(p) && fire_shot(h);
+        case C::DodgeTomahawk:
+            return dodge(p, p.Pet_Bonus_Tomahawk, 50, kTintRed);
+        case C::DodgeSnake:
+            return dodge(p, p.Pet_Bonus_Snake, 50, kTintYellow);
+        case C::DodgeYellow:
+            return dodge(p, p.Pet_Bonus_Boss_YellowSlime, 75, kTintYellow);
+        case C::HardBoots:
+            return has(ITEM_HARD_BOOTS);
+        case C::SetOnEnemies:
+            return eq(damage_link::floor_spike_hits_enemies(h), 1);
+        case C::Sunk:
+            return eq(damage_link::floor_spike_damage(h), 0);
+        case C::BlastProof:
+            return has(ITEM_ONE_FRAME_BOMB) || has(ITEM_HEAVY_HELMET);
+        case C::SparesPlayer:
+            return eq(damage_link::hazard_hurt_player(h), 0);
+        case C::StillFalling:
+            return damage_link::falling_rock_y2(h) < p.y - 10;
+        case C::BallHigh:
+            return damage_link::slime_ball_z(h) > 5;
+        case C::BeamFirstFrame:
+            return h.alarm[1] > 0;
     }
     return false;
 }
@@ -206,7 +250,8 @@ void enemy_contact(obj_Jugador& p, parent_Enemigo& e, eng::Instance& me) {
         if (eq(e.ID, ENEMY_PARALYSES) && open) p.paralisis = 60;
     }
     // 9.
-    if (eng::truthy(p.Pet_Bonus_RatSlime) && chance(25) && !player_invulnerable(p)) damage_link::coin(p.x, p.y);
+    if (eng::truthy(p.Pet_Bonus_RatSlime) && chance(25) && !player_invulnerable(p))
+        damage_link::coin(p.x, p.y);
     // 10.
     scr_jugador_common_hurt(p, e.Fuerza, &e);
     // 11. The enemy gives way half a pixel, each axis only where it has room.
@@ -219,7 +264,9 @@ void enemy_contact(obj_Jugador& p, parent_Enemigo& e, eng::Instance& me) {
 
 }  // namespace
 
-bool hazard_kind(eng::ObjIndex kind) { return hazard_row(kind) != nullptr; }
+bool hazard_kind(eng::ObjIndex kind) {
+    return hazard_row(kind) != nullptr;
+}
 
 double hazard_damage(eng::ObjIndex kind) {
     const HazardRow* r = hazard_row(kind);
@@ -242,7 +289,8 @@ void player_damage_collisions(obj_Jugador& p, eng::Instance& other, eng::Instanc
 
 bool enemy_common_repel(eng::Instance& runner, double& vh, double& vv, eng::Instance& enemy) {
     double ai = damage_link::enemy_ai(enemy);
-    bool repels = eq(ai, obj::obj_Snake) || eq(ai, obj::obj_Shadow_Spawn) || eq(ai, obj::obj_Jefe_YellowSlime);
+    bool repels =
+        eq(ai, obj::obj_Snake) || eq(ai, obj::obj_Shadow_Spawn) || eq(ai, obj::obj_Jefe_YellowSlime);
     if (!repels || paused()) return false;
     double dir = eng::point_direction(enemy.x, enemy.y, runner.x, runner.y);
     vh += 0.25 * eng::dcos(dir);
@@ -261,8 +309,10 @@ bool hazard_reported(eng::ObjIndex kind) {
         case obj::obj_TomahawkSkull:
         case obj::objJefePlanetSlimeMoon:
         case obj::obj_ChainSlimeChainBall:
-        case obj::obj_MageSkeleton_Fireball: return true;
-        default: return false;
+        case obj::obj_MageSkeleton_Fireball:
+            return true;
+        default:
+            return false;
     }
 }
 

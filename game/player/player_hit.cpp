@@ -28,9 +28,15 @@ constexpr int kRed = 255;
 constexpr int kPoisonGreen = 65280;
 constexpr double kKnockback = 2;
 
-bool paused() { return eng::truthy(global.Pausado); }
-bool has(double item) { return player_has_item(item); }
-bool online_host() { return player_link::network_is_online() && player_link::network_is_host(); }
+bool paused() {
+    return eng::truthy(global.Pausado);
+}
+bool has(double item) {
+    return player_has_item(item);
+}
+bool online_host() {
+    return player_link::network_is_online() && player_link::network_is_host();
+}
 
 // Restarts a sound: stopped and played again.
 void restart(int sound) {
@@ -40,9 +46,13 @@ void restart(int sound) {
 
 }  // namespace
 
-bool player_invulnerable(const obj_Jugador& p) { return p.alarm[obj_Jugador::kAlarmInvulnerable] > 0; }
+bool player_invulnerable(const obj_Jugador& p) {
+    return p.alarm[obj_Jugador::kAlarmInvulnerable] > 0;
+}
 
-void start_invulnerability(obj_Jugador& p) { p.alarm[obj_Jugador::kAlarmInvulnerable] = p.Delay_Invencibilidad; }
+void start_invulnerability(obj_Jugador& p) {
+    p.alarm[obj_Jugador::kAlarmInvulnerable] = p.Delay_Invencibilidad;
+}
 
 bool ring_armor_guard(obj_Jugador& p) {
     if (!has(ITEM_RING_ARMOR) || global.Jugador_Monedas <= 0) return false;
@@ -102,16 +112,21 @@ void damage_step(obj_Jugador& p, const DamageStep& d) {
     // 5. Knock-back, each axis on its own; k = 0 stops the player on an axis the source is off.
     if (eng::Instance* s = eng::world().find(d.source_id)) {
         double sx = s->x, sy = s->y, px = p.x, py = p.y;
-        if (sx < px) p.Velocidad_H = kKnockback * d.k;
-        else if (sx > px) p.Velocidad_H = -kKnockback * d.k;
-        if (sy < py) p.Velocidad_V = kKnockback * d.k;
-        else if (sy > py) p.Velocidad_V = -kKnockback * d.k;
+        if (sx < px)
+            p.Velocidad_H = kKnockback * d.k;
+        else if (sx > px)
+            p.Velocidad_H = -kKnockback * d.k;
+        if (sy < py)
+            p.Velocidad_V = kKnockback * d.k;
+        else if (sy > py)
+            p.Velocidad_V = -kKnockback * d.k;
     }
     // 6.
     static constexpr int kHurt[] = {snd::sndPlayerHurt1, snd::sndPlayerHurt2, snd::sndPlayerHurt3};
     eng::audio_play_sound(kHurt[int(eng::irandom(2))], 0, false);
     // 7. A hit that leaves the player dead earns the fireball character.
-    if (d.unlock_check && p.dead() && !eng::truthy(check_character_unlocked(3, MARK_UNLOCKED))) unlock_character(3);
+    if (d.unlock_check && p.dead() && !eng::truthy(check_character_unlocked(3, MARK_UNLOCKED)))
+        unlock_character(3);
     // 8.
     if (has(ITEM_PHANTOM_SHIELD)) p.Bonus_Phantom_Shield_Activo = 1;
 }
@@ -141,14 +156,16 @@ void scr_jugador_common_hurt(obj_Jugador& p, double damage, eng::Instance* sourc
     if (eq(p.myPet, PET_DECOY) && chance(10)) damage_link::create_if_known(px, py, obj::obj_Dummy);
     // 7. The four friends, each when it has no instance.
     if (has(ITEM_CALL_OF_CTHULHU))
-        for (eng::ObjIndex f : {obj::obj_Jugador_Friend_Mini_Cthulhu, obj::obj_Jugador_Friend_Blue_Cthulhu,
-                                obj::obj_Jugador_Friend_Green_Cthulhu, obj::obj_Jugador_Friend_Yellow_Cthulhu})
+        for (eng::ObjIndex f :
+             {obj::obj_Jugador_Friend_Mini_Cthulhu, obj::obj_Jugador_Friend_Blue_Cthulhu,
+              obj::obj_Jugador_Friend_Green_Cthulhu, obj::obj_Jugador_Friend_Yellow_Cthulhu})
             if (eng::instance_number(f) == 0) damage_link::create_if_known(px, py, f);
     // 8. Get Off Me: ordinary enemies are thrown straight away from the player.
     if (has(ITEM_GET_OFF_ME))
         for (parent_Enemigo* e : enemies()) {
             if (eng::world().registry().parent_of(e->object_index) == obj::parent_Jefe) continue;
-            if (damage_link::enemy_kind_is(*e, obj::obj_Conejo) || damage_link::enemy_kind_is(*e, obj::obj_StompSlime))
+            if (damage_link::enemy_kind_is(*e, obj::obj_Conejo) ||
+                damage_link::enemy_kind_is(*e, obj::obj_StompSlime))
                 continue;
             double dir = eng::point_direction(px, py, e->x, e->y);
             e->hspeed = 8 * eng::dcos(dir);
@@ -172,7 +189,8 @@ void scr_jugador_common_hurt(obj_Jugador& p, double damage, eng::Instance* sourc
         }
     }
     // 12. The dodges: the first that succeeds ends the hit; the window stays open.
-    const double dodges[][2] = {{p.Pet_Bonus_Bat, 5}, {p.Pet_Bonus_SkullSlime, 10}, {p.Pet_Bonus_Hardmahawk, 20}};
+    const double dodges[][2] = {
+        {p.Pet_Bonus_Bat, 5}, {p.Pet_Bonus_SkullSlime, 10}, {p.Pet_Bonus_Hardmahawk, 20}};
     for (const auto& dg : dodges)
         if (eng::truthy(dg[0]) && chance(dg[1])) {
             shield_burst(p);
@@ -180,7 +198,8 @@ void scr_jugador_common_hurt(obj_Jugador& p, double damage, eng::Instance* sourc
         }
     // 13. The decoys.
     if (eng::truthy(p.Pet_Bonus_Mitosis) && chance(10)) damage_link::create_if_known(px, py, obj::obj_Dummy);
-    if (eng::truthy(p.Pet_Bonus_Boss_MadSlime) && chance(25)) damage_link::create_if_known(px, py, obj::obj_Dummy);
+    if (eng::truthy(p.Pet_Bonus_Boss_MadSlime) && chance(25))
+        damage_link::create_if_known(px, py, obj::obj_Dummy);
     // 14.
     DamageStep d;
     d.damage = damage;
@@ -233,7 +252,8 @@ void on_hurt(obj_Jugador& p) {
     if (eng::room() == rm::room_SacrificioExperience) {
         int n = int(eng::irandom_range(5, 8));
         for (int k = 0; k < n; ++k)
-            damage_link::experience_orb(eng::room_width() / 2, eng::room_height() / 2, eng::irandom_range(1, 3));
+            damage_link::experience_orb(eng::room_width() / 2, eng::room_height() / 2,
+                                        eng::irandom_range(1, 3));
     }
     // 4. A hit taken on the floor forfeits the god shop.
     global.GodShopCanSpawn = 0;

@@ -3,9 +3,9 @@
 #include "player/player_links.hpp"
 
 #include "core/effects.hpp"
-#include "core/globals.hpp"
 #include "core/fx_FloatingText.hpp"
 #include "core/fx_Sprite.hpp"
+#include "core/globals.hpp"
 #include "core/notices.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/grid_queries.hpp"
@@ -28,8 +28,12 @@ StandIns& stand_ins() {
 }
 
 // ---- the floor controller ----
-bool floor_exists() { return items_link::held_items() != nullptr; }
-std::vector<double>* held_items() { return items_link::held_items(); }
+bool floor_exists() {
+    return items_link::held_items() != nullptr;
+}
+std::vector<double>* held_items() {
+    return items_link::held_items();
+}
 double floor_player_chan_shoot() {
     FloorRuleFields* f = floor_controller();
     return f ? f->player_chan_shoot : 1;
@@ -42,7 +46,9 @@ double floor_round() {
     control_Dungeon* d = dungeon();
     return d ? d->Ronda : 1;
 }
-double check_room_centre() { return check_room("centro"); }
+double check_room_centre() {
+    return check_room("centro");
+}
 
 // ---- enemies ----
 double enemy_id(const eng::Instance& e) {
@@ -65,11 +71,17 @@ void enemy_hurt(eng::Instance& e, double amount, double flash_frames, int flash_
     en->flash_colour = flash_colour < 0 ? parent_Enemigo::kHurtColour : flash_colour;
     if (kill && en->HP <= 0 && en->alive()) eng::instance_destroy(en);
 }
-bool enemy_flashing(const eng::Instance& e) { return e.alarm[parent_Enemigo::ENEMY_ALARM_HURT_FLASH] > 0; }
-void enemy_set_flash(eng::Instance& e, double frames) { e.alarm[parent_Enemigo::ENEMY_ALARM_HURT_FLASH] = frames; }
+bool enemy_flashing(const eng::Instance& e) {
+    return e.alarm[parent_Enemigo::ENEMY_ALARM_HURT_FLASH] > 0;
+}
+void enemy_set_flash(eng::Instance& e, double frames) {
+    e.alarm[parent_Enemigo::ENEMY_ALARM_HURT_FLASH] = frames;
+}
 
 // ---- the room ----
-std::string door_direction(const eng::Instance& door) { return door_side(door); }
+std::string door_direction(const eng::Instance& door) {
+    return door_side(door);
+}
 
 // ---- things the player creates ----
 eng::Instance* create_if_known(double x, double y, eng::ObjIndex type) {
@@ -100,17 +112,31 @@ void create_level_up(double x, double y) {
 }
 
 // ---- special weapons and companions: none is in the build yet ----
-void steer_companion(eng::Instance&, double dh, double dv) { stand_ins().companion_steer.push_back({dh, dv}); }
+void steer_companion(eng::Instance&, double dh, double dv) {
+    stand_ins().companion_steer.push_back({dh, dv});
+}
 void set_companion_velocity(eng::Instance&, double vh, double vv) {
     stand_ins().companion_steer.push_back({vh, vv});
 }
-void order_clones(const std::string& word, double) { stand_ins().clone_orders.push_back(word); }
-int clone_count() { return stand_ins().clones; }
-void make_clone(double, double, bool) { stand_ins().clones += 1; }
-void make_spike_trail(double, double, double) { stand_ins().spike_trails += 1; }
-void make_nova_orb(double, double, double) { stand_ins().nova_orbs += 1; }
+void order_clones(const std::string& word, double) {
+    stand_ins().clone_orders.push_back(word);
+}
+int clone_count() {
+    return stand_ins().clones;
+}
+void make_clone(double, double, bool) {
+    stand_ins().clones += 1;
+}
+void make_spike_trail(double, double, double) {
+    stand_ins().spike_trails += 1;
+}
+void make_nova_orb(double, double, double) {
+    stand_ins().nova_orbs += 1;
+}
 void set_laser_parent(eng::Instance&, double) {}
-void zap(double, double, double, double) { stand_ins().zaps += 1; }
+void zap(double, double, double, double) {
+    stand_ins().zaps += 1;
+}
 
 // ---- presentation helpers ----
 eng::Instance* create_effect(const eng::Instance& self, double x, double y, int sprite, double speed) {
@@ -125,7 +151,9 @@ void create_map_text(double x, double y, const std::string& title, const std::st
 void remove_map_texts() {
     eng::with(obj::fx_Letras_Mapa, [](eng::Instance& b) { eng::instance_destroy(b); });
 }
-void show_autosave_icon() { create_if_known(0, 0, obj::fx_Autoguardado); }
+void show_autosave_icon() {
+    create_if_known(0, 0, obj::fx_Autoguardado);
+}
 
 // ---- the HUD (control_UI); the counts are kept for the tests of worlds without one ----
 void hud_flash_hearts() {
@@ -148,8 +176,12 @@ double use_skill(double id) {
 }
 
 // ---- co-op ----
-bool network_is_online() { return items_link::network_is_online(); }
-bool network_is_host() { return items_link::network_is_host(); }
+bool network_is_online() {
+    return items_link::network_is_online();
+}
+bool network_is_host() {
+    return items_link::network_is_host();
+}
 std::string network_generate_id() {
     static double counter = 0;
     counter += 1;
@@ -163,7 +195,11 @@ void remote_avatars_pose(double, double frames) {
 }
 
 // ---- the system ----
-bool os_is_android() { return eng::os_type() == eng::OsType::Android; }
-bool os_is_desktop() { return !eng::os_is_mobile(); }
+bool os_is_android() {
+    return eng::os_type() == eng::OsType::Android;
+}
+bool os_is_desktop() {
+    return !eng::os_is_mobile();
+}
 
 }  // namespace game::player_link

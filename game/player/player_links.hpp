@@ -120,7 +120,7 @@ struct StandIns {
     int clones = 0;
     int spike_trails = 0, nova_orbs = 0, zaps = 0;
     std::vector<std::pair<double, double>> companion_steer;  // (dh, dv) or the velocity set
-    std::vector<std::pair<double, double>> enemy_damage;  // (enemy id, health taken), in order
+    std::vector<std::pair<double, double>> enemy_damage;     // (enemy id, health taken), in order
 };
 StandIns& stand_ins();
 

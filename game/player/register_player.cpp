@@ -36,12 +36,13 @@ void register_player_objects(eng::Registry& reg) {
     reg.add<parent_Jugador>();
     eng::ObjectType& player = reg.add<obj_Jugador, parent_Jugador>();
     // What touches the player and hurts it, and how each touch comes in.
-    for (eng::ObjIndex reported : {obj::objBombExplosion, obj::obj_MageSkeleton_Fireball, obj::obj_TomahawkSkull,
-                                   obj::obj_ChainSlimeChainBall, obj::objJefePlanetSlimeMoon, obj::obj_Jefe_Fuego})
+    for (eng::ObjIndex reported :
+         {obj::objBombExplosion, obj::obj_MageSkeleton_Fireball, obj::obj_TomahawkSkull,
+          obj::obj_ChainSlimeChainBall, obj::objJefePlanetSlimeMoon, obj::obj_Jefe_Fuego})
         collide_by_index(player, reported, &obj_Jugador::onReportedHazard);
-    for (eng::ObjIndex hazard : {obj::obj_Pinchos_Suelo, obj::objSpikeBlock, obj::obj_BallBlock, obj::obj_Pinchos,
-                                 obj::objFallingRock, obj::objJefeBulbslimeLazer, obj::objGiantSlimeBall,
-                                 obj::parent_Enemigo})
+    for (eng::ObjIndex hazard :
+         {obj::obj_Pinchos_Suelo, obj::objSpikeBlock, obj::obj_BallBlock, obj::obj_Pinchos,
+          obj::objFallingRock, obj::objJefeBulbslimeLazer, obj::objGiantSlimeBall, obj::parent_Enemigo})
         collide_by_index(player, hazard, &obj_Jugador::onHazard);
     collide_by_index(player, obj::obj_Enemy_ClockStop, &obj_Jugador::onClockStop);
     collide_by_index(player, obj::obj_Enemigo_Networking, &obj_Jugador::onEnemyCopy);

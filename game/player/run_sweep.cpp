@@ -21,6 +21,8 @@ void sweep_run_instances() {
     --g_sweeps;
 }
 
-bool sweep_under_way() { return g_sweeps > 0; }
+bool sweep_under_way() {
+    return g_sweeps > 0;
+}
 
 }  // namespace game

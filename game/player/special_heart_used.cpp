@@ -29,7 +29,8 @@ constexpr HeartLook kLooks[] = {
 };
 
 void banner_and_sound(const HeartLook& l) {
-    if (eng::Instance* b = damage_link::create_if_known(0, 0, obj::fx_Sprite_Grow)) b->sprite_index = l.banner;
+    if (eng::Instance* b = damage_link::create_if_known(0, 0, obj::fx_Sprite_Grow))
+        b->sprite_index = l.banner;
     eng::audio_play_sound(l.sound, 0, false);
 }
 
@@ -69,7 +70,8 @@ void special_heart_used(double kind) {
         case obj::obj_BatteryHeart:
             if (obj_Jugador* p = player()) p->Cargas = eng::min(p->Cargas + 50, p->Cargas_Max);
             break;
-        default: break;
+        default:
+            break;
     }
     banner_and_sound(*look);
 }

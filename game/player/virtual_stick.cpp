@@ -90,8 +90,8 @@ void VirtualStick::follow_touch(bool left_half) {
 void VirtualStick::drawGui() {
     if (eng::truthy(global.Pausado) || !visible) return;
     eng::draw_sprite_ext(base_sprite(), 0, X, Y, 1, 1, 0, 0xFFFFFF, 0.75);
-    eng::draw_sprite_ext(spr::spr_Control_BG, 0, X + 16 * H * eng::dcos(A), Y - 16 * H * eng::dsin(A), 1, 1, 0, 0xFFFFFF,
-                         0.75);
+    eng::draw_sprite_ext(spr::spr_Control_BG, 0, X + 16 * H * eng::dcos(A), Y - 16 * H * eng::dsin(A), 1, 1,
+                         0, 0xFFFFFF, 0.75);
 }
 
 void VirtualStick::fields(eng::Archive& a) {

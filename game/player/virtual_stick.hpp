@@ -15,7 +15,7 @@ public:
     void drawGui() override;
     void fields(eng::Archive& a) override;
 
-    double X = 0, Y = 0;          // the centre, in interface coordinates
+    double X = 0, Y = 0;            // the centre, in interface coordinates
     double rest_x = 0, rest_y = 0;  // where the stick stands when no touch holds it
     double H = 0, A = 0;
     double Device = -1;

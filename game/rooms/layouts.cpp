@@ -33,7 +33,9 @@ DoorCells door_cells(const LayoutGrid& g) {
     return {{0, mc}, {g.rows - 1, mc}, {mr, 0}, {mr, g.columns - 1}};
 }
 
-std::string layout_name(double id) { return "pr_Sala_" + eng::string(id); }
+std::string layout_name(double id) {
+    return "pr_Sala_" + eng::string(id);
+}
 
 LayoutLibrary::LayoutLibrary(std::span<const RoomLayout> entries) : entries_(entries) {
     by_name_.reserve(entries.size());

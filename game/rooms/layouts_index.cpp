@@ -21,12 +21,14 @@ struct CellLabel {
     const char* label;
 };
 constexpr CellLabel kCellLabels[] = {
-    {CELL_START, "Sala Inicial"}, {CELL_BOSS, "Sala Jefe"},         {CELL_TREASURE, "Sala Tesoro"},
+    {CELL_START, "Sala Inicial"}, {CELL_BOSS, "Sala Jefe"},        {CELL_TREASURE, "Sala Tesoro"},
     {CELL_SHOP, "Sala Tienda"},   {CELL_MIMIC, "Sala Sacrificio"},
 };
 }  // namespace
 
-void init_room_layouts() { init_room_layouts(layout_library()); }
+void init_room_layouts() {
+    init_room_layouts(layout_library());
+}
 
 void init_room_layouts(const LayoutLibrary& lib) {
     for (int t = 0; t < kDoorShapeCount; ++t) {
@@ -75,7 +77,9 @@ void reorder_room_layouts(double shape) {
     }
 }
 
-std::string get_room(double id, int row) { return get_room(id, row, check_room("centro")); }
+std::string get_room(double id, int row) {
+    return get_room(id, row, check_room("centro"));
+}
 
 std::string get_room(double id, int row, double cell_code, const LayoutLibrary& lib) {
     const RoomLayout* e = lib.find(id);

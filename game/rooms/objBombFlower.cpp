@@ -22,7 +22,9 @@ void objBombFlower::step() {
         bomb = 1;
 }
 
-bool objBombFlower::ripe() const { return eng::eq(bomb, 1); }
+bool objBombFlower::ripe() const {
+    return eng::eq(bomb, 1);
+}
 
 void objBombFlower::drop() {
     rooms_link::make(x, y - 6, obj::objBomb);

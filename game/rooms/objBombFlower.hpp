@@ -23,8 +23,8 @@ public:
 
     static constexpr double kGrowth = 0.006, kFlash = 4;
 
-    void onShot(eng::Instance& shot);      // the player's shot, an enemy fireball: used up
-    void onBlast(eng::Instance& blast);    // a bomb blast: goes on
+    void onShot(eng::Instance& shot);    // the player's shot, an enemy fireball: used up
+    void onBlast(eng::Instance& blast);  // a bomb blast: goes on
 
     bool ripe() const;
 

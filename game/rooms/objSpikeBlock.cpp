@@ -43,7 +43,8 @@ void objSpikeBlock::look_out() {
 }
 
 void objSpikeBlock::step() {
-    if (eng::truthy(global.Pausado) || !rooms_link::player() || eng::instance_exists(obj::fxTransition2)) return;
+    if (eng::truthy(global.Pausado) || !rooms_link::player() || eng::instance_exists(obj::fxTransition2))
+        return;
     if (alarm[0] <= 0) {
         alarm[0] = kLookOut;
         if (eng::eq(move, kIdle)) look_out();

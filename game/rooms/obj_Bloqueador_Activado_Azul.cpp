@@ -5,8 +5,12 @@
 
 namespace game {
 
-void obj_Bloqueador_Activado_Azul::create() { start(spr::sprBloqueadorAzul, false); }
+void obj_Bloqueador_Activado_Azul::create() {
+    start(spr::sprBloqueadorAzul, false);
+}
 
-bool obj_Bloqueador_Activado_Azul::lies_flat() const { return !eng::eq(Abierto, 1); }
+bool obj_Bloqueador_Activado_Azul::lies_flat() const {
+    return !eng::eq(Abierto, 1);
+}
 
 }  // namespace game

@@ -5,8 +5,12 @@
 
 namespace game {
 
-void obj_Bloqueador_Activado_Rojo::create() { start(spr::sprBloqueadorRojo, true); }
+void obj_Bloqueador_Activado_Rojo::create() {
+    start(spr::sprBloqueadorRojo, true);
+}
 
-bool obj_Bloqueador_Activado_Rojo::lies_flat() const { return eng::eq(image_index, 4); }
+bool obj_Bloqueador_Activado_Rojo::lies_flat() const {
+    return eng::eq(image_index, 4);
+}
 
 }  // namespace game

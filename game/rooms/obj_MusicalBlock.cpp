@@ -21,11 +21,17 @@ constexpr int kToneColours[4] = {16776960, 65280, 16711935, 65535};  // cyan, gr
 constexpr int kWhite = 16777215;
 constexpr double kSwell = 1.25;
 
-int tone_slot(int tone) { return tone < 0 ? 0 : tone > 3 ? 3 : tone; }
+int tone_slot(int tone) {
+    return tone < 0 ? 0 : tone > 3 ? 3 : tone;
+}
 }  // namespace
 
-int melody_tone_sound(int tone) { return kToneSounds[tone_slot(tone)]; }
-int melody_tone_colour(int tone) { return kToneColours[tone_slot(tone)]; }
+int melody_tone_sound(int tone) {
+    return kToneSounds[tone_slot(tone)];
+}
+int melody_tone_colour(int tone) {
+    return kToneColours[tone_slot(tone)];
+}
 
 void obj_MusicalBlock::create() {
     sprite_index = spr::sprMusicalBlock;
@@ -34,7 +40,9 @@ void obj_MusicalBlock::create() {
     stand_on_floor(*this);
 }
 
-int obj_MusicalBlock::tone() const { return tone_slot(int(std::lround(image_index))); }
+int obj_MusicalBlock::tone() const {
+    return tone_slot(int(std::lround(image_index)));
+}
 
 void obj_MusicalBlock::step() {
     xscale += (1 - xscale) / 5;
@@ -42,7 +50,8 @@ void obj_MusicalBlock::step() {
 }
 
 void obj_MusicalBlock::draw() {
-    eng::draw_sprite_ext(sprite_index, image_index, x, y, xscale, yscale, image_angle, image_blend, image_alpha);
+    eng::draw_sprite_ext(sprite_index, image_index, x, y, xscale, yscale, image_angle, image_blend,
+                         image_alpha);
 }
 
 void obj_MusicalBlock::sound_out() {

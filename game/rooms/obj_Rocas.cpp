@@ -6,7 +6,9 @@
 
 namespace game {
 
-void obj_Rocas::create() { rock_like_created(*this, spr::sprRocas, Posicion_i, Posicion_j); }
+void obj_Rocas::create() {
+    rock_like_created(*this, spr::sprRocas, Posicion_i, Posicion_j);
+}
 
 void obj_Rocas::destroy() {
     static const RockLikeBreak how{double(kIndex), 8, spr::sprFxRock, snd::sndRockDestroy};

@@ -6,7 +6,9 @@
 
 namespace game {
 
-void obj_Skeletons::create() { rock_like_created(*this, spr::sprSkeletons, Posicion_i, Posicion_j); }
+void obj_Skeletons::create() {
+    rock_like_created(*this, spr::sprSkeletons, Posicion_i, Posicion_j);
+}
 
 void obj_Skeletons::destroy() {
     static const RockLikeBreak how{double(kIndex), 3, spr::sprBones, snd::sndBonesDestroy};

@@ -63,9 +63,10 @@ void obj_Vasija::destroy() {
         const double drop = eng::choose({0.0, 0.0, 0.0, 1.0, 2.0});
         if (eng::random(100) < 3) {
             if (eng::eq(drop, 0))
-                rooms_link::make(x0, y0,
-                                 eng::choose({obj::obj_Moneda, obj::obj_Moneda, obj::obj_Moneda, obj::obj_Moneda,
-                                              obj::obj_Moneda, obj::obj_Salud, obj::obj_Salud}));
+                rooms_link::make(
+                    x0, y0,
+                    eng::choose({obj::obj_Moneda, obj::obj_Moneda, obj::obj_Moneda, obj::obj_Moneda,
+                                 obj::obj_Moneda, obj::obj_Salud, obj::obj_Salud}));
             else if (eng::eq(drop, 1))
                 drop_heart(x0, y0);
             else

@@ -1,7 +1,6 @@
 #include "rooms/register_rooms.hpp"
 
 #include "objects.hpp"
-
 #include "rooms/control_MusicBlocks.hpp"
 #include "rooms/objBombFlower.hpp"
 #include "rooms/objSkullFlame.hpp"

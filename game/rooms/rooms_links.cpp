@@ -29,7 +29,9 @@ eng::Instance* player() {
 }
 
 namespace {
-obj_Jugador* the_player() { return dynamic_cast<obj_Jugador*>(player()); }
+obj_Jugador* the_player() {
+    return dynamic_cast<obj_Jugador*>(player());
+}
 }  // namespace
 
 double player_pet_bonus_block_monster() {
@@ -45,8 +47,12 @@ double player_pet_bonus_spider() {
     return p ? p->Pet_Bonus_Spider : 0;
 }
 
-bool player_has_item(double id) { return game::player_has_item(id); }
-bool player_has_pet(double id) { return game::player_has_pet(id); }
+bool player_has_item(double id) {
+    return game::player_has_item(id);
+}
+bool player_has_pet(double id) {
+    return game::player_has_pet(id);
+}
 
 double player_flying() {
     obj_Jugador* p = the_player();
@@ -70,10 +76,16 @@ void hud_flash_hearts() {
     if (eng::Instance* ui = eng::world().first(obj::control_UI)) ui->alarm[1] = 10;
 }
 
-void spawn_rocket(double n) { game::spawn_rocket(n); }
+void spawn_rocket(double n) {
+    game::spawn_rocket(n);
+}
 
-double current_cell_visited() { return check_room_visited("centro"); }
-double current_cell_code() { return check_room("centro"); }
+double current_cell_visited() {
+    return check_room_visited("centro");
+}
+double current_cell_code() {
+    return check_room("centro");
+}
 void room_memory_append(double kind, double i, double j, double x, double y) {
     game::room_memory_append(kind, i, j, x, y);
 }
@@ -84,8 +96,12 @@ eng::Instance* make(double x, double y, eng::ObjIndex type) {
     return eng::world().create(x, y, type);
 }
 
-eng::Instance* enemy_create(double x, double y, double id) { return game::enemy_create(x, y, id); }
-eng::Instance* spawn(double x, double y, double id) { return game::spawn(x, y, id); }
+eng::Instance* enemy_create(double x, double y, double id) {
+    return game::enemy_create(x, y, id);
+}
+eng::Instance* spawn(double x, double y, double id) {
+    return game::spawn(x, y, id);
+}
 
 double enemy_height(const eng::Instance& enemy) {
     auto* e = dynamic_cast<const parent_Enemigo*>(&enemy);

@@ -46,7 +46,9 @@ eng::audio::SfxParams clay(double hz) {
     return p;
 }
 
-void custom(int index, const char* name, const eng::audio::SfxParams& p) { eng::audio::add_sfx_once(name, index, p); }
+void custom(int index, const char* name, const eng::audio::SfxParams& p) {
+    eng::audio::add_sfx_once(name, index, p);
+}
 
 }  // namespace
 

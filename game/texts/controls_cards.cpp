@@ -25,8 +25,8 @@ constexpr int kCapStep = 17;  // keycap pitch in the key clusters
 const uint32_t INK = eng::art::kOutline;
 const uint32_t CARD = shade(Ramp::Navy, 1), CARD_LINE = shade(Ramp::Navy, 2), FRAME = shade(Ramp::Stone, 2);
 const uint32_t TITLE = shade(Ramp::Gold, 2), RIVET = shade(Ramp::Gold, 1), LABEL = shade(Ramp::White, 2);
-const uint32_t CAP_TOP = shade(Ramp::Bone, 3), CAP_FACE = shade(Ramp::Bone, 2), CAP_SIDE = shade(Ramp::Bone, 1),
-               LEGEND = shade(Ramp::Dark, 1);
+const uint32_t CAP_TOP = shade(Ramp::Bone, 3), CAP_FACE = shade(Ramp::Bone, 2),
+               CAP_SIDE = shade(Ramp::Bone, 1), LEGEND = shade(Ramp::Dark, 1);
 
 // Every word of a card, per language. The action names are those of the gamepad mapping prompts.
 struct Words {
@@ -40,10 +40,12 @@ struct Words {
     const char* space;  // the space bar's legend
     const char* double_tap;
 };
-const Words kEnglish{"CONTROLS", "MOVE", "SHOOT", "USE ITEM", "BOMB", "PAUSE", "MAP", "SPACE",
-                     "DOUBLE TAP THE RIGHT SIDE: BOMB"};
-const Words kSpanish{"CONTROLES", "MOVER", "DISPARAR", "USAR OBJETO", "BOMBA", "PAUSA", "MAPA", "ESPACIO",
-                     "DOBLE TOQUE A LA DERECHA: BOMBA"};
+const Words kEnglish{"CONTROLS", "MOVE",  "SHOOT",
+                     "USE ITEM", "BOMB",  "PAUSE",
+                     "MAP",      "SPACE", "DOUBLE TAP THE RIGHT SIDE: BOMB"};
+const Words kSpanish{"CONTROLES",   "MOVER",   "DISPARAR",
+                     "USAR OBJETO", "BOMBA",   "PAUSA",
+                     "MAPA",        "ESPACIO", "DOBLE TOQUE A LA DERECHA: BOMBA"};
 
 enum class Dir { Right, Up, Left, Down };
 
@@ -98,10 +100,18 @@ public:
     void arrow(int cx, int cy, Dir d, uint32_t c) {
         auto put = [&](int u, int v) {
             switch (d) {
-                case Dir::Right: px(cx + u, cy + v, c); break;
-                case Dir::Left: px(cx - u, cy + v, c); break;
-                case Dir::Up: px(cx + v, cy - u, c); break;
-                case Dir::Down: px(cx + v, cy + u, c); break;
+                case Dir::Right:
+                    px(cx + u, cy + v, c);
+                    break;
+                case Dir::Left:
+                    px(cx - u, cy + v, c);
+                    break;
+                case Dir::Up:
+                    px(cx + v, cy - u, c);
+                    break;
+                case Dir::Down:
+                    px(cx + v, cy + u, c);
+                    break;
             }
         };
         for (int u = 0; u <= 3; ++u)
@@ -191,16 +201,17 @@ Face keycap(Canvas& c, int x, int y, int w, const char* legend = nullptr) {
     c.rect(x + 1, y + h - 4, x + w - 2, y + h - 2, CAP_SIDE);
     c.rect(x + 1, y + h - 5, x + w - 2, y + h - 5, shade(Ramp::Bone, 1));
     Face f{x + w / 2, y + 5};
-    if (legend) c.glyphs(f.cx - Canvas::text_width(legend, eng::FontDesignId::Plain) / 2, y + 2, legend,
-                         eng::FontDesignId::Plain, LEGEND);
+    if (legend)
+        c.glyphs(f.cx - Canvas::text_width(legend, eng::FontDesignId::Plain) / 2, y + 2, legend,
+                 eng::FontDesignId::Plain, LEGEND);
     c.end();
     return f;
 }
 
 // Four keys in the usual inverted T: the up key over the left, down and right keys; answers the
 // cluster's centre column.
-int key_cluster(Canvas& c, int x, int y, const char* up, const char* left, const char* down, const char* right,
-                bool arrows) {
+int key_cluster(Canvas& c, int x, int y, const char* up, const char* left, const char* down,
+                const char* right, bool arrows) {
     Face fu = keycap(c, x + kCapStep, y, kCap, arrows ? nullptr : up);
     Face fl = keycap(c, x, y + kCapStep, kCap, arrows ? nullptr : left);
     Face fd = keycap(c, x + kCapStep, y + kCapStep, kCap, arrows ? nullptr : down);
@@ -364,7 +375,8 @@ void paint_touch(Canvas& c, const Words& w) {
 
 int controls_card_sprite(ControlsCard card, Language l) {
     bool en = l == Language::English;
-    if (card == ControlsCard::Touch) return en ? spr::spr_ControlsCard_Touch_EN : spr::spr_ControlsCard_Touch_ES;
+    if (card == ControlsCard::Touch)
+        return en ? spr::spr_ControlsCard_Touch_EN : spr::spr_ControlsCard_Touch_ES;
     return en ? spr::spr_ControlsCard_Desktop_EN : spr::spr_ControlsCard_Desktop_ES;
 }
 
@@ -372,8 +384,10 @@ eng::Image paint_controls_card(ControlsCard card, Language l, std::vector<CardMa
     const Words& w = l == Language::English ? kEnglish : kSpanish;
     Canvas c;
     paint_plate(c, w);
-    if (card == ControlsCard::Touch) paint_touch(c, w);
-    else paint_desktop(c, w);
+    if (card == ControlsCard::Touch)
+        paint_touch(c, w);
+    else
+        paint_desktop(c, w);
     if (marks) *marks = c.marks();
     return c.image();
 }

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/types.hpp"
-#include "engine/services/system_info.hpp"
 #include "assets.hpp"
 #include "core/globals.hpp"
+#include "engine/core/types.hpp"
+#include "engine/services/system_info.hpp"
 #include "texts/text_table.hpp"
 
 namespace game {
@@ -41,7 +41,9 @@ const Strings& strings() {
     return s;
 }
 
-bool is_image(int id) { return id == kTextControlsCardMobile || id == kTextControlsCardDesktop; }
+bool is_image(int id) {
+    return id == kTextControlsCardMobile || id == kTextControlsCardDesktop;
+}
 
 const std::string& entry(int id, Language l) {
     const Strings& s = strings();
@@ -55,7 +57,8 @@ const std::string& entry(int id, Language l) {
 
 int card(int id, Language l) {
     bool en = l == Language::English;
-    if (id == kTextControlsCardMobile) return en ? spr::spr_ControlsCard_Touch_EN : spr::spr_ControlsCard_Touch_ES;
+    if (id == kTextControlsCardMobile)
+        return en ? spr::spr_ControlsCard_Touch_EN : spr::spr_ControlsCard_Touch_ES;
     if (id == kTextControlsCardDesktop)
         return en ? spr::spr_ControlsCard_Desktop_EN : spr::spr_ControlsCard_Desktop_ES;
     return -1;
@@ -82,25 +85,43 @@ Language decide_and_record() {
 Language decide_language() {
     Language l = Language::English;
     std::string_view code = eng::os_language();
-    if (code == "en") l = Language::English;
-    else if (code == "es") l = Language::Spanish;
+    if (code == "en")
+        l = Language::English;
+    else if (code == "es")
+        l = Language::Spanish;
     if (eng::neq(global.STEAM, 0)) {
         std::string_view steam = eng::steam_game_language();
-        if (equals_upper(steam, "ENGLISH")) l = Language::English;
-        else if (equals_upper(steam, "SPANISH")) l = Language::Spanish;
+        if (equals_upper(steam, "ENGLISH"))
+            l = Language::English;
+        else if (equals_upper(steam, "SPANISH"))
+            l = Language::Spanish;
     }
     if (eng::neq(global.DEBUG_MODE, 0)) l = Language::English;
     return l;
 }
 
-const std::string& lang(int id) { return entry(id, decide_and_record()); }
-int lang_image(int id) { return card(id, decide_and_record()); }
+const std::string& lang(int id) {
+    return entry(id, decide_and_record());
+}
+int lang_image(int id) {
+    return card(id, decide_and_record());
+}
 
-const std::string& lang_english(int id) { return entry(id, Language::English); }
-const std::string& lang_spanish(int id) { return entry(id, Language::Spanish); }
-int lang_english_image(int id) { return card(id, Language::English); }
-int lang_spanish_image(int id) { return card(id, Language::Spanish); }
+const std::string& lang_english(int id) {
+    return entry(id, Language::English);
+}
+const std::string& lang_spanish(int id) {
+    return entry(id, Language::Spanish);
+}
+int lang_english_image(int id) {
+    return card(id, Language::English);
+}
+int lang_spanish_image(int id) {
+    return card(id, Language::Spanish);
+}
 
-bool lang_has(int id) { return texts::find_row(id) != nullptr; }
+bool lang_has(int id) {
+    return texts::find_row(id) != nullptr;
+}
 
 }  // namespace game

@@ -50,28 +50,50 @@ constexpr int item_name_text(int n) {
     int hundreds = n >= 0 ? n / 100 : -((-n + 99) / 100);  // floor(n / 100)
     return 100 + n + 200 * hundreds;
 }
-constexpr int item_desc_text(int n) { return item_name_text(n) + 100; }
-constexpr int item_desc_long_text(int n) { return item_name_text(n) + 200; }
+constexpr int item_desc_text(int n) {
+    return item_name_text(n) + 100;
+}
+constexpr int item_desc_long_text(int n) {
+    return item_name_text(n) + 200;
+}
 
 // Item 65's short description: one of three, by the stat variant drawn for it (0 health, 1 damage, 2 speed).
-constexpr int random_perk_text(int variant) { return LANG_RANDOM_PERK.first + variant; }
+constexpr int random_perk_text(int variant) {
+    return LANG_RANDOM_PERK.first + variant;
+}
 
 // Pet p's ability text.
-constexpr int pet_ability_text(int p) { return LANG_PET_ABILITY.first + p; }
+constexpr int pet_ability_text(int p) {
+    return LANG_PET_ABILITY.first + p;
+}
 
 // Tip t (0..18).
-constexpr int tip_text(int t) { return LANG_TIPS.first + t; }
+constexpr int tip_text(int t) {
+    return LANG_TIPS.first + t;
+}
 
 // Character c's name, description and unlock hint.
-constexpr int character_name_text(int c) { return LANG_CHARACTER_TEXTS.first + 3 * c; }
-constexpr int character_desc_text(int c) { return LANG_CHARACTER_TEXTS.first + 3 * c + 1; }
-constexpr int character_unlock_text(int c) { return LANG_CHARACTER_TEXTS.first + 3 * c + 2; }
+constexpr int character_name_text(int c) {
+    return LANG_CHARACTER_TEXTS.first + 3 * c;
+}
+constexpr int character_desc_text(int c) {
+    return LANG_CHARACTER_TEXTS.first + 3 * c + 1;
+}
+constexpr int character_unlock_text(int c) {
+    return LANG_CHARACTER_TEXTS.first + 3 * c + 2;
+}
 
 // Challenge k's name and description.
-constexpr int challenge_name_text(int k) { return LANG_CHALLENGE_TEXTS.first + 2 * k; }
-constexpr int challenge_desc_text(int k) { return LANG_CHALLENGE_TEXTS.first + 2 * k + 1; }
+constexpr int challenge_name_text(int k) {
+    return LANG_CHALLENGE_TEXTS.first + 2 * k;
+}
+constexpr int challenge_desc_text(int k) {
+    return LANG_CHALLENGE_TEXTS.first + 2 * k + 1;
+}
 
 // The gamepad-mapping screen's prompt for its step 0..14.
-constexpr int gamepad_mapping_text(int step) { return LANG_GAMEPAD_MAPPING.first + step; }
+constexpr int gamepad_mapping_text(int step) {
+    return LANG_GAMEPAD_MAPPING.first + step;
+}
 
 }  // namespace game

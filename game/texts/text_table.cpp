@@ -10,13 +10,13 @@ namespace game::texts {
 namespace {
 
 constexpr TextRow kRows[] = {
-#include "texts/rows_menus.inc"
+#include "texts/rows_characters.inc"
 #include "texts/rows_items_000.inc"
 #include "texts/rows_items_100.inc"
 #include "texts/rows_items_200.inc"
 #include "texts/rows_items_300.inc"
+#include "texts/rows_menus.inc"
 #include "texts/rows_pets.inc"
-#include "texts/rows_characters.inc"
 };
 
 constexpr std::size_t kRowCount = sizeof(kRows) / sizeof(kRows[0]);
@@ -44,7 +44,9 @@ static_assert(ids_valid(), "every text id lies in 0..8014, once, with both entri
 
 }  // namespace
 
-std::span<const TextRow> rows() { return {kRows, kRowCount}; }
+std::span<const TextRow> rows() {
+    return {kRows, kRowCount};
+}
 
 const TextRow* find_row(int id) {
     if (id < 0 || id > kMaxTextId) return nullptr;
@@ -52,7 +54,8 @@ const TextRow* find_row(int id) {
     return r < 0 ? nullptr : &kRows[r];
 }
 
-const TextRow kLastTipTap{kTextLastTip, "YOU CAN SEE AN ITEM'S DESCRIPTION BEFORE PICKING IT UP BY TAPPING IT.",
+const TextRow kLastTipTap{kTextLastTip,
+                          "YOU CAN SEE AN ITEM'S DESCRIPTION BEFORE PICKING IT UP BY TAPPING IT.",
                           "PUEDES VER LA DESCRIPCION DE UN OBJETO PULSANDOLO ANTES DE COGERLO."};
 
 }  // namespace game::texts

@@ -75,7 +75,8 @@ TEST_F(BossArt, ContactSheetOnRequest) {
     if (!out) GTEST_SKIP();
     std::vector<int> sprites;
     for (int type : boss_types()) sprites.push_back(boss_body_sprite(type));
-    for (const BossRow* r = boss_rows_begin(); r != boss_rows_end(); ++r) sprites.push_back(boss_portrait_sprite(r->id));
+    for (const BossRow* r = boss_rows_begin(); r != boss_rows_end(); ++r)
+        sprites.push_back(boss_portrait_sprite(r->id));
     for (int k = 0; k < spr::kBossSplashCount; ++k) sprites.push_back(spr::sprBossSplash + k);
     for (int s : {spr::sprBossAppear, spr::sprBossKill, spr::sprBossGore}) sprites.push_back(s);
     const int scale = 3, cell_w = 80 * scale + 6, cell_h = 72 * scale + 6, columns = 8;

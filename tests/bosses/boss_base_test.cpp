@@ -165,9 +165,12 @@ TEST_F(BossBase, EleventhKillUnlocksTheBossesPet) {
 }
 
 TEST_F(BossBase, TheFloorsBossIsBeatenOnlyInTheBossArenas) {
-    for (auto [room, after] : {std::pair{rm::room_Jefe, -1.0}, {rm::room_Jefe_Amarillo, -1.0},
-                               {rm::room_Jefe_Murkmaw, -1.0}, {rm::room_Jefe_BasementParty, -1.0},
-                               {rm::room_BossRush, 7.0}, {rm::room_Normal, 7.0}}) {
+    for (auto [room, after] : {std::pair{rm::room_Jefe, -1.0},
+                               {rm::room_Jefe_Amarillo, -1.0},
+                               {rm::room_Jefe_Murkmaw, -1.0},
+                               {rm::room_Jefe_BasementParty, -1.0},
+                               {rm::room_BossRush, 7.0},
+                               {rm::room_Normal, 7.0}}) {
         SCOPED_TRACE(room);
         global.Mapa_Tipo = 3;
         go(room);
@@ -199,7 +202,8 @@ TEST_F(BossBase, HealOfItem102AndADeathWithoutAPlayer) {
     eng::instance_destroy(b);
     EXPECT_EQ(boss_link::stand_ins().experience_orbs, 0);
     EXPECT_EQ(pet_kills(24), 3);
-    EXPECT_EQ(eng::instance_number(obj::fx_Sprite_Persistent), splashes_before + 15);  // its own effects still run
+    EXPECT_EQ(eng::instance_number(obj::fx_Sprite_Persistent),
+              splashes_before + 15);  // its own effects still run
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The boss catalogue: the table's fields, the scaling of the hit points and the contact damage, and what an
 // unknown id or field answers.
+#include "bosses/boss_catalogue.hpp"
+
 #include <gtest/gtest.h>
 
 #include "../dungeon/dungeon_fixture.hpp"
-#include "bosses/boss_catalogue.hpp"
 #include "bosses/boss_sprites.hpp"
 
 namespace {
@@ -84,8 +85,8 @@ struct HpCase {
 
 TEST_F(BossCatalogue, ScaledHitPoints) {
     const HpCase cases[] = {
-        {0, "Normal", 1, 0, false, 0, 135},                      // 150 x 1.2 x 1.5 x 0.5
-        {3, "Normal", 1, 0, false, 0, 4.5},                      // not rounded
+        {0, "Normal", 1, 0, false, 0, 135},                     // 150 x 1.2 x 1.5 x 0.5
+        {3, "Normal", 1, 0, false, 0, 4.5},                     // not rounded
         {102, "Normal", 15, 0, false, 0, 600 * 1.2 * 1.5 * 3},  // enemy level 5
         {103, "Normal", 15, 0, false, 0, 1200 * 1.2 * 1.5 * 3},
         {1, "Hard", 4, 0, false, 0, 250 * 2 * 1.5 * 1},          // level 3

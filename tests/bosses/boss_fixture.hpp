@@ -2,8 +2,8 @@
 // in room_RunStart as the game starts it (the floor controller generates the first floor, the player and
 // the sticks stand, the start room follows). Each test has a data folder of its own and fresh globals.
 #pragma once
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>

@@ -1,12 +1,13 @@
 // The charger template: walk, wind-up and dash with their timings, the walkers that never dash, the dash
 // stopped by walls, the mini-boss's equal dash, and the Gray Slime's hazards every 150 frames.
+#include "bosses/charger.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "boss_fixture.hpp"
 #include "bosses/boss_links.hpp"
-#include "bosses/charger.hpp"
 #include "bosses/obj_Jefe_BlackSlime.hpp"
 #include "bosses/spawn_boss.hpp"
 #include "dungeon/transitions.hpp"

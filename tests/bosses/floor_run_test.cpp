@@ -28,9 +28,7 @@ struct Cell {
 class FloorRun : public bosstest::BossWorld {
 protected:
     // The cells a walk may pass: fight rooms and the start (locked and hidden rooms are left aside).
-    bool passable(double code) {
-        return eq(code, CELL_NORMAL) || eq(code, CELL_START) || eq(code, CELL_BIG);
-    }
+    bool passable(double code) { return eq(code, CELL_NORMAL) || eq(code, CELL_START) || eq(code, CELL_BIG); }
     Cell here() { return {int(global.Posicion_i), int(global.Posicion_j)}; }
     Cell find_code(double code) {
         for (int i = 0; i < kDungeonSize; ++i)

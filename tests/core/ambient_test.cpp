@@ -84,7 +84,7 @@ TEST_F(Ambient, BlackLensesDrawTheMaskAroundTheLitWindow) {
         return eng::px_r(p) + eng::px_g(p) + eng::px_b(p);
     };
     const int lit = 200 + 180 + 160;
-    EXPECT_EQ(bright(160, 90), lit);        // the centre of the window stays as it is
+    EXPECT_EQ(bright(160, 90), lit);  // the centre of the window stays as it is
     EXPECT_GT(bright(160 + 10, 90), lit * 0.9);
     for (auto [x, y] : {std::pair{5, 5}, {300, 170}, {160, 20}, {60, 90}, {260, 150}})
         EXPECT_LT(bright(x, y), lit * 0.07) << x << "," << y;  // 95 % black
@@ -166,7 +166,8 @@ TEST_F(Ambient, TheOverlaysFollowTheViewExceptInTheBigRoom) {
     };
     EXPECT_EQ(picture(rm::room_Normal, 0, 0), picture(rm::room_Normal, 200, 120));
     EXPECT_NE(picture(rm::room_Bigger, 0, 0), picture(rm::room_Bigger, 200, 120));
-    for (uint32_t px : picture(rm::room_Arcade, 60, 60)) ASSERT_EQ(px, eng::rgba(150, 150, 150));  // nothing drawn
+    for (uint32_t px : picture(rm::room_Arcade, 60, 60))
+        ASSERT_EQ(px, eng::rgba(150, 150, 150));  // nothing drawn
     // The menus are darkened twice over, the arenas once, with their outside black.
     auto corner = [&](int room) {
         picture(room, 0, 0);

@@ -1,6 +1,7 @@
+#include "core/boot.hpp"
+
 #include <cstdlib>
 
-#include "core/boot.hpp"
 #include "core/pools.hpp"
 #include "core/save_file.hpp"
 #include "core/standins.hpp"
@@ -23,17 +24,36 @@ TEST_F(CoreWorld, FreshBootTakesEveryDefaultAndWritesOnlyTheFirstCharacter) {
     EXPECT_EQ(read_save(), "[SC0]\n0 = 1\n");
 
     const std::pair<double, double> numbers[] = {
-        {global.Camara_Modo, 1},     {global.Control_Modo, 1},      {global.Control_Sonido, 0},
-        {global.Control_Autosave, 1}, {global.Armario_Item, -1},    {global.Monedas_General, 0},
-        {global.Quality, 2},         {global.Ads_Active, 1},        {global.Jugador_Pet, -1},
-        {global.PetVisible, 1},      {global.BombTapMode, 1},       {global.GAME_COMPLETED, 0},
-        {global.FULLSCREEN, 0},      {global.GP_UP, 32781},         {global.GP_ACTION, 32773},
-        {global.GP_SHOOT_DOWN, 32769}, {global.NO_ANUNCIOS, 1},     {global.STEAM, 0},
-        {global.NETWORK_HOST, -1},   {global.NETID, -1},            {global.Mapa_Tipo, 1},
-        {global.characterSelected, -1}, {global.Jugador_Item_Usable, -1}, {global.Modo_Challenge, -1},
-        {global.Endless_Mob_Level, 1}, {global.DEBUG_MAP, -1},      {global.Numero_De_Items, 351},
+        {global.Camara_Modo, 1},
+        {global.Control_Modo, 1},
+        {global.Control_Sonido, 0},
+        {global.Control_Autosave, 1},
+        {global.Armario_Item, -1},
+        {global.Monedas_General, 0},
+        {global.Quality, 2},
+        {global.Ads_Active, 1},
+        {global.Jugador_Pet, -1},
+        {global.PetVisible, 1},
+        {global.BombTapMode, 1},
+        {global.GAME_COMPLETED, 0},
+        {global.FULLSCREEN, 0},
+        {global.GP_UP, 32781},
+        {global.GP_ACTION, 32773},
+        {global.GP_SHOOT_DOWN, 32769},
+        {global.NO_ANUNCIOS, 1},
+        {global.STEAM, 0},
+        {global.NETWORK_HOST, -1},
+        {global.NETID, -1},
+        {global.Mapa_Tipo, 1},
+        {global.characterSelected, -1},
+        {global.Jugador_Item_Usable, -1},
+        {global.Modo_Challenge, -1},
+        {global.Endless_Mob_Level, 1},
+        {global.DEBUG_MAP, -1},
+        {global.Numero_De_Items, 351},
     };
-    for (size_t i = 0; i < std::size(numbers); ++i) EXPECT_EQ(numbers[i].first, numbers[i].second) << "entry " << i;
+    for (size_t i = 0; i < std::size(numbers); ++i)
+        EXPECT_EQ(numbers[i].first, numbers[i].second) << "entry " << i;
     EXPECT_EQ(global.Items_Desbloqueados, "-1|" + repeat("0|", 350));
     EXPECT_EQ(global.Pets_Desbloqueados, repeat("0|", 95));
     EXPECT_EQ(global.Modo_Juego, "Normal");
@@ -60,7 +80,8 @@ TEST_F(CoreWorld, FreshBootTakesEveryDefaultAndWritesOnlyTheFirstCharacter) {
 }
 
 TEST_F(CoreWorld, LanguageFollowsTheSystem) {
-    const std::pair<const char*, double> cases[] = {{"es_ES.UTF-8", 0}, {"en_US.UTF-8", 1}, {"fr_FR", 1}, {"C", 1}};
+    const std::pair<const char*, double> cases[] = {
+        {"es_ES.UTF-8", 0}, {"en_US.UTF-8", 1}, {"fr_FR", 1}, {"C", 1}};
     for (auto [locale, want] : cases) {
         setenv("LC_ALL", locale, 1);
         game::game_init();
@@ -124,12 +145,13 @@ TEST(UnlockStrings, Rebuild) {
         {"-1", 4, game::UnlockKind::Items, "-1|0|0|0|"},
         {"0", 3, game::UnlockKind::Pets, "0|0|0|"},
         {"", 2, game::UnlockKind::Pets, "0|0|"},
-        {"1|0|1|1|1|", 3, game::UnlockKind::Items, "1|0|1|"},       // long: cut
-        {"3|5", 4, game::UnlockKind::Pets, "3|5|0|0|"},             // a rest after the last bar counts
-        {"x|1||9|2|", 5, game::UnlockKind::Pets, "0|1|0|0|2|"},     // garbage, empty and out-of-range fields
+        {"1|0|1|1|1|", 3, game::UnlockKind::Items, "1|0|1|"},    // long: cut
+        {"3|5", 4, game::UnlockKind::Pets, "3|5|0|0|"},          // a rest after the last bar counts
+        {"x|1||9|2|", 5, game::UnlockKind::Pets, "0|1|0|0|2|"},  // garbage, empty and out-of-range fields
         {"1|2|-1|", 3, game::UnlockKind::Items, "1|0|-1|"},
     };
-    for (const Case& c : cases) EXPECT_EQ(game::unlock_string_rebuild(c.saved, c.n, c.kind), c.want) << c.saved;
+    for (const Case& c : cases)
+        EXPECT_EQ(game::unlock_string_rebuild(c.saved, c.n, c.kind), c.want) << c.saved;
 
     std::string long_items = repeat("1|", 400);
     EXPECT_EQ(game::unlock_string_rebuild(long_items, 351, game::UnlockKind::Items), repeat("1|", 351));

@@ -1,11 +1,12 @@
 // Every sound the game names can be played once the game is installed, and the fallback voices follow the
 // catalogue's descriptions.
+#include "core/catalogue_sounds.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "assets.hpp"
-#include "core/catalogue_sounds.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "game.hpp"

@@ -1,8 +1,8 @@
 // A headless game for the core tests: the game's own object table, rooms and hooks, a data folder of its
 // own per test (so each test starts without a save file), fresh globals and a fixed date.
 #pragma once
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>

@@ -160,7 +160,8 @@ TEST_F(DeveloperTools, TheOtherKeys) {
     const double id = eng::irandom(100), locked = eng::irandom(1);
     eng::random_set_seed(99);
     press({kCtrl, kC, kM});
-    EXPECT_EQ(calls(), std::vector<std::string>{"chest " + eng::string(id) + " " + eng::string(locked) + " 0 0"});
+    EXPECT_EQ(calls(),
+              std::vector<std::string>{"chest " + eng::string(id) + " " + eng::string(locked) + " 0 0"});
     EXPECT_EQ(player->Cargas, 1);
     EXPECT_EQ(game::global.Monedas_General, 10000);  // M comes before
     press({kC});
@@ -190,7 +191,8 @@ TEST_F(DeveloperTools, GUnlocksEverything) {
     for (int c = 0; c <= 13; ++c)
         for (const char* mark : {"0", "1", "2", "3", "4", "5"})
             EXPECT_EQ(eng::ini_read_real("SC" + std::to_string(c), mark, 0), 1) << c << "/" << mark;
-    for (int ch = 0; ch < 20; ++ch) EXPECT_EQ(eng::ini_read_real("CHAL" + std::to_string(ch), "0", 0), ch != 4 ? 1 : 0) << ch;
+    for (int ch = 0; ch < 20; ++ch)
+        EXPECT_EQ(eng::ini_read_real("CHAL" + std::to_string(ch), "0", 0), ch != 4 ? 1 : 0) << ch;
     eng::ini_close();
     for (double item : {20, 23, 4, 0, 1, 6, 21, 35, 149, 202, 255}) EXPECT_TRUE(holds(item)) << item;
     EXPECT_EQ(game::frontend_link::stand_ins().character_notices.size(), 13u);
@@ -210,7 +212,8 @@ TEST_F(DeveloperSpawn, CtrlEMakesTheEnemyOfAKnownIdAtTheMouse) {
         std::optional<std::string> answer;
         int made;
     };
-    for (const Case& c : {Case{"74", 0}, Case{"2.5", 0}, Case{"-1", 0}, Case{std::nullopt, 0}, Case{"10", 1}}) {
+    for (const Case& c :
+         {Case{"74", 0}, Case{"2.5", 0}, Case{"-1", 0}, Case{std::nullopt, 0}, Case{"10", 1}}) {
         answer_prompts({c.answer});
         eng::RawInput at;
         at.pointer[0].gui_x = 80;  // (40, 30) in the room
@@ -219,7 +222,8 @@ TEST_F(DeveloperSpawn, CtrlEMakesTheEnemyOfAKnownIdAtTheMouse) {
         at.key_events = {kCtrl, kE};
         frame(1, at);
         frame(1);
-        EXPECT_EQ(eng::instance_number(game::obj::parent_Enemigo), c.made) << (c.answer ? *c.answer : "cancel");
+        EXPECT_EQ(eng::instance_number(game::obj::parent_Enemigo), c.made)
+            << (c.answer ? *c.answer : "cancel");
     }
     eng::Instance* e = eng::instance_find(game::obj::parent_Enemigo, 0);
     ASSERT_NE(e, nullptr);

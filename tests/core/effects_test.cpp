@@ -1,10 +1,11 @@
+#include "core/effects.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "assets.hpp"
-#include "core/effects.hpp"
 #include "core/fxBulletPellet.hpp"
 #include "core/fxTrail.hpp"
 #include "core/fx_Sprite.hpp"
@@ -68,10 +69,8 @@ TEST_F(Effects, GibsAndDebrisAreCappedByQualityOldestFirst) {
         int made, left;
     };
     const Case cases[] = {
-        {game::obj::objGuts, 0, 11, 10},
-        {game::obj::objGuts, 2, 30, 30},
-        {game::obj::objGuts, 2, 31, 30},
-        {game::obj::objFloorDetail, 1, 21, 20},
+        {game::obj::objGuts, 0, 11, 10},        {game::obj::objGuts, 2, 30, 30},
+        {game::obj::objGuts, 2, 31, 30},        {game::obj::objFloorDetail, 1, 21, 20},
         {game::obj::objFloorDetail, 2, 30, 30},
     };
     for (const Case& c : cases) {
@@ -111,7 +110,8 @@ TEST_F(Effects, DecalsSettleIntoTheFloorOneFrameAfterTheyAreMade) {
     // The write index wraps once slot dMax has been written.
     game::global.Quality = 0;
     eng::instance_destroy(l);
-    for (int i = 0; i < 12; ++i) eng::instance_create<game::fx_Sprite_Persistent>(i, 0)->sprite_index = kBox16;
+    for (int i = 0; i < 12; ++i)
+        eng::instance_create<game::fx_Sprite_Persistent>(i, 0)->sprite_index = kBox16;
     frame();
     ASSERT_NE(layer(), nullptr);
     EXPECT_EQ(layer()->dMax, 10);

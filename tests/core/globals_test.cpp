@@ -1,6 +1,7 @@
+#include "core/globals.hpp"
+
 #include <gtest/gtest.h>
 
-#include "core/globals.hpp"
 #include "engine/core/world.hpp"
 #include "engine/store/archive.hpp"
 

@@ -1,8 +1,9 @@
+#include "core/helpers.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "core/helpers.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 
@@ -47,23 +48,33 @@ TEST(Helpers, EaseCurves) {
         double t, want;
     };
     const Case cases[] = {
-        {"easeoutbounce", 1, 1},  {"no such curve", 1, 1}, {"no such curve", 0.3, 0.3},
-        {"instant", 0.99, 0},     {"linear", 0.4, 0.4},    {"easeoutback", -2, 0},
-        {"easeinoutquad", 0.25, 0.125}, {"easeoutquad", 0.5, 0.75}, {"easeinoutcubic", 0.75, 0.9375},
-        {"easeoutbounce", 0.5, 0.765625}, {"easeinoutsine", 0.5, 0.5}, {"EaseInQuad", 0.5, 0.25},
-        {"easeInOutBounce", 0.5, 0.5}, {"easeincirc", 0.6, 0.2},
+        {"easeoutbounce", 1, 1},
+        {"no such curve", 1, 1},
+        {"no such curve", 0.3, 0.3},
+        {"instant", 0.99, 0},
+        {"linear", 0.4, 0.4},
+        {"easeoutback", -2, 0},
+        {"easeinoutquad", 0.25, 0.125},
+        {"easeoutquad", 0.5, 0.75},
+        {"easeinoutcubic", 0.75, 0.9375},
+        {"easeoutbounce", 0.5, 0.765625},
+        {"easeinoutsine", 0.5, 0.5},
+        {"EaseInQuad", 0.5, 0.25},
+        {"easeInOutBounce", 0.5, 0.5},
+        {"easeincirc", 0.6, 0.2},
     };
     for (const Case& c : cases) EXPECT_NEAR(ease(c.name, c.t), c.want, 1e-12) << c.name << " at " << c.t;
 
     // Every curve but "instant" starts near 0 and ends near 1 inside the open interval, so a wrong
     // formula shows as a jump at an end.
-    const char* names[] = {"linear", "easeinquad", "easeoutquad", "easeinoutquad", "easeincubic",
-                           "easeoutcubic", "easeinoutcubic", "easeinquart", "easeoutquart", "easeinoutquart",
-                           "easeinquint", "easeoutquint", "easeinoutquint", "easeinsine", "easeoutsine",
-                           "easeinoutsine", "easeinexpo", "easeoutexpo", "easeinoutexpo", "easeincirc",
-                           "easeoutcirc", "easeinoutcirc", "easeinelastic", "easeoutelastic",
-                           "easeinoutelastic", "easeinback", "easeoutback", "easeinoutback", "easeoutbounce",
-                           "easeinbounce", "easeinoutbounce"};
+    const char* names[] = {"linear",           "easeinquad",     "easeoutquad",    "easeinoutquad",
+                           "easeincubic",      "easeoutcubic",   "easeinoutcubic", "easeinquart",
+                           "easeoutquart",     "easeinoutquart", "easeinquint",    "easeoutquint",
+                           "easeinoutquint",   "easeinsine",     "easeoutsine",    "easeinoutsine",
+                           "easeinexpo",       "easeoutexpo",    "easeinoutexpo",  "easeincirc",
+                           "easeoutcirc",      "easeinoutcirc",  "easeinelastic",  "easeoutelastic",
+                           "easeinoutelastic", "easeinback",     "easeoutback",    "easeinoutback",
+                           "easeoutbounce",    "easeinbounce",   "easeinoutbounce"};
     for (const char* n : names) {
         EXPECT_NEAR(ease(n, 1e-9), 0, 0.002) << n;
         EXPECT_NEAR(ease(n, 1 - 1e-9), 1, 0.002) << n;
@@ -103,8 +114,8 @@ TEST(Helpers, StringExplode) {
 
 TEST(Helpers, StringComma) {
     const std::pair<const char*, const char*> cases[] = {
-        {"16777215", "16.777.215"}, {"123", "123"}, {"1000", "1.000"}, {"", ""},
-        {"999", "999"},            {"999999", "999.999"}, {"1", "1"}, {"12345", "12.345"},
+        {"16777215", "16.777.215"}, {"123", "123"}, {"1000", "1.000"},   {"", ""}, {"999", "999"},
+        {"999999", "999.999"},      {"1", "1"},     {"12345", "12.345"},
     };
     for (auto [in, want] : cases) EXPECT_EQ(game::string_comma(in), want) << in;
 }

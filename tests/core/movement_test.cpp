@@ -139,12 +139,12 @@ TEST_F(Movement, SteeringAcceleratesWithinTheBandAndBrakesBeyondIt) {
     };
     const Case cases[] = {
         {0, 1, 1, 0.4, 0.4, 0.4},
-        {0.8, 0.5, 1, 0.1, 0.3, 0.7},   // a small intent slows toward it at the acceleration rate
-        {0.5, 3, 1, 0.1, 0.3, 0.6},     // a long intent: up to move_speed by acceleration...
-        {1.5, 3, 1, 0.1, 0.3, 1.8},     // ...and beyond it by friction
-        {-2, 1, 1, 0.1, 0.3, -1.9},     // moving against the intent is within the band
-        {-2, -1, 1, 0.1, 0.3, -1.7},    // faster than the walking speed in the wanted direction
-        {2, 0, 1, 0.1, 0.3, 1.7},       // no intent: friction toward 0
+        {0.8, 0.5, 1, 0.1, 0.3, 0.7},  // a small intent slows toward it at the acceleration rate
+        {0.5, 3, 1, 0.1, 0.3, 0.6},    // a long intent: up to move_speed by acceleration...
+        {1.5, 3, 1, 0.1, 0.3, 1.8},    // ...and beyond it by friction
+        {-2, 1, 1, 0.1, 0.3, -1.9},    // moving against the intent is within the band
+        {-2, -1, 1, 0.1, 0.3, -1.7},   // faster than the walking speed in the wanted direction
+        {2, 0, 1, 0.1, 0.3, 1.7},      // no intent: friction toward 0
         {0.2, 0, 1, 0.1, 0.3, 0},
     };
     for (const Case& c : cases) {

@@ -1,3 +1,5 @@
+#include "core/notices.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include "core/fx_Autoguardado.hpp"
 #include "core/fx_FloatingText.hpp"
 #include "core/fx_Letras_Mapa.hpp"
-#include "core/notices.hpp"
 #include "core/objCharacterUnlock.hpp"
 #include "core/objUnlock.hpp"
 #include "core/presentation_links.hpp"
@@ -207,8 +208,10 @@ TEST_F(FloatingTextInk, OnlyTheHighQualityTextShrinksAway) {
         const int full = ink_width();
         t->alarm[0] = 1;
         frame(30);
-        if (q == 0) EXPECT_EQ(ink_width(), full) << "full size until it disappears";
-        else EXPECT_LT(ink_width(), full / 2);
+        if (q == 0)
+            EXPECT_EQ(ink_width(), full) << "full size until it disappears";
+        else
+            EXPECT_LT(ink_width(), full / 2);
         eng::instance_destroy(t);
     }
     eng::gfx::set_raster(false);

@@ -1,10 +1,11 @@
+#include "core/pools.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "core/globals.hpp"
-#include "core/pools.hpp"
 #include "engine/random/random.hpp"
 #include "items/item_flags.hpp"
 
@@ -74,13 +75,13 @@ TEST(PoolText, TakeOut) {
         const char* want;
     };
     const Case cases[] = {
-        {",1,2,1,", 1, ",2,1,"},       // only the first copy goes
-        {",1,2,", 7, ",1,2,"},         // absent: unchanged
-        {",", 1, ","},                 // empty pool
+        {",1,2,1,", 1, ",2,1,"},         // only the first copy goes
+        {",1,2,", 7, ",1,2,"},           // absent: unchanged
+        {",", 1, ","},                   // empty pool
         {"16,15,14,", 16, "16,15,14,"},  // a first boss entry has no comma before it
-        {"-1,3,4", 4, "-1,3,4"},       // nor has a last one after it
+        {"-1,3,4", 4, "-1,3,4"},         // nor has a last one after it
         {"-1,3,4,", 4, "-1,3,"},
-        {",12,2,", 2, ",12,"},         // 2 is not taken out of 12
+        {",12,2,", 2, ",12,"},  // 2 is not taken out of 12
     };
     for (const Case& c : cases) {
         std::string s = c.pool;

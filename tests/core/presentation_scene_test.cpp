@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/effects.hpp"
-#include "core/helpers.hpp"
 #include "assets.hpp"
+#include "core/effects.hpp"
 #include "core/fx_Laser_Particle.hpp"
 #include "core/fx_Sprite.hpp"
 #include "core/fx_Sprite_Persistent.hpp"
+#include "core/helpers.hpp"
 #include "core/notices.hpp"
 #include "core/objEntity.hpp"
 #include "core/objFloorDetail.hpp"
@@ -77,7 +77,9 @@ protected:
     }
 };
 
-int brightness(uint32_t px) { return eng::px_r(px) + eng::px_g(px) + eng::px_b(px); }
+int brightness(uint32_t px) {
+    return eng::px_r(px) + eng::px_g(px) + eng::px_b(px);
+}
 
 TEST_F(PresentationScene, EverythingIsDrawnWhereItStands) {
     add_room(1, "room_Scene", 320, 180, eng::make_colour_rgb(58, 52, 70));
@@ -122,7 +124,8 @@ TEST_F(PresentationScene, EverythingIsDrawnWhereItStands) {
         spark->image_xscale = spark->image_yscale = 1.5;
         spark->image_speed = 0.25;
     }
-    game::create_effect(*doer, 200, 40, game::spr::sprFxHit, 0.4)->image_blend = eng::make_colour_rgb(255, 90, 60);
+    game::create_effect(*doer, 200, 40, game::spr::sprFxHit, 0.4)->image_blend =
+        eng::make_colour_rgb(255, 90, 60);
     frame(6);
 
     const char* dir = std::getenv("TOWER_SCREENSHOT_DIR");
@@ -148,7 +151,8 @@ TEST_F(PresentationScene, EverythingIsDrawnWhereItStands) {
     // The banner's title stands in white near the top of the interface layer.
     int white = 0;
     for (int y = 15; y < 45; ++y)
-        for (int x = 200; x < 440; ++x) white += eng::px_a(gui.get(x, y)) > 0 && brightness(gui.get(x, y)) == 765;
+        for (int x = 200; x < 440; ++x)
+            white += eng::px_a(gui.get(x, y)) > 0 && brightness(gui.get(x, y)) == 765;
     EXPECT_GT(white, 50);
     // The floating text is drawn in its colour around where it rose to.
     int gold = 0;

@@ -1,6 +1,7 @@
+#include "core/save_file.hpp"
+
 #include <map>
 
-#include "core/save_file.hpp"
 #include "core_fixture.hpp"
 #include "engine/random/random.hpp"
 
@@ -17,7 +18,8 @@ TEST_F(CoreWorld, PetKillCounters) {
         game::pet_kill_counter(23, added);
         EXPECT_EQ(stored("S", "PUNC23"), kill) << "kill " << kill;
         EXPECT_EQ(added, kill == 11) << "kill " << kill;
-        EXPECT_EQ(game::unlock_string_entry(stored_text("S", "IPS"), 23), kill >= 11 ? 1 : 0) << "kill " << kill;
+        EXPECT_EQ(game::unlock_string_entry(stored_text("S", "IPS"), 23), kill >= 11 ? 1 : 0)
+            << "kill " << kill;
     }
     EXPECT_EQ(game::unlock_string_entry(global.Pets_Desbloqueados, 23), 1);
     EXPECT_EQ(game::unlock_string_entry(stored_text("S", "IPS"), 22), 0);

@@ -18,6 +18,7 @@
 #include "core/register_services.hpp"
 #include "core/services_fields.hpp"
 #include "core/services_links.hpp"
+#include "dungeon/control_Dungeon.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/services/dialog.hpp"
@@ -25,11 +26,10 @@
 #include "engine/store/ini.hpp"
 #include "frontend/frontend_links.hpp"
 #include "items/item_links.hpp"
-#include "dungeon/control_Dungeon.hpp"
+#include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/parent_Jugador.hpp"
 #include "player/register_player.hpp"
-#include "objects.hpp"
 #include "rooms_index.hpp"
 
 namespace servtest {
@@ -103,9 +103,10 @@ protected:
         eng::set_current_world(w.get());
         eng::audio::install(*w);
         add_room(kRoom, "room_Test");
-        for (int r : {game::rm::room_Normal, game::rm::room_Inicial, game::rm::room_Bigger, game::rm::room_Bosskey,
-                      game::rm::room_Transicion_Jefe, game::rm::room_Arcade, game::rm::room_Rush,
-                      game::rm::room_Jefe_Murkmaw, game::rm::room_GameOver, game::rm::room_Title})
+        for (int r :
+             {game::rm::room_Normal, game::rm::room_Inicial, game::rm::room_Bigger, game::rm::room_Bosskey,
+              game::rm::room_Transicion_Jefe, game::rm::room_Arcade, game::rm::room_Rush,
+              game::rm::room_Jefe_Murkmaw, game::rm::room_GameOver, game::rm::room_Title})
             add_room(r, "room_" + std::to_string(r), 640, 360);
         w->start(kRoom);
         game::install_player_finder();
@@ -126,7 +127,8 @@ protected:
         r.add<Enemy>();
         r.add<Shadow, Enemy>();
     }
-    void add_room(int index, const std::string& name, double width = 320, double height = 180, int colour = 0) {
+    void add_room(int index, const std::string& name, double width = 320, double height = 180,
+                  int colour = 0) {
         eng::RoomDef d;
         d.index = index;
         d.name = name;

@@ -1,10 +1,11 @@
+#include "core/steam.hpp"
+
 #include <filesystem>
 #include <set>
 
 #include "core/boot.hpp"
 #include "core/config_screen.hpp"
 #include "core/pools.hpp"
-#include "core/steam.hpp"
 #include "core_fixture.hpp"
 #include "engine/gfx/gfx.hpp"
 #include "engine/services/clipboard.hpp"
@@ -131,8 +132,9 @@ TEST_F(CoreWorld, DeveloperScreenCopiesTheRegeneratedLists) {
     EXPECT_EQ(quoted(lines[3]), arcade);
     EXPECT_EQ(quoted(lines[4]), global.ITEMS_PASSIVE);
     EXPECT_EQ(quoted(lines[5]), global.ITEMS_SHOP);
-    EXPECT_EQ(lines[6], "global.BOSS_ALL = {0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,"
-                        "28,29,30,31,98,99,100,101,102,103,104};");
+    EXPECT_EQ(lines[6],
+              "global.BOSS_ALL = {0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,"
+              "28,29,30,31,98,99,100,101,102,103,104};");
     EXPECT_EQ(lines[7], "global.BOSS_RUSH = {0,1,2,4,5,6,7,9,12,13,14,16,19,21,22,24};");
     EXPECT_EQ(lines[8], "global.Numero_De_Items = 351;");
     EXPECT_EQ(lines[9], "global.Numero_De_Pets = 95;");

@@ -1,9 +1,10 @@
+#include "core/text_draw.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "core/text_draw.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/gfx.hpp"
 #include "engine/gfx/gfx_state.hpp"
@@ -50,8 +51,10 @@ protected:
             for (int x = 0; x < img.w; ++x) {
                 uint32_t px = img.get(x, y);
                 if (eng::px_a(px) == 0) continue;
-                if (eng::px_colour(px) == eng::c_black) p.black.add(x, y);
-                else p.white.add(x, y);
+                if (eng::px_colour(px) == eng::c_black)
+                    p.black.add(x, y);
+                else
+                    p.white.add(x, y);
             }
         eng::surface_free(s);
         return p;
@@ -83,17 +86,23 @@ TEST_F(TextDraw, OutlinesReachAsFarAsTheirWidthSays) {
         {"outline width 2", [] { game::draw_text_outline_width(40, 20, "H", 2); }, {1, 1, 1, 1}, 20},
         {"sombra width 3", [] { game::draw_text_outline_width_sombra(40, 20, "H", 3); }, {2, 2, 2, 3}, 19},
         {"soft", [] { game::draw_text_outline_soft(40, 20, "H"); }, {2, 2, 2, 2}, 20},
-        {"soft ext 1", [] { game::draw_text_outline_soft_ext(40, 20, "H", 1, eng::c_white); }, {1, 1, 1, 1}, 20},
+        {"soft ext 1",
+         [] { game::draw_text_outline_soft_ext(40, 20, "H", 1, eng::c_white); },
+         {1, 1, 1, 1},
+         20},
         {"shadow 3", [] { game::draw_text_shadow(40, 20, "H", 3); }, {-3, 3, -3, 3}, 20},
         {"transformed, default passes",
          [] { game::draw_text_transformed_outline(40, 20, "H", 1, 1, 0, eng::c_black, eng::c_white); },
-         {2, 2, 2, 2}, 20},
+         {2, 2, 2, 2},
+         20},
         {"transformed, 2 passes",
          [] { game::draw_text_transformed_outline(40, 20, "H", 1, 1, 0, eng::c_black, eng::c_white, 2); },
-         {1, 1, 1, 1}, 20},
+         {1, 1, 1, 1},
+         20},
         {"transformed, doubled, 2 passes: offsets not scaled",
          [] { game::draw_text_transformed_outline(40, 20, "H", 2, 2, 0, eng::c_black, eng::c_white, 2); },
-         {1, 1, 1, 1}, 20},
+         {1, 1, 1, 1},
+         20},
     };
     for (const Case& c : cases) {
         Picture p = draw(c.routine);

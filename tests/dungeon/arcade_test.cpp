@@ -133,7 +133,8 @@ TEST_F(Arcade, TheBarUnderThePedestalShowsTheCount) {
     control_Arcade& a = arcade();
     const int l = int(a.bbox_left()), r = int(a.bbox_right()), b = int(a.bbox_bottom());
     auto pixel = [&](int x, int y) {
-        return eng::gfx::world_picture().get(x - int(std::lround(eng::view().x)), y - int(std::lround(eng::view().y)));
+        return eng::gfx::world_picture().get(x - int(std::lround(eng::view().x)),
+                                             y - int(std::lround(eng::view().y)));
     };
     on_pedestal();
     frames(30);
@@ -169,7 +170,8 @@ TEST_F(Arcade, RoundOneSendsFiveEnemiesAtTheirInterval) {
             for (eng::Instance* m : markers)
                 if (eq(e->xstart, m->x + 12) && eq(e->ystart, m->y + 12)) {
                     at_marker = true;
-                    EXPECT_GE(eng::point_distance(m->x, m->y, player()->x, player()->y), control_Arcade::kSpawnClearance);
+                    EXPECT_GE(eng::point_distance(m->x, m->y, player()->x, player()->y),
+                              control_Arcade::kSpawnClearance);
                 }
             EXPECT_TRUE(at_marker) << e->xstart << "," << e->ystart;
         }
@@ -191,7 +193,8 @@ TEST_F(Arcade, RoundOneSendsFiveEnemiesAtTheirInterval) {
 // pool, replacing the one still lying there. Adverts stay off in this build.
 TEST_F(Arcade, EachRoundEndMakesTheNextRoundHarderAndLaysANewReward) {
     control_Arcade& a = arcade();
-    const std::map<int, double> interval_of_round = {{1, 120}, {2, 113}, {15, 22}, {16, 20}, {17, 20}, {45, 20}};
+    const std::map<int, double> interval_of_round = {{1, 120}, {2, 113}, {15, 22},
+                                                     {16, 20}, {17, 20}, {45, 20}};
     EXPECT_EQ(a.Max_Time_Enemies, interval_of_round.at(1));
     int chance_hits = 0;
     double last_reward = -1;

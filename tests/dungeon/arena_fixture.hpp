@@ -3,8 +3,8 @@
 // the floor controller going to the arena). The reward pedestals, the heart stand and the crown are
 // fixture types while their own types are not in the game. Each test has a data folder of its own.
 #pragma once
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>

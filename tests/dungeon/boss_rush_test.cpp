@@ -127,7 +127,7 @@ TEST_F(BossRush, AnyLivingEnemyHoldsThePedestal) {
 TEST_F(BossRush, TheWholeOrderThenTheCrown) {
     global.NO_ANUNCIOS = 0;
     global.Ads_Active = 1;
-    const double order[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 20, 17, 19, 21, 22, 23,
+    const double order[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 20, 17, 19, 21,  22, 23,
                             24, 25, 26, 27, 28, 29, 30, 31, 99, 12, 13, 14, 15, 16, 102, 104};
     std::vector<int> ads_after;
     for (size_t k = 0; k < std::size(order); ++k) {

@@ -64,7 +64,9 @@ TEST_F(Doors, SetUpFromTheFloor) {
     EXPECT_EQ(door("arriba")->sprite_index, spr::sprBossDoorAlpha);
 
     d->Dungeon[6][5] = CELL_NORMAL;
-    for (auto [room, type] : {std::pair{rm::room_Tesoro, 7.0}, {rm::room_HealthShop, 2.0}, {rm::room_Bosskey, 8.0},
+    for (auto [room, type] : {std::pair{rm::room_Tesoro, 7.0},
+                              {rm::room_HealthShop, 2.0},
+                              {rm::room_Bosskey, 8.0},
                               {rm::room_Tienda, 1.0}}) {
         enter(6, 5, room, 194, 164, 0);
         EXPECT_EQ(door("abajo")->sprite_index, int(get_map(type, MAP_PUERTA).num())) << room;

@@ -2,8 +2,8 @@
 // floor fields, every room of the game (the floor rooms with their sizes), the run's pools and a data folder
 // of its own per test.
 #pragma once
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>

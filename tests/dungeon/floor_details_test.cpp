@@ -73,7 +73,8 @@ protected:
         eng::gfx::install(*w);
         eng::gfx::set_raster(true);
         add_sprite(kMark, 4, 4, 0, 0, 4);
-        for (int f = 0; f < 4; ++f) eng::sprites().set_frame_pixels(kMark, f, eng::Image(4, 4, eng::rgba_of(kColours[f])));
+        for (int f = 0; f < 4; ++f)
+            eng::sprites().set_frame_pixels(kMark, f, eng::Image(4, 4, eng::rgba_of(kColours[f])));
     }
     void TearDown() override {
         eng::gfx::set_raster(false);

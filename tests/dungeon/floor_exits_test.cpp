@@ -90,15 +90,16 @@ struct ClosedCase {
 
 TEST_F(FloorExits, FloorsAndRunsWithoutStairs) {
     const ClosedCase cases[] = {
-        {12, -1, "", false}, {13, -1, "", false}, {14, -1, "", false}, {15, -1, "", false}, {16, -1, "", false},
-        {6, 0, "", false},   // the challenge ends with the ruler
-        {6, 4, "", true},    // the challenge goes on into the basement
-        {11, 4, "", false},  {11, -1, "Daily", false}, {11, -1, "", true}, {6, -1, "Daily", true},
+        {12, -1, "", false}, {13, -1, "", false},      {14, -1, "", false}, {15, -1, "", false},
+        {16, -1, "", false}, {6, 0, "", false},  // the challenge ends with the ruler
+        {6, 4, "", true},                        // the challenge goes on into the basement
+        {11, 4, "", false},  {11, -1, "Daily", false}, {11, -1, "", true},  {6, -1, "Daily", true},
         {1, -1, "", true},
     };
     start_run();
     for (const ClosedCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " challenge " << c.challenge << " " << c.sub_mode);
+        SCOPED_TRACE(testing::Message()
+                     << "type " << c.type << " challenge " << c.challenge << " " << c.sub_mode);
         global.Mapa_Tipo = c.type;
         global.Modo_Challenge = c.challenge;
         global.Modo_Challenge_Activo = c.challenge >= 0 ? 1 : 0;
@@ -139,7 +140,8 @@ TEST_F(FloorExits, StairsLookAndTheBossRewardByArena) {
 
 TEST_F(FloorExits, LairEntranceAndPortalLeadToTheirFloors) {
     start_run();
-    for (auto [type, target] : {std::pair{obj::objSkeletonLairEntrance, 15.0}, {obj::objPortalTeleport, 12.0}}) {
+    for (auto [type, target] :
+         {std::pair{obj::objSkeletonLairEntrance, 15.0}, {obj::objPortalTeleport, 12.0}}) {
         SCOPED_TRACE(target);
         eng::Instance* exit = eng::instance_create(500, 300, type);
         frame();

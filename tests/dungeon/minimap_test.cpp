@@ -69,8 +69,8 @@ protected:
         for (const MinimapEntry& m : entries) {
             const double s = m.s, bx = m.x - 4 * (2 - s), by = m.y - 4 * (2 - s);
             const bool here = sprite == spr::spr_UI_Map ? (m.x == 542 + 19 * wi && m.y == 8 + 15 * wj)
-                                                         : (std::abs(bx - (542 + 19 * wi)) < 1e-9 &&
-                                                            std::abs(by - (8 + 15 * wj)) < 1e-9);
+                                                        : (std::abs(bx - (542 + 19 * wi)) < 1e-9 &&
+                                                           std::abs(by - (8 + 15 * wj)) < 1e-9);
             if (int(m.spr) == sprite && here && (frame < 0 || m.index == frame)) {
                 found = m;
                 hit = &found;
@@ -102,8 +102,8 @@ TEST_F(Minimap, RunTimerText) {
         double seconds;
         const char* text;
     } cases[] = {
-        {0, "00:00"}, {7 * 60 + 5, "07:05"}, {59 * 60 + 59, "59:59"}, {3600, "01:00:00"}, {3723, "01:02:03"},
-        {123 * 3600, "123:00:00"},
+        {0, "00:00"},       {7 * 60 + 5, "07:05"}, {59 * 60 + 59, "59:59"},
+        {3600, "01:00:00"}, {3723, "01:02:03"},    {123 * 3600, "123:00:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(run_timer_text(c.seconds * 60), c.text) << c.seconds;
     // Alarm 7 writes it from the player's run time, and the drawing arms it again every 45 frames.
@@ -218,8 +218,8 @@ TEST_F(Minimap, PauseInput) {
     struct Case {
         double x, y;
         bool toggles;
-    } cases[] = {{586, 30, true}, {550, 30, false}, {551, 30, true}, {621, 57, true}, {622, 30, false},
-                 {586, 12, false}, {586, 58, false}};
+    } cases[] = {{586, 30, true},  {550, 30, false}, {551, 30, true}, {621, 57, true},
+                 {622, 30, false}, {586, 12, false}, {586, 58, false}};
     for (const Case& c : cases) {
         ui->toggles = 0;
         tap(c.x, c.y, 2);

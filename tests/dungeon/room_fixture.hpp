@@ -27,6 +27,7 @@
 #include "dungeon/room_links.hpp"
 #include "dungeon/room_memory.hpp"
 #include "dungeon/transitions.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/log.hpp"
@@ -34,13 +35,12 @@
 #include "engine/gfx/sprite_bank.hpp"
 #include "frontend/frontend_fields.hpp"
 #include "items/player_item_fields.hpp"
-#include "enemies/parent_Enemigo.hpp"
 #include "items/register_items.hpp"
+#include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/parent_Jugador.hpp"
-#include "objects.hpp"
-#include "rooms/parent_Solid.hpp"
 #include "rooms/layouts_index.hpp"
+#include "rooms/parent_Solid.hpp"
 #include "rooms_index.hpp"
 
 namespace roomtest {
@@ -139,7 +139,8 @@ struct Stairs : eng::Instance {
 struct Rocks : Remembered<Rocks> {
     TOWER_OBJECT(obj_Rocas)
     void destroy() override {
-        if (eng::instance_exists(obj::obj_Jugador)) room_memory_append(object_index, Posicion_i, Posicion_j, x, y);
+        if (eng::instance_exists(obj::obj_Jugador))
+            room_memory_append(object_index, Posicion_i, Posicion_j, x, y);
     }
 };
 struct Pot : Remembered<Pot> {
@@ -174,8 +175,9 @@ protected:
         set_master_pools();
         reset_run_pools();
         eng::audio::reset();
-        for (int snd : {snd::snd_Room_Treasure, snd::snd_Room_Shop, snd::snd_Room_HealthShop, snd::snd_Puerta_Abrir,
-                        snd::sndDoorUnlock, snd::sndDoorLocked, snd::snd_Error, snd::sprSpikeBlockHit})
+        for (int snd :
+             {snd::snd_Room_Treasure, snd::snd_Room_Shop, snd::snd_Room_HealthShop, snd::snd_Puerta_Abrir,
+              snd::sndDoorUnlock, snd::sndDoorLocked, snd::snd_Error, snd::sprSpikeBlockHit})
             if (!eng::audio::sound_exists(snd))
                 eng::audio::add_sfx("test_sound_" + std::to_string(snd), snd, eng::audio::SfxKind::Blip);
         add_sprite(Player::kPlayerSprite, 10, 10, 5, 5);

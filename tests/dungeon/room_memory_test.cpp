@@ -22,7 +22,7 @@ TEST_F(RoomMemory, RevisitedRoom) {
     enter(6, 5, rm::room_Normal, 194, 164);
     auto* rocks = w->create<Rocks>(228, 180);
     auto* pot = w->create<Pot>(228, 132);  // stands at (240, 144)
-    w->create<Rocks>(252, 180);           // stays whole
+    w->create<Rocks>(252, 180);            // stays whole
     w->create<Coin>(300, 150);
     w->create<GoldChest>(350, 150);
     w->create<GoldChest>(360, 150)->opened = true;

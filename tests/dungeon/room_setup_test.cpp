@@ -14,7 +14,8 @@ class RoomSetUp : public RoomWorld {
 protected:
     // Enters the normal room right of the start, without its first frame, and puts markers of our own in
     // place of the layout's.
-    void enter_with_markers(std::initializer_list<std::pair<double, double>> at, double px = 194, double py = 164) {
+    void enter_with_markers(std::initializer_list<std::pair<double, double>> at, double px = 194,
+                            double py = 164) {
         enter(6, 5, rm::room_Normal, px, py, 0);
         eng::with(obj::obj_Enemigo_Spawner, [](eng::Instance& m) { eng::instance_destroy(m); });
         for (auto [mx, my] : at) w->create<Marker>(mx, my);
@@ -65,7 +66,8 @@ TEST_F(RoomSetUp, SameLayoutOnEveryVisit) {
         double id = r->Room_ID;
         std::vector<double>* list = room_layout_list(false, DOORS_L);
         bool from_list = std::find(list->begin(), list->end(), id) != list->end();
-        bool all_doors = std::find(std::begin(kOpenLayouts), std::end(kOpenLayouts), id) != std::end(kOpenLayouts);
+        bool all_doors =
+            std::find(std::begin(kOpenLayouts), std::end(kOpenLayouts), id) != std::end(kOpenLayouts);
         EXPECT_TRUE(from_list || all_doors) << id;
         open += all_doors && !from_list;
         EXPECT_EQ(debugger->actual_map_id, id);
@@ -283,11 +285,8 @@ TEST_F(RoomSetUp, StartRoomChests) {
         bool stand;
         std::vector<double> xs;
     } cases[] = {
-        {13, 0, false, {348, 372, 396, 420}},
-        {13, 0, true, {}},
-        {1, 1, false, {252}},
-        {13, 1, false, {348, 372, 396, 420, 252}},
-        {1, 0, false, {}},
+        {13, 0, false, {348, 372, 396, 420}},      {13, 0, true, {}}, {1, 1, false, {252}},
+        {13, 1, false, {348, 372, 396, 420, 252}}, {1, 0, false, {}},
     };
     for (const Case& c : cases) {
         global.characterSelected = c.character;

@@ -139,7 +139,8 @@ TEST_F(Transitions, BossCell) {
     struct Case {
         double quality, type;
         int room;
-    } cases[] = {{0, 14, rm::room_Jefe}, {2, 14, rm::room_Jefe_Mimic}, {0, 3, rm::room_Jefe}, {1, 3, rm::room_Jefe}};
+    } cases[] = {
+        {0, 14, rm::room_Jefe}, {2, 14, rm::room_Jefe_Mimic}, {0, 3, rm::room_Jefe}, {1, 3, rm::room_Jefe}};
     for (const Case& c : cases) {
         d->Dungeon_Boss = -1;
         global.Quality = c.quality;

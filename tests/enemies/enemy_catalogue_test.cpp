@@ -1,7 +1,8 @@
+#include "enemies/enemy_catalogue.hpp"
+
 #include <cmath>
 #include <string>
 
-#include "enemies/enemy_catalogue.hpp"
 #include "enemies/enemy_sprites.hpp"
 #include "enemy_fixture.hpp"
 
@@ -37,30 +38,30 @@ TEST_F(EnemyCatalogue, HitPointsAndDamageScaleToTheRun) {
         double hp, damage;
     };
     const Case cases[] = {
-        {0, 1, "Normal", 0, false, 0, 3, 1},    // Skeleton, floor type 1
-        {0, 6, "Normal", 0, false, 0, 15, 2},   // floor type 6: level 5
-        {0, 6, "Hard", 1, false, 0, 90, 4},     // 6 x 3 x 2 x 2.5
+        {0, 1, "Normal", 0, false, 0, 3, 1},   // Skeleton, floor type 1
+        {0, 6, "Normal", 0, false, 0, 15, 2},  // floor type 6: level 5
+        {0, 6, "Hard", 1, false, 0, 90, 4},    // 6 x 3 x 2 x 2.5
         {0, 1, "Hard", 0, false, 0, 6, 2},
         {0, 1, "Insane", 0, false, 0, 15, 5},
-        {0, 3, "Normal", 0, false, 0, 6, 2},    // level 2: damage held at 2
+        {0, 3, "Normal", 0, false, 0, 6, 2},  // level 2: damage held at 2
         {0, 3, "Insane", 0, false, 0, 30, 10},
-        {0, 1, "Normal", 2, false, 0, 15, 1},   // each companion adds 2
-        {30, 1, "Normal", 0, false, 0, 0.5, 1}, // not rounded
-        {10, 1, "Normal", 0, false, 0, 6, 1},   // damage 0 still yields the ratio
+        {0, 1, "Normal", 2, false, 0, 15, 1},    // each companion adds 2
+        {30, 1, "Normal", 0, false, 0, 0.5, 1},  // not rounded
+        {10, 1, "Normal", 0, false, 0, 6, 1},    // damage 0 still yields the ratio
         {10, 1, "Hard", 0, false, 0, 12, 2},
-        {57, 16, "Normal", 0, false, 0, 24, 2}, // damage 2, level 6
-        {0, 2, "Normal", 0, true, 22, 3, 3},    // arcade: round factor 1 up to 22, damage x floor(22 / 7)
-        {0, 2, "Normal", 0, true, 23, 4.5, 3},  // then 0.5 more per round
+        {57, 16, "Normal", 0, false, 0, 24, 2},  // damage 2, level 6
+        {0, 2, "Normal", 0, true, 22, 3, 3},     // arcade: round factor 1 up to 22, damage x floor(22 / 7)
+        {0, 2, "Normal", 0, true, 23, 4.5, 3},   // then 0.5 more per round
         {0, 2, "Normal", 0, true, 13, 3, 1},
         {0, 2, "Normal", 0, true, 14, 3, 2},
         {0, 2, "Normal", 0, true, 20, 3, 2},
-        {0, 2, "Normal", 0, true, 30, 15, 4},   // round 30: hit points x5, damage x4
-        {0, 2, "Normal", 2, true, 1, 6, 1},     // any number of companions counts once there
+        {0, 2, "Normal", 0, true, 30, 15, 4},  // round 30: hit points x5, damage x4
+        {0, 2, "Normal", 2, true, 1, 6, 1},    // any number of companions counts once there
     };
     control_Dungeon* d = floor;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(int(c.id)) + " floor " + std::to_string(int(c.floor)) + " " + c.difficulty +
-                     " round " + std::to_string(int(c.round)));
+        SCOPED_TRACE(std::to_string(int(c.id)) + " floor " + std::to_string(int(c.floor)) + " " +
+                     c.difficulty + " round " + std::to_string(int(c.round)));
         global.Mapa_Tipo = c.floor;
         global.Modo_Dificultad = c.difficulty;
         d->Ronda = c.round;
@@ -147,7 +148,8 @@ TEST(EnemyLooks, EveryKindHasADistinctLook) {
         for (size_t b = a + 1; b < looks.size(); ++b) {
             if (looks[a].w != looks[b].w) continue;
             int differ = 0;
-            for (size_t k = 0; k < looks[a].px.size(); ++k) differ += looks[a].px[k] != looks[b].px[k] ? 1 : 0;
+            for (size_t k = 0; k < looks[a].px.size(); ++k)
+                differ += looks[a].px[k] != looks[b].px[k] ? 1 : 0;
             EXPECT_GE(differ, 12) << a << " and " << b;
         }
 }

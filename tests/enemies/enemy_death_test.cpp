@@ -1,9 +1,10 @@
+#include "enemies/enemy_death.hpp"
+
 #include <string>
 
 #include "core/save_file.hpp"
 #include "dungeon/cells.hpp"
 #include "enemies/enemy_catalogue.hpp"
-#include "enemies/enemy_death.hpp"
 #include "enemy_fixture.hpp"
 
 namespace {
@@ -13,9 +14,10 @@ using enemytest::EnemyWorld;
 using enemytest::TestPlayer;
 
 // The pickups a kill can drop, by type.
-const eng::ObjIndex kLoot[] = {obj::obj_RedGem,      obj::obj_GreenGem,  obj::obj_BlueGem,    obj::obj_Moneda,
-                               obj::obj_Salud,       obj::obj_ShieldHeart, obj::obj_SkullHeart, obj::obj_TimeHeart,
-                               obj::obj_BatteryHeart, obj::obj_Key,       obj::obj_PickupBomb};
+const eng::ObjIndex kLoot[] = {obj::obj_RedGem,     obj::obj_GreenGem,  obj::obj_BlueGem,
+                               obj::obj_Moneda,     obj::obj_Salud,     obj::obj_ShieldHeart,
+                               obj::obj_SkullHeart, obj::obj_TimeHeart, obj::obj_BatteryHeart,
+                               obj::obj_Key,        obj::obj_PickupBomb};
 
 class EnemyDeath : public EnemyWorld {
 protected:
@@ -148,10 +150,10 @@ TEST_F(EnemyDeath, ItemsAndPetsOfTheKill) {
     p->Bonus_HP_Leech = p->Bonus_HP_Leech_Max = 10;
     hold({242, 161, 101, 246});
     for (int k = 0; k < 10; ++k) kill(1);
-    EXPECT_EQ(p->Cargas, 30);         // three charges a kill
+    EXPECT_EQ(p->Cargas, 30);  // three charges a kill
     EXPECT_EQ(p->Fuerza_Temporal, 10);
-    EXPECT_EQ(p->Rockets, 7);         // one a kill, seven at most
-    EXPECT_EQ(p->HP, 3);              // the bat wing heals on every tenth kill
+    EXPECT_EQ(p->Rockets, 7);  // one a kill, seven at most
+    EXPECT_EQ(p->HP, 3);       // the bat wing heals on every tenth kill
     EXPECT_EQ(p->Bonus_HP_Leech, 10);
 }
 

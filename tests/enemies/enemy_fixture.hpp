@@ -1,7 +1,7 @@
 // A headless world for the enemy tests: the enemy types, the movement base and effects, the player and the
-// floor controller without their own behaviour, the standard shot, a solid block, every room of the game (the floor
-// rooms with their sizes), the view over the whole room, fresh globals and stand-in links, a data folder
-// of its own per test.
+// floor controller without their own behaviour, the standard shot, a solid block, every room of the game (the
+// floor rooms with their sizes), the view over the whole room, fresh globals and stand-in links, a data
+// folder of its own per test.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -26,11 +26,11 @@
 #include "engine/store/ini.hpp"
 #include "items/obj_Jugador_Disparo.hpp"
 #include "items/parent_Bullet.hpp"
+#include "items/register_items.hpp"
+#include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/parent_Jugador.hpp"
 #include "player/register_player.hpp"
-#include "items/register_items.hpp"
-#include "objects.hpp"
 #include "rooms_index.hpp"
 
 namespace enemytest {

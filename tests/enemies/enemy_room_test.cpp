@@ -20,9 +20,9 @@
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "game.hpp"
-#include "support/whole_game.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
+#include "support/whole_game.hpp"
 
 namespace {
 

@@ -72,13 +72,19 @@ TEST_F(EnemySpawn, ChampionsTakeTheirKindsMultipliersAndAreHealed) {
         EXPECT_DOUBLE_EQ(e->HP, e->Max_HP);
         double hp_x = 2, str_x = 1;
         switch (e->champion_color) {
-            case ChampionColor::Red: hp_x = 4; break;
+            case ChampionColor::Red:
+                hp_x = 4;
+                break;
             case ChampionColor::Yellow:
             case ChampionColor::Orange:
-            case ChampionColor::Fuchsia: str_x = 2; break;
+            case ChampionColor::Fuchsia:
+                str_x = 2;
+                break;
             case ChampionColor::Green:
-            case ChampionColor::Blue: break;
-            default: ADD_FAILURE() << "not a champion colour: " << e->champion_color;
+            case ChampionColor::Blue:
+                break;
+            default:
+                ADD_FAILURE() << "not a champion colour: " << e->champion_color;
         }
         EXPECT_DOUBLE_EQ(e->Max_HP, hp * hp_x);
         EXPECT_DOUBLE_EQ(e->Fuerza, str * str_x);
@@ -125,7 +131,8 @@ TEST(ArcadeRounds, RoundsDrawFromTheirLists) {
     for (double r : {38.0, 39.0, 40.0, 250.0, 500.0})
         for (int k = 0; k < 50; ++k) {
             double id = get_arcade_enemy(r);
-            EXPECT_TRUE(eng::eq(id, 25) || eng::eq(id, 49) || eng::eq(id, 66) || eng::eq(id, 71)) << r << ": " << id;
+            EXPECT_TRUE(eng::eq(id, 25) || eng::eq(id, 49) || eng::eq(id, 66) || eng::eq(id, 71))
+                << r << ": " << id;
         }
     // Every entry of every round names a kind of the catalogue.
     for (int r = 0; r <= 500; ++r)

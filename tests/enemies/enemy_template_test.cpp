@@ -2,8 +2,8 @@
 
 #include "enemies/enemy_catalogue.hpp"
 #include "enemies/obj_MageSkeleton_Fireball.hpp"
-#include "engine/audio/audio.hpp"
 #include "enemy_fixture.hpp"
+#include "engine/audio/audio.hpp"
 
 namespace {
 

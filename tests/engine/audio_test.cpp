@@ -1,10 +1,10 @@
 // The mixer's play state on the timed null back end (what several game rules wait on), and the device path.
+#include "engine/audio/audio.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-#include "engine/audio/audio.hpp"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Collision queries and the spatial index: answers match a brute-force check while instances move.
 #include "engine/collide/collide.hpp"
+
 #include "world_fixture.hpp"
 
 using namespace enginetest;
@@ -97,11 +98,16 @@ TEST_F(EngineTest, CrowdedIndexAnswersAsAFullScan) {
     for (int round = 0; round < 60; ++round) {
         for (Base* b : live()) {
             double r = g.random(1);
-            if (r < 0.3) b->x += g.irandom_range(-70, 70);
-            else if (r < 0.4) b->y = g.random_range(-1500, 2000);
-            else if (r < 0.43) b->image_xscale = g.choose({0.5, 3.0, -2.0, 130.0});  // 130: wider than the grid takes
-            else if (r < 0.45) b->sprite_index = b->sprite_index < 0 ? 0 : -1;
-            else if (r < 0.46) w->destroy(b);
+            if (r < 0.3)
+                b->x += g.irandom_range(-70, 70);
+            else if (r < 0.4)
+                b->y = g.random_range(-1500, 2000);
+            else if (r < 0.43)
+                b->image_xscale = g.choose({0.5, 3.0, -2.0, 130.0});  // 130: wider than the grid takes
+            else if (r < 0.45)
+                b->sprite_index = b->sprite_index < 0 ? 0 : -1;
+            else if (r < 0.46)
+                w->destroy(b);
         }
         for (int i = 0; i < 8; ++i) spawn();
         std::vector<Base*> all = live();
@@ -133,8 +139,8 @@ TEST_F(EngineTest, CrowdedIndexAnswersAsAFullScan) {
             slow.clear();
             for (Base* o : all)
                 if (o->is(obj) && area.overlaps(o->bbox())) slow.push_back(o);
-            ASSERT_EQ(eng::collision_rectangle_list(area.left, area.top, area.right - 1, area.bottom - 1, obj, false,
-                                                    nullptr),
+            ASSERT_EQ(eng::collision_rectangle_list(area.left, area.top, area.right - 1, area.bottom - 1, obj,
+                                                    false, nullptr),
                       slow)
                 << "round " << round;
         }

@@ -1,7 +1,8 @@
 // The painter: every family paints something recognisable within its box, the outline is the shared
 // outline colour, and the contact sheet of the bank is written (in the temporary folder).
-#include <filesystem>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "engine/art/art.hpp"
 #include "engine/art/showcase.hpp"
@@ -31,12 +32,14 @@ TEST(GfxArt, ShowcaseSpritesArePaintedWithOutlineAndWriteAContactSheet) {
         // Something is painted, and it does not fill the box like a coloured rectangle would (tiles do).
         EXPECT_GT(ink, s->width * s->height * s->frames / 40) << s->name;
         // Figures, items and props carry the dark outline that holds the look together.
-        for (const char* kind : {"slime", "hero", "skeleton", "wolf", "bat", "chest", "item_", "pickup_heart", "rock"})
+        for (const char* kind :
+             {"slime", "hero", "skeleton", "wolf", "bat", "chest", "item_", "pickup_heart", "rock"})
             if (s->name.find(kind) != std::string::npos) {
                 EXPECT_GT(outline, 0) << s->name << " has no outline";
             }
     }
-    EXPECT_TRUE(art::write_contact_sheet((std::filesystem::temp_directory_path() / "gfx_contact_sheet.png").string()));
+    EXPECT_TRUE(art::write_contact_sheet(
+        (std::filesystem::temp_directory_path() / "gfx_contact_sheet.png").string()));
 }
 
 TEST(GfxArt, AnimatedFramesDifferAndPreciseMasksFollowThePaint) {

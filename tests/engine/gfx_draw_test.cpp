@@ -123,8 +123,8 @@ TEST_F(GfxDraw, SpritesFollowOriginScaleMirrorRotationAndFlatFill) {
     draw_clear(c_black);
     draw_sprite_ext(8800, 0, 10, 10, 2, 2, 90, c_white, 1);  // turned a quarter counter-clockwise: points up
     EXPECT_EQ(lit(0, 0, 31, 31), 32);
-    EXPECT_EQ(px(9, 11), c_red);   // the red column lies below the origin
-    EXPECT_EQ(px(9, 4), c_lime);   // the tip is 6 pixels above it
+    EXPECT_EQ(px(9, 11), c_red);  // the red column lies below the origin
+    EXPECT_EQ(px(9, 4), c_lime);  // the tip is 6 pixels above it
     draw_clear(c_black);
     draw_sprite_ext(8800, 0, 10, 10, 1, 1, 0, make_colour_rgb(255, 0, 0), 1);  // blend colour multiplies
     EXPECT_EQ(px(12, 10), 0);
@@ -143,17 +143,17 @@ TEST_F(GfxDraw, TextLineBreaksWrappingAndAlignment) {
     const double h = string_height("A");
     EXPECT_GT(h, 0);
     EXPECT_EQ(string_height("AB#CD"), 2 * h);
-    EXPECT_EQ(string_height("\\#02"), h);               // "\#" shows a "#", no break
+    EXPECT_EQ(string_height("\\#02"), h);  // "\#" shows a "#", no break
     const double escaped = string_width("\\#02");
     draw_set_text_raw(true);
     EXPECT_EQ(escaped, string_width("#02"));
-    EXPECT_EQ(string_height("one\ntwo"), 2 * h);        // a line feed always breaks
+    EXPECT_EQ(string_height("one\ntwo"), 2 * h);  // a line feed always breaks
     EXPECT_EQ(string_height("AB#CD"), h);
     draw_set_text_raw(false);
     EXPECT_EQ(string_width("AB#CDEF"), string_width("CDEF"));  // as wide as the widest line
     EXPECT_EQ(string_height_ext("aaa bbb ccc", -1, string_width("aaa bbb")), 2 * h);
     EXPECT_EQ(string_height_ext("aaaaaaaaaa", -1, 5), h);  // a word is never split
-    EXPECT_EQ(string_height_ext("a b c", 20, -1), 20);    // the separation sets the line height
+    EXPECT_EQ(string_height_ext("a b c", 20, -1), 20);     // the separation sets the line height
 
     // Latin-1 letters and the euro sign have their own glyphs (a missing one draws a box and is logged).
     for (const char* t : {"ñ", "á", "é", "í", "ó", "ú", "ü", "Ä", "¦", "€"}) {

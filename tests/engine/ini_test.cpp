@@ -1,4 +1,6 @@
 // The INI store: round trip, defaults, case-exact names, damaged files, writes only on change.
+#include "engine/store/ini.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 
 #include "engine/core/log.hpp"
 #include "engine/store/files.hpp"
-#include "engine/store/ini.hpp"
 
 namespace {
 class IniTest : public ::testing::Test {
@@ -96,10 +97,10 @@ TEST_F(IniTest, DamagedFilesAreReadAsFarAsTheyParse) {
         const char* text;
         double k;
     } cases[] = {
-        {"[S]\nK=3\nJ=4", 3},                           // truncated mid-line
-        {"[S]\nK=5\n\0\0\0\0garbage", 5},               // zeros after a crash
-        {"\xff\xfe\x01\n[S]\nK=6\n", 6},                // binary junk before the first section
-        {"[S\nK=1\n", -1},                              // a broken section header
+        {"[S]\nK=3\nJ=4", 3},              // truncated mid-line
+        {"[S]\nK=5\n\0\0\0\0garbage", 5},  // zeros after a crash
+        {"\xff\xfe\x01\n[S]\nK=6\n", 6},   // binary junk before the first section
+        {"[S\nK=1\n", -1},                 // a broken section header
         {"", -1},
     };
     for (auto& c : cases) {

@@ -1,9 +1,9 @@
 // The game's generator: determinism, ranges, the real-seed mapping, and the list shuffle.
+#include "engine/random/random.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "engine/random/random.hpp"
 
 TEST(Random, ASeedReproducesTheSequenceOnEveryMachine) {
     eng::Random a(42), b(42);

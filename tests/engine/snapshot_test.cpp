@@ -14,7 +14,9 @@ struct Globals {
     std::vector<int> pool;
     std::map<std::string, double> counts;
     std::optional<std::vector<double>> maybe;
-    void fields(eng::Archive& a) { a("gold", gold)("nick", nick)("pool", pool)("counts", counts)("maybe", maybe); }
+    void fields(eng::Archive& a) {
+        a("gold", gold)("nick", nick)("pool", pool)("counts", counts)("maybe", maybe);
+    }
 } g_globals;
 }  // namespace
 

@@ -15,7 +15,9 @@ inline std::vector<std::string>& trace() {
     static std::vector<std::string> t;
     return t;
 }
-inline void note(const std::string& s) { trace().push_back(s); }
+inline void note(const std::string& s) {
+    trace().push_back(s);
+}
 
 // Sprite 0: a 16x16 box with its origin at the top-left corner; sprite 1: 4 frames.
 inline void add_test_sprites() {

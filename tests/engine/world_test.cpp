@@ -36,8 +36,8 @@ TEST_F(EngineTest, FrameRunsEventsInTheDocumentedOrder) {
     w->post_async(eng::AsyncEvent{eng::AsyncKind::Http, {{"id", 7}}});
     trace().clear();
     frame();
-    std::vector<std::string> want = {"begin",  "alarm0", "step",   "collide:p", "end",
-                                     "draw",   "drawend", "gui",   "guiend",   "animend", "async7"};
+    std::vector<std::string> want = {"begin",   "alarm0", "step",   "collide:p", "end",   "draw",
+                                     "drawend", "gui",    "guiend", "animend",   "async7"};
     EXPECT_EQ(only("a"), want);
 }
 

@@ -31,9 +31,15 @@ TEST_F(CharacterCatalogue, QueryWords) {
         const char* word;
         ItemAnswer expect;
     } cases[] = {
-        {0, "name", lang(6000)},        {3, "name", lang(6009)},         {13, "description", lang(6040)},
-        {11, "unlock", lang(6035)},     {99, "name", std::string()},     {-1, "unlock", std::string()},
-        {2.5, "description", std::string()}, {3, "colour", -1.0},       {99, "colour", -1.0},
+        {0, "name", lang(6000)},
+        {3, "name", lang(6009)},
+        {13, "description", lang(6040)},
+        {11, "unlock", lang(6035)},
+        {99, "name", std::string()},
+        {-1, "unlock", std::string()},
+        {2.5, "description", std::string()},
+        {3, "colour", -1.0},
+        {99, "colour", -1.0},
     };
     for (auto& c : cases) {
         ItemAnswer a = get_character(c.id, c.word);
@@ -53,10 +59,19 @@ TEST_F(CharacterCatalogue, SetUpByCharacterWithAndWithoutAPlayer) {
         double bombs;
         std::vector<double> in_run, on_screen;
     } cases[] = {
-        {0, 1, {}, {}},           {1, 50, {277}, {277}},    {2, 1, {501}, {501}},  {3, 1, {89}, {89}},
-        {4, 1, {500}, {500}},     {5, 1, {}, {}},           {6, 1, {}, {}},        {8, 1, {149}, {149}},
-        {9, 1, {505}, {505}},     {10, 1, {256}, {256}},    {11, 1, {19, 26, 6}, {19, 26, 6}},
-        {12, 1, {115}, {115}},    {13, 1, {}, {}},
+        {0, 1, {}, {}},
+        {1, 50, {277}, {277}},
+        {2, 1, {501}, {501}},
+        {3, 1, {89}, {89}},
+        {4, 1, {500}, {500}},
+        {5, 1, {}, {}},
+        {6, 1, {}, {}},
+        {8, 1, {149}, {149}},
+        {9, 1, {505}, {505}},
+        {10, 1, {256}, {256}},
+        {11, 1, {19, 26, 6}, {19, 26, 6}},
+        {12, 1, {115}, {115}},
+        {13, 1, {}, {}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.id);

@@ -2,8 +2,8 @@
 // records, a Steam client that runs, and stand-in types carrying the fields of the player, a companion,
 // the ghost rival, the floor controller and the fade-out the menus wait for.
 #pragma once
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -41,7 +41,10 @@ struct RunningSteam : eng::SteamClient {
 };
 
 // The player of this machine, as far as the catalogues need it.
-struct TestPlayer : eng::Instance, game::PlayerItemFields, game::CharacterPerformer, game::CharacterPlayerFields {
+struct TestPlayer : eng::Instance,
+                    game::PlayerItemFields,
+                    game::CharacterPerformer,
+                    game::CharacterPlayerFields {
     TOWER_OBJECT(obj_Jugador)
 };
 // A local co-op companion: performs the set-up for its own look.
@@ -72,7 +75,8 @@ protected:
         eng::log_set_quiet(true);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::temp_directory_path() /
-              ("p" + std::to_string(::getpid()) + "_" + std::string("tower_fe_") + info->test_suite_name() + "_" + info->name());
+              ("p" + std::to_string(::getpid()) + "_" + std::string("tower_fe_") + info->test_suite_name() +
+               "_" + info->name());
         std::filesystem::remove_all(dir);
         eng::set_data_dir(dir.string());
         eng::ini_forget_cache();

@@ -100,9 +100,10 @@ TEST_F(GameEnd, ATrophyLeadsToTheEndingOfItsFloorTypeAndEveryEndingToTheGameOver
     struct Case {
         double crown, floor;
         int room;
-    } cases[] = {{1, 6, rm::cutscene05},      {1, 11, rm::cutscene06}, {1, 12, rm::cutscene01_04},
+    } cases[] = {{1, 6, rm::cutscene05},     {1, 11, rm::cutscene06},   {1, 12, rm::cutscene01_04},
                  {1, 13, rm::room_GameOver}, {0, 6, rm::room_GameOver}, {0, 12, rm::room_GameOver}};
-    for (const Case& c : cases) EXPECT_EQ(run_end_next_room(c.crown, c.floor), c.room) << c.crown << " " << c.floor;
+    for (const Case& c : cases)
+        EXPECT_EQ(run_end_next_room(c.crown, c.floor), c.room) << c.crown << " " << c.floor;
 
     start_run();
     first<obj_Jugador>()->crownTaken = 1;
@@ -134,11 +135,10 @@ TEST_F(GameEnd, TheGameOverScreenBanksThePickupsAndSubmitsTheScoreOnce) {
         int sent;     // on arrival
         int at_most;  // after the submission is asked for once more
     } cases[] = {
-        {true, -1, "", 13, 1, 1},
-        {false, -1, "", 13, 0, 1},      // no connection: the trigger sends nothing
-        {true, 13, "", 10, 0, 0},       // challenge 13: neither banked nor sent
-        {true, 4, "", 13, 0, 0},        // any challenge: banked, never sent
-        {true, -1, "Daily", 13, 0, 0},  // a daily run: banked, never sent
+        {true, -1, "", 13, 1, 1},      {false, -1, "", 13, 0, 1},  // no connection: the trigger sends nothing
+        {true, 13, "", 10, 0, 0},                                  // challenge 13: neither banked nor sent
+        {true, 4, "", 13, 0, 0},                                   // any challenge: banked, never sent
+        {true, -1, "Daily", 13, 0, 0},                             // a daily run: banked, never sent
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.network) + " " + std::to_string(c.challenge) + " " + c.sub_mode);

@@ -41,7 +41,7 @@ TEST_F(GamepadNav, ListsByRoomAndState) {
         double paused;
         bool viewer;
         size_t points;
-    } cases[] = {{rm::room_Title, 0, false, 6},       {rm::room_Modos_Juego, 0, false, 9},
+    } cases[] = {{rm::room_Title, 0, false, 6},        {rm::room_Modos_Juego, 0, false, 9},
                  {rm::room_Endless_Mode, 0, false, 3}, {rm::room_Opciones, 0, false, 7},
                  {rm::room_Ranking, 0, false, 4},      {rm::room_GameOver, 0, false, 2},
                  {rm::room_Pets, 0, false, 19},        {rm::room_Normal, 1, false, 9},

@@ -37,9 +37,9 @@ TEST_F(PetCatalogue, NamesTextsAndSizes) {
     struct {
         int id;
         double mini;
-    } sizes[] = {{0, 0},    {20, 1},    {22, 1},   {23, 1.5}, {34, 1.5}, {35, 1.75}, {36, 1.75}, {37, 1.5},
-                 {38, 2.5}, {39, 2.5},  {40, 1.5}, {41, 0},   {44, 1.5}, {45, 0},    {46, 1.5},  {54, 1.5},
-                 {55, 0},   {78, 1.5},  {79, 0},   {81, 1.5}, {94, 0}};
+    } sizes[] = {{0, 0},    {20, 1},   {22, 1},   {23, 1.5}, {34, 1.5}, {35, 1.75}, {36, 1.75},
+                 {37, 1.5}, {38, 2.5}, {39, 2.5}, {40, 1.5}, {41, 0},   {44, 1.5},  {45, 0},
+                 {46, 1.5}, {54, 1.5}, {55, 0},   {78, 1.5}, {79, 0},   {81, 1.5},  {94, 0}};
     for (auto& s : sizes) EXPECT_EQ(get_pet(s.id, PET_MINI).num(), s.mini) << s.id;
     int big = 0;
     for (int id = 0; id < 95; ++id) big += get_pet(id, PET_MINI).num() > 0;
@@ -58,7 +58,7 @@ TEST_F(PetCatalogue, WalkingSpritesAndIcons) {
     EXPECT_EQ(spr(70, PET_SPRITE), spr(70, PET_SPRITE_UP));
     struct {
         int id, icon_field;
-    } four[] = {{1, PET_SPRITE_DOWN},  {6, PET_SPRITE_DOWN},  {93, PET_SPRITE_DOWN}, {3, PET_SPRITE_RIGHT},
+    } four[] = {{1, PET_SPRITE_DOWN},   {6, PET_SPRITE_DOWN}, {93, PET_SPRITE_DOWN}, {3, PET_SPRITE_RIGHT},
                 {43, PET_SPRITE_RIGHT}, {56, PET_SPRITE_UP},  {57, PET_SPRITE_UP}};
     for (auto& c : four) {
         std::set<double> walk{spr(c.id, 3), spr(c.id, 4), spr(c.id, 5), spr(c.id, 6)};

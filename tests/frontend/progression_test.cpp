@@ -30,13 +30,13 @@ TEST_F(Progression, UnlockWritesReportsAndShowsByCharacterAndRun) {
         bool written, notice;
         const char* achievement;
     } cases[] = {
-        {0, 0, true, false, nullptr},      // always playable: no notice, no achievement
-        {1, 0, true, true, "U_JADE"},      //
-        {9, 0, true, true, "U_PRAYER"},    //
-        {12, 0, true, true, nullptr},      // the late characters have no achievement
-        {3, 1, false, false, nullptr},     // refused without a trace in a challenge run
-        {0, 1, false, false, nullptr},     //
-        {7, 1, true, true, "U_MIND"},      // Mind alone is unlocked during a challenge run
+        {0, 0, true, false, nullptr},    // always playable: no notice, no achievement
+        {1, 0, true, true, "U_JADE"},    //
+        {9, 0, true, true, "U_PRAYER"},  //
+        {12, 0, true, true, nullptr},    // the late characters have no achievement
+        {3, 1, false, false, nullptr},   // refused without a trace in a challenge run
+        {0, 1, false, false, nullptr},   //
+        {7, 1, true, true, "U_MIND"},    // Mind alone is unlocked during a challenge run
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -51,7 +51,8 @@ TEST_F(Progression, UnlockWritesReportsAndShowsByCharacterAndRun) {
         auto& s = frontend_link::stand_ins();
         EXPECT_EQ(s.character_notices, c.notice ? std::vector<double>{c.id} : std::vector<double>{});
         EXPECT_EQ(eng::audio_voices_of(snd::sndCharacterUnlocked), c.notice ? 1 : 0);
-        EXPECT_EQ(steam.set, c.achievement ? std::vector<std::string>{c.achievement} : std::vector<std::string>{});
+        EXPECT_EQ(steam.set,
+                  c.achievement ? std::vector<std::string>{c.achievement} : std::vector<std::string>{});
     }
 }
 
@@ -67,7 +68,7 @@ TEST_F(Progression, EveryUnlockOfAPlayableCharacterShowsTheNoticeAgain) {
     unlock_character(9);
     EXPECT_EQ(frontend_link::stand_ins().character_notices, (std::vector<double>{9, 9}));
     EXPECT_EQ(eng::audio_voices_of(snd::sndCharacterUnlocked), 1);  // stopped, then played once
-    EXPECT_EQ(steam.set, std::vector<std::string>{"U_PRAYER"});  // an achievement is set once
+    EXPECT_EQ(steam.set, std::vector<std::string>{"U_PRAYER"});     // an achievement is set once
 }
 
 TEST_F(Progression, TheTwentiethChallengeUnlocksMindEvenInAChallengeRun) {
@@ -95,8 +96,8 @@ TEST_F(Progression, ChallengeFlagsAreReadOncePerStartCharacterMarksEveryTime) {
     // The save file is replaced behind the game's back.
     std::filesystem::remove(dir / "save.ini");
     save("CHAL5", "0", "1");
-    EXPECT_TRUE(check_challenge_unlocked(3));   // kept from the first read
-    EXPECT_FALSE(check_challenge_unlocked(5));  // likewise
+    EXPECT_TRUE(check_challenge_unlocked(3));                  // kept from the first read
+    EXPECT_FALSE(check_challenge_unlocked(5));                 // likewise
     EXPECT_EQ(check_character_unlocked(4, MARK_BASEMENT), 0);  // follows the new file
     EXPECT_TRUE(check_challenge_unlocked(6) == false && eng::eq(global.ChallengeUnlocked[6], 0));
 }

@@ -3,8 +3,8 @@
 // input fed frame by frame as a window would: the pointer on the 640 x 360 screens, the left button, keys,
 // typed text and gamepads.
 #pragma once
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>

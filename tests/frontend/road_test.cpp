@@ -66,13 +66,15 @@ TEST_F(Road, ANewPlayerFromTheLogoThroughARunOnATypedSeedBackToTheTitle) {
     // A little play: three coins picked up and a saved run.
     for (int k = 0; k < 3; ++k) {
         const double coin = eng::instance_create<obj_Moneda>(player->x, player->y)->id;
-        frames_until([&] {
-            eng::Instance* c = eng::world().find(coin);
-            if (!c) return true;
-            c->x = player->x;  // wherever its hop took it, the player walks onto it
-            c->y = player->y;
-            return false;
-        }, 90);
+        frames_until(
+            [&] {
+                eng::Instance* c = eng::world().find(coin);
+                if (!c) return true;
+                c->x = player->x;  // wherever its hop took it, the player walks onto it
+                c->y = player->y;
+                return false;
+            },
+            90);
     }
     ASSERT_EQ(global.DEBUG_MONEDAS, 3);
     ASSERT_TRUE(continue_snapshot_save());
@@ -152,7 +154,9 @@ TEST_F(Road, ScreensOnRequest) {
     if (!out) GTEST_SKIP();
     eng::gfx::install(*w);
     eng::gfx::set_raster(true);
-    auto shot = [&](const char* name) { ASSERT_TRUE(eng::gfx::save_screenshot(std::string(out) + "/" + name)); };
+    auto shot = [&](const char* name) {
+        ASSERT_TRUE(eng::gfx::save_screenshot(std::string(out) + "/" + name));
+    };
     boot();
     run_to(rm::room_Title, 400);
     frames(40);

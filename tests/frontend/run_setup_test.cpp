@@ -1,6 +1,8 @@
 // The mode select and the run set-up: where each mode button leads and what it sets, the typed seed, the
 // difficulty cycle with the endless panel, the boss-rush lock, and the daily run with and without a
 // network connection.
+#include "frontend/run_setup.hpp"
+
 #include <string>
 
 #include "frontend/obj_Menu_Nuevo_BossRush.hpp"
@@ -9,7 +11,6 @@
 #include "frontend/obj_Menu_Nuevo_Endless_Info.hpp"
 #include "frontend/obj_Menu_Nuevo_Seed.hpp"
 #include "frontend/road_rooms.hpp"
-#include "frontend/run_setup.hpp"
 #include "road_fixture.hpp"
 
 namespace roadtest {
@@ -51,7 +52,7 @@ TEST(TypedSeed, EveryCharacterThatIsNoDigitBecomesItsCode) {
         {"abc", 979899},
         {"ABC", 656667},
         {"a b", 973298},
-        {"\xC3\xB1", 241},                      // a letter beyond ASCII writes its code point
+        {"\xC3\xB1", 241},                       // a letter beyond ASCII writes its code point
         {"9007199254740993", 9007199254740992},  // rounded as a 64-bit real rounds it
         {"00012", 12},
     };

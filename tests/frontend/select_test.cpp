@@ -27,13 +27,14 @@ protected:
         return ids;
     }
     void settle_on_card_zero() {
-        frames_until([] { return eng::eq(global.characterSelected, 0) && room_carousel() &&
-                                 eng::eq(room_carousel()->found_first, 1); },
-                     40);
+        frames_until(
+            [] {
+                return eng::eq(global.characterSelected, 0) && room_carousel() &&
+                       eng::eq(room_carousel()->found_first, 1);
+            },
+            40);
     }
-    void press_play() {
-        click_at(road_place::kSelectPlay[0], road_place::kSelectPlay[1]);
-    }
+    void press_play() { click_at(road_place::kSelectPlay[0], road_place::kSelectPlay[1]); }
 };
 
 TEST_F(Select, AFreshSaveShowsThirteenCardsAndTurnsToTheFirstCharacter) {
@@ -96,9 +97,9 @@ TEST_F(Select, PlayRefusesALockedCharacterAndSlimerInTheArenas) {
         double front;
         bool accepted;
     } cases[] = {
-        {"Normal", -1, 0, true},      {"Normal", -1, 2, false},  // character 2 is locked on a fresh save
-        {"Arcade", 11, 11, false},    {"BossRush", 11, 11, false},
-        {"Normal", 11, 11, true},     {"Endless", 11, 11, true},
+        {"Normal", -1, 0, true},   {"Normal", -1, 2, false},  // character 2 is locked on a fresh save
+        {"Arcade", 11, 11, false}, {"BossRush", 11, 11, false},
+        {"Normal", 11, 11, true},  {"Endless", 11, 11, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.front));

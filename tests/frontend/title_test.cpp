@@ -60,10 +60,10 @@ TEST_F(Title, AFirstStartLocksTheTitleUntilTheNicknameBoxTakesAnAnswer) {
         const char* answer;
         const char* nickname;
     } cases[] = {
-        {"ab-c d", "ABCD"},              // letters only, upper case
-        {"---", ""},                     // nothing usable: the old (empty) nickname stays, the lock goes
+        {"ab-c d", "ABCD"},                // letters only, upper case
+        {"---", ""},                       // nothing usable: the old (empty) nickname stays, the lock goes
         {"abcdefghijklmn", "ABCDEFGHIJ"},  // ten at most
-        {"Zoë7", "ZO7"},                 // only the plain letters and digits count
+        {"Zoë7", "ZO7"},                   // only the plain letters and digits count
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -124,7 +124,8 @@ TEST_F(Title, TheCompletionCheckStoresTheFlagOnceEverythingIsDone) {
         eng::ini_open("save.ini");
         eng::ini_write_string("S", "N", "HERO");
         for (int c = 0; c < 14; ++c)
-            for (int m = 0; m <= last_mark; ++m) eng::ini_write_real("SC" + std::to_string(c), std::to_string(m), 1);
+            for (int m = 0; m <= last_mark; ++m)
+                eng::ini_write_real("SC" + std::to_string(c), std::to_string(m), 1);
         for (int k = 0; k < challenges; ++k) eng::ini_write_real("CHAL" + std::to_string(k), "0", 1);
         eng::ini_close();
     };
@@ -138,7 +139,8 @@ TEST_F(Title, TheCompletionCheckStoresTheFlagOnceEverythingIsDone) {
         {3, 20, rm::room_Title_Windows, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.last_mark) + " " + std::to_string(c.challenges) + " " + std::to_string(c.room));
+        SCOPED_TRACE(std::to_string(c.last_mark) + " " + std::to_string(c.challenges) + " " +
+                     std::to_string(c.room));
         eng::file_delete(save_path());
         eng::ini_forget_cache();
         steam.set.clear();

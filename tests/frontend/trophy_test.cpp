@@ -63,9 +63,9 @@ TEST_F(Trophies, TheMoustachePaysTheDailyRewardOncePerDay) {
         double bank, day;
     } cases[] = {
         {"Daily", 0, 210, 5},
-        {"Daily", 4, 210, 5},   // yesterday
-        {"Daily", 5, 10, 5},    // already paid today
-        {"", 0, 10, 0},         // not a daily run: nothing, and the day is left alone
+        {"Daily", 4, 210, 5},  // yesterday
+        {"Daily", 5, 10, 5},   // already paid today
+        {"", 0, 10, 0},        // not a daily run: nothing, and the day is left alone
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sub_mode) + " " + std::to_string(c.last_day));

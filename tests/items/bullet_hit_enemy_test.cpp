@@ -1,10 +1,11 @@
+#include "items/bullet_hit_enemy.hpp"
+
 #include <cmath>
 #include <string>
 
 #include "core/fx_FloatingText.hpp"
 #include "enemies/enemy_catalogue.hpp"
 #include "enemies/enemy_fixture.hpp"
-#include "items/bullet_hit_enemy.hpp"
 
 namespace {
 
@@ -168,9 +169,11 @@ TEST_F(BulletHit, HitsThatDoNotCountAndHitsThatAreAbsorbed) {
     const Case cases[] = {
         {"in the air", 0, [](parent_Bullet&, parent_Enemigo& e) { e.Altura = 3; }, true},
         {"the Magic Sword", 73, [](parent_Bullet&, parent_Enemigo&) {}, true},
-        {"already hit by this shot", 0, [](parent_Bullet& s, parent_Enemigo& e) { s.Objetivos.push_back(e.id); }, true},
+        {"already hit by this shot", 0,
+         [](parent_Bullet& s, parent_Enemigo& e) { s.Objetivos.push_back(e.id); }, true},
         {"immune", 0, [](parent_Bullet&, parent_Enemigo& e) { e.Immune = 1; }, false},
-        {"a Hardmahawk holding its skull", 22, [](parent_Bullet&, parent_Enemigo& e) { e.hasSkull = 1; }, false},
+        {"a Hardmahawk holding its skull", 22, [](parent_Bullet&, parent_Enemigo& e) { e.hasSkull = 1; },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -379,7 +382,7 @@ TEST_F(BulletHit, FlashKillsOutrightAndTheShotFliesOn) {
         e->HP = e->Max_HP = 1000;
         parent_Bullet* s = shot();
         bullet_hit_enemy(*s, *e);
-        if (!e->alive() ) {
+        if (!e->alive()) {
             EXPECT_TRUE(s->alive());
             EXPECT_DOUBLE_EQ(p->x, 220);
             EXPECT_DOUBLE_EQ(p->y, 180);

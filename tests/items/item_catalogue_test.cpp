@@ -1,12 +1,13 @@
 // The catalogue's answers: text ids, icons, every field's value and default by id group, the fields that
 // answer nothing, the item count, and item 65's variant bound to the cell.
+#include "items/item_catalogue.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/random/random.hpp"
 #include "item_fixture.hpp"
-#include "items/item_catalogue.hpp"
 #include "texts/lang.hpp"
 #include "texts/text_ids.hpp"
 
@@ -22,9 +23,9 @@ TEST(ItemCatalogue, TextIdsFollowTheRule) {
         double id;
         int name, desc, desc_long;
     } cases[] = {
-        {0, 100, 200, 300},       {99, 199, 299, 399},      {100, 400, 500, 600},     {250, 750, 850, 950},
-        {300, 1000, 1100, 1200},  {350, 1050, 1150, 1250},  {500, 1600, 1700, 1800},  {504, 1604, 1704, 1804},
-        {505, 1605, 1705, 1805},  {800, 2500, 2600, 2700},  {899, 2599, 2699, 2799},  {998, 1498, 1598, 1698},
+        {0, 100, 200, 300},      {99, 199, 299, 399},     {100, 400, 500, 600},    {250, 750, 850, 950},
+        {300, 1000, 1100, 1200}, {350, 1050, 1150, 1250}, {500, 1600, 1700, 1800}, {504, 1604, 1704, 1804},
+        {505, 1605, 1705, 1805}, {800, 2500, 2600, 2700}, {899, 2599, 2699, 2799}, {998, 1498, 1598, 1698},
         {999, 1499, 1599, 1699},
     };
     for (auto& c : cases) {
@@ -61,7 +62,8 @@ TEST_F(ItemCatalogueWorld, IconFieldAnswersTheSpriteOrMinusOne) {
     EXPECT_EQ(get_item(252, ITEM_ICON).num(), eng::sprites().find("spr_Item_252"));
     EXPECT_EQ(get_item(505, ITEM_ICON).num(), eng::sprites().find("spr_Item_Character_Active"));
     EXPECT_EQ(get_item(998, ITEM_ICON).num(), eng::sprites().find("spr_Banner_Crown"));
-    for (double id : {-1.0, 351.0, 499.0, 506.0, 807.0, 997.0, 1000.0}) EXPECT_EQ(get_item(id, ITEM_ICON).num(), -1);
+    for (double id : {-1.0, 351.0, 499.0, 506.0, 807.0, 997.0, 1000.0})
+        EXPECT_EQ(get_item(id, ITEM_ICON).num(), -1);
 }
 
 TEST_F(ItemCatalogueWorld, FieldsAnswerTheirValuesAndDefaultsByIdGroup) {
@@ -71,21 +73,51 @@ TEST_F(ItemCatalogueWorld, FieldsAnswerTheirValuesAndDefaultsByIdGroup) {
         double want;
     } cases[] = {
         // a passive run item
-        {12, ITEM_PRICE, 10}, {12, ITEM_USABLE, 0}, {12, ITEM_CHARGES, -1}, {12, ITEM_BOSS_TYPE, 0},
-        {12, ITEM_REUSABLE, 0}, {12, ITEM_LEVEL_COST, 2}, {12, ITEM_ONE_USE, 0}, {12, ITEM_FILLED, 1},
-        {12, ITEM_ARCADE_BANNED, 0}, {12, ITEM_SHOP_TYPE, 0},
+        {12, ITEM_PRICE, 10},
+        {12, ITEM_USABLE, 0},
+        {12, ITEM_CHARGES, -1},
+        {12, ITEM_BOSS_TYPE, 0},
+        {12, ITEM_REUSABLE, 0},
+        {12, ITEM_LEVEL_COST, 2},
+        {12, ITEM_ONE_USE, 0},
+        {12, ITEM_FILLED, 1},
+        {12, ITEM_ARCADE_BANNED, 0},
+        {12, ITEM_SHOP_TYPE, 0},
         // active items and their flags
-        {22, ITEM_USABLE, 1}, {22, ITEM_CHARGES, 10}, {105, ITEM_REUSABLE, 1}, {230, ITEM_ONE_USE, 1},
-        {273, ITEM_FILLED, 0}, {273, ITEM_CHARGES, 200}, {324, ITEM_CHARGES, 99}, {324, ITEM_ARCADE_BANNED, 1},
+        {22, ITEM_USABLE, 1},
+        {22, ITEM_CHARGES, 10},
+        {105, ITEM_REUSABLE, 1},
+        {230, ITEM_ONE_USE, 1},
+        {273, ITEM_FILLED, 0},
+        {273, ITEM_CHARGES, 200},
+        {324, ITEM_CHARGES, 99},
+        {324, ITEM_ARCADE_BANNED, 1},
         // pool flags
-        {203, ITEM_BOSS_TYPE, 1}, {203, ITEM_SHOP_TYPE, 0}, {19, ITEM_SHOP_TYPE, 1}, {65, ITEM_SHOP_TYPE, 1},
+        {203, ITEM_BOSS_TYPE, 1},
+        {203, ITEM_SHOP_TYPE, 0},
+        {19, ITEM_SHOP_TYPE, 1},
+        {65, ITEM_SHOP_TYPE, 1},
         // god-shop weapons and the character's item
-        {500, ITEM_USABLE, 0}, {500, ITEM_LEVEL_COST, 4}, {500, ITEM_PRICE, 10}, {502, ITEM_USABLE, 1},
-        {502, ITEM_CHARGES, 25}, {502, ITEM_FILLED, 0}, {504, ITEM_LEVEL_COST, 3}, {505, ITEM_USABLE, 1},
-        {505, ITEM_CHARGES, 1}, {505, ITEM_REUSABLE, 1}, {505, ITEM_LEVEL_COST, 10},
+        {500, ITEM_USABLE, 0},
+        {500, ITEM_LEVEL_COST, 4},
+        {500, ITEM_PRICE, 10},
+        {502, ITEM_USABLE, 1},
+        {502, ITEM_CHARGES, 25},
+        {502, ITEM_FILLED, 0},
+        {504, ITEM_LEVEL_COST, 3},
+        {505, ITEM_USABLE, 1},
+        {505, ITEM_CHARGES, 1},
+        {505, ITEM_REUSABLE, 1},
+        {505, ITEM_LEVEL_COST, 10},
         // banner-only ids and ids without an entry: the defaults
-        {800, ITEM_PRICE, 10}, {800, ITEM_USABLE, 0}, {800, ITEM_CHARGES, -1}, {999, ITEM_LEVEL_COST, 2},
-        {-1, ITEM_PRICE, 10}, {-1, ITEM_USABLE, 0}, {-1, ITEM_FILLED, 1}, {-1, ITEM_LEVEL_COST, 2},
+        {800, ITEM_PRICE, 10},
+        {800, ITEM_USABLE, 0},
+        {800, ITEM_CHARGES, -1},
+        {999, ITEM_LEVEL_COST, 2},
+        {-1, ITEM_PRICE, 10},
+        {-1, ITEM_USABLE, 0},
+        {-1, ITEM_FILLED, 1},
+        {-1, ITEM_LEVEL_COST, 2},
         {351, ITEM_CHARGES, -1},
     };
     for (const Case& c : cases) {

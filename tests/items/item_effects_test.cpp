@@ -1,5 +1,7 @@
 // Passive item effects: apply then remove restores the player for every item whose undo is the inverse,
 // and gives the stated result for the others; items without an apply effect change nothing.
+#include "items/item_effects.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +11,6 @@
 #include "engine/random/random.hpp"
 #include "item_fixture.hpp"
 #include "items/item_catalogue.hpp"
-#include "items/item_effects.hpp"
 #include "items/item_scripts.hpp"
 #include "items/obj_LittleMe.hpp"
 
@@ -37,13 +38,37 @@ protected:
         };
         const PlayerItemFields &f = a.f, &g = b.f;
 #define CMP(field) cmp(#field, f.field, g.field)
-        CMP(HP); CMP(HP_Max); CMP(Lives); CMP(Delay_Invencibilidad); CMP(Fuerza); CMP(Cadencia_Disparo);
-        CMP(Caida_Disparo); CMP(Knockback); CMP(Bullet_Size); CMP(Penetracion_Disparo); CMP(Tipo_Municion);
-        CMP(Velocidad_H_Max); CMP(Velocidad_V_Max); CMP(Flying); CMP(sprWings); CMP(Bonus_Magic_Shield);
-        CMP(Bonus_Spike_Damage); CMP(Bonus_HP_Leech); CMP(Bonus_HP_Leech_Max); CMP(Bonus_Firewalker);
-        CMP(Bonus_Friend_Cthulhu); CMP(Bonus_Friend_Blue_Cthulhu); CMP(Bonus_Friend_Green_Cthulhu);
-        CMP(Bonus_Friend_Yellow_Cthulhu); CMP(Bonus_Friend_Gold_Cthulhu); CMP(Level); CMP(stats);
-        CMP(Experience); CMP(ExperienceMax); CMP(Rockets); CMP(Cargas);
+        CMP(HP);
+        CMP(HP_Max);
+        CMP(Lives);
+        CMP(Delay_Invencibilidad);
+        CMP(Fuerza);
+        CMP(Cadencia_Disparo);
+        CMP(Caida_Disparo);
+        CMP(Knockback);
+        CMP(Bullet_Size);
+        CMP(Penetracion_Disparo);
+        CMP(Tipo_Municion);
+        CMP(Velocidad_H_Max);
+        CMP(Velocidad_V_Max);
+        CMP(Flying);
+        CMP(sprWings);
+        CMP(Bonus_Magic_Shield);
+        CMP(Bonus_Spike_Damage);
+        CMP(Bonus_HP_Leech);
+        CMP(Bonus_HP_Leech_Max);
+        CMP(Bonus_Firewalker);
+        CMP(Bonus_Friend_Cthulhu);
+        CMP(Bonus_Friend_Blue_Cthulhu);
+        CMP(Bonus_Friend_Green_Cthulhu);
+        CMP(Bonus_Friend_Yellow_Cthulhu);
+        CMP(Bonus_Friend_Gold_Cthulhu);
+        CMP(Level);
+        CMP(stats);
+        CMP(Experience);
+        CMP(ExperienceMax);
+        CMP(Rockets);
+        CMP(Cargas);
 #undef CMP
         cmp("Friends", double(f.Friends.size()), double(g.Friends.size()));
         cmp("coins", a.coins, b.coins);
@@ -65,16 +90,20 @@ protected:
         global.Jugador_Monedas = 30;
         eng::with<obj_LittleMe>([](obj_LittleMe& m) { eng::instance_destroy(m); });
     }
-    void apply(double id) { get_item(id, ITEM_APPLY); }
-    void remove(double id) { get_item(id, ITEM_REMOVE); }
+    void apply(double id) {
+        get_item(id, ITEM_APPLY);
+    }
+    void remove(double id) {
+        get_item(id, ITEM_REMOVE);
+    }
 
     TestPlayer* p = nullptr;
 };
 
 // Items whose apply then undo, from a fresh player, does not come back to where it started.
-const std::set<int> kNotRestored = {5, 65, 66, 67, 68, 70, 280, 281, 282, 283, 284, 296, 301,  // no undo
-                                    10, 20, 33, 147, 241,  // a floor in the apply is reached from the start
-                                    254, 256};        // the wing sprite stays
+const std::set<int> kNotRestored = {5,   65, 66, 67,  68,  70, 280, 281, 282, 283, 284, 296, 301,  // no undo
+                                    10,  20, 33, 147, 241,  // a floor in the apply is reached from the start
+                                    254, 256};              // the wing sprite stays
 
 TEST_F(ItemEffects, ApplyThenRemoveRestoresThePlayer) {
     for (int id = 0; id <= 505; ++id) {
@@ -109,12 +138,13 @@ TEST_F(ItemEffects, ItemsWithoutAnApplyEffectChangeNothing) {
 TEST(ItemEffectRouting, EveryPassiveItemIsAccountedFor) {
     const std::vector<std::vector<int>> tested_elsewhere = {
         // shots and hit resolution
-        {13, 14, 21, 29, 30, 41, 42, 51, 52, 53, 62, 84, 86, 87, 91, 98, 100, 107, 109, 115, 119, 120, 137, 148,
-         150, 151, 157, 159, 175, 202, 218, 226, 227, 247, 249, 252, 260, 263, 276, 287, 288, 297, 306, 311, 319,
-         320, 322, 323, 328, 329, 333, 336, 503},
+        {13,  14,  21,  29,  30,  41,  42,  51,  52,  53,  62,  84,  86,  87,  91,  98,  100, 107,
+         109, 115, 119, 120, 137, 148, 150, 151, 157, 159, 175, 202, 218, 226, 227, 247, 249, 252,
+         260, 263, 276, 287, 288, 297, 306, 311, 319, 320, 322, 323, 328, 329, 333, 336, 503},
         // the player
-        {7, 12, 28, 35, 39, 40, 46, 55, 69, 79, 85, 92, 94, 95, 96, 103, 130, 144, 146, 156, 169, 173, 195, 240,
-         248, 277, 285, 295, 298, 302, 321, 325, 330, 331, 332, 334, 340, 348, 349, 500, 501, 504},
+        {7,   12,  28,  35,  39,  40,  46,  55,  69,  79,  85,  92,  94,  95,
+         96,  103, 130, 144, 146, 156, 169, 173, 195, 240, 248, 277, 285, 295,
+         298, 302, 321, 325, 330, 331, 332, 334, 340, 348, 349, 500, 501, 504},
         // enemy base and enemy death
         {61, 81, 101, 117, 152, 153, 161, 167, 174, 242, 243, 246, 308, 323, 337, 344},
         {102},  // boss base
@@ -122,14 +152,15 @@ TEST(ItemEffectRouting, EveryPassiveItemIsAccountedFor) {
         {34, 60, 78, 187, 194, 220, 221, 224, 225, 261, 262, 264, 271, 277, 304, 305, 312, 346, 350},
         {6, 134, 170, 172, 314, 315, 316, 317, 318, 327, 342, 345},  // floors, rooms, doors, map
         {82, 113, 133, 162, 185, 196, 272},                          // room furniture
-        {123},                                                        // lighting
+        {123},                                                       // lighting
     };
     std::set<int> routed;
     for (auto& group : tested_elsewhere) routed.insert(group.begin(), group.end());
     for (int id = 0; id <= 505; ++id) {
         if (id > 350 && id < 500) continue;
         bool passive = !item_flags(id).usable;
-        bool effect = item_has_apply_effect(id), elsewhere = routed.count(id) > 0, idle = id == 64 || id == 99;
+        bool effect = item_has_apply_effect(id), elsewhere = routed.count(id) > 0,
+             idle = id == 64 || id == 99;
         if (!passive) {
             EXPECT_FALSE(effect || elsewhere || idle) << id;
             continue;
@@ -151,83 +182,238 @@ TEST_F(ItemEffects, StatedResults) {
     };
     auto none = [](TestPlayer&) {};
     Case cases[] = {
-        {"health up at 6/6", none, {3}, {}, none, [](TestPlayer& q) { EXPECT_EQ(q.HP, 8); EXPECT_EQ(q.HP_Max, 8); }},
-        {"then lost at full", none, {3}, {3}, none, [](TestPlayer& q) { EXPECT_EQ(q.HP, 6); EXPECT_EQ(q.HP_Max, 6); }},
-        {"lost at 3 of 8 never heals", none, {3}, {3}, [](TestPlayer& q) { q.HP = 3; },
-         [](TestPlayer& q) { EXPECT_EQ(q.HP, 3); EXPECT_EQ(q.HP_Max, 6); }},
-        {"147 at damage 2", none, {147}, {}, none, [](TestPlayer& q) {
+        {"health up at 6/6",
+         none,
+         {3},
+         {},
+         none,
+         [](TestPlayer& q) {
+             EXPECT_EQ(q.HP, 8);
+             EXPECT_EQ(q.HP_Max, 8);
+         }},
+        {"then lost at full",
+         none,
+         {3},
+         {3},
+         none,
+         [](TestPlayer& q) {
+             EXPECT_EQ(q.HP, 6);
+             EXPECT_EQ(q.HP_Max, 6);
+         }},
+        {"lost at 3 of 8 never heals",
+         none,
+         {3},
+         {3},
+         [](TestPlayer& q) { q.HP = 3; },
+         [](TestPlayer& q) {
+             EXPECT_EQ(q.HP, 3);
+             EXPECT_EQ(q.HP_Max, 6);
+         }},
+        {"147 at damage 2",
+         none,
+         {147},
+         {},
+         none,
+         [](TestPlayer& q) {
              EXPECT_EQ(q.Fuerza, 0.25);
              EXPECT_EQ(q.HP_Max, 14);
              EXPECT_DOUBLE_EQ(q.Velocidad_H_Max, 1.1);
          }},
-        {"147 lost after the step raised damage to 1", none, {147}, {147}, [](TestPlayer& q) { q.Fuerza = 1; },
+        {"147 lost after the step raised damage to 1",
+         none,
+         {147},
+         {147},
+         [](TestPlayer& q) { q.Fuerza = 1; },
          [](TestPlayer& q) { EXPECT_EQ(q.Fuerza, 3); }},
-        {"147 speed floor", [](TestPlayer& q) { q.Velocidad_H_Max = q.Velocidad_V_Max = 0.3; }, {147}, {}, none,
-         [](TestPlayer& q) { EXPECT_EQ(q.Velocidad_H_Max, 0.25); EXPECT_EQ(q.Velocidad_V_Max, 0.25); }},
+        {"147 speed floor",
+         [](TestPlayer& q) { q.Velocidad_H_Max = q.Velocidad_V_Max = 0.3; },
+         {147},
+         {},
+         none,
+         [](TestPlayer& q) {
+             EXPECT_EQ(q.Velocidad_H_Max, 0.25);
+             EXPECT_EQ(q.Velocidad_V_Max, 0.25);
+         }},
         {"33 at rate 4.5", none, {33}, {}, none, [](TestPlayer& q) { EXPECT_EQ(q.Cadencia_Disparo, 1); }},
         {"33 then lost", none, {33}, {33}, none, [](TestPlayer& q) { EXPECT_EQ(q.Cadencia_Disparo, 5); }},
-        {"10 both ways", none, {10}, {10}, none, [](TestPlayer& q) {
+        {"10 both ways",
+         none,
+         {10},
+         {10},
+         none,
+         [](TestPlayer& q) {
              EXPECT_EQ(q.Fuerza, 2);
              EXPECT_EQ(q.Cadencia_Disparo, 9);
              EXPECT_EQ(q.Bullet_Size, 1);
          }},
-        {"10 undo floors damage", [](TestPlayer& q) { q.Fuerza = 5; }, {10}, {10},
-         [](TestPlayer& q) { q.Fuerza = 10; }, [](TestPlayer& q) { EXPECT_EQ(q.Fuerza, 1); }},
-        {"20 at damage 2", none, {20}, {20}, none, [](TestPlayer& q) {
+        {"10 undo floors damage",
+         [](TestPlayer& q) { q.Fuerza = 5; },
+         {10},
+         {10},
+         [](TestPlayer& q) { q.Fuerza = 10; },
+         [](TestPlayer& q) { EXPECT_EQ(q.Fuerza, 1); }},
+        {"20 at damage 2",
+         none,
+         {20},
+         {20},
+         none,
+         [](TestPlayer& q) {
              EXPECT_EQ(q.Fuerza, 5);
              EXPECT_EQ(q.Cadencia_Disparo, 4.5);
              EXPECT_EQ(q.Caida_Disparo, 20);
          }},
-        {"241 range floor", none, {241}, {}, none,
-         [](TestPlayer& q) { EXPECT_EQ(q.Caida_Disparo, 0); EXPECT_EQ(q.Fuerza, 8); }},
-        {"241 then lost", none, {241}, {241}, none,
-         [](TestPlayer& q) { EXPECT_EQ(q.Caida_Disparo, 500); EXPECT_EQ(q.Fuerza, 2); }},
-        {"50 undo floor", none, {50}, {50}, [](TestPlayer& q) { q.Fuerza = 1.5; },
+        {"241 range floor",
+         none,
+         {241},
+         {},
+         none,
+         [](TestPlayer& q) {
+             EXPECT_EQ(q.Caida_Disparo, 0);
+             EXPECT_EQ(q.Fuerza, 8);
+         }},
+        {"241 then lost",
+         none,
+         {241},
+         {241},
+         none,
+         [](TestPlayer& q) {
+             EXPECT_EQ(q.Caida_Disparo, 500);
+             EXPECT_EQ(q.Fuerza, 2);
+         }},
+        {"50 undo floor",
+         none,
+         {50},
+         {50},
+         [](TestPlayer& q) { q.Fuerza = 1.5; },
          [](TestPlayer& q) { EXPECT_EQ(q.Fuerza, 1); }},
-        {"1 undo has no floor", none, {1}, {1}, [](TestPlayer& q) { q.Fuerza = 0.5; },
+        {"1 undo has no floor",
+         none,
+         {1},
+         {1},
+         [](TestPlayer& q) { q.Fuerza = 0.5; },
          [](TestPlayer& q) { EXPECT_EQ(q.Fuerza, -0.5); }},
-        {"211 undo floor", [](TestPlayer& q) { q.Cadencia_Disparo = 1; }, {211}, {211},
-         [](TestPlayer& q) { q.Cadencia_Disparo = 2; }, [](TestPlayer& q) { EXPECT_EQ(q.Cadencia_Disparo, 1); }},
-        {"49 speed floor", [](TestPlayer& q) { q.Velocidad_H_Max = 0.6; }, {49}, {49}, none,
-         [](TestPlayer& q) { EXPECT_EQ(q.Velocidad_H_Max, 0.75); EXPECT_EQ(q.Velocidad_V_Max, 1.35); }},
-        {"278 undo takes the health directly", none, {278}, {278}, [](TestPlayer& q) { q.HP = 3; },
-         [](TestPlayer& q) { EXPECT_EQ(q.HP, -5); EXPECT_EQ(q.HP_Max, 6); }},
-        {"5 fills the health and stays", [](TestPlayer& q) { q.HP = 1; }, {5}, {5}, none,
+        {"211 undo floor",
+         [](TestPlayer& q) { q.Cadencia_Disparo = 1; },
+         {211},
+         {211},
+         [](TestPlayer& q) { q.Cadencia_Disparo = 2; },
+         [](TestPlayer& q) { EXPECT_EQ(q.Cadencia_Disparo, 1); }},
+        {"49 speed floor",
+         [](TestPlayer& q) { q.Velocidad_H_Max = 0.6; },
+         {49},
+         {49},
+         none,
+         [](TestPlayer& q) {
+             EXPECT_EQ(q.Velocidad_H_Max, 0.75);
+             EXPECT_EQ(q.Velocidad_V_Max, 1.35);
+         }},
+        {"278 undo takes the health directly",
+         none,
+         {278},
+         {278},
+         [](TestPlayer& q) { q.HP = 3; },
+         [](TestPlayer& q) {
+             EXPECT_EQ(q.HP, -5);
+             EXPECT_EQ(q.HP_Max, 6);
+         }},
+        {"5 fills the health and stays",
+         [](TestPlayer& q) { q.HP = 1; },
+         {5},
+         {5},
+         none,
          [](TestPlayer& q) { EXPECT_EQ(q.HP, 6); }},
-        {"2 doubles and halves", none, {2}, {}, none,
+        {"2 doubles and halves",
+         none,
+         {2},
+         {},
+         none,
          [](TestPlayer& q) { EXPECT_EQ(q.Delay_Invencibilidad, 180); }},
         {"122 laser shots", none, {122}, {}, none, [](TestPlayer& q) { EXPECT_EQ(q.Tipo_Municion, 47); }},
-        {"122 lost gives plain shots back", none, {122}, {122}, none,
+        {"122 lost gives plain shots back",
+         none,
+         {122},
+         {122},
+         none,
          [](TestPlayer& q) { EXPECT_EQ(q.Tipo_Municion, 44); }},
-        {"26 leech", none, {26}, {}, none,
-         [](TestPlayer& q) { EXPECT_EQ(q.Bonus_HP_Leech, 10); EXPECT_EQ(q.Bonus_HP_Leech_Max, 10); }},
-        {"254 fairy wings", none, {254}, {}, none, [](TestPlayer& q) {
+        {"26 leech",
+         none,
+         {26},
+         {},
+         none,
+         [](TestPlayer& q) {
+             EXPECT_EQ(q.Bonus_HP_Leech, 10);
+             EXPECT_EQ(q.Bonus_HP_Leech_Max, 10);
+         }},
+        {"254 fairy wings",
+         none,
+         {254},
+         {},
+         none,
+         [](TestPlayer& q) {
              EXPECT_EQ(q.Lives, 1);
              EXPECT_EQ(q.Flying, 1);
              EXPECT_EQ(q.sprWings, game::spr::sprWingsFairy);
          }},
-        {"256 lost keeps the devil wings", none, {256}, {256}, none, [](TestPlayer& q) {
+        {"256 lost keeps the devil wings",
+         none,
+         {256},
+         {256},
+         none,
+         [](TestPlayer& q) {
              EXPECT_EQ(q.Lives, 0);
              EXPECT_EQ(q.Flying, 0);
              EXPECT_EQ(q.sprWings, game::spr::sprWingsDevil);
          }},
-        {"90 halves the size", none, {90}, {}, none,
-         [](TestPlayer& q) { EXPECT_EQ(q.image_xscale, 0.5); EXPECT_EQ(q.image_yscale, 0.5); }},
-        {"90 twice stops at half size; one loss gives full size", none, {90, 90}, {90}, none,
-         [](TestPlayer& q) { EXPECT_EQ(q.image_xscale, 1); EXPECT_EQ(q.image_yscale, 1); }},
-        {"90 lost twice stops at 1.5", none, {90}, {90, 90}, none,
+        {"90 halves the size",
+         none,
+         {90},
+         {},
+         none,
+         [](TestPlayer& q) {
+             EXPECT_EQ(q.image_xscale, 0.5);
+             EXPECT_EQ(q.image_yscale, 0.5);
+         }},
+        {"90 twice stops at half size; one loss gives full size",
+         none,
+         {90, 90},
+         {90},
+         none,
+         [](TestPlayer& q) {
+             EXPECT_EQ(q.image_xscale, 1);
+             EXPECT_EQ(q.image_yscale, 1);
+         }},
+        {"90 lost twice stops at 1.5",
+         none,
+         {90},
+         {90, 90},
+         none,
          [](TestPlayer& q) { EXPECT_EQ(q.image_xscale, 1.5); }},
-        {"301 two level-ups", none, {301}, {301}, none, [](TestPlayer& q) {
+        {"301 two level-ups",
+         none,
+         {301},
+         {301},
+         none,
+         [](TestPlayer& q) {
              EXPECT_EQ(q.Level, 3);
              EXPECT_EQ(q.stats, 2);
              EXPECT_EQ(q.ExperienceMax, 200);
          }},
-        {"66 lost keeps its orbiting item", none, {66, 70}, {66}, none, [](TestPlayer& q) {
+        {"66 lost keeps its orbiting item",
+         none,
+         {66, 70},
+         {66},
+         none,
+         [](TestPlayer& q) {
              EXPECT_EQ(q.Friends, (std::vector<double>{-1, 66, 70}));
              EXPECT_EQ(q.FriendsSPR, (std::vector<double>{-1, get_item(66, ITEM_ICON).num(),
                                                           get_item(70, ITEM_ICON).num()}));
          }},
-        {"184 gold eye", none, {184}, {}, none, [](TestPlayer& q) { EXPECT_EQ(q.Bonus_Friend_Gold_Cthulhu, 1); }},
+        {"184 gold eye",
+         none,
+         {184},
+         {},
+         none,
+         [](TestPlayer& q) { EXPECT_EQ(q.Bonus_Friend_Gold_Cthulhu, 1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,8 +430,11 @@ TEST_F(ItemEffects, CoinsComeWithoutTheCapAndGoNoLowerThanZero) {
     struct {
         int id;
         double start, after_apply, at_loss, after_loss;
-    } cases[] = {{44, 95, 110, 10, 0}, {236, 0, 8, 20, 12}, {237, 90, 102, 5, 0},
-                 {238, 99, 119, 20, 0}, {239, 60, 110, 100, 50}};
+    } cases[] = {{44, 95, 110, 10, 0},
+                 {236, 0, 8, 20, 12},
+                 {237, 90, 102, 5, 0},
+                 {238, 99, 119, 20, 0},
+                 {239, 60, 110, 100, 50}};
     for (auto& c : cases) {
         global.Jugador_Monedas = c.start;
         apply(c.id);
@@ -307,7 +496,8 @@ TEST_F(ItemEffects, RandomPerkVariantsRaiseTheirOwnStat) {
         apply(65);
         remove(65);  // no undo
         std::string d = diff(start, state());
-        const char* expect[] = {"HP 6 -> 8; HP_Max 6 -> 8; ", "Fuerza 2 -> 3; ", "Velocidad_H_Max 1.35 -> 1.85; "};
+        const char* expect[] = {"HP 6 -> 8; HP_Max 6 -> 8; ", "Fuerza 2 -> 3; ",
+                                "Velocidad_H_Max 1.35 -> 1.85; "};
         EXPECT_EQ(d, expect[want]) << "variant " << want;
     }
 }

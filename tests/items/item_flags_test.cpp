@@ -1,10 +1,10 @@
 // The flag columns of the item catalogue: list sizes, the charge table against the active items, and the
 // pool memberships that follow from the flags.
+#include "items/item_flags.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "items/item_flags.hpp"
 
 using game::item_flags;
 
@@ -14,9 +14,12 @@ TEST(ItemFlags, ListSizes) {
         game::IdList list;
         size_t size;
     } cases[] = {
-        {"usable", game::item_usable_ids(), 100},       {"reusable", game::item_reusable_ids(), 16},
-        {"one use", game::item_one_use_ids(), 8},       {"unfilled", game::item_unfilled_ids(), 5},
-        {"boss", game::item_boss_ids(), 29},            {"shop", game::item_shop_ids(), 40},
+        {"usable", game::item_usable_ids(), 100},
+        {"reusable", game::item_reusable_ids(), 16},
+        {"one use", game::item_one_use_ids(), 8},
+        {"unfilled", game::item_unfilled_ids(), 5},
+        {"boss", game::item_boss_ids(), 29},
+        {"shop", game::item_shop_ids(), 40},
         {"arcade banned", game::item_arcade_banned_ids(), 26},
     };
     for (const Case& c : cases) {
@@ -50,7 +53,8 @@ TEST(ItemFlags, LevelCostsAndDefaults) {
     struct {
         double id;
         int cost;
-    } cases[] = {{500, 4}, {501, 3}, {502, 2}, {503, 2}, {504, 3}, {505, 10}, {0, 2}, {350, 2}, {-1, 2}, {806, 2}};
+    } cases[] = {{500, 4},  {501, 3}, {502, 2}, {503, 2}, {504, 3},
+                 {505, 10}, {0, 2},   {350, 2}, {-1, 2},  {806, 2}};
     for (auto& c : cases) EXPECT_EQ(item_flags(c.id).level_cost, c.cost) << c.id;
     // Ids without an entry, including fractions and numbers far out of range, answer the defaults.
     for (double id : {-1.0, 351.0, 499.0, 506.0, 999.0, 1e12, 65.5}) {

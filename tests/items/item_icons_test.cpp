@@ -1,5 +1,7 @@
 // The item icons: every id with an icon has its own picture, readable at 16 x 16, and the sprite bank holds
 // them under the names the catalogue answers.
+#include "items/item_icons.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,9 +12,8 @@
 #include "engine/gfx/gfx.hpp"
 #include "engine/gfx/image.hpp"
 #include "engine/gfx/sprite_bank.hpp"
-#include "items/item_catalogue.hpp"
-#include "items/item_icons.hpp"
 #include "item_fixture.hpp"
+#include "items/item_catalogue.hpp"
 
 namespace {
 
@@ -97,7 +98,8 @@ TEST_F(ItemIconScreenshot, ContactSheetOfEveryIcon) {
     eng::gfx::set_raster(true);
     w->create<IconSheet>(0, 0);
     frame();
-    const std::string path = (std::filesystem::temp_directory_path() / "tower_item_icons_screenshot.png").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "tower_item_icons_screenshot.png").string();
     ASSERT_TRUE(eng::gfx::save_screenshot(path));
     eng::Image shot;
     ASSERT_TRUE(eng::read_png(path, shot));

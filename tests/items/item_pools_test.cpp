@@ -1,5 +1,7 @@
 // Item pools: the uniform draw with its fall-back to item 1, removal from all six pools by the
 // comma-wrapped form, the key fall-back, and the boss-item and passive-item lists.
+#include "items/item_pools.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,13 +9,12 @@
 #include "engine/random/random.hpp"
 #include "item_fixture.hpp"
 #include "items/item_catalogue.hpp"
-#include "items/item_pools.hpp"
 
 using namespace game;
 
 namespace {
 
-constexpr ItemPool kPools[] = {ItemPool::All,     ItemPool::Treasure, ItemPool::Bosses,
+constexpr ItemPool kPools[] = {ItemPool::All,    ItemPool::Treasure, ItemPool::Bosses,
                                ItemPool::Arcade, ItemPool::Passive,  ItemPool::Shop};
 
 class ItemPools : public itemtest::ItemWorld {
@@ -114,7 +115,8 @@ TEST_F(ItemPools, DrawsFollowTheSeed) {
         for (int k = 0; k < 6; ++k) run_item_pool(kPools[k]) = saved[k];
         eng::random_set_seed(777);
         std::vector<double> out;
-        for (const char* key : {"treasure", "boss", "shop", "shop", "all"}) out.push_back(get_random_item_from_pool(key));
+        for (const char* key : {"treasure", "boss", "shop", "shop", "all"})
+            out.push_back(get_random_item_from_pool(key));
         return out;
     };
     EXPECT_EQ(draws(), draws());

@@ -1,4 +1,6 @@
 // The item utility scripts: charging, rockets, absorbing, the build swap and finding an item's mini.
+#include "items/item_scripts.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include "item_fixture.hpp"
 #include "items/item_catalogue.hpp"
 #include "items/item_pools.hpp"
-#include "items/item_scripts.hpp"
 #include "items/obj_Jugador_Rocket.hpp"
 #include "items/obj_LittleMe.hpp"
 
@@ -22,7 +23,8 @@ TEST_F(ItemScripts, ChargeNeverPassesTheNeed) {
     TestPlayer* p = make_player();
     struct {
         double cargas, max, amount, want;
-    } cases[] = {{0, 20, 9999, 20}, {19.98, 20, 0.05, 20}, {3, 10, 1, 4}, {0, 1, 0.05, 0.05}, {999, 999, 2, 999}};
+    } cases[] = {
+        {0, 20, 9999, 20}, {19.98, 20, 0.05, 20}, {3, 10, 1, 4}, {0, 1, 0.05, 0.05}, {999, 999, 2, 999}};
     for (auto& c : cases) {
         p->Cargas = c.cargas;
         p->Cargas_Max = c.max;

@@ -83,7 +83,8 @@ TEST_F(BosskeyChallenge, AmbushAtTheSpawnMarkers) {
     eng::random_set_seed(4);
     std::vector<std::pair<double, double>> spots;
     for (int k = 0; k < 30; ++k) {
-        eng::Instance* m = eng::instance_create(180 + 24 * (k % 10), 108 + 24 * (k / 10), obj::obj_Enemigo_Spawner);
+        eng::Instance* m =
+            eng::instance_create(180 + 24 * (k % 10), 108 + 24 * (k / 10), obj::obj_Enemigo_Spawner);
         spots.push_back({m->x + 12, m->y + 12});
     }
     eng::instance_create(312, 168, obj::objCofreBossKey);

@@ -21,7 +21,7 @@ TEST_F(Orbs, SpringAwayStopAfterSeventeenFramesThenHomeIn) {
     const double d0 = o->distance_to_point(p->x, p->y);
     EXPECT_NEAR(o->speed, -5, 1e-9);
     frame(17);
-    EXPECT_NEAR(o->speed, 0, 0.01);  // stopped after 17 frames
+    EXPECT_NEAR(o->speed, 0, 0.01);                        // stopped after 17 frames
     EXPECT_GT(o->distance_to_point(p->x, p->y), d0 + 20);  // having flown off first
     frame();
     EXPECT_GT(o->speed, 0);  // turned

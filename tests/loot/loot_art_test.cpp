@@ -1,5 +1,7 @@
 // The loot's painted sprites and its sounds: every frame is painted, the four coin frames differ, the
 // sounds are in the bank; and a contact sheet of them on request (TOWER_LOOT_SHEET=file.png).
+#include "loot/loot_art.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,18 +11,18 @@
 #include "engine/audio/audio.hpp"
 #include "engine/gfx/image.hpp"
 #include "engine/gfx/sprite_bank.hpp"
-#include "loot/loot_art.hpp"
 #include "loot/special_hearts.hpp"
 
 namespace {
 
 using namespace game;
 
-const int kLootSprites[] = {spr::sprMoneda,      spr::sprKey,          spr::sprBossKey,        spr::sprPickupBomb,
-                            spr::sprSalud,       spr::sprHalfHeart,    spr::sprShieldHeart,    spr::sprTimeHeart,
-                            spr::sprSkullHeart,  spr::sprGoldHeart,    spr::sprBatteryHeart,   spr::sprPickUpHeartShine,
-                            spr::sprBomb,        spr::sprBombExplosion, spr::sprExperienceOrb, spr::sprPickupBurst,
-                            spr::sprBombSpark,   spr::spr_Sombras};
+const int kLootSprites[] = {spr::sprMoneda,      spr::sprKey,           spr::sprBossKey,
+                            spr::sprPickupBomb,  spr::sprSalud,         spr::sprHalfHeart,
+                            spr::sprShieldHeart, spr::sprTimeHeart,     spr::sprSkullHeart,
+                            spr::sprGoldHeart,   spr::sprBatteryHeart,  spr::sprPickUpHeartShine,
+                            spr::sprBomb,        spr::sprBombExplosion, spr::sprExperienceOrb,
+                            spr::sprPickupBurst, spr::sprBombSpark,     spr::spr_Sombras};
 
 eng::Image frame_image(const eng::SpriteInfo& s, int f) {
     eng::Image img(s.width, s.height);
@@ -56,16 +58,17 @@ TEST_F(LootArt, EveryFrameIsPaintedAndTheCoinFramesDiffer) {
     const eng::SpriteInfo* coins = eng::sprites().get(spr::sprMoneda);
     ASSERT_EQ(coins->frames, 4);
     for (int a = 0; a < 4; ++a)
-        for (int b = a + 1; b < 4; ++b) EXPECT_NE(frame_image(*coins, a).px, frame_image(*coins, b).px) << a << b;
+        for (int b = a + 1; b < 4; ++b)
+            EXPECT_NE(frame_image(*coins, a).px, frame_image(*coins, b).px) << a << b;
     // The fuse's frames set the bomb's time: 80 frames at its speed.
     EXPECT_EQ(eng::sprites().get(spr::sprBomb)->frames, kBombFrames);
 }
 
 TEST_F(LootArt, EverySoundIsInTheBank) {
     register_loot_sounds();
-    const int sounds[] = {snd::snd_Moneda,    snd::sndPickup,      snd::sndPickupGet,  snd::sndKeyDrop,
-                          snd::sndBombDrop,   snd::sndBombWick,    snd::snd_Bomb,      snd::snd_Heal,
-                          snd::sndExperienceOrb};
+    const int sounds[] = {snd::snd_Moneda, snd::sndPickup,   snd::sndPickupGet,
+                          snd::sndKeyDrop, snd::sndBombDrop, snd::sndBombWick,
+                          snd::snd_Bomb,   snd::snd_Heal,    snd::sndExperienceOrb};
     for (int s : sounds) EXPECT_TRUE(eng::audio::sound_exists(s)) << s;
     for (double k = HeartKind::Shield; k <= HeartKind::Battery; ++k)
         EXPECT_TRUE(eng::audio::sound_exists(heart_kind_info(k)->sound)) << k;
@@ -94,7 +97,8 @@ TEST_F(LootArt, ContactSheetOnRequest) {
                 for (int x = 0; x < s->width * scale; ++x) {
                     uint32_t p = img.get(x / scale, y / scale);
                     bool check = ((x / (scale * 2)) + (y / (scale * 2))) % 2 == 0;
-                    sheet.set(ox + x, oy + y, (p >> 24) ? p : (check ? eng::rgba(58, 54, 72) : eng::rgba(50, 46, 62)));
+                    sheet.set(ox + x, oy + y,
+                              (p >> 24) ? p : (check ? eng::rgba(58, 54, 72) : eng::rgba(50, 46, 62)));
                 }
         }
         oy += s->height * scale + gap;

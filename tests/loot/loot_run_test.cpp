@@ -1,8 +1,8 @@
 // Headless runs of the whole game: the first floor's start room with the real player, props and doors. A
 // bomb breaks the rocks beside it and blows a secret door open; pickups left lying come back when the room
 // is entered again, and what was taken does not.
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -94,7 +94,10 @@ TEST_F(LootRun, ABombBreaksTheRocksBesideItAndBlowsASecretDoorOpen) {
     game::player_drop_bomb(bx, by);
     EXPECT_EQ(player->bombs, 0);
     ASSERT_EQ(eng::instance_number(game::obj::objBomb), 1);
-    for (int k = 0; k < 120 && eng::instance_number(game::obj::objBomb) + eng::instance_number(game::obj::objBombExplosion) > 0; ++k)
+    for (int k = 0;
+         k < 120 &&
+         eng::instance_number(game::obj::objBomb) + eng::instance_number(game::obj::objBombExplosion) > 0;
+         ++k)
         frame();
     EXPECT_FALSE(eng::instance_exists(rock));
     EXPECT_TRUE(eng::instance_exists(far_rock));
@@ -106,8 +109,8 @@ TEST_F(LootRun, PickupsLeftLyingComeBackWhenTheRoomIsEnteredAgain) {
     player->x = 200;
     player->y = 200;
     global.Jugador_Monedas = 0;
-    eng::instance_create(200, 200, game::obj::obj_Moneda);     // taken
-    eng::instance_create(400, 150, game::obj::obj_RedGem);     // left lying
+    eng::instance_create(200, 200, game::obj::obj_Moneda);      // taken
+    eng::instance_create(400, 150, game::obj::obj_RedGem);      // left lying
     eng::instance_create(420, 150, game::obj::obj_PickupBomb);  // left lying
     frame(60);
     ASSERT_EQ(global.Jugador_Monedas, 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "loot/objBombExplosion.hpp"
 #include "loot/obj_BossKey.hpp"
 #include "loot/obj_HalfHeart.hpp"
 #include "loot/obj_Key.hpp"
@@ -11,7 +12,6 @@
 #include "loot/obj_RedGem.hpp"
 #include "loot/obj_Salud.hpp"
 #include "loot/obj_ShieldHeart.hpp"
-#include "loot/objBombExplosion.hpp"
 #include "loot_fixture.hpp"
 
 namespace loottest {
@@ -45,26 +45,76 @@ TEST_F(Pickups, EachKindGivesItsGainAndSaysSo) {
         int colour;
     };
     const Case cases[] = {
-        {"coin", game::obj::obj_Moneda, {}, [](Player&) {}, [](Player&) { EXPECT_EQ(global.Jugador_Monedas, 1); },
-         "+1 gold", 65535},
-        {"red gem near the cap", game::obj::obj_RedGem, {}, [](Player&) { global.Jugador_Monedas = 98; },
-         [](Player&) { EXPECT_EQ(global.Jugador_Monedas, 99); }, "+20 gold", 65535},
-        {"red gem with the Greedy Bag", game::obj::obj_RedGem, {34}, [](Player&) {},
-         [](Player&) { EXPECT_EQ(global.Jugador_Monedas, 40); }, "+40 gold", 65535},
-        {"blue gem", game::obj::obj_BlueGem, {}, [](Player&) {}, [](Player&) { EXPECT_EQ(global.Jugador_Monedas, 5); },
-         "+5 gold", 65535},
-        {"key with the Watchman", game::obj::obj_Key, {224}, [](Player& p) { p.keys = 0; },
-         [](Player& p) { EXPECT_EQ(p.keys, 2); }, "+1 keys", 8421504},
-        {"key at 99", game::obj::obj_Key, {}, [](Player& p) { p.keys = 99; }, [](Player& p) { EXPECT_EQ(p.keys, 99); },
-         "+1 keys", 8421504},
-        {"bomb with the Bomb Saver", game::obj::obj_PickupBomb, {225}, [](Player& p) { p.bombs = 3; },
-         [](Player& p) { EXPECT_EQ(p.bombs, 5); }, "+1 bombs", 16711680},
-        {"boss key already held", game::obj::obj_BossKey, {}, [](Player& p) { p.bosskey = 1; },
-         [](Player& p) { EXPECT_EQ(p.bosskey, 1); }, "boss key", 4235519},
-        {"full heart one short of full", game::obj::obj_Salud, {}, [](Player& p) { p.HP = 5; },
-         [](Player& p) { EXPECT_EQ(p.HP, 6); }, "+2 hp", 255},
-        {"half heart", game::obj::obj_HalfHeart, {}, [](Player& p) { p.HP = 2; }, [](Player& p) { EXPECT_EQ(p.HP, 3); },
-         "+1 hp", 255},
+        {"coin",
+         game::obj::obj_Moneda,
+         {},
+         [](Player&) {},
+         [](Player&) { EXPECT_EQ(global.Jugador_Monedas, 1); },
+         "+1 gold",
+         65535},
+        {"red gem near the cap",
+         game::obj::obj_RedGem,
+         {},
+         [](Player&) { global.Jugador_Monedas = 98; },
+         [](Player&) { EXPECT_EQ(global.Jugador_Monedas, 99); },
+         "+20 gold",
+         65535},
+        {"red gem with the Greedy Bag",
+         game::obj::obj_RedGem,
+         {34},
+         [](Player&) {},
+         [](Player&) { EXPECT_EQ(global.Jugador_Monedas, 40); },
+         "+40 gold",
+         65535},
+        {"blue gem",
+         game::obj::obj_BlueGem,
+         {},
+         [](Player&) {},
+         [](Player&) { EXPECT_EQ(global.Jugador_Monedas, 5); },
+         "+5 gold",
+         65535},
+        {"key with the Watchman",
+         game::obj::obj_Key,
+         {224},
+         [](Player& p) { p.keys = 0; },
+         [](Player& p) { EXPECT_EQ(p.keys, 2); },
+         "+1 keys",
+         8421504},
+        {"key at 99",
+         game::obj::obj_Key,
+         {},
+         [](Player& p) { p.keys = 99; },
+         [](Player& p) { EXPECT_EQ(p.keys, 99); },
+         "+1 keys",
+         8421504},
+        {"bomb with the Bomb Saver",
+         game::obj::obj_PickupBomb,
+         {225},
+         [](Player& p) { p.bombs = 3; },
+         [](Player& p) { EXPECT_EQ(p.bombs, 5); },
+         "+1 bombs",
+         16711680},
+        {"boss key already held",
+         game::obj::obj_BossKey,
+         {},
+         [](Player& p) { p.bosskey = 1; },
+         [](Player& p) { EXPECT_EQ(p.bosskey, 1); },
+         "boss key",
+         4235519},
+        {"full heart one short of full",
+         game::obj::obj_Salud,
+         {},
+         [](Player& p) { p.HP = 5; },
+         [](Player& p) { EXPECT_EQ(p.HP, 6); },
+         "+2 hp",
+         255},
+        {"half heart",
+         game::obj::obj_HalfHeart,
+         {},
+         [](Player& p) { p.HP = 2; },
+         [](Player& p) { EXPECT_EQ(p.HP, 3); },
+         "+1 hp",
+         255},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,8 +224,9 @@ TEST_F(Pickups, PayToWinChargesTheActiveItemTwoPerCoinUpToItsNeed) {
 TEST_F(Pickups, MidasTurnsEveryHeartIntoACoinInItsFirstFrame) {
     global.characterSelected = 6;
     make_player(400, 300);
-    const eng::ObjIndex hearts[] = {game::obj::obj_HalfHeart,   game::obj::obj_ShieldHeart, game::obj::obj_TimeHeart,
-                                    game::obj::obj_SkullHeart,  game::obj::obj_GoldHeart,   game::obj::obj_BatteryHeart};
+    const eng::ObjIndex hearts[] = {game::obj::obj_HalfHeart, game::obj::obj_ShieldHeart,
+                                    game::obj::obj_TimeHeart, game::obj::obj_SkullHeart,
+                                    game::obj::obj_GoldHeart, game::obj::obj_BatteryHeart};
     for (eng::ObjIndex h : hearts) eng::instance_create(100, 100, h);
     frame();
     EXPECT_EQ(count(game::obj::obj_Moneda), 6);
@@ -203,7 +254,8 @@ TEST_F(Pickups, AFullHeartBecomesAHalfHeartOneTimeInThreeButNeverOnAGuest) {
         double networking, host;
         bool swaps;
     };
-    for (const Case& c : {Case{"offline", 0, -1, true}, Case{"host", 1, 1, true}, Case{"guest", 1, 0, false}}) {
+    for (const Case& c :
+         {Case{"offline", 0, -1, true}, Case{"host", 1, 1, true}, Case{"guest", 1, 0, false}}) {
         SCOPED_TRACE(c.role);
         global.NETWORKING = c.networking;
         global.NETWORK_HOST = c.host;
@@ -284,7 +336,8 @@ TEST_F(Pickups, ABlastFlingsPickupsThatSlideOnAndStopAtWalls) {
     EXPECT_NEAR(k->speed, 4, 1e-9);
     EXPECT_NEAR(k->direction, 0, 1e-9);
     // Once out of the blast it slows by 2 percent a frame.
-    while (eng::instance_number(game::obj::objBombExplosion) > 0 || k->place_meeting(k->x, k->y, game::obj::objBombExplosion))
+    while (eng::instance_number(game::obj::objBombExplosion) > 0 ||
+           k->place_meeting(k->x, k->y, game::obj::objBombExplosion))
         frame();
     const double s0 = k->speed;
     frame();
@@ -326,8 +379,10 @@ TEST_F(Pickups, RoomEndRecordsEveryPickupStillLyingThere) {
     game::parent_Pickup* swapped = nullptr;
     while (!swapped) {
         auto* h = static_cast<game::parent_Pickup*>(eng::instance_create(160, 170, game::obj::obj_Salud));
-        if (h->alarm[game::parent_Pickup::kAlarmRemove] > 0) swapped = h;
-        else eng::instance_destroy(h);
+        if (h->alarm[game::parent_Pickup::kAlarmRemove] > 0)
+            swapped = h;
+        else
+            eng::instance_destroy(h);
     }
     go(kOtherRoom);
     ASSERT_EQ(global.Dungeon_Room_Items_Cantidad, 6);
@@ -359,7 +414,8 @@ TEST_F(Pickups, CoopMessagesAndWhoCollectsOnWhichMachine) {
         bool companion;  // touched by a local co-op companion instead of the player
         bool collected;
         std::vector<std::string> sent;
-        double text_x;  // where the gain's text shows: at the toucher, or at the player for a guest's companion
+        double
+            text_x;  // where the gain's text shows: at the toucher, or at the player for a guest's companion
     };
     const Case cases[] = {
         {"offline, player", 0, -1, false, true, {}, 200},

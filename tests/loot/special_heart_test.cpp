@@ -22,16 +22,32 @@ TEST(SpecialHearts, AddingOneHeartToTheStack) {
     };
     const Case cases[] = {
         {"empty stack", 6, {{-1}, {0}, 0}, 210, true, {{210}, {2}, 0}},
-        {"half top completed, the new kind starts a half slot", 6, {{211}, {1}, 0}, 212, true,
+        {"half top completed, the new kind starts a half slot",
+         6,
+         {{211}, {1}, 0},
+         212,
+         true,
          {{211, 212}, {2, 1}, 1}},
         {"full top: a new full slot", 6, {{213}, {2}, 0}, 214, true, {{213, 214}, {2, 2}, 1}},
         {"sixteen red hearts: no room", 32, {{-1}, {0}, 0}, 210, false, {{-1}, {0}, 0}},
         {"fifteen red hearts: the last slot fits", 30, {{-1}, {0}, 0}, 210, true, {{210}, {2}, 0}},
-        {"fifteen red hearts and one slot: a seventeenth heart", 30, {{210}, {2}, 0}, 211, true,
+        {"fifteen red hearts and one slot: a seventeenth heart",
+         30,
+         {{210}, {2}, 0},
+         211,
+         true,
          {{210, 211}, {2, 2}, 1}},
-        {"fifteen red hearts and two slots: refused", 30, {{210, 211}, {2, 2}, 1}, 212, false,
+        {"fifteen red hearts and two slots: refused",
+         30,
+         {{210, 211}, {2, 2}, 1},
+         212,
+         false,
          {{210, 211}, {2, 2}, 1}},
-        {"no room but a half top: only that half is completed", 30, {{210, 211}, {2, 1}, 1}, 212, true,
+        {"no room but a half top: only that half is completed",
+         30,
+         {{210, 211}, {2, 1}, 1},
+         212,
+         true,
          {{210, 211}, {2, 2}, 1}},
         {"the last slot used up by a big hit", 6, {{-1}, {-1}, -1}, 213, true, {{213}, {2}, 0}},
     };
@@ -65,7 +81,8 @@ TEST_F(SpecialHeartPickups, EachKindGoesOnTheStackWithItsTextAndSound) {
         EXPECT_EQ(p->HP_Extra_Q, (std::vector<double>{2}));
         ASSERT_EQ(texts().size(), 1u);
         EXPECT_EQ(texts()[0], words[k]);
-        EXPECT_EQ(eng::instance_find<game::fx_FloatingText>(0)->color, game::heart_kind_info(kinds[k])->colour);
+        EXPECT_EQ(eng::instance_find<game::fx_FloatingText>(0)->color,
+                  game::heart_kind_info(kinds[k])->colour);
         EXPECT_GT(hud->alarm[1], 0);
         EXPECT_TRUE(eng::audio_is_playing(game::heart_kind_info(kinds[k])->sound));
     }

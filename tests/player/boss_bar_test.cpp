@@ -42,7 +42,7 @@ TEST_F(BossBar, FollowsTheSummedHealth) {
     frame();
     EXPECT_EQ(u->MB_HP, 150);
     EXPECT_EQ(u->MB_HP_Max, 300);
-    EXPECT_NEAR(u->BHP, 0.95, 1e-9);                       // a tenth of the way
+    EXPECT_NEAR(u->BHP, 0.95, 1e-9);                            // a tenth of the way
     EXPECT_NEAR(u->BHP2, 1 - (1 - (0.95 - 0.025)) / 40, 1e-9);  // a fortieth toward 0.025 short of it
     frames(300);
     EXPECT_NEAR(u->BHP, 0.5, 1e-6);

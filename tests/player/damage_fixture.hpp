@@ -166,7 +166,8 @@ protected:
         ASSERT_TRUE(reg.finalize());
         w = std::make_unique<eng::World>(reg);
         eng::set_current_world(w.get());
-        for (int r : {game::rm::room_Normal, game::rm::room_Sacrificio, game::rm::room_SacrificioExperience}) {
+        for (int r :
+             {game::rm::room_Normal, game::rm::room_Sacrificio, game::rm::room_SacrificioExperience}) {
             eng::RoomDef d;
             d.index = r;
             d.name = "room_" + std::to_string(r);
@@ -256,7 +257,8 @@ protected:
     }
     bool live(double id) const { return w->find(id) != nullptr; }
     int count(eng::ObjIndex t) const { return eng::instance_number(t); }
-    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>& sent() const {
+    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>& sent()
+        const {
         return game::player_link::stand_ins().sent;
     }
     int sent_count(const std::string& header) const {

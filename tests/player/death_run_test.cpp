@@ -16,10 +16,10 @@
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "game.hpp"
-#include "support/whole_game.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_links.hpp"
 #include "rooms_index.hpp"
+#include "support/whole_game.hpp"
 
 namespace {
 

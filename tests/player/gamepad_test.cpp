@@ -1,5 +1,6 @@
 // The gamepad layer: the player's pad, the join by holding pause, the recount, and the binding queries.
 #include "player/gamepad.hpp"
+
 #include "player_fixture.hpp"
 
 namespace playertest {
@@ -29,7 +30,9 @@ protected:
         w->start(kRoom);
     }
     void connect(int slot, bool on = true) { raw.pad[slot].connected = on; }
-    void button(int slot, int code, bool down = true) { raw.pad[slot].down[code - eng::gp::kFirstButton] = down; }
+    void button(int slot, int code, bool down = true) {
+        raw.pad[slot].down[code - eng::gp::kFirstButton] = down;
+    }
     control_Gamepad* controller() {
         game::ensure_gamepad_controller();
         return eng::instance_find<control_Gamepad>(0);

@@ -56,39 +56,81 @@ TEST_F(Hazards, TableOfHazards) {
         {"spike block, hard boots: immune", obj::objSpikeBlock, none, {ITEM_HARD_BOOTS}, 0, false},
         {"floor spikes sunk: harmless", obj::obj_Pinchos_Suelo, none, {}, 0, false},
         {"floor spikes raised", obj::obj_Pinchos_Suelo, raised, {}, 1, false},
-        {"floor spikes raised, flying: unhurt", obj::obj_Pinchos_Suelo, [](obj_Jugador& q, eng::Instance& h) {
+        {"floor spikes raised, flying: unhurt",
+         obj::obj_Pinchos_Suelo,
+         [](obj_Jugador& q, eng::Instance& h) {
              q.Flying = 1;
              static_cast<obj_Pinchos_Suelo&>(h).Damage = 1;
-         }, {}, 0, false},
-        {"floor spikes set on enemies: harmless", obj::obj_Pinchos_Suelo, [](obj_Jugador&, eng::Instance& h) {
+         },
+         {},
+         0,
+         false},
+        {"floor spikes set on enemies: harmless",
+         obj::obj_Pinchos_Suelo,
+         [](obj_Jugador&, eng::Instance& h) {
              static_cast<obj_Pinchos_Suelo&>(h).Damage = 1;
              static_cast<obj_Pinchos_Suelo&>(h).hit_enemies = 1;
-         }, {}, 0, false},
-        {"boss fire: one point, whatever its strength", obj::obj_Jefe_Fuego,
-         [](obj_Jugador&, eng::Instance& h) { static_cast<obj_Jefe_Fuego&>(h).Fuerza = 5; }, {}, 1, false},
+         },
+         {},
+         0,
+         false},
+        {"boss fire: one point, whatever its strength",
+         obj::obj_Jefe_Fuego,
+         [](obj_Jugador&, eng::Instance& h) { static_cast<obj_Jefe_Fuego&>(h).Fuerza = 5; },
+         {},
+         1,
+         false},
         {"boss fire, fire tunic: immune", obj::obj_Jefe_Fuego, none, {ITEM_FIRE_TUNIC}, 0, false},
-        {"boss fire, red slime pet: immune", obj::obj_Jefe_Fuego,
-         [](obj_Jugador& q, eng::Instance&) { q.Pet_Bonus_Boss_RedSlime = 1; }, {}, 0, false},
+        {"boss fire, red slime pet: immune",
+         obj::obj_Jefe_Fuego,
+         [](obj_Jugador& q, eng::Instance&) { q.Pet_Bonus_Boss_RedSlime = 1; },
+         {},
+         0,
+         false},
         {"fire shot", obj::obj_MageSkeleton_Fireball, fire, {}, 2, false},
         {"fire shot, fire tunic: immune", obj::obj_MageSkeleton_Fireball, fire, {ITEM_FIRE_TUNIC}, 0, false},
-        {"a shot of another look of the same type, fire tunic: hurts", obj::obj_MageSkeleton_Fireball, other_look,
-         {ITEM_FIRE_TUNIC}, 2, false},
+        {"a shot of another look of the same type, fire tunic: hurts",
+         obj::obj_MageSkeleton_Fireball,
+         other_look,
+         {ITEM_FIRE_TUNIC},
+         2,
+         false},
         {"chain ball", obj::obj_ChainSlimeChainBall, none, {}, 2, false},
         {"chain ball, fire tunic: immune", obj::obj_ChainSlimeChainBall, none, {ITEM_FIRE_TUNIC}, 0, false},
         {"thrown skull", obj::obj_TomahawkSkull, none, {ITEM_FIRE_TUNIC}, 2, false},
         {"falling rock still high: harmless", obj::objFallingRock, none, {}, 0, false},
         {"falling rock landing", obj::objFallingRock, landing, {}, 2, false},
-        {"falling rock of the player's own: harmless", obj::objFallingRock,
-         [&](obj_Jugador& q, eng::Instance& h) { landing(q, h); spare(q, h); }, {}, 0, false},
+        {"falling rock of the player's own: harmless",
+         obj::objFallingRock,
+         [&](obj_Jugador& q, eng::Instance& h) {
+             landing(q, h);
+             spare(q, h);
+         },
+         {},
+         0,
+         false},
         {"blast", obj::objBombExplosion, none, {}, 1, false},
         {"blast, one-frame bomb: immune", obj::objBombExplosion, none, {ITEM_ONE_FRAME_BOMB}, 0, false},
         {"blast, heavy helmet: immune", obj::objBombExplosion, none, {ITEM_HEAVY_HELMET}, 0, false},
-        {"blast sparing the player keeps the coins", obj::objBombExplosion, spare, {ITEM_RING_ARMOR}, 0, false},
-        {"blast hurting the player: the guard takes the coins", obj::objBombExplosion, none, {ITEM_RING_ARMOR}, 0,
+        {"blast sparing the player keeps the coins",
+         obj::objBombExplosion,
+         spare,
+         {ITEM_RING_ARMOR},
+         0,
+         false},
+        {"blast hurting the player: the guard takes the coins",
+         obj::objBombExplosion,
+         none,
+         {ITEM_RING_ARMOR},
+         0,
          true},
         {"giant slime ball", obj::objGiantSlimeBall, none, {}, 2, false},
         {"giant slime ball high: harmless", obj::objGiantSlimeBall, high_ball, {}, 0, false},
-        {"giant slime ball high: the guard comes first", obj::objGiantSlimeBall, high_ball, {ITEM_RING_ARMOR}, 0,
+        {"giant slime ball high: the guard comes first",
+         obj::objGiantSlimeBall,
+         high_ball,
+         {ITEM_RING_ARMOR},
+         0,
          true},
         {"bulb beam in its first frame: harmless", obj::objJefeBulbslimeLazer, first_frame, {}, 0, false},
         {"bulb beam", obj::objJefeBulbslimeLazer, none, {}, 2, false},
@@ -161,7 +203,8 @@ TEST_F(Hazards, DodgesOpenTheWindowWithoutOnHurt) {
     const Case cases[] = {
         {"tomahawk pet against boss fire", obj::obj_Jefe_Fuego, &obj_Jugador::Pet_Bonus_Tomahawk, kTintRed},
         {"snake pet against spikes", obj::obj_Pinchos, &obj_Jugador::Pet_Bonus_Snake, kTintYellow},
-        {"yellow slime pet against spikes", obj::obj_Pinchos, &obj_Jugador::Pet_Bonus_Boss_YellowSlime, kTintYellow},
+        {"yellow slime pet against spikes", obj::obj_Pinchos, &obj_Jugador::Pet_Bonus_Boss_YellowSlime,
+         kTintYellow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,7 +222,8 @@ TEST_F(Hazards, DodgesOpenTheWindowWithoutOnHurt) {
                 dodged += 1;
                 EXPECT_EQ(global.GodShopCanSpawn, 1);  // no OnHurt
                 bool tinted = false;
-                eng::with(obj::fx_Sprite, [&](eng::Instance& f) { tinted = tinted || f.image_blend == c.tint; });
+                eng::with(obj::fx_Sprite,
+                          [&](eng::Instance& f) { tinted = tinted || f.image_blend == c.tint; });
                 EXPECT_TRUE(tinted);
             } else {
                 hit += 1;
@@ -219,13 +263,21 @@ TEST_F(Contact, EnemyContactRule) {
         {"in the air: nothing", 0, 1, [](obj_Jugador&, TestMob& e) { e.Altura = 3; }, 0, true, 100, 5, 0},
         {"thorns wear it down", 0, 1, thorns, 1, true, 99, 5, 0},
         {"thorns also while invulnerable", 0, 1,
-         [&](obj_Jugador& q, TestMob& e) { thorns(q, e); closed(q, e); }, 0, true, 99, 5, 0},
+         [&](obj_Jugador& q, TestMob& e) {
+             thorns(q, e);
+             closed(q, e);
+         },
+         0, true, 99, 5, 0},
         {"thorns also on a repelling kind, which does not hurt", 0, 1,
-         [&](obj_Jugador& q, TestMob& e) { thorns(q, e); e.AI = obj::obj_Snake; }, 0, true, 99, 5, 0},
-        {"character 11 is never hurt by contact", 0, 1, [](obj_Jugador&, TestMob&) { global.characterSelected = 11; },
-         0, true, 100, 5, 0},
-        {"the guard takes the coins", 0, 1, [](obj_Jugador&, TestMob&) { global.Jugador_Monedas = 5; }, 0, true,
-         100, 0, 0},
+         [&](obj_Jugador& q, TestMob& e) {
+             thorns(q, e);
+             e.AI = obj::obj_Snake;
+         },
+         0, true, 99, 5, 0},
+        {"character 11 is never hurt by contact", 0, 1,
+         [](obj_Jugador&, TestMob&) { global.characterSelected = 11; }, 0, true, 100, 5, 0},
+        {"the guard takes the coins", 0, 1, [](obj_Jugador&, TestMob&) { global.Jugador_Monedas = 5; }, 0,
+         true, 100, 0, 0},
         {"enemy 44 bursts, even while invulnerable", 44, 1, closed, 0, false, 100, 5, 0},
         {"enemy 45 explodes into a blast", 45, 1, none, 0, false, 100, 5, 0},
         {"enemy 47 multiplies", 47, 1, none, 1, true, 100, 5, 1},

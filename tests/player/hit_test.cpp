@@ -17,7 +17,7 @@ TEST_F(Hit, WhereThePointsGo) {
         const char* name;
         std::vector<std::pair<double, double>> slots;  // empty: the start state
         double magic, phantom, damage;
-        double hp;                       // red health after
+        double hp;                         // red health after
         std::vector<double> kinds, fills;  // the stack after
         double top;
         double magic_after, phantom_after;
@@ -27,8 +27,30 @@ TEST_F(Hit, WhereThePointsGo) {
         {"empty stack: red health", {}, 0, 0, 2, 4, {-1}, {0}, 0, 0, 0, true},
         {"a full heart takes two points whole", {{210, 2}}, 0, 0, 2, 6, {-1}, {0}, -1, 0, 0, true},
         {"a full heart takes one point: half", {{211, 2}}, 0, 0, 1, 6, {211}, {1}, 0, 0, 0, true},
-        {"a half heart spent by two points: the rest is lost", {{212, 1}}, 0, 0, 2, 6, {-1}, {-1}, -1, 0, 0, true},
-        {"only the top heart is touched", {{213, 2}, {211, 2}}, 0, 0, 1, 6, {213, 211}, {2, 1}, 1, 0, 0, true},
+        {"a half heart spent by two points: the rest is lost",
+         {{212, 1}},
+         0,
+         0,
+         2,
+         6,
+         {-1},
+         {-1},
+         -1,
+         0,
+         0,
+         true},
+        {"only the top heart is touched",
+         {{213, 2}, {211, 2}},
+         0,
+         0,
+         1,
+         6,
+         {213, 211},
+         {2, 1},
+         1,
+         0,
+         0,
+         true},
         {"a strong hit on red health", {}, 0, 0, 3, 3, {-1}, {0}, 0, 0, 0, true},
         {"the phantom shield absorbs before the magic one", {}, 2, 1, 2, 6, {-1}, {0}, 0, 2, 0, false},
         {"the magic shield absorbs and is used", {}, 2, 0, 2, 6, {-1}, {0}, 0, 1, 0, false},
@@ -58,7 +80,7 @@ TEST_F(Hit, SpentShieldHeartSetsTheWindowTo180AndPhantomShieldAlternates) {
     stack({{210, 2}});
     scr_jugador_common_hurt(*p, 2, nullptr);
     EXPECT_EQ(p->alarm[obj_Jugador::kAlarmInvulnerable], 180);  // not Delay_Invencibilidad (90)
-    EXPECT_EQ(count(obj::fx_Sprite_Grow), 1);                    // the heart's banner
+    EXPECT_EQ(count(obj::fx_Sprite_Grow), 1);                   // the heart's banner
 
     // Item 94: one hit is taken and charges the shield, the next is absorbed.
     reset_player();
@@ -245,7 +267,7 @@ TEST_F(Hit, RollsOfDodgesAndFrenzy) {
         eng::random_set_seed(seed);
         scr_jugador_common_hurt(*p, 1, nullptr);
         EXPECT_TRUE(eng::eq(global.GodShopCanSpawn, 0));  // OnHurt ran before the dodge
-        EXPECT_TRUE(invulnerable());                         // and the window stays
+        EXPECT_TRUE(invulnerable());                      // and the window stays
         (eng::eq(p->HP, 6) ? dodged : taken) += 1;
     }
     p->Pet_Bonus_Hardmahawk = 0;

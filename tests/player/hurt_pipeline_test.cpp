@@ -208,7 +208,8 @@ TEST_F(Pipeline, CollisionEventsPausedOrNot) {
     EXPECT_EQ(p->HP, 5);
     EXPECT_EQ(sent_count("hitByObject"), 4);
     const auto& report = sent().back().second;
-    EXPECT_EQ(report, (std::vector<std::pair<std::string, std::string>>{{"netid", fire->netid}, {"object", "94"}}));
+    EXPECT_EQ(report,
+              (std::vector<std::pair<std::string, std::string>>{{"netid", fire->netid}, {"object", "94"}}));
     frames(5);
     EXPECT_EQ(p->HP, 5);  // once per window
     eng::instance_destroy(fire);
@@ -264,9 +265,10 @@ TEST_F(Pipeline, ReceivedHitsAreChecked) {
         bool taken;
     };
     const Case cases[] = {
-        {id, "113", true},    {id, " 113", false},  {id, "113 ", false}, {id, "113.0", false},
-        {id, "+113", false},  {id, "0x71", false},  {id, "1e2", false},  {id, "", false},
-        {id, "184", false},   {id, "5", false},     {id, "-1", false},   {id, "99999999999999999999", false},
+        {id, "113", true},        {id, " 113", false}, {id, "113 ", false},
+        {id, "113.0", false},     {id, "+113", false}, {id, "0x71", false},
+        {id, "1e2", false},       {id, "", false},     {id, "184", false},
+        {id, "5", false},         {id, "-1", false},   {id, "99999999999999999999", false},
         {"nobody", "113", false}, {"", "113", false},
     };
     for (const Case& c : cases) {
@@ -314,7 +316,8 @@ TEST_F(Pipeline, GuestTouchingAnEnemyCopy) {
     };
     const Case cases[] = {
         {"a guest reports the touch and opens its own window", 0, false, true, true, true, false},
-        {"a repelling copy pushes and sends nothing", obj::obj_Jefe_YellowSlime, false, true, false, false, true},
+        {"a repelling copy pushes and sends nothing", obj::obj_Jefe_YellowSlime, false, true, false, false,
+         true},
         {"nothing while invulnerable", 0, false, false, false, false, false},
         {"the host does not report", 0, true, true, false, false, false},
     };
@@ -330,7 +333,8 @@ TEST_F(Pipeline, GuestTouchingAnEnemyCopy) {
         p->onEnemyCopy(*copy);
         EXPECT_EQ(sent_count("hitByMonster"), c.sent ? 1 : 0);
         if (c.sent) {
-            EXPECT_EQ(sent().back().second, (std::vector<std::pair<std::string, std::string>>{{"netid", "7.3"}}));
+            EXPECT_EQ(sent().back().second,
+                      (std::vector<std::pair<std::string, std::string>>{{"netid", "7.3"}}));
         }
         EXPECT_EQ(p->alarm[obj_Jugador::kAlarmInvulnerable] == p->Delay_Invencibilidad, c.window);
         EXPECT_EQ(p->Velocidad_H > 0, c.pushed);

@@ -140,7 +140,8 @@ TEST_F(PlayerInventory, OnlineGainsAreEchoedUnlessToldNot) {
     game::player_get_item(7, 0, 0);
     ASSERT_EQ(sent().size(), 2u);
     EXPECT_EQ(sent()[0].first, "pickedUpItem");
-    EXPECT_EQ(sent()[0].second, (std::vector<std::pair<std::string, std::string>>{{"itemid", "5"}, {"maptext", "1"}}));
+    EXPECT_EQ(sent()[0].second,
+              (std::vector<std::pair<std::string, std::string>>{{"itemid", "5"}, {"maptext", "1"}}));
     EXPECT_EQ(sent()[1].second[1].second, "") << "no flag passed: an empty maptext";
 }
 

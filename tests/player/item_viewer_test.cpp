@@ -1,7 +1,6 @@
 // The item viewer: its pages, the selection, DROP (offline and outside challenge runs) and EXIT.
-#include "hud_fixture.hpp"
-
 #include "core/globals.hpp"
+#include "hud_fixture.hpp"
 #include "items/item_catalogue.hpp"
 
 using namespace game;

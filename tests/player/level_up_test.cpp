@@ -1,10 +1,10 @@
 // Experience and level-up: the curve, the status points and the three cards picked by mouse, touch or
 // gamepad, paused or not, and their leave.
-#include "damage_fixture.hpp"
 #include "player/level_up.hpp"
 
 #include <cstdlib>
 
+#include "damage_fixture.hpp"
 #include "engine/gfx/gfx.hpp"
 
 using namespace game;

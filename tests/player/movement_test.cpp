@@ -31,10 +31,8 @@ TEST_F(PlayerMovement, AccelerationReachesTheCapPerAxis) {
         double pet;
         std::vector<double> expect;
     } cases[] = {
-        {"right", 'D', true, -1, {0.75, 1.35, 1.35}},
-        {"right with pet 77", 'D', true, 77, {1.35, 1.35}},
-        {"left", 'A', true, -1, {-0.75, -1.35}},
-        {"down", 'S', false, -1, {0.5, 1.0, 1.35}},
+        {"right", 'D', true, -1, {0.75, 1.35, 1.35}}, {"right with pet 77", 'D', true, 77, {1.35, 1.35}},
+        {"left", 'A', true, -1, {-0.75, -1.35}},      {"down", 'S', false, -1, {0.5, 1.0, 1.35}},
         {"up", 'W', false, -1, {-0.5, -1.0, -1.35}},
     };
     start_run();

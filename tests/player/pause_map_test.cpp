@@ -1,11 +1,10 @@
 // The pause map's drawings of the floor grid: placement, tiles and their connections, icons by what is
 // visited or next to it, the revealed map, the secret room, the big rooms' overlay, the player's marker; and
 // the seed line.
-#include "hud_fixture.hpp"
-
 #include "assets.hpp"
 #include "core/globals.hpp"
 #include "dungeon/cells.hpp"
+#include "hud_fixture.hpp"
 #include "texts/lang.hpp"
 
 using namespace game;
@@ -42,7 +41,8 @@ protected:
     double drawn(int sprite, int i, int j, double frame = -1) {
         double alpha = -1;
         for (const PauseMapDrawing& d : pause_map_drawings(*floor))
-            if (d.sprite == sprite && d.x == cx(i) && d.y == cy(j) && (frame < 0 || d.frame == frame)) alpha = d.alpha;
+            if (d.sprite == sprite && d.x == cx(i) && d.y == cy(j) && (frame < 0 || d.frame == frame))
+                alpha = d.alpha;
         return alpha;
     }
     double tile(int i, int j, double frame = -1) { return drawn(spr::spr_UI_Map, i, j, frame); }
@@ -54,12 +54,11 @@ TEST_F(PauseMap, WhatIsDrawn) {
         int i, j;
         double tile, icon;
     } cases[] = {
-        {2, 4, 1, 1},      // visited
-        {5, 4, -1, 0.5},   // next to a visited room: the icon at half strength, no tile
-        {3, 5, -1, 0.5},
-        {7, 4, -1, -1},    // nothing visited around it
-        {8, 4, -1, -1},    // the secret room stays hidden
-        {3, 3, -1, 1},     // a visited secret room shows its icon but never a tile
+        {2, 4, 1, 1},                     // visited
+        {5, 4, -1, 0.5},                  // next to a visited room: the icon at half strength, no tile
+        {3, 5, -1, 0.5}, {7, 4, -1, -1},  // nothing visited around it
+        {8, 4, -1, -1},                   // the secret room stays hidden
+        {3, 3, -1, 1},                    // a visited secret room shows its icon but never a tile
     };
     for (const Case& c : cases) {
         EXPECT_EQ(tile(c.i, c.j), c.tile) << c.i << "," << c.j;

@@ -1,10 +1,9 @@
 // The pause and the in-game menu, driven by scripted pointer and pad input: the switch, every button, the
 // settings written on the way out of the pause, the hold of RESTART, EXIT's snapshot, SAVE ME.
-#include "hud_fixture.hpp"
-
 #include "core/globals.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/services/system_info.hpp"
+#include "hud_fixture.hpp"
 #include "texts/lang.hpp"
 
 using namespace game;

@@ -14,6 +14,7 @@
 #include "dungeon/control_Dungeon.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "engine/services/system_info.hpp"
 #include "engine/store/files.hpp"
@@ -25,11 +26,10 @@
 #include "items/obj_Jugador_Disparo.hpp"
 #include "items/register_items.hpp"
 #include "objects.hpp"
-#include "engine/gfx/colour.hpp"
 #include "player/control_Gamepad.hpp"
-#include "player/inventory.hpp"
 #include "player/controlador_Disparo.hpp"
 #include "player/controlador_Movimiento.hpp"
+#include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_art.hpp"
 #include "player/player_links.hpp"
@@ -172,7 +172,8 @@ protected:
         return s;
     }
 
-    // A run's controllers: the floor controller holding `items` (slot 0 a 0), the two sticks, then the player.
+    // A run's controllers: the floor controller holding `items` (slot 0 a 0), the two sticks, then the
+    // player.
     game::obj_Jugador* start_run(std::vector<double> items = {0}) {
         floor = w->create<TestFloor>(0, 0);
         floor->Jugador_Items = std::move(items);

@@ -15,8 +15,8 @@ TEST_F(PlayerSetup, InvulnerabilityByDifficultyChallengeAndCharacter) {
         double challenge, character;
         double delay, hp;
     } cases[] = {
-        {"Normal", -1, 0, 90, 6},  {"Hard", -1, 0, 45, 6},   {"Insane", -1, 0, 18, 6},
-        {"Insane", -1, 8, 1, 6},   {"Hard", 8, 0, 0.5, 32},  {"Insane", 8, 0, 0.2, 32},
+        {"Normal", -1, 0, 90, 6}, {"Hard", -1, 0, 45, 6},  {"Insane", -1, 0, 18, 6},
+        {"Insane", -1, 8, 1, 6},  {"Hard", 8, 0, 0.5, 32}, {"Insane", 8, 0, 0.2, 32},
         {"Bogus", -1, 0, 90, 6},  // an unknown difficulty counts as Normal
     };
     start_run();

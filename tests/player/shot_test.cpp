@@ -59,8 +59,8 @@ TEST_F(PlayerShot, WallsDoorsWaterAndPits) {
         std::vector<double> items;
         bool passes;
     } cases[] = {
-        {"wall", 0, {0}, false},        {"door", 1, {0}, false},          {"open door", 2, {0}, false},
-        {"water", 3, {0}, true},        {"pit", 4, {0}, true},            {"ghost wall", 0, {0, 119}, true},
+        {"wall", 0, {0}, false},           {"door", 1, {0}, false}, {"open door", 2, {0}, false},
+        {"water", 3, {0}, true},           {"pit", 4, {0}, true},   {"ghost wall", 0, {0, 119}, true},
         {"ghost door", 1, {0, 119}, true},
     };
     start_run();
@@ -69,14 +69,22 @@ TEST_F(PlayerShot, WallsDoorsWaterAndPits) {
         renew(c.items);
         eng::Instance* o = nullptr;
         switch (c.kind) {
-            case 0: o = box<TestWall>(340, 160); break;
-            case 1: o = box<TestDoor>(340, 160); break;
+            case 0:
+                o = box<TestWall>(340, 160);
+                break;
+            case 1:
+                o = box<TestDoor>(340, 160);
+                break;
             case 2:
                 o = box<TestDoor>(340, 160);
                 o->solid = false;
                 break;
-            case 3: o = box<TestWater>(340, 160); break;
-            default: o = box<TestPit>(340, 160); break;
+            case 3:
+                o = box<TestWater>(340, 160);
+                break;
+            default:
+                o = box<TestPit>(340, 160);
+                break;
         }
         auto* s = shoot(312, 168, 2, 0);
         const double sid = s->id;

@@ -64,7 +64,8 @@ TEST_F(PlayerSticks, FixedModeMeasuresFromTheRestPointVariableFromTheTouch) {
     EXPECT_EQ(move()->H, 2);
     EXPECT_EQ(move()->A, 0);
     EXPECT_TRUE(move()->visible);
-    EXPECT_NEAR(p->Velocidad_H, 1.0, 1e-9) << "cos(0) x 2 x the acceleration 0.5, after the player's own step";
+    EXPECT_NEAR(p->Velocidad_H, 1.0, 1e-9)
+        << "cos(0) x 2 x the acceleration 0.5, after the player's own step";
     lift(0);
     frame();
     game::global.Control_Modo = 0;
@@ -90,10 +91,10 @@ TEST_F(PlayerSticks, TheFireStickFiresByQuadrantWithStrictBounds) {
         int shots;
         double direction;
     } cases[] = {
-        {30, 0, {0}, 1, 1},     {-5, -30, {0}, 1, 0},  {-30, 10, {0}, 1, 3},      {10, 30, {0}, 1, 2},
-        {30, -30, {0}, 0, -1},  {-30, -30, {0}, 0, -1}, {30, 30, {0}, 0, -1},
-        {10, 30, {0, 139}, 1, 0},  // drunken fury: 288 degrees become 108
-        {-5, -30, {0, 7}, 2, 0},   {30, 0, {0, 33}, 4, 1},   {30, 0, {0, 7, 33}, 5, 1},
+        {30, 0, {0}, 1, 1},      {-5, -30, {0}, 1, 0},     {-30, 10, {0}, 1, 3},
+        {10, 30, {0}, 1, 2},     {30, -30, {0}, 0, -1},    {-30, -30, {0}, 0, -1},
+        {30, 30, {0}, 0, -1},    {10, 30, {0, 139}, 1, 0},  // drunken fury: 288 degrees become 108
+        {-5, -30, {0, 7}, 2, 0}, {30, 0, {0, 33}, 4, 1},   {30, 0, {0, 7, 33}, 5, 1},
     };
     start_run();
     for (const Case& c : cases) {
@@ -156,7 +157,7 @@ TEST_F(PlayerSticks, ThePlayersPadDrivesBothSticksOnTheDesktop) {
         double h, a;
     } cases[] = {
         {{eng::gp::face4}, 2, 90},
-        {{eng::gp::face3, eng::gp::face2}, 2, 0},   // left and right: right
+        {{eng::gp::face3, eng::gp::face2}, 2, 0},    // left and right: right
         {{eng::gp::face4, eng::gp::face1}, 2, 270},  // up and down: down
     };
     for (const Case& c : cases) {

@@ -66,8 +66,9 @@ TEST_F(Melody, AWrongToneClearsTheEntryAndIsDroppedTooWhileTheWholeMelodyGivesOn
         size_t chests;
     };
     const Case cases[] = {
-        {"01", "00", "", 0},     {"01", "001", "", 0},   {"01", "00101", "*", 1}, {"3333", "333", "333", 0},
-        {"3333", "3333", "*", 1}, {"012", "01201", "*", 1}, {"21", "1", "", 0},   {"201", "2", "2", 0},
+        {"01", "00", "", 0},       {"01", "001", "", 0},     {"01", "00101", "*", 1},
+        {"3333", "333", "333", 0}, {"3333", "3333", "*", 1}, {"012", "01201", "*", 1},
+        {"21", "1", "", 0},        {"201", "2", "2", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.melody) + " / " + c.strikes);
@@ -106,7 +107,7 @@ TEST_F(Melody, ThePlaybackSoundsOneToneAfter60FramesThenEvery30AndStrikesDuringI
     strike(0);
     frames(29);
     EXPECT_LT(blocks[0]->xscale, 1.01);  // eased back
-    frame();  // frame 90: tone 0
+    frame();                             // frame 90: tone 0
     EXPECT_GT(blocks[0]->xscale, 1.1);
     strike(2);  // solved before the playback has ended
     EXPECT_EQ(m->chain2, "*");

@@ -25,7 +25,9 @@ namespace snd = game::snd;
 class Props : public FurnitureWorld {
 protected:
     // A prop of `type` made at a cell's corner (a pot moves itself to the centre); answers its id.
-    double prop(eng::ObjIndex type, double x = 180, double y = 108) { return eng::instance_create(x, y, type)->id; }
+    double prop(eng::ObjIndex type, double x = 180, double y = 108) {
+        return eng::instance_create(x, y, type)->id;
+    }
     void destroy(double id) { eng::instance_destroy(w->find(id)); }
     void clear(eng::ObjIndex type) {
         eng::with(type, [](eng::Instance& i) { eng::instance_destroy(i); });
@@ -71,7 +73,8 @@ TEST_F(Props, ABreakRecordsTheKindTheCellAndThePlaceTheLayoutGaveAndScattersDebr
         EXPECT_EQ(global.Dungeon_Room_Items_y[before], c.record_y);
         if (c.type == obj::obj_Vasija) {
             // Either of the two pot sounds; the pot breaks into shards only through PotBreak.
-            EXPECT_TRUE(eng::audio_is_playing(snd::snd_Vasija_01) || eng::audio_is_playing(snd::snd_Vasija_02));
+            EXPECT_TRUE(eng::audio_is_playing(snd::snd_Vasija_01) ||
+                        eng::audio_is_playing(snd::snd_Vasija_02));
         } else {
             EXPECT_TRUE(eng::audio_is_playing(c.sound));
             EXPECT_GE(debris() - debris_before, 8);
@@ -107,7 +110,8 @@ TEST_F(Props, WithinTheGraceOrWithoutAPlayerABreakDoesNothingButTheRecord) {
         EXPECT_EQ(debris() > debris_before, c.shows);
         EXPECT_EQ(eng::audio_is_playing(snd::sndRockDestroy), c.shows);
     }
-    // A pot's grace is 20 frames: broken in the 20th nothing drops, no sound, no spider, however the draws go.
+    // A pot's grace is 20 frames: broken in the 20th nothing drops, no sound, no spider, however the draws
+    // go.
     make_player();
     for (int seed = 1; seed <= 60; ++seed) {
         const double id = prop(obj::obj_Vasija);
@@ -209,7 +213,7 @@ TEST_F(Props, APotMonsterWakesOnlyOnTheBasementFloorsNearAndInSightOfThePlayer) 
     struct Case {
         const char* name;
         double floor_type;
-        double player_x;     // the pot stands at (192, 120), the player on its row (-1: none)
+        double player_x;    // the pot stands at (192, 120), the player on its row (-1: none)
         bool wall_between;  // a solid piece on the line at x = 216
         bool wakes;
     };
@@ -342,7 +346,8 @@ TEST_F(Props, PotBreakHealsWithItem82AndLeavesStainsAndShardsUnlessTheQualityIsL
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (eng::ObjIndex t : {obj::parent_Jugador, obj::fx_Sprite, obj::fx_Sprite_Persistent, obj::objFloorDetail})
+        for (eng::ObjIndex t :
+             {obj::parent_Jugador, obj::fx_Sprite, obj::fx_Sprite_Persistent, obj::objFloorDetail})
             clear(t);
         global.Quality = c.quality;
         TestPlayer* p = c.player ? make_player(500, 300) : nullptr;

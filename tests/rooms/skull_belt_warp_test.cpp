@@ -53,7 +53,8 @@ TEST_F(Skulls, EachFacingFiresFromItsMouthAlongItsHeadingAtTheEndOfTheCharge) {
         const int f = frames_to_shot(30);
         EXPECT_GE(f, 19);
         EXPECT_LE(f, 21);  // six frames of charge at 0.3
-        auto* ball = eng::as<game::obj_MageSkeleton_Fireball>(eng::instance_find(obj::obj_MageSkeleton_Fireball, 0));
+        auto* ball =
+            eng::as<game::obj_MageSkeleton_Fireball>(eng::instance_find(obj::obj_MageSkeleton_Fireball, 0));
         ASSERT_NE(ball, nullptr);
         EXPECT_EQ(ball->xstart, c.x);
         EXPECT_EQ(ball->ystart, c.y);
@@ -121,8 +122,8 @@ TEST_F(Belts, ABeltCarriesHalfAPixelAFrameAlongItsAngleAndTwoBeltsAddUp) {
         double dx, dy;               // after one frame
     };
     const Case cases[] = {
-        {"right", 0, -1, 0.5, 0},         {"up", 90, -1, 0, -0.5},       {"left", 180, -1, -0.5, 0},
-        {"down", 270, -1, 0, 0.5},        {"turned 45", 45, -1, 0, 0},   {"two to the right", 0, 0, 1, 0},
+        {"right", 0, -1, 0.5, 0},   {"up", 90, -1, 0, -0.5},     {"left", 180, -1, -0.5, 0},
+        {"down", 270, -1, 0, 0.5},  {"turned 45", 45, -1, 0, 0}, {"two to the right", 0, 0, 1, 0},
         {"opposite", 0, 180, 0, 0},
     };
     for (const Case& c : cases) {

@@ -31,7 +31,7 @@ TEST_F(SwitchBlocks, RedAndBlueSwapEvery120FramesSolidExactlyWhileRaised) {
         int frame;
         bool red_solid, blue_solid;
     };
-    const Step steps[] = {{1, true, false}, {119, true, false}, {120, false, true},
+    const Step steps[] = {{1, true, false},   {119, true, false}, {120, false, true},
                           {239, false, true}, {240, true, false}, {360, false, true}};
     int at = 0;
     for (const Step& st : steps) {
@@ -113,7 +113,7 @@ TEST_F(Laser, TheBeamBurnsForTheFirst120FramesOfEach300AndHurtsThePlayerAnywhere
     TestPlayer* p = target(300, 120);
     game::obj_Bloqueador_Laser* t = turret();
     frames(119);
-    EXPECT_EQ(hits(), 119);  // the creation's timer of 300 stands above 180 in frames 1 to 119
+    EXPECT_EQ(hits(), 119);        // the creation's timer of 300 stands above 180 in frames 1 to 119
     EXPECT_GT(p->Velocidad_H, 0);  // knocked away from the turret, the source of the hit
     frames(180);
     EXPECT_EQ(hits(), 119);

@@ -2,8 +2,8 @@
 // the test (no save file), fresh globals, the virtual clock and a fixed launch seed. The world is made but
 // not started: each test picks its first room.
 #pragma once
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -23,7 +23,8 @@ protected:
     void make_game(const std::string& folder, double launch_seed) {
         eng::log_set_quiet(true);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(::testing::TempDir()) / folder / (std::to_string(::getpid()) + "." + info->name());
+        dir = std::filesystem::path(::testing::TempDir()) / folder /
+              (std::to_string(::getpid()) + "." + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         eng::set_data_dir(dir.string());

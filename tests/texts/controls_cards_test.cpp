@@ -1,5 +1,7 @@
 // The controls cards: four painted sprites, one per system kind and language, that the text lookup's two
 // image ids answer, laid out so that no word runs off the card or over another piece.
+#include "texts/controls_cards.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,7 +20,6 @@
 #include "engine/gfx/image.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "engine/services/system_info.hpp"
-#include "texts/controls_cards.hpp"
 #include "texts/lang.hpp"
 
 namespace {
@@ -90,7 +91,8 @@ TEST_F(ControlsCards, FourPaintedSpritesThatDifferByLanguageAndSystem) {
             EXPECT_EQ(s->yorig, game::kControlsCardHeight / 2);
             pics[c][l] = frame_of(index);
             EXPECT_EQ(differing(pics[c][l], game::paint_controls_card(kCards[c], kLanguages[l])), 0) << index;
-            EXPECT_GT(opaque(pics[c][l]), game::kControlsCardWidth * game::kControlsCardHeight * 9 / 10) << index;
+            EXPECT_GT(opaque(pics[c][l]), game::kControlsCardWidth * game::kControlsCardHeight * 9 / 10)
+                << index;
         }
     for (int c = 0; c < 2; ++c) EXPECT_GT(differing(pics[c][0], pics[c][1]), 200) << "the words differ";
     for (int l = 0; l < 2; ++l) EXPECT_GT(differing(pics[0][l], pics[1][l]), 2000) << "the pictures differ";

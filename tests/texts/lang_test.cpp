@@ -1,13 +1,14 @@
 // The lookup: the language decision, the fallbacks, the special entries and the id formulas.
+#include "texts/lang.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "core/globals.hpp"
 #include "assets.hpp"
+#include "core/globals.hpp"
 #include "engine/services/system_info.hpp"
-#include "texts/lang.hpp"
 #include "texts/text_table.hpp"
 
 namespace {
@@ -43,22 +44,18 @@ TEST_F(Lookup, LanguageFollowsSystemThenSteamThenDeveloperMode) {
         Language want;
     };
     const Case cases[] = {
-        {"en", std::nullopt, false, Language::English},
-        {"es", std::nullopt, false, Language::Spanish},
-        {"fr", std::nullopt, false, Language::English},
-        {"", std::nullopt, false, Language::English},
+        {"en", std::nullopt, false, Language::English}, {"es", std::nullopt, false, Language::Spanish},
+        {"fr", std::nullopt, false, Language::English}, {"", std::nullopt, false, Language::English},
         {"ES", std::nullopt, false, Language::English},  // the code must be exactly "es"
-        {"es", "german", false, Language::Spanish},       // another Steam language keeps the system's
-        {"en", "spanish", false, Language::Spanish},
-        {"en", "SpAnIsH", false, Language::Spanish},
-        {"es", "english", false, Language::English},
-        {"fr", "spanish", false, Language::Spanish},
-        {"es", "spanish", true, Language::English},
-        {"es", std::nullopt, true, Language::English},
+        {"es", "german", false, Language::Spanish},      // another Steam language keeps the system's
+        {"en", "spanish", false, Language::Spanish},    {"en", "SpAnIsH", false, Language::Spanish},
+        {"es", "english", false, Language::English},    {"fr", "spanish", false, Language::Spanish},
+        {"es", "spanish", true, Language::English},     {"es", std::nullopt, true, Language::English},
     };
     for (const Case& c : cases) {
         system(c.os, c.steam, c.debug);
-        SCOPED_TRACE(std::string(c.os) + " / " + (c.steam ? *c.steam : "no steam") + (c.debug ? " / debug" : ""));
+        SCOPED_TRACE(std::string(c.os) + " / " + (c.steam ? *c.steam : "no steam") +
+                     (c.debug ? " / debug" : ""));
         EXPECT_EQ(game::decide_language(), c.want);
         const std::string& got = game::lang(5000);
         EXPECT_EQ(got, c.want == Language::English ? "TOWER" : "TORRE");
@@ -131,9 +128,9 @@ TEST_F(Lookup, LastTipNamesTheWayToTouchAnItem) {
         eng::OsType os;
         bool tap;
     };
-    for (Case c : {Case{eng::OsType::Windows, false}, Case{eng::OsType::Linux, false},
-                   Case{eng::OsType::MacOS, false}, Case{eng::OsType::Android, true},
-                   Case{eng::OsType::IOS, true}}) {
+    for (Case c :
+         {Case{eng::OsType::Windows, false}, Case{eng::OsType::Linux, false}, Case{eng::OsType::MacOS, false},
+          Case{eng::OsType::Android, true}, Case{eng::OsType::IOS, true}}) {
         eng::set_os_type_override(c.os);
         SCOPED_TRACE(int(c.os));
         EXPECT_EQ(game::lang_english(4318), c.tap ? tap_en : click_en);

@@ -14,18 +14,30 @@ namespace {
 
 using game::texts::TextRow;
 
-bool is_image(int id) { return id == 29 || id == 5011; }
+bool is_image(int id) {
+    return id == 29 || id == 5011;
+}
 
 // The ids the tables must hold, built from the range table and the item formula.
 std::set<int> expected_ids() {
     std::set<int> ids;
-    const game::TextRange plain[] = {
-        game::LANG_LEGACY_MENU,     game::LANG_CONTROLS_CARD_MOBILE, game::LANG_HUD_PAUSE_STATS,
-        game::LANG_SHOP_OPTIONS_CODES, game::LANG_RANDOM_PERK,       game::LANG_PETS_SCREEN,
-        game::LANG_PET_ABILITY,     game::LANG_TOWER,                game::LANG_TIPS,
-        game::LANG_MESSAGES,        game::LANG_CHARACTER_TEXTS,      game::LANG_SELECT_SCREENS,
-        game::LANG_CHALLENGE_TEXTS, game::LANG_MENU,                 game::LANG_PICKUP_NAMES,
-        game::LANG_COOP_JOIN,       game::LANG_GAMEPAD_MAPPING};
+    const game::TextRange plain[] = {game::LANG_LEGACY_MENU,
+                                     game::LANG_CONTROLS_CARD_MOBILE,
+                                     game::LANG_HUD_PAUSE_STATS,
+                                     game::LANG_SHOP_OPTIONS_CODES,
+                                     game::LANG_RANDOM_PERK,
+                                     game::LANG_PETS_SCREEN,
+                                     game::LANG_PET_ABILITY,
+                                     game::LANG_TOWER,
+                                     game::LANG_TIPS,
+                                     game::LANG_MESSAGES,
+                                     game::LANG_CHARACTER_TEXTS,
+                                     game::LANG_SELECT_SCREENS,
+                                     game::LANG_CHALLENGE_TEXTS,
+                                     game::LANG_MENU,
+                                     game::LANG_PICKUP_NAMES,
+                                     game::LANG_COOP_JOIN,
+                                     game::LANG_GAMEPAD_MAPPING};
     for (const auto& r : plain)
         for (int id = r.first; id <= r.last; ++id) ids.insert(id);
     for (int n = 0; n <= 504; ++n) {
@@ -61,22 +73,32 @@ TEST(TextTables, HoldExactlyTheIdsOfTheRangeTable) {
     std::set_difference(want.begin(), want.end(), have.begin(), have.end(), std::back_inserter(lacking));
     EXPECT_TRUE(extra.empty()) << "first unexpected id " << (extra.empty() ? 0 : extra.front());
     EXPECT_TRUE(lacking.empty()) << "first missing id " << (lacking.empty() ? 0 : lacking.front());
-    for (int id = -5; id <= game::texts::kMaxTextId + 5; ++id) ASSERT_EQ(game::lang_has(id), want.count(id) == 1) << id;
+    for (int id = -5; id <= game::texts::kMaxTextId + 5; ++id)
+        ASSERT_EQ(game::lang_has(id), want.count(id) == 1) << id;
 
     // The per-range counts of the range table.
     struct Count {
         game::TextRange range;
         int present;
     };
-    const Count counts[] = {{game::LANG_LEGACY_MENU, 29},     {game::LANG_CONTROLS_CARD_MOBILE, 1},
-                            {game::LANG_HUD_PAUSE_STATS, 34},  {game::LANG_SHOP_OPTIONS_CODES, 30},
-                            {game::LANG_ITEM_TEXTS, 1067},     {game::LANG_RANDOM_PERK, 3},
-                            {game::LANG_PETS_SCREEN, 8},       {game::LANG_PET_ABILITY, 95},
-                            {game::LANG_TOWER, 6},             {game::LANG_TIPS, 19},
-                            {game::LANG_MESSAGES, 14},         {game::LANG_CHARACTER_TEXTS, 42},
-                            {game::LANG_SELECT_SCREENS, 11},   {game::LANG_CHALLENGE_TEXTS, 40},
-                            {game::LANG_MENU, 44},             {game::LANG_PICKUP_NAMES, 9},
-                            {game::LANG_COOP_JOIN, 1},         {game::LANG_GAMEPAD_MAPPING, 15}};
+    const Count counts[] = {{game::LANG_LEGACY_MENU, 29},
+                            {game::LANG_CONTROLS_CARD_MOBILE, 1},
+                            {game::LANG_HUD_PAUSE_STATS, 34},
+                            {game::LANG_SHOP_OPTIONS_CODES, 30},
+                            {game::LANG_ITEM_TEXTS, 1067},
+                            {game::LANG_RANDOM_PERK, 3},
+                            {game::LANG_PETS_SCREEN, 8},
+                            {game::LANG_PET_ABILITY, 95},
+                            {game::LANG_TOWER, 6},
+                            {game::LANG_TIPS, 19},
+                            {game::LANG_MESSAGES, 14},
+                            {game::LANG_CHARACTER_TEXTS, 42},
+                            {game::LANG_SELECT_SCREENS, 11},
+                            {game::LANG_CHALLENGE_TEXTS, 40},
+                            {game::LANG_MENU, 44},
+                            {game::LANG_PICKUP_NAMES, 9},
+                            {game::LANG_COOP_JOIN, 1},
+                            {game::LANG_GAMEPAD_MAPPING, 15}};
     for (const Count& c : counts) {
         int n = 0;
         for (int id : have) n += c.range.contains(id) ? 1 : 0;
@@ -92,7 +114,11 @@ TEST(TextTables, TextsAreValidUtf8WithoutLineFeeds) {
             // Every lead byte is followed by the right number of continuation bytes.
             for (std::size_t i = 0; i < s.size();) {
                 unsigned char c = static_cast<unsigned char>(s[i]);
-                std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+                std::size_t len = c < 0x80         ? 1
+                                  : (c >> 5) == 6  ? 2
+                                  : (c >> 4) == 14 ? 3
+                                  : (c >> 3) == 30 ? 4
+                                                   : 0;
                 ASSERT_NE(len, 0u) << r->id;
                 ASSERT_LE(i + len, s.size()) << r->id;
                 for (std::size_t k = 1; k < len; ++k)
@@ -181,7 +207,8 @@ TEST(TextTables, JoinedTextsCarryTheirOwnBlanks) {
     for (const std::string& s : {game::lang_english(4000), game::lang_spanish(4000), game::lang_english(7039),
                                  game::lang_spanish(7039)})
         EXPECT_EQ(s.back(), ' ') << s;
-    for (const std::string& s : {game::lang_english(6502), game::lang_spanish(6502)}) EXPECT_EQ(s.front(), ' ');
+    for (const std::string& s : {game::lang_english(6502), game::lang_spanish(6502)})
+        EXPECT_EQ(s.front(), ' ');
     for (int id = 7500; id <= 7508; ++id) {
         EXPECT_NE(game::lang_english(id).front(), ' ');
         EXPECT_NE(game::lang_english(id).back(), ' ');
@@ -204,9 +231,10 @@ TEST(TextTables, FixedCharacterForms) {
 }
 
 TEST(TextTables, EntriesThatReadTheSameInBothTables) {
-    const std::set<int> listed = {2,    15,   25,   26,   27,   32,   58,   77,   78,   89,   94,   99,   3010,
-                                  3031, 4308, 7034, 6000, 6002, 6003, 6012, 6015, 6018, 6021, 6024, 6025, 6026,
-                                  6027, 6033, 6036, 6039, 6700, 6702, 6706, 6718, 6730, 6734, 6736};
+    const std::set<int> listed = {2,    15,   25,   26,   27,   32,   58,   77,   78,   89,
+                                  94,   99,   3010, 3031, 4308, 7034, 6000, 6002, 6003, 6012,
+                                  6015, 6018, 6021, 6024, 6025, 6026, 6027, 6033, 6036, 6039,
+                                  6700, 6702, 6706, 6718, 6730, 6734, 6736};
     std::set<int> same;
     int names = 0, shorts = 0, longs = 0;
     for (const TextRow* r : texts_only()) {
@@ -231,9 +259,11 @@ TEST(TextTables, NoPlaceholderLeft) {
     std::vector<int> left;
     for (const TextRow* r : texts_only()) {
         std::string_view en = r->en, es = r->es;
-        if (en.empty() || es.empty() || has_any(en, {"@TODO"}) || has_any(es, {"@TODO"})) left.push_back(r->id);
+        if (en.empty() || es.empty() || has_any(en, {"@TODO"}) || has_any(es, {"@TODO"}))
+            left.push_back(r->id);
     }
-    EXPECT_TRUE(left.empty()) << left.size() << " entries left, the first " << (left.empty() ? 0 : left.front());
+    EXPECT_TRUE(left.empty()) << left.size() << " entries left, the first "
+                              << (left.empty() ? 0 : left.front());
 }
 
 }  // namespace

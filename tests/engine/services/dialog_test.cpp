@@ -1,5 +1,7 @@
 // The dialogs: asynchronous overlays answering through the Dialog event, the masked prompt, and the modal
 // number prompt that the caller waits on.
+#include "engine/services/dialog.hpp"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -10,7 +12,6 @@
 
 #include "engine/core/api.hpp"
 #include "engine/gfx/gfx.hpp"
-#include "engine/services/dialog.hpp"
 #include "engine/services/message.hpp"
 
 namespace {
@@ -194,10 +195,10 @@ TEST_F(ModalPrompt, TheCallerWaitsForTheNumberTyped) {
         {{typed("-3"), key(enter, true), key(enter, false)}, -3},
         {{typed("7x"), key(eng::vk::backspace, true), key(enter, true)}, std::nullopt},  // "x" is no digit
         {{typed("4a5"), key(enter, true)}, 45},
-        {{key(enter, true)}, std::nullopt},                    // nothing typed
-        {{typed("."), key(enter, true)}, std::nullopt},        // no number
-        {{typed("9"), key(esc, true)}, std::nullopt},          // cancelled
-        {{typed("9")}, std::nullopt},                          // the window closed
+        {{key(enter, true)}, std::nullopt},              // nothing typed
+        {{typed("."), key(enter, true)}, std::nullopt},  // no number
+        {{typed("9"), key(esc, true)}, std::nullopt},    // cancelled
+        {{typed("9")}, std::nullopt},                    // the window closed
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         script(cases[i].frames);
