@@ -6,6 +6,11 @@ namespace game {
 
 constexpr int kDungeonSize = 15;  // the grid is 15 x 15 cells, column i and row j from 0 to 14
 
+// Column i and row j name a cell of the grid.
+constexpr bool in_grid(int i, int j) {
+    return i >= 0 && j >= 0 && i < kDungeonSize && j < kDungeonSize;
+}
+
 // Cell codes. Only the fighting cells (normal, secret, big) receive an enemy list.
 constexpr int CELL_EMPTY = 0;
 constexpr int CELL_NORMAL = 1;

@@ -45,7 +45,7 @@ constexpr double kGodShopType = 6;
 constexpr int kSides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 bool inside(int i, int j) {
-    return i >= 0 && j >= 0 && i < kDungeonSize && j < kDungeonSize;
+    return in_grid(i, j);
 }
 
 // A uniform pick from a list: the list is shuffled in place and its first entry taken out.
@@ -86,6 +86,24 @@ control_Dungeon* dungeon() {
 
 double control_Dungeon::cell(int i, int j) const {
     return inside(i, j) ? Dungeon[i][j] : -1;
+}
+
+double control_Dungeon::cell_seed(int i, int j) const {
+    return inside(i, j) ? Dungeon_Seed[i][j] : 0;
+}
+
+double current_cell_seed() {
+    const control_Dungeon* d = dungeon();
+    return d ? d->cell_seed(int(global.Posicion_i), int(global.Posicion_j)) : 0;
+}
+
+void reseed_for_cell(double i, double j) {
+    const control_Dungeon* d = dungeon();
+    eng::random_set_seed(global.UNIQUE_MAP_SEED + (d ? d->cell_seed(int(i), int(j)) : 0));
+}
+
+void reseed_for_current_cell() {
+    reseed_for_cell(global.Posicion_i, global.Posicion_j);
 }
 
 // ---- generation ----

@@ -88,6 +88,8 @@ public:
 
     // The cell codes at (i, j) with the grid's bounds checked: -1 outside.
     double cell(int i, int j) const;
+    // The cell's own seed (Dungeon_Seed), 0 outside the grid.
+    double cell_seed(int i, int j) const;
 
     // Alarm numbers.
     static constexpr int kHeldItemCheck = 1;
@@ -97,5 +99,14 @@ public:
 
 // The floor controller, or null when none exists.
 control_Dungeon* dungeon();
+
+// The seed of the player's cell (global.Posicion_i / Posicion_j); 0 without a floor controller or outside
+// the grid.
+double current_cell_seed();
+// Seeds the game's generator for cell (i, j) as every room of that cell is built: UNIQUE_MAP_SEED plus the
+// cell's seed (plus 0 outside the grid or without a floor controller).
+void reseed_for_cell(double i, double j);
+// The same for the player's cell.
+void reseed_for_current_cell();
 
 }  // namespace game

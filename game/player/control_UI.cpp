@@ -318,6 +318,26 @@ void control_UI::userEvent(int n) {
     }
 }
 
+void toggle_pause() {
+    eng::with(obj::control_UI, [](eng::Instance& ui) { ui.event_user(control_UI::kTogglePause); });
+}
+
+void hud_flash_hearts() {
+    eng::with(obj::control_UI, [](eng::Instance& ui) { ui.alarm[control_UI::kAlarmHeartFlash] = 10; });
+}
+
+void hud_shake_key_counter() {
+    eng::with(obj::control_UI, [](eng::Instance& i) {
+        if (auto* ui = eng::as<control_UI>(&i); ui && ui->lockedsx <= 0) ui->lockedsx = ui->lockedsy = 3;
+    });
+}
+
+void hud_shake_boss_key_icon() {
+    eng::with(obj::control_UI, [](eng::Instance& i) {
+        if (auto* ui = eng::as<control_UI>(&i); ui && ui->lockedbsx <= 0) ui->lockedbsx = ui->lockedbsy = 3;
+    });
+}
+
 void control_UI::fields(eng::Archive& a) {
     eng::Instance::fields(a);
     a("Alpha", Alpha)("BHP", BHP)("BHP2", BHP2)("lockedsx", lockedsx)("lockedsy", lockedsy);

@@ -63,6 +63,17 @@ private:
 // The one HUD controller, or null.
 control_UI* hud();
 
+// ---- what the rest of the game asks of the HUD (each acts on every HUD controller; none: nothing) ----
+
+// TogglePause: pauses with the pause menu and the map overlay, or resumes.
+void toggle_pause();
+// The hearts flash for 10 frames (every gain or loss of health).
+void hud_flash_hearts();
+// The key counter shakes (a door locked for want of a key), unless it already shakes.
+void hud_shake_key_counter();
+// The boss-key icon shakes (the boss door locked for want of the boss key), unless it already shakes.
+void hud_shake_boss_key_icon();
+
 // ---- the HUD's layout, worked out apart from the drawing ----
 
 // One heart of the row: its sprite and frame at its anchor (the hearts are drawn at twice their size).
