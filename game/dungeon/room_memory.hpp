@@ -7,6 +7,7 @@
 // record when the room ends, a breakable prop when it breaks (only while a player exists). The room set-up
 // replays the records of the current cell on every entry.
 #pragma once
+#include "loot/chests.hpp"
 
 namespace game {
 
@@ -17,14 +18,6 @@ constexpr double ROOM_ITEM_CHEST_FIRST = 138,
 constexpr double ROOM_ITEM_ITEM_CHEST = 158;  // obj_Cofre_General
 constexpr double ROOM_ITEM_ROCKS = 179, ROOM_ITEM_BONES = 180, ROOM_ITEM_POT = 181;
 constexpr double ROOM_ITEM_PICKUP_FIRST = 201, ROOM_ITEM_PICKUP_LAST = 214;  // coins .. special hearts
-
-// The fields of the item chest obj_Cofre_General that the memory keeps: the item it holds (-1 taken) and
-// whether opening costs a key. The chest type carries them (it derives from this struct).
-struct ItemChestFields {
-    double ID = -1;
-    double locked = 0;
-    virtual ~ItemChestFields() = default;
-};
 
 // Appends a record at index Dungeon_Room_Items_Cantidad and counts it: kind, cell (-1 when the thing has
 // no cell of its own) and position. The item chest's form also keeps its item and locked flag.
