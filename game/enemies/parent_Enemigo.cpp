@@ -54,9 +54,12 @@ void parent_Enemigo::destroy() {
     enemy_death(*this);
 }
 
-void parent_Enemigo::hurt(double amount, double frames, bool kill_now) {
+void parent_Enemigo::hurt(double amount, HurtFlash how, double frames, int colour, bool kill_now) {
     HP -= amount;
-    if (!flashing()) flash(frames);
+    if (how == HurtFlash::Restart || (how == HurtFlash::UnlessRunning && !flashing())) {
+        alarm[ENEMY_ALARM_HURT_FLASH] = frames;
+        flash_colour = colour < 0 ? kHurtColour : colour;
+    }
     if (kill_now && HP <= 0 && alive()) eng::instance_destroy(this);
 }
 

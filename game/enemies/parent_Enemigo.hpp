@@ -52,9 +52,16 @@ public:
     void onSpikeHazard(eng::Instance& hazard);
     void onFire(obj_Jefe_Fuego& fire);
 
-    // Takes `amount` of health and starts the hurt flash for `frames` (unless it runs); a hit that empties
-    // the health destroys the enemy at once when `kill_now`, else the next begin step does.
-    void hurt(double amount, double frames, bool kill_now);
+    // How a hit shows on the body: no flash, the hurt flash started unless it runs, or (re)started.
+    enum class HurtFlash { None, UnlessRunning, Restart };
+    // Every loss of health of an enemy goes through here. Takes `amount` of health and shows the hit as
+    // `how` says for `frames` in `colour` (-1: the hurt colour); a hit that empties the health destroys the
+    // enemy at once when `kill_now`, else the next begin step does.
+    void hurt(double amount, HurtFlash how, double frames = 0, int colour = -1, bool kill_now = false);
+    // The common hit: the hurt flash for `frames` unless it runs.
+    void hurt(double amount, double frames, bool kill_now) {
+        hurt(amount, HurtFlash::UnlessRunning, frames, -1, kill_now);
+    }
     // Starts the hurt flash for `frames` in the hurt colour (whether or not it runs).
     void flash(double frames) {
         alarm[ENEMY_ALARM_HURT_FLASH] = frames;
