@@ -68,6 +68,13 @@ struct ObjectType {
                                   }});
         return *this;
     }
+    // The same with a partner known by its object index alone (descendants included): the event comes
+    // alive as soon as a type of that index is in the game.
+    template <class Self>
+    ObjectType& collide_by_index(ObjIndex other, void (Self::*fn)(Instance&)) {
+        own_collisions.push_back({other, [fn](Instance& a, Instance& b) { (static_cast<Self&>(a).*fn)(b); }});
+        return *this;
+    }
     ObjectType& set_order(Ev e, int o) {
         order[int(e)] = o;
         return *this;

@@ -7,8 +7,8 @@
 
 namespace eng {
 
-std::vector<char32_t> utf8_decode(std::string_view s) {
-    std::vector<char32_t> out;
+std::u32string utf8_decode(std::string_view s) {
+    std::u32string out;
     out.reserve(s.size());
     size_t i = 0;
     while (i < s.size()) {
@@ -71,7 +71,7 @@ std::string utf8_encode(char32_t cp) {
     return o;
 }
 
-std::string utf8_encode(const std::vector<char32_t>& cps) {
+std::string utf8_encode(std::u32string_view cps) {
     std::string o;
     for (char32_t c : cps) o += utf8_encode(c);
     return o;
@@ -90,7 +90,7 @@ std::string string_copy(std::string_view s, int pos, int count) {
     if (pos < 1) pos = 1;
     if (count <= 0 || pos > int(cps.size())) return "";
     int end = std::min<int>(int(cps.size()), pos - 1 + count);
-    return utf8_encode(std::vector<char32_t>(cps.begin() + (pos - 1), cps.begin() + end));
+    return utf8_encode(std::u32string_view(cps).substr(size_t(pos - 1), size_t(end - (pos - 1))));
 }
 
 int string_pos(std::string_view sub, std::string_view s) {

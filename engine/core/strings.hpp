@@ -6,8 +6,9 @@
 
 namespace eng {
 
-std::vector<char32_t> utf8_decode(std::string_view s);
-std::string utf8_encode(const std::vector<char32_t>& cps);
+// UTF-8 to code points and back. A malformed or cut-short sequence decodes as U+FFFD, one per bad byte.
+std::u32string utf8_decode(std::string_view s);
+std::string utf8_encode(std::u32string_view cps);
 std::string utf8_encode(char32_t cp);
 
 int string_length(std::string_view s);

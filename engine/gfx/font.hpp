@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/strings.hpp"
 #include "engine/gfx/image.hpp"
 
 namespace eng {
@@ -63,9 +64,5 @@ inline int font_add_generated(const std::string& name, FontDesignId design, doub
 inline bool font_exists(int f) {
     return fonts().get(f) != nullptr;
 }
-
-// Decodes UTF-8 into code points; a malformed byte becomes U+FFFD.
-std::u32string utf8_decode(const std::string& s);
-std::string utf8_encode(const std::u32string& s);
 
 }  // namespace eng

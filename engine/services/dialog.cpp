@@ -23,14 +23,14 @@ struct Prompt {
     double id = 0;
     Kind kind = Kind::Message;
     std::string caption;
-    std::vector<char32_t> text;
+    std::u32string text;
     bool masked = false;
 };
 
 constexpr size_t kMaxChars = 200;
 
 // The characters of a text (the string helpers' decoder, not the font's).
-std::vector<char32_t> chars(std::string_view s) {
+std::u32string chars(std::string_view s) {
     return utf8_decode(s);
 }
 constexpr int kPanelColour = make_colour_rgb(24, 20, 36), kFrameColour = make_colour_rgb(220, 220, 230),
@@ -151,7 +151,7 @@ void draw_prompt(const Prompt& p, double gw, double gh, bool caret_on) {
         std::string t = shown_text(p);
         const double room = l.field.x2 - l.field.x1 - 16;
         // A text longer than the field shows its end, where the typing goes on.
-        std::vector<char32_t> cps = chars(t);
+        std::u32string cps = chars(t);
         while (!cps.empty() && string_width(utf8_encode(cps) + "_") > room) cps.erase(cps.begin());
         t = utf8_encode(cps) + (caret_on ? "_" : "");
         draw_set_colour(0xFFFFFF);

@@ -22,7 +22,7 @@ bool is_command(char32_t c) {
     return c == kCallBosses || c == kFloorAgain || c == kFloorAvarice;
 }
 
-std::vector<char32_t> chars(std::string_view s) {
+std::u32string chars(std::string_view s) {
     return eng::utf8_decode(s);
 }
 
@@ -59,7 +59,7 @@ void control_Chatbox::alarmEvent(int n) {
         started = 1;
         return;
     }
-    std::vector<char32_t> to = chars(text_to);
+    std::u32string to = chars(text_to);
     const size_t p = size_t(pos);
     char32_t c = p >= 1 && p <= to.size() ? to[p - 1] : U' ';
     if (is_command(c)) {
@@ -98,7 +98,7 @@ void control_Chatbox::perform(char32_t command) {
 
 std::string control_Chatbox::shown_text() const {
     if (!eng::truthy(started)) return "";
-    std::vector<char32_t> to = chars(text_to);
+    std::u32string to = chars(text_to);
     to.resize(std::min(to.size(), size_t(std::max(0.0, pos))));
     for (char32_t& c : to)
         if (is_command(c)) c = U' ';
@@ -114,7 +114,7 @@ void control_Chatbox::draw() {
     const std::string shown = shown_text();
     BoxTextState st;
     if (eng::truthy(started)) {
-        std::vector<char32_t> cps = chars(shown);
+        std::u32string cps = chars(shown);
         cps.resize(std::min(cps.size(), size_t(pos) + 1));
         const std::string measured = eng::utf8_encode(cps);
         width_to = eng::string_width_ext(measured, -1, width_max) + margin + 1;

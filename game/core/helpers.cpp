@@ -157,10 +157,10 @@ double EaseOutCubic(double t, double start, double change, double duration) {
 }
 
 void string_explode(std::string_view text, std::string_view separator, std::vector<std::string>& level) {
-    std::vector<char32_t> sep = eng::utf8_decode(separator);
+    std::u32string sep = eng::utf8_decode(separator);
     char32_t s = sep.empty() ? char32_t(-1) : sep[0];
     size_t index = 0;
-    std::vector<char32_t> field;
+    std::u32string field;
     auto store = [&] {
         if (index >= level.size()) level.resize(index + 1);
         level[index++] = eng::utf8_encode(field);
@@ -176,13 +176,13 @@ void string_explode(std::string_view text, std::string_view separator, std::vect
 }
 
 std::string string_comma(std::string_view text) {
-    std::vector<char32_t> in = eng::utf8_decode(text), out;
+    std::u32string in = eng::utf8_decode(text), out;
     size_t taken = 0;
     for (size_t i = in.size(); i-- > 0;) {
         out.push_back(in[i]);
         if (++taken % 3 == 0 && i != 0) out.push_back(U'.');
     }
-    return eng::utf8_encode(std::vector<char32_t>(out.rbegin(), out.rend()));
+    return eng::utf8_encode(std::u32string(out.rbegin(), out.rend()));
 }
 
 namespace {
@@ -210,11 +210,11 @@ double text_width(std::string_view text) {
 }
 
 std::string string_wrap(std::string_view text, double max_width) {
-    std::vector<char32_t> cps = eng::utf8_decode(text);
+    std::u32string cps = eng::utf8_decode(text);
     size_t last_space = 0;  // 1-based; 0 = none seen yet
     for (size_t count = 1; count <= cps.size(); ++count) {
         if (cps[count - 1] == U' ') last_space = count;
-        std::vector<char32_t> head(cps.begin(), cps.begin() + long(count));
+        std::u32string head(cps.begin(), cps.begin() + long(count));
         if (text_width(eng::utf8_encode(head)) > max_width && last_space > 0) cps[last_space - 1] = U'\n';
     }
     return eng::utf8_encode(cps);
