@@ -12,7 +12,6 @@
 #include "core/presentation_sprites.hpp"
 #include "core/register_presentation.hpp"
 #include "core/register_services.hpp"
-#include "core/standins.hpp"
 #include "dungeon/arena_art.hpp"
 #include "dungeon/door_art.hpp"
 #include "dungeon/exit_art.hpp"
@@ -20,6 +19,7 @@
 #include "dungeon/register_dungeon.hpp"
 #include "dungeon/register_exits.hpp"
 #include "enemies/register_enemies.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "engine/store/archive.hpp"
 #include "frontend/frontend_art.hpp"
@@ -96,7 +96,7 @@ void install_core_rooms(RoomTable& rooms) {
     // The run's start: the per-run reset, then every sound stops; init has asked for room_RunStart.
     rooms[rm::init_Game].creation_code = [] {
         init();
-        audio_stop_all();
+        eng::audio_stop_all();
     };
     rooms[rm::config].creation_code = [] { config_room_create(); };
 }

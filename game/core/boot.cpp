@@ -3,7 +3,6 @@
 #include "core/globals.hpp"
 #include "core/pools.hpp"
 #include "core/save_file.hpp"
-#include "core/standins.hpp"
 #include "core/steam.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
@@ -13,6 +12,7 @@
 #include "frontend/pet_catalogue.hpp"
 #include "frontend/progression.hpp"
 #include "items/item_catalogue.hpp"
+#include "online/objPlayerNamesUpdate.hpp"
 #include "rooms/layouts_index.hpp"
 
 namespace game {
@@ -53,7 +53,9 @@ void apply_sound_state() {
         eng::audio_master_gain(g.master);
         return;
     }
-    audio_set_gains(g.master, g.effects, g.music);
+    eng::audio_master_gain(g.master);
+    eng::audio_group_set_gain(eng::audio::kGroupEffects, g.effects, 0);
+    eng::audio_group_set_gain(eng::audio::kGroupMusic, g.music, 0);
 }
 
 void game_init() {
@@ -131,7 +133,7 @@ void game_init() {
     if (eng::eq(g.FULLSCREEN, 1) && eng::os_type() != eng::OsType::Android) eng::window_set_fullscreen(true);
     save_read_unlock_strings();
     init_room_layouts();
-    audio_load_music_group();
+    eng::audio_group_load(eng::audio::kGroupMusic);
     apply_sound_state();
 
     // The interface layer is a 640 x 360 canvas scaled to the window, and the world is drawn straight to

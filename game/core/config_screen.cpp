@@ -3,7 +3,6 @@
 #include "bosses/boss_catalogue.hpp"
 #include "core/globals.hpp"
 #include "core/pools.hpp"
-#include "core/standins.hpp"
 #include "engine/core/api.hpp"
 #include "engine/services/clipboard.hpp"
 #include "engine/services/message.hpp"

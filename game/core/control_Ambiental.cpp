@@ -2,11 +2,13 @@
 
 #include "assets.hpp"
 #include "core/globals.hpp"
-#include "core/services_links.hpp"
+#include "dungeon/control_Dungeon.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/particles.hpp"
 #include "engine/store/archive.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
@@ -37,7 +39,7 @@ void control_Ambiental::create() {
                              eng::ps_shape_rectangle, eng::ps_distr_gaussian);
     alarm[2] = 10 + eng::random(20);
     // The room's own seed, as the room was built with it.
-    eng::random_set_seed(global.UNIQUE_MAP_SEED + services_link::current_cell_seed());
+    reseed_for_current_cell();
     eng::random(1);
     Alpha = 0;
     Alpha2 = 0;
@@ -100,7 +102,7 @@ void control_Ambiental::draw() {
         eng::draw_set_alpha(alpha);
     }
 
-    eng::Instance* player = services_link::player();
+    obj_Jugador* player = game::player();
     if (!player) return;
     const double px = player->x, py = player->y;
     eng::Instance* shadow = eng::instance_nearest(px, py, obj::obj_Shadow_Spawn);
@@ -108,9 +110,9 @@ void control_Ambiental::draw() {
         Alpha2 += (1 - Alpha2) / 5;
     else
         Alpha2 += (Alpha - Alpha2) / 20;
-    if (services_link::player_has_item(123)) Alpha2 = 0;
-    if (services_link::player_has_item(132)) Alpha2 = 0.95;
-    if (services_link::player_has_shadow_pet_bonus()) Alpha2 = 0;
+    if (player_has_item(123)) Alpha2 = 0;
+    if (player_has_item(132)) Alpha2 = 0.95;
+    if (eng::truthy(player->Pet_Bonus_Boss_ShadowSlime)) Alpha2 = 0;
 
     const int colour = eng::draw_get_colour();
     const double alpha = eng::draw_get_alpha();

@@ -4,7 +4,8 @@
 
 #include "assets.hpp"
 #include "core/globals.hpp"
-#include "core/services_links.hpp"
+#include "core/services_fields.hpp"
+#include "dungeon/grid_queries.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "rooms_index.hpp"
@@ -115,7 +116,7 @@ void control_Audio::step() {
     }
     const FloorMusic music = floor_music(g.Mapa_Tipo);
     const bool ramps = !eng::eq(g.Control_Sonido, 1);
-    const double cell = services_link::current_cell_code();
+    const double cell = check_room("centro");
 
     if (ramps) {
         const double to = playing(snd::snd_Odd_Mushroom) ? 0.1 : 1;
@@ -153,9 +154,10 @@ void control_Audio::step() {
         }
     }
 
-    if (std::optional<double> phase = services_link::skeleton_crawl_phase()) {
+    if (eng::Instance* crawl = eng::instance_find(obj::objJefeSkeletonKingCrawl, 0)) {
+        auto* f = dynamic_cast<SkeletonCrawlFields*>(crawl);
         stop_if_playing(bgm::BGM_SkeletonKingFight);
-        if (eng::eq(*phase, 2)) start_track(bgm::BGM_SkeletonKingFightB);
+        if (eng::eq(f ? f->phase : 1.0, 2)) start_track(bgm::BGM_SkeletonKingFightB);
     } else {
         stop_if_playing(bgm::BGM_SkeletonKingFightB);
     }

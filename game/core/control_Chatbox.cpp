@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "bosses/spawn_boss.hpp"
 #include "core/helpers.hpp"
-#include "core/services_links.hpp"
+#include "dungeon/floor_advance.hpp"
+#include "dungeon/obj_Puerta.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
@@ -87,12 +89,12 @@ void control_Chatbox::alarmEvent(int n) {
 
 void control_Chatbox::perform(char32_t command) {
     if (command == kCallBosses) {
-        for (double boss : {1, 2, 4, 5}) services_link::spawn_boss(x, y, boss);
-        services_link::doors_shut_all();
+        for (double boss : {1, 2, 4, 5}) spawn_boss(x, y, boss);
+        doors_shut_all();
     } else if (command == kFloorAgain) {
-        services_link::dungeon_goto_level(14, 1);
+        dungeon_goto_level(14, 1);
     } else if (command == kFloorAvarice) {
-        services_link::dungeon_goto_level(16, 1);
+        dungeon_goto_level(16, 1);
     }
 }
 

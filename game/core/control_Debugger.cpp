@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "bosses/boss_catalogue.hpp"
 #include "core/control_Audio.hpp"
 #include "core/globals.hpp"
 #include "core/save_file.hpp"
-#include "core/services_links.hpp"
+#include "dungeon/control_Dungeon.hpp"
+#include "dungeon/floor_advance.hpp"
+#include "dungeon/grid_queries.hpp"
+#include "enemies/enemy_spawn.hpp"
 #include "engine/core/api.hpp"
 #include "engine/services/dialog.hpp"
 #include "engine/store/archive.hpp"
@@ -13,6 +17,9 @@
 #include "engine/store/ini.hpp"
 #include "frontend/progression.hpp"
 #include "items/item_catalogue.hpp"
+#include "loot/chests.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms/layouts.hpp"
 #include "rooms_index.hpp"
 
@@ -57,6 +64,14 @@ bool known_layout(double id) {
     return whole(id) && id >= 0 && layout_library().find(id) != nullptr;
 }
 
+bool known_enemy(double id) {
+    return whole(id) && enemy_object(id) >= 0;
+}
+
+bool known_boss(double id) {
+    return !eng::eq(get_boss(id, BOSS_OBJECT).num(), -1);
+}
+
 void control_Debugger::create() {
     persistent = true;
     if (eng::instance_number(kIndex) > 1) eng::instance_destroy(this);
@@ -67,7 +82,7 @@ void control_Debugger::roomStart() {
         eng::instance_destroy(this);
         return;
     }
-    const double cell = services_link::current_cell_code();
+    const double cell = check_room("centro");
     if (eng::eq(cell, 2)) global.DEBUG_NOMBRE_SALA = "_Sala Inicial";
     if (eng::eq(cell, 3)) global.DEBUG_NOMBRE_SALA = "_Sala Jefe";
     if (eng::eq(cell, 4)) global.DEBUG_NOMBRE_SALA = "_Sala Tesoro";
@@ -86,34 +101,37 @@ void control_Debugger::step() {
     if (ctrl && pressed(kKeyC)) {
         double id = eng::irandom(100);
         double locked = eng::irandom(1);
-        services_link::create_general_chest(eng::mouse_x(), eng::mouse_y(), id, locked);
+        if (eng::Instance* chest = create_chest_big(eng::mouse_x(), eng::mouse_y(), id)) {
+            set_item_chest(*chest, id, locked);
+            chest->image_index = 0;
+        }
         return;
     }
     if (ctrl && pressed(kKeyE))
-        if (auto id = developer_prompt("Spawn enemy id", &services_link::enemy_catalogue_has_object))
-            services_link::spawn(eng::mouse_x(), eng::mouse_y(), *id);
+        if (auto id = developer_prompt("Spawn enemy id", &known_enemy))
+            spawn(eng::mouse_x(), eng::mouse_y(), *id);
     if (ctrl && pressed(kKeyN))
-        if (auto type = developer_prompt("Map Level", &known_floor_type))
-            services_link::dungeon_goto_level(*type, 1);
+        if (auto type = developer_prompt("Map Level", &known_floor_type)) dungeon_goto_level(*type, 1);
     if (ctrl && pressed(kKeyQ)) g.Language = eng::eq(g.Language, 0) ? 1 : 0;
     if (ctrl && pressed(kKeyR)) eng::game_restart();
     if (ctrl && pressed(kKeyB))
-        if (auto id = developer_prompt("boss id", &services_link::boss_catalogue_has_object))
-            services_link::set_floor_boss(*id);
+        if (auto id = developer_prompt("boss id", &known_boss)) {
+            if (control_Dungeon* d = dungeon()) d->Dungeon_Boss = *id;
+        }
     if (ctrl && pressed(kKeyT)) {
         eng::file_delete(eng::data_path("save.ini"));
         eng::game_restart();
     }
-    if (pressed(kKeyN) && !ctrl) services_link::dungeon_next_level();
+    if (pressed(kKeyN) && !ctrl) dungeon_next_level();
     if (pressed(kKeyI))
-        if (auto id = developer_prompt("Introduce la ID del item", &known_item))
-            services_link::player_get_item(*id, true);
+        if (auto id = developer_prompt("Introduce la ID del item", &known_item)) player_get_item(*id, 1);
     if (pressed(kKeyL))
         if (auto id = developer_prompt("Introduce el ID del mapa", &known_layout)) {
             g.DEBUG_MAP = *id;
             eng::room_goto(rm::room_Normal);
         }
-    if (pressed(kKeyC)) services_link::player_fill_charge();
+    if (pressed(kKeyC))
+        if (obj_Jugador* p = player()) p->Cargas = p->Cargas_Max;
     if (pressed(kKeyG)) unlock_everything();
 }
 
@@ -127,7 +145,7 @@ void control_Debugger::unlock_everything() {
     for (int ch = 0; ch <= 19; ++ch)
         if (ch != 4) complete_challenge(ch);
     auto give = [](double id, int times) {
-        for (int k = 0; k < times; ++k) services_link::player_get_item(id, false);
+        for (int k = 0; k < times; ++k) player_get_item(id);
     };
     give(20, 10);
     give(23, 10);

@@ -20,6 +20,8 @@ std::optional<double> developer_prompt(const std::string& caption, bool (*known)
 bool known_floor_type(double id);
 bool known_item(double id);
 bool known_layout(double id);
+bool known_enemy(double id);
+bool known_boss(double id);
 
 class control_Debugger : public eng::Instance {
 public:

@@ -2,9 +2,9 @@
 
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
-#include "core/presentation_links.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
 
 namespace game {
@@ -35,8 +35,8 @@ void shake_camera(double amount_x, double amount_y) {
 
 void control_Multi_Camara::step() {
     image_index = global.Camara_Modo;
-    const pres_link::PlayerView p = pres_link::player_view();
-    if (!p.exists) return;
+    const obj_Jugador* p = player();
+    if (!p) return;
     eng::View& v = eng::view();
     camera_x = tween_to(camera_x, camera_x_default, 6);
     camera_y = tween_to(camera_y, camera_y_default, 6);
@@ -44,7 +44,7 @@ void control_Multi_Camara::step() {
     v.h = camera_y;
 
     if (!eng::instance_exists(obj::fxTransition2)) {
-        const int facing = int(p.facing);
+        const int facing = int(p->image_Direction);
         if (facing == 1 || facing == 2) {
             px = tween_to(px, facing == 1 ? 16 : -16, 20);
             py = tween_to(py, 0, 15);
@@ -56,8 +56,8 @@ void control_Multi_Camara::step() {
 
     const int r = eng::room();
     if (camera_large_room()) {
-        v.x = tween_to(v.x, p.x + px - v.w / 2, 5);
-        v.y = tween_to(v.y, p.y + py - v.h / 2, 5);
+        v.x = tween_to(v.x, p->x + px - v.w / 2, 5);
+        v.y = tween_to(v.y, p->y + py - v.h / 2, 5);
     } else {
         v.x = 152;
         v.y = 78;
@@ -77,11 +77,11 @@ void control_Multi_Camara::roomStart() {
     py = 0;
     const int r = eng::room();
     if (r != rm::room_Bigger && r != rm::room_Rush) return;
-    const pres_link::PlayerView p = pres_link::player_view();
-    if (!p.exists) return;
+    const obj_Jugador* p = player();
+    if (!p) return;
     eng::View& v = eng::view();
-    v.x = p.x - v.w / 2;
-    v.y = p.y - v.h / 2;
+    v.x = p->x - v.w / 2;
+    v.y = p->y - v.h / 2;
     clamp_to_bounds(v);
 }
 

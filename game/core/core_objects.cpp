@@ -1,7 +1,7 @@
 #include "core/core_objects.hpp"
 
-#include "core/standins.hpp"
 #include "core/steam.hpp"
+#include "online/objPlayerNamesUpdate.hpp"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "core/fx_FloatingText.hpp"
 #include "core/fx_Letras_Mapa.hpp"
 #include "core/helpers.hpp"
-#include "core/presentation_links.hpp"
+#include "core/net.hpp"
 #include "core/text_draw.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 bool echo_to_peers() {
-    return pres_link::network_is_online() && pres_link::network_is_host();
+    return network_is_online() && network_is_host();
 }
 }  // namespace
 
@@ -28,11 +28,11 @@ fx_FloatingText* floating_text(double x, double y, const std::string& text, int 
     t->outline = outline;
     t->depth = -900;
     if (echo_to_peers())
-        pres_link::pack_send_multi("floatingText", {{"x", double(t->x)},
-                                                    {"y", double(t->y)},
-                                                    {"color", colour},
-                                                    {"text", text},
-                                                    {"outline", outline}});
+        pack_send_multi("floatingText", {{"x", double(t->x)},
+                                         {"y", double(t->y)},
+                                         {"color", colour},
+                                         {"text", text},
+                                         {"outline", outline}});
     return t;
 }
 
@@ -44,7 +44,7 @@ void flash(double frames, int colour) {
         f->lengthmax = frames;
         f->color = colour;
     }
-    if (echo_to_peers()) pres_link::pack_send_multi("flash", {{"frames", frames}, {"color", colour}});
+    if (echo_to_peers()) pack_send_multi("flash", {{"frames", frames}, {"color", colour}});
 }
 
 void create_map_text(double x, double y, const std::string& title, const std::string& subtitle) {

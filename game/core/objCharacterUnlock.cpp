@@ -2,9 +2,9 @@
 
 #include "assets.hpp"
 #include "core/notices.hpp"
-#include "core/presentation_links.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
+#include "frontend/character_catalogue.hpp"
 #include "texts/lang.hpp"
 
 namespace game {
@@ -26,8 +26,8 @@ void objCharacterUnlock::alarmEvent(int n) {
 }
 
 void objCharacterUnlock::drawEnd() {
-    const std::string text = pres_link::character_name(playerID) + " " + lang(6500);
-    draw_unlock_toast(*this, alpha, index, pres_link::character_sprite(playerID), text);
+    const std::string text = get_character(playerID, "name").str() + " " + lang(6500);
+    draw_unlock_toast(*this, alpha, index, int(get_character(playerID, "sprite").num()), text);
 }
 
 void objCharacterUnlock::fields(eng::Archive& a) {

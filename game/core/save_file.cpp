@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/globals.hpp"
-#include "core/standins.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"

@@ -8,12 +8,15 @@
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "core/save_file.hpp"
+#include "core/steam.hpp"
 #include "core/text_draw.hpp"
+#include "dungeon/map_catalogue.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
-#include "frontend/frontend_links.hpp"
 #include "frontend/progression.hpp"
+#include "items/item_icon.hpp"
+#include "online/online_services.hpp"
 #include "texts/lang.hpp"
 
 namespace game {
@@ -58,14 +61,12 @@ void control_GameOver::create() {
     for (int c = 0; c < 10; ++c) {
         bool all = true;
         for (int mark = 0; mark <= 3 && all; ++mark) all = eng::eq(check_character_unlocked(c, mark), 1);
-        if (all) frontend_link::steam_unlock(completion_achievement(c));
+        if (all) steam_unlock(completion_achievement(c));
     }
 }
 
 void control_GameOver::roomStart() {
-    if (eng::eq(global.Ads_Active, 1) && eng::eq(global.NO_ANUNCIOS, 0) &&
-        frontend_link::ad_ready("ingameAd"))
-        frontend_link::ad_show("ingameAd");
+    if (ads_on() && ad_ready("ingameAd")) ad_show("ingameAd");
 }
 
 void control_GameOver::userEvent(int n) {
@@ -75,7 +76,7 @@ void control_GameOver::userEvent(int n) {
 void control_GameOver::SubmitScore() {
     if (eng::eq(Enviado, 1) || eng::eq(global.Modo_Challenge_Activo, 1) || global.Modo_Sub_Juego == "Daily")
         return;
-    frontend_link::submit_score();
+    submit_score();
     Enviado = 1;
 }
 
@@ -83,7 +84,9 @@ void control_GameOver::drawEnd() {
     const Globals& g = global;
     if (eng::eq(retrieved_data, 0)) {
         stat_time = run_time_text(g.Tiempo_Juego);
-        stat_floor = eng::string_upper(frontend_link::floor_name(g.Mapa_Tipo));
+        const MapAnswer map_name = get_map(g.Mapa_Tipo, 4);
+        const std::string floor_name = map_name.is_text() ? map_name.str() : std::string();
+        stat_floor = eng::string_upper(floor_name);
         stat_level = eng::string_upper(eng::string(g.Mapa_Nivel));
         stat_enemies = eng::string(g.DEBUG_ENEMIGOS_DERROTADOS);
         stat_coins = eng::string(g.DEBUG_MONEDAS);
@@ -111,7 +114,7 @@ void control_GameOver::drawEnd() {
     if (eng::eq(items_loaded, 0)) {
         for (size_t k = 1; k < level.size() && k <= size_t(kRackSlots) && k < shownItem.size(); ++k) {
             double id = 0;
-            shownItem[k] = eng::parse_real(level[k], id) ? frontend_link::item_icon(id) : -1;
+            shownItem[k] = eng::parse_real(level[k], id) ? item_icon(id) : -1;
         }
         items_loaded = 1;
     }

@@ -5,10 +5,10 @@
 #include "core/globals.hpp"
 #include "core/save_file.hpp"
 #include "dungeon/control_Dungeon.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
-#include "frontend/frontend_links.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/run_sweep.hpp"
 #include "rooms_index.hpp"
@@ -70,7 +70,7 @@ void fx_Game_End::destroy() {
     if (!(g.Modo_Juego == "Normal" && eng::eq(g.Murkmaw_Dead, 1)))
         continue_snapshot_delete(kContinueSnapshot);
     // 6.
-    if (eng::eq(crown_taken, 1)) frontend_link::sound_stop_all();
+    if (eng::eq(crown_taken, 1)) eng::audio_stop_all();
     eng::room_goto(run_end_next_room(crown_taken, g.Mapa_Tipo));
 }
 

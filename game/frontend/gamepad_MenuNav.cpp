@@ -5,8 +5,9 @@
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/gfx.hpp"
+#include "engine/services/system_info.hpp"
 #include "engine/store/archive.hpp"
-#include "frontend/frontend_links.hpp"
+#include "player/gamepad.hpp"
 #include "rooms_index.hpp"
 
 namespace game {
@@ -36,7 +37,7 @@ bool gamepad_MenuNav::points_for_room(std::vector<Point>& out) {
     const int r = eng::room();
     out.clear();
     if (r == rm::room_Title) {
-        if (frontend_link::os_is_android())
+        if (eng::os_type() == eng::OsType::Android)
             out = {{199, 240}, {368, 185}, {470, 189}, {572, 186}, {368, 263}, {468, 264}, {570, 260}};
         else
             out = {{199, 240}, {368, 185}, {470, 189}, {572, 186}, {428, 263}, {528, 264}};
@@ -85,7 +86,7 @@ void gamepad_MenuNav::step() {
     int pad = -1;
     for (int dev = 0; dev < eng::gamepad_get_device_count(); ++dev) {
         if (!eng::gamepad_is_connected(dev)) continue;
-        if (frontend_link::gp_any_pressed(dev)) {
+        if (gp_any_pressed(dev)) {
             pad = dev;
             break;
         }

@@ -8,8 +8,8 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "frontend/character_catalogue.hpp"
-#include "frontend/frontend_links.hpp"
 #include "frontend/objCharacterSelect.hpp"
+#include "items/item_icon.hpp"
 
 namespace game {
 
@@ -63,7 +63,7 @@ void objCharacterInfo::drawEnd() {
         const bool shown = item[k] >= 0 && playable;
         eng::draw_sprite_ext(spr::spr_UI_Item, 1, slot_x[k], y - 10, 2, 2, 0, eng::c_white, shown ? 1 : 0.5);
         if (!shown) continue;
-        const int icon = frontend_link::item_icon(item[k]);
+        const int icon = item_icon(item[k]);
         if (icon >= 0) eng::draw_sprite_ext(icon, 1, slot_x[k] + 30, y - 10 + 30, 2, 2, 0, eng::c_white, 1);
     }
 

@@ -1,8 +1,8 @@
 #include "frontend/obj_Menu_Continuar_Endless.hpp"
 
 #include "core/save_file.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
-#include "frontend/frontend_links.hpp"
 #include "frontend/road_art.hpp"
 #include "frontend/run_restore.hpp"
 #include "texts/lang.hpp"
@@ -18,7 +18,7 @@ void obj_Menu_Continuar_Endless::leftPressed() {
 }
 
 void obj_Menu_Continuar_Endless::action() {
-    frontend_link::sound_stop_all();
+    eng::audio_stop_all();
     request_run_restore("temp2");
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/core/api.hpp"
 #include "frontend/control_GameOver.hpp"
-#include "frontend/frontend_links.hpp"
+#include "online/online_services.hpp"
 
 namespace game {
 
 void obj_Menu_EnviarPuntuacion::create() {
-    if (!frontend_link::network_connected()) return;
+    if (!network_connected()) return;
     if (auto* over = eng::instance_find<control_GameOver>(0))
         over->event_user(control_GameOver::kSubmitScore);
 }

@@ -2,8 +2,8 @@
 
 #include "assets.hpp"
 #include "core/globals.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
-#include "frontend/frontend_links.hpp"
 #include "frontend/objCharacterSelect.hpp"
 #include "rooms_index.hpp"
 #include "texts/lang.hpp"
@@ -25,7 +25,7 @@ void obj_Menu_Nuevo_CharacterSelect::refuse() {
         card.shakeX = 4;
         card.shakeY = 4;
     });
-    frontend_link::sound_play(snd::snd_Error);
+    eng::audio_play_sound(snd::snd_Error, 0, false);
 }
 
 void obj_Menu_Nuevo_CharacterSelect::leftReleased() {

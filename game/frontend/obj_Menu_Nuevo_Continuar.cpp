@@ -2,8 +2,8 @@
 
 #include "assets.hpp"
 #include "core/save_file.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/types.hpp"
-#include "frontend/frontend_links.hpp"
 #include "frontend/run_restore.hpp"
 #include "texts/lang.hpp"
 
@@ -38,7 +38,7 @@ void obj_Menu_Nuevo_Continuar::leftReleased() {
 }
 
 void obj_Menu_Nuevo_Continuar::MenuAction() {
-    frontend_link::sound_stop_all();
+    eng::audio_stop_all();
     request_run_restore();
 }
 

@@ -10,7 +10,8 @@
 #include "engine/core/clock.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
-#include "frontend/frontend_links.hpp"
+#include "items/item_icon.hpp"
+#include "online/online_services.hpp"
 #include "texts/lang.hpp"
 
 namespace game {
@@ -29,7 +30,7 @@ void obj_Menu_Nuevo_DailyRun_Info::create() {
     items_loaded = 0;
     dailyItem.assign(20, -1);
     dailyCount = 0;
-    request = frontend_link::daily_run_request();
+    request = daily_run_request();
 }
 
 void obj_Menu_Nuevo_DailyRun_Info::asyncEvent(const eng::AsyncEvent& e) {
@@ -61,7 +62,7 @@ void obj_Menu_Nuevo_DailyRun_Info::drawEnd() {
         // An entry that names no item (a damaged reply) shows no icon.
         for (size_t k = 0; k < size_t(dailyCount) && k < level.size(); ++k) {
             double id = 0;
-            dailyItem[k] = eng::parse_real(level[k], id) ? frontend_link::item_icon(id) : -1;
+            dailyItem[k] = eng::parse_real(level[k], id) ? item_icon(id) : -1;
         }
         items_loaded = 1;
     }

@@ -2,8 +2,9 @@
 
 #include "core/globals.hpp"
 #include "engine/core/api.hpp"
-#include "frontend/frontend_links.hpp"
+#include "engine/services/dialog.hpp"
 #include "frontend/road_art.hpp"
+#include "online/online_services.hpp"
 #include "rooms_index.hpp"
 #include "texts/lang.hpp"
 
@@ -21,13 +22,13 @@ void obj_Menu_Nuevo_DailyRun_Mode::create() {
 }
 
 void obj_Menu_Nuevo_DailyRun_Mode::MenuAction() {
-    if (frontend_link::network_connected()) {
+    if (network_connected()) {
         global.Modo_Juego = "Endless";
         global.Modo_Sub_Juego = "Daily";
         eng::room_goto(rm::room_DailyRun_Mode);
         return;
     }
-    frontend_link::message_async(kDailyNeedsNetwork);
+    eng::show_message_async(kDailyNeedsNetwork);
     eng::room_restart();
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/globals.hpp"
 #include "engine/core/api.hpp"
+#include "engine/services/dialog.hpp"
 #include "engine/store/archive.hpp"
-#include "frontend/frontend_links.hpp"
 #include "frontend/road_art.hpp"
 #include "frontend/run_setup.hpp"
 #include "texts/lang.hpp"
@@ -21,7 +21,7 @@ void obj_Menu_Nuevo_Seed::create() {
 }
 
 void obj_Menu_Nuevo_Seed::leftReleased() {
-    request = frontend_link::text_prompt(lang(5012), "");
+    request = eng::get_string_async(lang(5012), "");
     w = 1;
 }
 

@@ -6,8 +6,8 @@
 #include "core/save_file.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
+#include "engine/services/dialog.hpp"
 #include "engine/store/archive.hpp"
-#include "frontend/frontend_links.hpp"
 #include "frontend/road_art.hpp"
 #include "texts/lang.hpp"
 
@@ -34,7 +34,7 @@ void obj_Perfil::create() {
 
 void obj_Perfil::leftPressed() {
     Pre_Nombre = global.Nombre;
-    request = frontend_link::text_prompt(lang(6), "");
+    request = eng::get_string_async(lang(6), "");
     w = 1;
 }
 

@@ -4,9 +4,12 @@
 
 #include "assets.hpp"
 #include "core/globals.hpp"
+#include "core/objCharacterUnlock.hpp"
 #include "core/save_file.hpp"
+#include "core/steam.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/api.hpp"
 #include "engine/core/types.hpp"
-#include "frontend/frontend_links.hpp"
 
 namespace game {
 
@@ -58,10 +61,11 @@ void unlock_character(double id) {
     if (eng::eq(global.Modo_Challenge_Activo, 1) && eng::neq(id, kMindCharacter)) return;
     save_write_character_mark(id, MARK_UNLOCKED);
     if (cache_slot(id)) global.CharacterUnlocked[size_t(id)][MARK_UNLOCKED] = 1;
-    if (const char* a = character_achievement(id)) frontend_link::steam_unlock(a);
+    if (const char* a = character_achievement(id)) steam_unlock(a);
     if (eng::eq(id, 0)) return;
-    frontend_link::show_character_unlock(id);
-    frontend_link::sound_restart(snd::sndCharacterUnlocked);
+    if (auto* notice = eng::instance_create<objCharacterUnlock>(0, 0)) notice->playerID = id;
+    if (eng::audio_is_playing(snd::sndCharacterUnlocked)) eng::audio_stop_sound(snd::sndCharacterUnlocked);
+    eng::audio_play_sound(snd::sndCharacterUnlocked, 0, false);
 }
 
 void unlock_character_progression(double mark, double character) {

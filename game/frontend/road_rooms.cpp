@@ -5,6 +5,7 @@
 
 #include "core/boot.hpp"
 #include "core/globals.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/gfx/colour.hpp"
@@ -13,8 +14,8 @@
 #include "frontend/control_Intro_ModoTorre.hpp"
 #include "frontend/control_Menu.hpp"
 #include "frontend/control_Primera.hpp"
-#include "frontend/frontend_links.hpp"
 #include "frontend/fx_Game_End.hpp"
+#include "frontend/menu_music.hpp"
 #include "frontend/objChallengeInfo.hpp"
 #include "frontend/objChallengeSelect.hpp"
 #include "frontend/objCharacterInfo.hpp"
@@ -180,8 +181,10 @@ void decorative_enemies(eng::RoomDef& r, const eng::Registry& reg, std::initiali
     for (double id : ids) {
         const eng::ObjIndex type = eng::eq(id, 1) ? obj::obj_Slime : obj::obj_Skeleton;
         if (reg.get(type))
-            place(r, type, spots[k][0], spots[k][1],
-                  [id](eng::Instance& e) { frontend_link::setup_decorative_enemy(e, id); });
+            place(r, type, spots[k][0], spots[k][1], [id](eng::Instance& e) {
+                if (auto* enemy = eng::as<parent_Enemigo>(&e)) enemy->ID = id;
+                e.event_user(15);
+            });
         ++k;
     }
     for (double mx : {40.0, 160.0, 320.0, 480.0, 600.0}) place(r, obj::obj_Menu_Nuevo_Fake_Objetivo, mx, 336);
@@ -227,7 +230,7 @@ void mode_select(RoomTable& rooms, const eng::Registry& reg) {
     place(r, obj::gamepad_MenuNav, 0, 0);
     decorative_enemies(r, reg, {1, 1, 1, 0, 0, 0, 0});
     r.creation_code = [] {
-        frontend_link::menu_music();
+        menu_music();
         new_game();
         global.UNIQUE_MAP_SEED = new_map_seed();
     };
@@ -243,7 +246,7 @@ void endless_and_daily(RoomTable& rooms, const eng::Registry& reg) {
     place(e, obj::gamepad_MenuNav, 0, 0);
     decorative_enemies(e, reg, {1, 1, 1, 0, 0, 0, 0});
     e.creation_code = [] {
-        frontend_link::menu_music();
+        menu_music();
         global.UNIQUE_MAP_SEED = new_map_seed();
     };
 
@@ -270,7 +273,7 @@ void select_screens(RoomTable& rooms) {
     place(c, obj::obj_Menu_Nuevo_CharacterSelect, road_place::kSelectPlay[0], road_place::kSelectPlay[1]);
     place(c, obj::obj_Menu_Nuevo_Back, road_place::kSelectBack[0], road_place::kSelectBack[1]);
     place(c, obj::gamepad_MenuNav, 0, 0);
-    c.creation_code = [] { frontend_link::menu_music(); };
+    c.creation_code = [] { menu_music(); };
 
     eng::RoomDef& k = screen(rooms, rm::room_Challenge_Select, kNight);
     place(k, obj::control_Menu, 0, 0);
@@ -282,7 +285,7 @@ void select_screens(RoomTable& rooms) {
     place(k, obj::obj_Menu_Nuevo_Back, road_place::kSelectBack[0], road_place::kSelectBack[1]);
     place(k, obj::gamepad_MenuNav, 0, 0);
     k.creation_code = [] {
-        frontend_link::menu_music();
+        menu_music();
         global.UNIQUE_MAP_SEED = new_map_seed();
     };
 }

@@ -2,9 +2,11 @@
 
 #include "core/globals.hpp"
 #include "core/save_file.hpp"
+#include "core/steam.hpp"
 #include "engine/core/types.hpp"
-#include "frontend/frontend_links.hpp"
+#include "frontend/menu_music.hpp"
 #include "frontend/progression.hpp"
+#include "online/online_services.hpp"
 
 namespace game {
 
@@ -17,13 +19,13 @@ bool completion_check(int last_mark) {
         if (!check_challenge_unlocked(k)) return false;
     save_write_game_completed();
     global.GAME_COMPLETED = 1;
-    frontend_link::steam_unlock("L_HAIRRYITEM");
+    steam_unlock("L_HAIRRYITEM");
     return true;
 }
 
 void title_room_create(bool windows) {
-    frontend_link::menu_music();
-    if (!windows) frontend_link::cloud_save_ini();
+    menu_music();
+    if (!windows) cloud_save_ini();
     completion_check(windows ? 3 : 5);
 }
 

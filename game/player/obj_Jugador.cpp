@@ -7,7 +7,6 @@
 
 #include "assets.hpp"
 #include "core/globals.hpp"
-#include "core/presentation_links.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "engine/store/archive.hpp"
@@ -153,10 +152,6 @@ obj_Jugador* player() {
 
 void install_player_finder() {
     set_item_player_finder(&find_player);
-    pres_link::set_player_facing_reader([](const eng::Instance& i) {
-        auto* p = dynamic_cast<const obj_Jugador*>(&i);
-        return p ? p->image_Direction : 0.0;
-    });
 }
 
 bool obj_Jugador::cached(int item) const {

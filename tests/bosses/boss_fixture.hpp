@@ -25,7 +25,6 @@
 #include "engine/services/system_info.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
-#include "frontend/frontend_links.hpp"
 #include "game.hpp"
 #include "items/item_links.hpp"
 #include "loot/register_bosskey.hpp"
@@ -95,7 +94,6 @@ protected:
         game::dungeon_link::stand_ins() = {};
         game::items_link::stand_ins() = {};
         game::player_link::stand_ins() = {};
-        game::frontend_link::stand_ins() = {};
         game::set_master_pools();
         game::reset_run_pools();
         load_sprite_table();

@@ -4,9 +4,9 @@
 
 #include "core/pools.hpp"
 #include "core/save_file.hpp"
-#include "core/standins.hpp"
 #include "core/steam.hpp"
 #include "core_fixture.hpp"
+#include "online/objPlayerNamesUpdate.hpp"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "core/control_Multi_Camara.hpp"
 #include "core/obj_Seguido_Por_Camara.hpp"
-#include "core/presentation_links.hpp"
 #include "presentation_fixture.hpp"
 
 namespace {
@@ -20,15 +19,9 @@ protected:
     void SetUp() override {
         reg.add<SlidingTransition>();
         PresentationWorld::SetUp();
-        game::pres_link::set_player_facing_reader(
-            [](const eng::Instance& p) { return static_cast<const Player&>(p).image_Direction; });
         cam = eng::instance_create<game::control_Multi_Camara>(0, 0);
         player = eng::instance_create<Player>(300, 200);
         player->persistent = true;
-    }
-    void TearDown() override {
-        game::pres_link::set_player_facing_reader(nullptr);
-        PresentationWorld::TearDown();
     }
     void go(int room) {
         w->room_goto(room);

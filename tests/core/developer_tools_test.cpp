@@ -50,7 +50,7 @@ TEST_F(DeveloperTools, WithoutTheDeveloperModeNoKeyActsButTheLabelsAreWritten) {
     press({kCtrl, kM, kC, kE, kN, kQ, kR, kB, kT, kI, kL, kG});
     press({kM, kC, kN, kI, kL, kG});
     EXPECT_EQ(prompts, 0);
-    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(eng::instance_number<Chest>(), 0);
     EXPECT_EQ(game::global.Monedas_General, 0);
     EXPECT_EQ(game::global.Language, 1);
     EXPECT_EQ(player->Cargas, 1);
@@ -79,27 +79,25 @@ TEST_F(DeveloperTools, EachPromptTakesOnlyWholeNumbersThatNameSomething) {
         const char* what;
         std::vector<int> keys;
         Answers answers;
-        std::vector<std::string> calls;
         double floor;  // the floor type moved to, 0 for none
     };
     const std::vector<Case> cases = {
-        {"a cancelled prompt", {kCtrl, kN}, {std::nullopt}, {}, 0},
-        {"an empty prompt", {kCtrl, kN}, {""}, {}, 0},
-        {"a part of a floor type", {kCtrl, kN}, {"2.5"}, {}, 0},
-        {"a floor type", {kCtrl, kN}, {"3"}, {}, 3},
-        {"floor type 16", {kCtrl, kN}, {"16"}, {}, 16},
-        {"no floor type 17", {kCtrl, kN}, {"17"}, {}, 0},
-        {"no floor type 0", {kCtrl, kN}, {"0"}, {}, 0},
-        {"N alone moves on without asking", {kN}, {}, {}, 1},
+        {"a cancelled prompt", {kCtrl, kN}, {std::nullopt}, 0},
+        {"an empty prompt", {kCtrl, kN}, {""}, 0},
+        {"a part of a floor type", {kCtrl, kN}, {"2.5"}, 0},
+        {"a floor type", {kCtrl, kN}, {"3"}, 3},
+        {"floor type 16", {kCtrl, kN}, {"16"}, 16},
+        {"no floor type 17", {kCtrl, kN}, {"17"}, 0},
+        {"no floor type 0", {kCtrl, kN}, {"0"}, 0},
+        {"N alone moves on without asking", {kN}, {}, 1},
     };
     for (const Case& c : cases) {
-        calls().clear();
         game::global.Mapa_Tipo = 1;
         game::global.Mapa_Nivel = 1;
         const double seed = game::global.UNIQUE_MAP_SEED;
         answer_prompts(c.answers);
         press(c.keys);
-        EXPECT_EQ(calls(), c.calls) << c.what;
+        EXPECT_EQ(eng::instance_number<Chest>(), 0) << c.what;
         EXPECT_EQ(prompts, int(c.answers.size())) << c.what;
         // A floor change takes the next floor seed and leaves for the new floor's start room.
         EXPECT_EQ(game::global.UNIQUE_MAP_SEED, seed + (c.floor > 0 ? 1 : 0)) << c.what;
@@ -160,8 +158,13 @@ TEST_F(DeveloperTools, TheOtherKeys) {
     const double id = eng::irandom(100), locked = eng::irandom(1);
     eng::random_set_seed(99);
     press({kCtrl, kC, kM});
-    EXPECT_EQ(calls(),
-              std::vector<std::string>{"chest " + eng::string(id) + " " + eng::string(locked) + " 0 0"});
+    ASSERT_EQ(eng::instance_number<Chest>(), 1);
+    const Chest* chest = eng::instance_find<Chest>(0);
+    EXPECT_EQ(chest->x, 0);
+    EXPECT_EQ(chest->y, 0);
+    EXPECT_EQ(chest->ID, id);
+    EXPECT_EQ(chest->locked, locked);
+    EXPECT_EQ(chest->image_index, 0);
     EXPECT_EQ(player->Cargas, 1);
     EXPECT_EQ(game::global.Monedas_General, 10000);  // M comes before
     press({kC});
@@ -195,7 +198,7 @@ TEST_F(DeveloperTools, GUnlocksEverything) {
         EXPECT_EQ(eng::ini_read_real("CHAL" + std::to_string(ch), "0", 0), ch != 4 ? 1 : 0) << ch;
     eng::ini_close();
     for (double item : {20, 23, 4, 0, 1, 6, 21, 35, 149, 202, 255}) EXPECT_TRUE(holds(item)) << item;
-    EXPECT_EQ(game::frontend_link::stand_ins().character_notices.size(), 13u);
+    EXPECT_EQ(eng::instance_number<game::objCharacterUnlock>(), 13);
 }
 
 // The enemy prompt with the real enemy kinds.

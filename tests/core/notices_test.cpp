@@ -8,9 +8,9 @@
 #include "core/fx_Autoguardado.hpp"
 #include "core/fx_FloatingText.hpp"
 #include "core/fx_Letras_Mapa.hpp"
+#include "core/net.hpp"
 #include "core/objCharacterUnlock.hpp"
 #include "core/objUnlock.hpp"
-#include "core/presentation_links.hpp"
 #include "engine/gfx/colour.hpp"
 #include "engine/gfx/gfx.hpp"
 #include "engine/gfx/gfx_state.hpp"
@@ -19,14 +19,20 @@
 namespace {
 
 using namespace prestest;
-using game::pres_link::stand_ins;
 
 class Notices : public PresentationWorld {
 protected:
     void SetUp() override {
         PresentationWorld::SetUp();
-        stand_ins() = {};
+        game::set_send_hook([this](const std::string& header, const game::MessageFields& fields) {
+            sent.emplace_back(header, fields);
+        });
     }
+    void TearDown() override {
+        game::set_send_hook({});
+        PresentationWorld::TearDown();
+    }
+    std::vector<std::pair<std::string, game::MessageFields>> sent;  // the messages asked for, in order
     int frames_until_gone(const eng::Instance* i, int limit = 1000) {
         for (int n = 1; n <= limit; ++n) {
             frame();
@@ -59,14 +65,14 @@ TEST_F(Notices, OnlyTheOnlineHostEchoesTextsAndFlashes) {
         bool sends;
     };
     for (Case c : {Case{0, 1, false}, Case{1, 0, false}, Case{1, -1, false}, Case{1, 1, true}}) {
-        stand_ins() = {};
+        sent.clear();
         game::global.NETWORKING = c.networking;
         game::global.NETWORK_HOST = c.host;
         game::floating_text(12, 34, "7", eng::c_red, 1);
         game::flash(10, eng::c_red);
-        ASSERT_EQ(stand_ins().sent.size(), c.sends ? 2u : 0u) << c.networking << "/" << c.host;
+        ASSERT_EQ(sent.size(), c.sends ? 2u : 0u) << c.networking << "/" << c.host;
         if (!c.sends) continue;
-        const auto& [header, f] = stand_ins().sent[0];
+        const auto& [header, f] = sent[0];
         EXPECT_EQ(header, "floatingText");
         ASSERT_EQ(f.size(), 5u);
         const char* keys[] = {"x", "y", "color", "text", "outline"};
@@ -76,7 +82,7 @@ TEST_F(Notices, OnlyTheOnlineHostEchoesTextsAndFlashes) {
         EXPECT_EQ(f[2].second.num(), eng::c_red);
         EXPECT_EQ(f[3].second.str(), "7");
         EXPECT_EQ(f[4].second.num(), 1);
-        const auto& [h2, g] = stand_ins().sent[1];
+        const auto& [h2, g] = sent[1];
         EXPECT_EQ(h2, "flash");
         ASSERT_EQ(g.size(), 2u);
         EXPECT_EQ(g[0].first, "frames");

@@ -1,5 +1,6 @@
 // A headless world for the core presentation tests: the presentation's object types, a plain wall of the
-// solid family, a stand-in player, a test room and the named rooms the camera and the effects tell apart.
+// solid family, the player without its behaviour, a test room and the named rooms the camera and the effects
+// tell apart.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include "engine/core/api.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "objects.hpp"
+#include "player/obj_Jugador.hpp"
+#include "player/parent_Jugador.hpp"
 #include "rooms_index.hpp"
 
 namespace prestest {
@@ -39,10 +42,16 @@ struct Wall : eng::Instance {
     Wall() { sprite_index = kBox16; }
 };
 
-// The player as far as the camera needs it.
-struct Player : eng::Instance {
-    TOWER_OBJECT(obj_Jugador)
-    double image_Direction = 0;
+// The player with its fields but without its own behaviour.
+struct Player : game::obj_Jugador {
+    void create() override {}
+    void step() override {}
+    void alarmEvent(int) override {}
+    void destroy() override {}
+    void roomStart() override {}
+    void draw() override {}
+    void userEvent(int) override {}
+    void keyPressed(int) override {}
 };
 
 // Runs a piece of code in its Step or Draw event, as the creators of effects do (Draw runs after every
@@ -71,7 +80,8 @@ protected:
         game::global = game::Globals{};
         add_test_sprites();
         reg.add<Wall>();
-        reg.add<Player>();
+        reg.add<game::parent_Jugador>();
+        reg.add<Player, game::parent_Jugador>();
         reg.add<Doer>();
         game::register_core_presentation(reg);
         reg.add<game::control_floorDetails>();  // the room's decal layer, which settled effects write into

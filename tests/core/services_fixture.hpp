@@ -1,8 +1,7 @@
 // A headless world for the core services: their object types, stand-in types at the indices they look for
 // (the player and the floor controller without their behaviour, an enemy, the shadow enemy, a door, the
-// crawling Skeleton King, the sliding transition), the
-// rooms they tell apart, the sounds in the bank, fresh globals, stand-ins and mixer, and a data folder of its
-// own per test.
+// crawling Skeleton King, the item chest, the sliding transition), the character notices, the rooms they
+// tell apart, the sounds in the bank, fresh globals and mixer, and a data folder of its own per test.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,17 +14,16 @@
 #include "core/globals.hpp"
 #include "core/lighting_art.hpp"
 #include "core/music_tracks.hpp"
+#include "core/objCharacterUnlock.hpp"
 #include "core/register_services.hpp"
 #include "core/services_fields.hpp"
-#include "core/services_links.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/services/dialog.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
-#include "frontend/frontend_links.hpp"
-#include "items/item_links.hpp"
+#include "loot/chests.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/parent_Jugador.hpp"
@@ -64,6 +62,10 @@ struct Door : eng::Instance {
 struct Crawl : eng::Instance, game::SkeletonCrawlFields {
     TOWER_OBJECT(objJefeSkeletonKingCrawl)
 };
+// The item chest: its type is not in the game yet.
+struct Chest : eng::Instance, game::ItemChestFields {
+    TOWER_OBJECT(obj_Cofre_General)
+};
 struct Transition : eng::Instance {
     TOWER_OBJECT(fxTransition2)
     void draw() override {}
@@ -83,9 +85,6 @@ protected:
         eng::set_data_dir(dir.string());
         eng::ini_forget_cache();
         game::global = game::Globals{};
-        game::services_link::stand_ins() = {};
-        game::items_link::stand_ins() = {};
-        game::frontend_link::stand_ins() = {};
         eng::audio::reset();
         eng::audio::set_device_active(false);
         game::register_core_sounds();
@@ -94,6 +93,8 @@ protected:
         reg.add<Player, game::parent_Jugador>();
         reg.add<Floor>();
         add_enemy_types(reg);
+        if (!reg.get(game::obj::objCharacterUnlock)) reg.add<game::objCharacterUnlock>();
+        reg.add<Chest>();
         reg.add<Door>();
         reg.add<Crawl>();
         reg.add<Transition>();
@@ -178,7 +179,6 @@ protected:
         };
         eng::set_modal_host(std::move(h));
     }
-    std::vector<std::string>& calls() { return game::services_link::stand_ins().calls; }
     // The code and the seed of the current cell (the grid's first cell), the items the player holds.
     void cell(double code, double seed = 0) {
         floor->Dungeon[0][0] = code;

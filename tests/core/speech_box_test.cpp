@@ -1,9 +1,14 @@
 // The speech box: the typing's timing and blips, its command characters, the hold during a sliding
 // transition, "#" as an ordinary character, and the tip draw.
+#include <algorithm>
 #include <cmath>
 
 #include "assets.hpp"
+#include "bosses/parent_Jefe.hpp"
+#include "bosses/register_bosses.hpp"
 #include "core/control_Chatbox.hpp"
+#include "core/register_presentation.hpp"
+#include "enemies/register_enemies.hpp"
 #include "services_fixture.hpp"
 #include "texts/lang.hpp"
 
@@ -14,6 +19,28 @@ namespace snd = game::snd;
 
 class SpeechBox : public ServicesWorld {
 protected:
+    // The real enemies and bosses, for the boss call.
+    void add_enemy_types(eng::Registry& r) override {
+        game::register_core_presentation(r);
+        game::register_enemy_objects(r);
+        game::register_boss_objects(r);
+    }
+    // The bosses in the room, oldest first: their types and where each was made.
+    struct Made {
+        eng::ObjIndex type;
+        double x, y;
+        bool operator==(const Made&) const = default;
+    };
+    std::vector<Made> bosses() {
+        std::vector<std::pair<eng::InstanceId, Made>> found;
+        eng::with(game::obj::parent_Jefe, [&](eng::Instance& b) {
+            found.push_back({b.id, {b.object_index, b.xstart, b.ystart}});
+        });
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<Made> out;
+        for (const auto& f : found) out.push_back(f.second);
+        return out;
+    }
     // A blip started in the frame just run (the mixer has moved it on by one frame since).
     bool blipped() {
         return eng::audio_is_playing(snd::sndTextboxCharacter) &&
@@ -67,7 +94,6 @@ TEST_F(SpeechBox, CommandCharactersActWhenTheCharacterBeforeThemShows) {
         double floor;  // the floor type it moves on to; 0: it calls the four slimes and shuts the doors
     };
     for (const Case& c : {Case{4309, 0}, Case{6508, 14}, Case{6509, 16}}) {
-        calls().clear();
         game::global.Mapa_Tipo = 5;
         game::global.Mapa_Nivel = 2;
         eng::with<Door>([](Door& d) { eng::instance_destroy(d); });
@@ -82,7 +108,7 @@ TEST_F(SpeechBox, CommandCharactersActWhenTheCharacterBeforeThemShows) {
         auto* b = game::create_textbox(120, 80, text);
         int frames = 0, changed_at = 0;
         std::string shown;
-        auto acted = [&] { return !calls().empty() || !eng::eq(game::global.Mapa_Tipo, 5); };
+        auto acted = [&] { return !bosses().empty() || !eng::eq(game::global.Mapa_Tipo, 5); };
         while (!acted() && frames < 2000) {
             const std::string was = b->shown_text();
             frame();
@@ -98,7 +124,7 @@ TEST_F(SpeechBox, CommandCharactersActWhenTheCharacterBeforeThemShows) {
         EXPECT_EQ(shown, eng::string_copy(text, 1, n - 2)) << c.text;
         EXPECT_EQ(frames - changed_at, 24) << c.text;
         if (c.floor > 0) {
-            EXPECT_TRUE(calls().empty());
+            EXPECT_TRUE(bosses().empty());
             EXPECT_EQ(game::global.Mapa_Tipo, c.floor) << c.text;
             EXPECT_EQ(game::global.Mapa_Nivel, 1) << c.text;
             EXPECT_EQ(w->room(), game::rm::room_Inicial) << c.text;
@@ -107,27 +133,31 @@ TEST_F(SpeechBox, CommandCharactersActWhenTheCharacterBeforeThemShows) {
             continue;
         }
         EXPECT_EQ(b->shown_text(), eng::string_copy(text, 1, n - 1));
-        EXPECT_EQ(calls(), (std::vector<std::string>{"spawn_boss 1 120 80", "spawn_boss 2 120 80",
-                                                     "spawn_boss 4 120 80", "spawn_boss 5 120 80"}));
+        namespace obj = game::obj;
+        EXPECT_EQ(bosses(), (std::vector<Made>{{obj::obj_Jefe_BlackSlime, 120, 80},
+                                               {obj::obj_Jefe_PurpleSlime, 120, 80},
+                                               {obj::obj_Jefe_GreenSlime, 120, 80},
+                                               {obj::obj_Jefe_RedSlime, 120, 80}}));
+        // The slimes go (without their Destroy event), so that a second call would show.
+        eng::with(obj::parent_Jefe, [this](eng::Instance& s) { w->destroy(&s, false); });
         EXPECT_EQ(open->image_index, 1);
         EXPECT_EQ(closed->image_index, 1);
         EXPECT_EQ(wall->image_index, 3);
         EXPECT_EQ(eng::audio_voices_of(snd::sprSpikeBlockHit), 2);
         type_out(*b);
         frame(30);
-        EXPECT_EQ(calls().size(), 4u) << "once only";
+        EXPECT_TRUE(bosses().empty()) << "once only";
         EXPECT_EQ(b->text.back(), ' ');  // the command character is typed as a blank
         eng::instance_destroy(b);
         eng::audio_stop_all();
     }
     // Too early to be looked ahead at, or not there at all: the box only types.
-    calls().clear();
     for (const char* t : {"~\u00C4 HELLO.", "NO COMMAND HERE."}) {
         auto* b = game::create_textbox(0, 0, t);
         type_out(*b);
         EXPECT_TRUE(done(*b)) << t;
     }
-    EXPECT_TRUE(calls().empty());
+    EXPECT_TRUE(bosses().empty());
     EXPECT_EQ(game::global.Mapa_Tipo, 16);
     EXPECT_EQ(eng::instance_find<game::control_Chatbox>(0)->shown_text().substr(0, 4), "   H");
 }

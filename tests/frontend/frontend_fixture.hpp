@@ -20,7 +20,6 @@
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "frontend/frontend_fields.hpp"
-#include "frontend/frontend_links.hpp"
 #include "items/player_item_fields.hpp"
 #include "objects.hpp"
 
@@ -81,7 +80,6 @@ protected:
         eng::set_data_dir(dir.string());
         eng::ini_forget_cache();
         game::global = game::Globals{};
-        game::frontend_link::stand_ins() = {};
         eng::set_steam_client(&steam);
         eng::audio::reset();
         for (int snd : {game::snd::sndCharacterUnlocked, game::snd::snd_Error})

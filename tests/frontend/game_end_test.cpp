@@ -127,24 +127,24 @@ TEST_F(GameEnd, TheFadeVanishesWithItsRoomAndDoesNoEndOfRunWork) {
 }
 
 TEST_F(GameEnd, TheGameOverScreenBanksThePickupsAndSubmitsTheScoreOnce) {
+    // This build has no network connection: the screen's trigger sends nothing on arrival; asked for, the
+    // submission is made (and logged, no server address being set) at most once per stay.
+    const std::string submitted = "score not submitted: no server address in this build";
     struct Case {
-        bool network;
         double challenge;  // -1 none
         const char* sub_mode;
         double bank;  // after 10 in the file and 3 pickups
-        int sent;     // on arrival
-        int at_most;  // after the submission is asked for once more
+        int at_most;  // submissions after it is asked for twice
     } cases[] = {
-        {true, -1, "", 13, 1, 1},      {false, -1, "", 13, 0, 1},  // no connection: the trigger sends nothing
-        {true, 13, "", 10, 0, 0},                                  // challenge 13: neither banked nor sent
-        {true, 4, "", 13, 0, 0},                                   // any challenge: banked, never sent
-        {true, -1, "Daily", 13, 0, 0},                             // a daily run: banked, never sent
+        {-1, "", 13, 1},       //
+        {13, "", 10, 0},       // challenge 13: neither banked nor sent
+        {4, "", 13, 0},        // any challenge: banked, never sent
+        {-1, "Daily", 13, 0},  // a daily run: banked, never sent
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.network) + " " + std::to_string(c.challenge) + " " + c.sub_mode);
+        SCOPED_TRACE(std::to_string(c.challenge) + " " + c.sub_mode);
         write_save("[S]\nN=\"HERO\"\nMG=10\n");
-        frontend_link::stand_ins() = {};
-        frontend_link::stand_ins().network = c.network;
+        const int before = logged(submitted);
         boot();
         global.DEBUG_MONEDAS = 3;
         global.Modo_Challenge = c.challenge;
@@ -153,10 +153,12 @@ TEST_F(GameEnd, TheGameOverScreenBanksThePickupsAndSubmitsTheScoreOnce) {
         enter(rm::room_GameOver);
         EXPECT_EQ(global.Monedas_General, c.bank);
         EXPECT_EQ(stored_real("S", "MG"), c.bank);
-        EXPECT_EQ(frontend_link::stand_ins().scores_sent, c.sent);
+        EXPECT_EQ(logged(submitted), before) << "no connection: nothing sent on arrival";
+        EXPECT_EQ(first<control_GameOver>()->Enviado, 0);
         first<control_GameOver>()->event_user(control_GameOver::kSubmitScore);
         first<control_GameOver>()->event_user(control_GameOver::kSubmitScore);
-        EXPECT_EQ(frontend_link::stand_ins().scores_sent, c.at_most) << "at most once per stay";
+        EXPECT_EQ(logged(submitted), before + c.at_most) << "at most once per stay";
+        EXPECT_EQ(first<control_GameOver>()->Enviado, c.at_most);
     }
 }
 

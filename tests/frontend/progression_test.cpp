@@ -3,13 +3,26 @@
 #include "frontend/progression.hpp"
 
 #include "assets.hpp"
+#include "core/objCharacterUnlock.hpp"
 #include "frontend_fixture.hpp"
 
 using namespace game;
 
 namespace {
 
-class Progression : public fetest::FrontendWorld {};
+class Progression : public fetest::FrontendWorld {
+protected:
+    void register_more(eng::Registry& r) override { r.add<objCharacterUnlock>(); }
+    // The playerIDs of the character notices on screen, oldest first.
+    std::vector<double> character_notices() {
+        std::vector<double> ids;
+        eng::with<objCharacterUnlock>([&](objCharacterUnlock& n) { ids.push_back(n.playerID); });
+        return ids;
+    }
+    void clear_notices() {
+        eng::with<objCharacterUnlock>([](objCharacterUnlock& n) { eng::instance_destroy(n); });
+    }
+};
 
 TEST_F(Progression, ChallengeCheckNeedsAnActiveRunOfThatChallenge) {
     struct {
@@ -43,13 +56,12 @@ TEST_F(Progression, UnlockWritesReportsAndShowsByCharacterAndRun) {
         std::filesystem::remove(dir / "save.ini");
         eng::ini_forget_cache();
         steam.set.clear();
-        frontend_link::stand_ins() = {};
+        clear_notices();
         eng::audio_stop_all();
         global.Modo_Challenge_Activo = c.challenge_run;
         unlock_character(c.id);
         EXPECT_EQ(saved("SC" + eng::string(c.id), "0"), c.written ? "1" : "");
-        auto& s = frontend_link::stand_ins();
-        EXPECT_EQ(s.character_notices, c.notice ? std::vector<double>{c.id} : std::vector<double>{});
+        EXPECT_EQ(character_notices(), c.notice ? std::vector<double>{c.id} : std::vector<double>{});
         EXPECT_EQ(eng::audio_voices_of(snd::sndCharacterUnlocked), c.notice ? 1 : 0);
         EXPECT_EQ(steam.set,
                   c.achievement ? std::vector<std::string>{c.achievement} : std::vector<std::string>{});
@@ -60,13 +72,13 @@ TEST_F(Progression, UnlockWithoutSteamStillWrites) {
     eng::set_steam_client(nullptr);
     unlock_character(5);
     EXPECT_EQ(saved("SC5", "0"), "1");
-    EXPECT_EQ(frontend_link::stand_ins().character_notices, std::vector<double>{5});
+    EXPECT_EQ(character_notices(), std::vector<double>{5});
 }
 
 TEST_F(Progression, EveryUnlockOfAPlayableCharacterShowsTheNoticeAgain) {
     unlock_character(9);
     unlock_character(9);
-    EXPECT_EQ(frontend_link::stand_ins().character_notices, (std::vector<double>{9, 9}));
+    EXPECT_EQ(character_notices(), (std::vector<double>{9, 9}));
     EXPECT_EQ(eng::audio_voices_of(snd::sndCharacterUnlocked), 1);  // stopped, then played once
     EXPECT_EQ(steam.set, std::vector<std::string>{"U_PRAYER"});     // an achievement is set once
 }
@@ -75,16 +87,16 @@ TEST_F(Progression, TheTwentiethChallengeUnlocksMindEvenInAChallengeRun) {
     global.Modo_Challenge_Activo = 1;
     global.Modo_Challenge = 19;
     for (int k = 0; k < 19; ++k) complete_challenge(k);
-    EXPECT_TRUE(frontend_link::stand_ins().character_notices.empty());
+    EXPECT_TRUE(character_notices().empty());
     EXPECT_EQ(check_character_unlocked(7, MARK_UNLOCKED), 0);
     complete_challenge(19);
     EXPECT_EQ(saved("CHAL19", "0"), "1");
     EXPECT_EQ(saved("SC7", "0"), "1");
-    EXPECT_EQ(frontend_link::stand_ins().character_notices, std::vector<double>{7});
+    EXPECT_EQ(character_notices(), std::vector<double>{7});
     EXPECT_EQ(steam.set, std::vector<std::string>{"U_MIND"});
     // Completing one again once Mind is playable writes the flag and nothing else.
     complete_challenge(4);
-    EXPECT_EQ(frontend_link::stand_ins().character_notices, std::vector<double>{7});
+    EXPECT_EQ(character_notices(), std::vector<double>{7});
 }
 
 TEST_F(Progression, ChallengeFlagsAreReadOncePerStartCharacterMarksEveryTime) {
@@ -109,7 +121,7 @@ TEST_F(Progression, MarksAreWrittenMarkFirstAndNeverRefused) {
     unlock_character(12);  // the Skeleton King's unlock is refused in the challenge run
     EXPECT_EQ(saved("SC0", "4"), "1");
     EXPECT_EQ(saved("SC12", "0"), "");
-    EXPECT_TRUE(frontend_link::stand_ins().character_notices.empty());
+    EXPECT_TRUE(character_notices().empty());
     EXPECT_EQ(check_character_unlocked(0, 4), 1);
     EXPECT_EQ(check_character_unlocked(4, 0), 0);
 }

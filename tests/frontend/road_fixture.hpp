@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +18,6 @@
 #include "engine/services/steam.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
-#include "frontend/frontend_links.hpp"
 #include "frontend_fixture.hpp"
 #include "game.hpp"
 #include "rooms_index.hpp"
@@ -45,7 +45,7 @@ protected:
         eng::dialogs_reset();
         eng::set_steam_client(&steam);
         game::global = game::Globals{};
-        game::frontend_link::stand_ins() = {};
+        eng::log_set_file((dir / "game.log").string());
         game::register_objects(reg);
         w = std::make_unique<eng::World>(reg);
         eng::set_current_world(w.get());
@@ -53,6 +53,7 @@ protected:
         raw = eng::RawInput{};
     }
     void TearDown() override {
+        eng::log_set_file("");
         eng::dialogs_reset();
         eng::ini_forget_cache();
         w.reset();
@@ -142,6 +143,13 @@ protected:
         eng::ini_forget_cache();
     }
     // A key as it stands in the file ("" when missing).
+    // How many lines of the game log so far read exactly `line`.
+    int logged(const std::string& line) const {
+        std::ifstream in(dir / "game.log");
+        int n = 0;
+        for (std::string l; std::getline(in, l);) n += l == line ? 1 : 0;
+        return n;
+    }
     std::string stored(const std::string& section, const std::string& key) {
         eng::ini_forget_cache();
         eng::ini_open("save.ini");

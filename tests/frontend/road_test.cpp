@@ -9,6 +9,7 @@
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/grid_queries.hpp"
 #include "engine/gfx/gfx.hpp"
+#include "frontend/obj_Menu_Nuevo_DailyRun_Info.hpp"
 #include "frontend/obj_Perfil.hpp"
 #include "frontend/road_rooms.hpp"
 #include "frontend/select_carousel.hpp"
@@ -175,11 +176,12 @@ TEST_F(Road, ScreensOnRequest) {
     room_carousel()->turn_back();
     frames(30);
     shot("road_challenges.png");
-    frontend_link::stand_ins().network = true;
+    global.Modo_Juego = "Endless";
+    global.Modo_Sub_Juego = "Daily";
     enter(rm::room_DailyRun_Mode);
     eng::AsyncEvent e;
     e.kind = eng::AsyncKind::Http;
-    e.data["id"] = eng::Value(frontend_link::stand_ins().daily_requests.back());
+    e.data["id"] = eng::Value(eng::instance_find<obj_Menu_Nuevo_DailyRun_Info>(0)->request);
     e.data["status"] = eng::Value(0.0);
     e.data["result"] = eng::Value(std::string("5|17|230|"));
     w->post_async(e);

@@ -152,10 +152,11 @@ TEST_F(Title, TheCompletionCheckStoresTheFlagOnceEverythingIsDone) {
         EXPECT_EQ(steam.achievement_get("L_HAIRRYITEM"), c.completed);
     }
     // The cloud copy of the save file is handed over by every visit of the title, not of its twin.
-    const int copies = frontend_link::stand_ins().cloud_copies;
+    const std::string copy = "save file not copied to the cloud: no cloud store in this build";
+    const int copies = logged(copy);
     enter(rm::room_Title);
     enter(rm::room_Title_Windows);
-    EXPECT_EQ(frontend_link::stand_ins().cloud_copies, copies + 1);
+    EXPECT_EQ(logged(copy), copies + 1);
 }
 
 }  // namespace

@@ -29,7 +29,6 @@
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "frontend/frontend_art.hpp"
-#include "frontend/frontend_links.hpp"
 #include "items/item_links.hpp"
 #include "items/register_items.hpp"
 #include "loot/objBombExplosion.hpp"
@@ -129,7 +128,6 @@ protected:
         game::global.characterSelected = 0;
         game::items_link::stand_ins() = {};
         game::player_link::stand_ins() = {};
-        game::frontend_link::stand_ins() = {};
         game::damage_link::stand_ins() = {};
         game::register_frontend_sprite_geometry();
         game::register_player_art();
