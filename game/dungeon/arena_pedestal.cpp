@@ -1,9 +1,9 @@
 #include "dungeon/arena_pedestal.hpp"
 
-#include "dungeon/arena_links.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
@@ -19,7 +19,7 @@ void ArenaPedestal::pedestal_create(int sprite) {
 }
 
 bool ArenaPedestal::player_contact() const {
-    eng::Instance* p = arena_link::player();
+    const obj_Jugador* p = player();
     return p && distance_to_instance(*p) < 1;
 }
 

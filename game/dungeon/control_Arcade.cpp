@@ -2,13 +2,21 @@
 
 #include <vector>
 
+#include "bosses/spawn_boss.hpp"
+#include "core/effects.hpp"
 #include "core/globals.hpp"
+#include "core/net.hpp"
 #include "dungeon/arena_art.hpp"
-#include "dungeon/arena_links.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "enemies/arcade_rounds.hpp"
+#include "enemies/enemy_spawn.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
+#include "items/item_pools.hpp"
+#include "loot/reward_pedestal.hpp"
+#include "objects.hpp"
+#include "online/online_services.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
@@ -19,12 +27,12 @@ void control_Arcade::create() {
 
 // An online guest runs no round: the host sends the enemies and the reward item.
 bool control_Arcade::runs_rounds() const {
-    return !(arena_link::network_is_online() && eng::eq(global.NETWORK_HOST, 0));
+    return !(network_is_online() && eng::eq(global.NETWORK_HOST, 0));
 }
 
 void control_Arcade::step() {
     if (!runs_rounds()) return;
-    if (Enemies_This_Round >= Enemies_Per_Round && !arena_link::enemy_alive()) round_end();
+    if (Enemies_This_Round >= Enemies_Per_Round && !eng::instance_exists(obj::parent_Enemigo)) round_end();
     pedestal();
 }
 
@@ -39,11 +47,11 @@ void control_Arcade::round_end() {
     Enemies_This_Round = 0;
     alarm[kSpawnAlarm] = Max_Time_Enemies;  // held until the next round starts
     for (double after : {9.0, 19.0, 29.0, 39.0, 49.0})
-        if (eng::eq(r, after) && arena_link::ads_on()) arena_link::show_ingame_ad();
-    const double item = arena_link::arcade_item();
-    arena_link::set_reward(obj::obj_Cofre_Arcade, item);
-    if (arena_link::network_is_online() && arena_link::network_is_host())
-        arena_link::pack_send_multi("arcadeChestID", {{"id", eng::Value(item)}});
+        if (eng::eq(r, after) && ads_on()) ad_show("ingameAd");
+    const double item = get_random_item_from_pool("arcade");
+    set_reward(obj::obj_Cofre_Arcade, item);
+    if (network_is_online() && network_is_host())
+        pack_send_multi("arcadeChestID", {{"id", eng::Value(item)}});
 }
 
 void control_Arcade::pedestal() {
@@ -52,7 +60,7 @@ void control_Arcade::pedestal() {
             ronda_activa = 1;
             if (control_Dungeon* d = dungeon()) d->Ronda += 1;
             alarm[kSpawnAlarm] = 1;
-            arena_link::start_effect(*this, x, y);
+            create_effect(*this, x, y, spr::sprPedestalBurst, 0.5);
             counter = 0;
         } else {
             counter += 1;
@@ -70,7 +78,7 @@ void control_Arcade::alarmEvent(int n) {
 }
 
 void control_Arcade::spawn_one() {
-    eng::Instance* p = arena_link::player();
+    const obj_Jugador* p = player();
     if (!p) return;  // spawning stops
     Enemies_This_Round += 1;
     if (Enemies_This_Round < Enemies_Per_Round) alarm[kSpawnAlarm] = Max_Time_Enemies;
@@ -96,9 +104,9 @@ void control_Arcade::spawn_one() {
     }
     const double sx = at->x + 12, sy = at->y + 12;
     if (id < BOSS_ID_OFFSET)
-        arena_link::spawn(sx, sy, id);
+        spawn(sx, sy, id);
     else
-        arena_link::spawn_boss(sx, sy, id - BOSS_ID_OFFSET);
+        spawn_boss(sx, sy, id - BOSS_ID_OFFSET);
 }
 
 void control_Arcade::fields(eng::Archive& a) {

@@ -6,17 +6,22 @@
 #include "core/helpers.hpp"
 #include "core/pools.hpp"
 #include "core/save_file.hpp"
+#include "core/steam.hpp"
 #include "dungeon/control_floorDetails.hpp"
-#include "dungeon/dungeon_links.hpp"
 #include "dungeon/map_catalogue.hpp"
 #include "dungeon/minimap.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/archive.hpp"
+#include "frontend/challenge_catalogue.hpp"
+#include "frontend/progression.hpp"
 #include "items/item_catalogue.hpp"
 #include "items/item_pools.hpp"
 #include "items/item_scripts.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
+#include "texts/lang.hpp"
 
 namespace game {
 
@@ -43,10 +48,6 @@ constexpr double kGodShopType = 6;
 
 // The neighbours in the order every rule of the floor looks at them: left, right, up, down.
 constexpr int kSides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-
-bool inside(int i, int j) {
-    return in_grid(i, j);
-}
 
 // A uniform pick from a list: the list is shuffled in place and its first entry taken out.
 template <class T>
@@ -85,11 +86,11 @@ control_Dungeon* dungeon() {
 }
 
 double control_Dungeon::cell(int i, int j) const {
-    return inside(i, j) ? Dungeon[i][j] : -1;
+    return in_grid(i, j) ? Dungeon[i][j] : -1;
 }
 
 double control_Dungeon::cell_seed(int i, int j) const {
-    return inside(i, j) ? Dungeon_Seed[i][j] : 0;
+    return in_grid(i, j) ? Dungeon_Seed[i][j] : 0;
 }
 
 double current_cell_seed() {
@@ -115,13 +116,13 @@ void control_Dungeon::create() {
     // Fresh minimap state and floor name; the decals of the last floor are forgotten.
     room_easing = 0;
     timer_stamp.clear();
-    lang90 = dungeon_link::lang(90);
+    lang90 = lang(90);
     alarm[kTimerRefresh] = 1;
     nombre_mapa.clear();
     map_revealed = 0;
     release_floor_surfaces();
-    if (g.Modo_Juego == "Normal") dungeon_link::steam_unlock("Adventurer");
-    if (const char* a = floor_achievement(g.Mapa_Tipo)) dungeon_link::steam_unlock(a);
+    if (g.Modo_Juego == "Normal") steam_unlock("Adventurer");
+    if (const char* a = floor_achievement(g.Mapa_Tipo)) steam_unlock(a);
 
     // From here on every draw follows from the floor seed.
     eng::random_set_seed(g.UNIQUE_MAP_SEED);
@@ -184,11 +185,9 @@ void control_Dungeon::create() {
 
     // The challenge may change the counters above and, on the first floor, the floor type itself: every
     // step below reads the type afresh.
-    if (eng::eq(g.Modo_Challenge_Activo, 1)) dungeon_link::apply_challenge(g.Modo_Challenge);
+    if (eng::eq(g.Modo_Challenge_Activo, 1)) get_challenge(g.Modo_Challenge, -1, 1);
     KeyMimic_Value = 1;
-    if (dungeon_link::player() && dungeon_link::challenge_check(kChallengeNewBuild) &&
-        eng::neq(g.Mapa_Tipo, 1))
-        change_build();
+    if (player() && challenge_check(kChallengeNewBuild) && eng::neq(g.Mapa_Tipo, 1)) change_build();
 
     Ultimo_Yo_Item = save_read_carried_item();
     if (array_exists(Jugador_Items, Ultimo_Yo_Item)) Ultimo_Yo_Item = 1;
@@ -249,7 +248,7 @@ std::vector<double> control_Dungeon::special_list() {
     }
     if (eng::eq(global.Jugador_Pet, kPetMoreHearts)) list.insert(list.end(), 3, double(CELL_HEART));
     if (eng::eq(global.Jugador_Pet, kPetMoreChallenges)) list.insert(list.end(), 3, double(CELL_CHALLENGE));
-    if (dungeon_link::player_has_item(kItemNoSpecials)) list.assign(10, double(CELL_NORMAL));
+    if (player_has_item(kItemNoSpecials)) list.assign(10, double(CELL_NORMAL));
     return list;
 }
 
@@ -280,7 +279,7 @@ void control_Dungeon::grow() {
         std::vector<GridCell> free;
         for (const auto& s : kSides) {
             int ni = e.c.i + s[0], nj = e.c.j + s[1];
-            if (inside(ni, nj) && eng::eq(Dungeon[ni][nj], CELL_EMPTY)) free.push_back({ni, nj});
+            if (in_grid(ni, nj) && eng::eq(Dungeon[ni][nj], CELL_EMPTY)) free.push_back({ni, nj});
         }
         if (free.empty()) continue;
         eng::list_shuffle(free);
@@ -298,7 +297,7 @@ std::vector<GridCell> control_Dungeon::boundary_cells() {
             if (!eng::eq(Dungeon[i][j], CELL_NORMAL)) continue;
             for (const auto& s : kSides) {
                 int ni = i + s[0], nj = j + s[1];
-                if (!inside(ni, nj) || !eng::eq(Dungeon[ni][nj], CELL_EMPTY)) continue;
+                if (!in_grid(ni, nj) || !eng::eq(Dungeon[ni][nj], CELL_EMPTY)) continue;
                 Dungeon[ni][nj] = CELL_MARK;
                 list.push_back({ni, nj});
             }
@@ -348,7 +347,7 @@ void control_Dungeon::place_cells(std::vector<double>& specials) {
         }
     }
 
-    bool no_specials = dungeon_link::player_has_item(kItemNoSpecials);
+    bool no_specials = player_has_item(kItemNoSpecials);
     double treasure = CELL_TREASURE;
     if (eng::eq(treasure_room_appear, 0)) treasure = specials.empty() ? CELL_NORMAL : take_first(specials);
     if (no_specials) treasure = CELL_NORMAL;
@@ -408,8 +407,8 @@ void control_Dungeon::fill_enemy_lists() {
 }
 
 void control_Dungeon::apply_size_items() {
-    bool all_big = dungeon_link::player_has_item(kItemAllBig);
-    bool none_big = dungeon_link::player_has_item(kItemNoBig);
+    bool all_big = player_has_item(kItemAllBig);
+    bool none_big = player_has_item(kItemNoBig);
     for (auto& column : Dungeon)
         for (double& code : column) {
             if (all_big && eng::eq(code, CELL_NORMAL)) code = CELL_BIG;
@@ -442,14 +441,14 @@ void control_Dungeon::fill_contents() {
 void control_Dungeon::step() {
     Globals& g = global;
     g.Tiempo_Juego += 1;
-    if (auto p = dungeon_link::player(); p && p.f) g.Tiempo_Juego = p.f->runTime;
+    if (const obj_Jugador* p = player()) g.Tiempo_Juego = p->runTime;
     if (g.Modo_Juego == "Arcade") g.Control_Ronda = Ronda;
     // These floors always fight their fixed boss, also after a challenge changed the type during the
     // generation and after the boss's death cleared the id.
     if (eng::eq(g.Mapa_Tipo, 6)) Dungeon_Boss = 99;
     if (eng::eq(g.Mapa_Tipo, 11)) Dungeon_Boss = 100;
     if (eng::eq(g.Mapa_Tipo, 12)) Dungeon_Boss = 98;
-    if (eng::eq(map_revealed, 0) && dungeon_link::player_has_item(kItemMapReveal)) map_revealed = 1;
+    if (eng::eq(map_revealed, 0) && player_has_item(kItemMapReveal)) map_revealed = 1;
 }
 
 void control_Dungeon::alarmEvent(int n) {
@@ -458,7 +457,7 @@ void control_Dungeon::alarmEvent(int n) {
     } else if (n == kFloorName) {
         if (nombre_mapa.empty()) nombre_mapa = get_map(global.Mapa_Tipo, MAP_NOMBRE).str();
     } else if (n == kHeldItemCheck) {
-        if (dungeon_link::player() && dungeon_link::player_has_item(kItemShopOfOnes)) {
+        if (player() && player_has_item(kItemShopOfOnes)) {
             Dungeon_Tesoro = 1;
             Dungeon_Shop.fill(1);
         }

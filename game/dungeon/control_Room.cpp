@@ -4,6 +4,10 @@
 #include <string>
 
 #include "assets.hpp"
+#include "bosses/boss_catalogue.hpp"
+#include "bosses/spawn_boss.hpp"
+#include "core/control_Chatbox.hpp"
+#include "core/control_Debugger.hpp"
 #include "core/effects.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
@@ -12,19 +16,23 @@
 #include "dungeon/control_floorDetails.hpp"
 #include "dungeon/grid_queries.hpp"
 #include "dungeon/obj_Puerta.hpp"
-#include "dungeon/room_links.hpp"
 #include "dungeon/room_memory.hpp"
+#include "enemies/enemy_spawn.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/store/archive.hpp"
 #include "items/item_pools.hpp"
 #include "items/item_scripts.hpp"
-#include "items/player_item_fields.hpp"
+#include "loot/chests.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms/do_room_layout.hpp"
 #include "rooms/layouts.hpp"
 #include "rooms/layouts_index.hpp"
 #include "rooms_index.hpp"
+#include "texts/lang.hpp"
 
 namespace game {
 
@@ -55,24 +63,18 @@ constexpr double kCompletedChestX = 252;
 // The all-door layouts a normal room may take instead of the drawn one.
 constexpr double kOpenLayouts[] = {150, 152, 161, 149, 169, 151, 153, 171, 154, 164, 175};
 
-void reseed_from_cell(const control_Dungeon& d) {
-    int i = int(global.Posicion_i), j = int(global.Posicion_j);
-    double seed = (i >= 0 && j >= 0 && i < kDungeonSize && j < kDungeonSize) ? d.Dungeon_Seed[i][j] : 0;
-    eng::random_set_seed(global.UNIQUE_MAP_SEED + seed);
-}
-
 double current_code() {
     return check_room("centro");
 }
 
 std::string* current_enemy_list(control_Dungeon& d) {
     int i = int(global.Posicion_i), j = int(global.Posicion_j);
-    if (i < 0 || j < 0 || i >= kDungeonSize || j >= kDungeonSize) return nullptr;
+    if (!in_grid(i, j)) return nullptr;
     return &d.Dungeon_Enemigos[i][j];
 }
 
 void make_boss(double id) {
-    double type = room_link::boss_object(id);
+    double type = get_boss(id, BOSS_OBJECT).num();
     if (type >= 0)
         eng::instance_create(eng::room_width() / 2, eng::room_height() / 2, eng::ObjIndex(std::lround(type)));
 }
@@ -80,16 +82,15 @@ void make_boss(double id) {
 // A locked item chest holding an item of the "all" pool.
 void locked_item_chest(double x, double y) {
     double item = get_random_item_from_pool("all");
-    if (eng::Instance* chest = room_link::create_chest_big(x, y, item))
-        room_link::set_item_chest(*chest, item, 1);
+    if (eng::Instance* chest = create_chest_big(x, y, item)) set_item_chest(*chest, item, 1);
 }
 
 // The enemy id after the player's pets: some pets turn their own kind into a weaker one, some add a kind.
 double turned_by_pets(double id) {
-    if (room_link::player_has_pet(44) && chance(8)) id = 30;        // Lodeslime: a Minilode now and then
-    if (room_link::player_has_pet(56) && eng::eq(id, 35)) id = 0;   // Black Skeleton: skeletons
-    if (room_link::player_has_pet(57) && eng::eq(id, 36)) id = 10;  // Hell Snake: snakes
-    if (room_link::player_has_pet(58) && eng::eq(id, 37)) id = 22;  // Hardmother Slime: Hardmahawks
+    if (player_has_pet(44) && chance(8)) id = 30;              // Lodeslime: a Minilode now and then
+    if (player_has_pet(56) && eng::eq(id, 35)) id = 0;         // Black Skeleton: skeletons
+    if (player_has_pet(57) && eng::eq(id, 36)) id = 10;        // Hell Snake: snakes
+    if (player_has_pet(58) && eng::eq(id, 37)) id = 22;        // Hardmother Slime: Hardmahawks
     if (eng::eq(global.Jugador_Pet, 27) && chance(5)) id = 1;  // Green Slime, at any level: Charge Slimes
     return id;
 }
@@ -113,7 +114,7 @@ void control_Room::create() {
         return;
     }
     // Everything random from here on, the layout builder included, follows from the cell.
-    reseed_from_cell(*d);
+    reseed_for_current_cell();
     if (!eng::instance_exists(obj::control_floorDetails)) eng::instance_create<control_floorDetails>(0, 0);
     type = room_door_mask();
     rebuild_missing_room_layouts(type);
@@ -149,7 +150,9 @@ void control_Room::choose_layout() {
     }
     do_room_layout(id);
     Room_ID = id;
-    room_link::report_layout(id);
+    eng::with(obj::control_Debugger, [id](eng::Instance& i) {
+        if (auto* debugger = eng::as<control_Debugger>(&i)) debugger->actual_map_id = id;
+    });
 }
 
 void control_Room::floor_boss() {
@@ -171,9 +174,10 @@ void control_Room::floor_boss() {
 
 void control_Room::inside_mimic_boss_cell() {
     if (!eng::eq(current_code(), CELL_BOSS) || !eng::eq(global.Mapa_Tipo, kInsideMimicFloor)) return;
-    bool ready = room_link::player() && global.Jugador_Monedas >= kCoinsReady;
-    room_link::create_textbox(eng::room_width() / 2 - 4, eng::room_height() / 2 - 8,
-                              room_link::lang(ready ? kTextReady : kTextNotReady), kTextboxDepth);
+    bool ready = player() && global.Jugador_Monedas >= kCoinsReady;
+    if (control_Chatbox* box = create_textbox(eng::room_width() / 2 - 4, eng::room_height() / 2 - 8,
+                                              lang(ready ? kTextReady : kTextNotReady)))
+        box->depth = kTextboxDepth;
     eng::with(obj::obj_Escaleras, [](eng::Instance& stairs) {
         stairs.x = 999;
         stairs.y = 999;
@@ -188,15 +192,14 @@ void control_Room::alarmEvent(int n) {
 void control_Room::spawn_step() {
     control_Dungeon* d = dungeon();
     if (!d) return;
-    reseed_from_cell(*d);
+    reseed_for_current_cell();
     arrival_rules();
     d->first_visit = 0;
     if (eng::instance_exists(obj::obj_Enemigo_Spawner)) {
-        room_link::RoomPlayer p = room_link::player();
+        const obj_Jugador* p = player();
         std::vector<eng::Instance*> spawners;
         eng::with(obj::obj_Enemigo_Spawner, [&](eng::Instance& m) {
-            if (!p || eng::point_distance(m.x, m.y, p.body->x, p.body->y) > kSpawnClearance)
-                spawners.push_back(&m);
+            if (!p || eng::point_distance(m.x, m.y, p->x, p->y) > kSpawnClearance) spawners.push_back(&m);
         });
         fill_room(spawners);
         if (std::string* list = current_enemy_list(*d)) list->clear();
@@ -211,18 +214,16 @@ void control_Room::spawn_step() {
 void control_Room::arrival_rules() {
     Globals& g = global;
     control_Dungeon* d = dungeon();
-    room_link::RoomPlayer p = room_link::player();
+    obj_Jugador* p = player();
     // Slimer loses half a heart on every arrival unless still invulnerable.
-    if (eng::eq(g.characterSelected, kCharacterSlimer) && p && p.items &&
-        p.body->alarm[room_link::kPlayerInvulnerableAlarm] <= 0) {
-        p.body->alarm[room_link::kPlayerInvulnerableAlarm] = p.items->Delay_Invencibilidad;
-        room_link::player_on_hurt(*p.body);
-        p.body->alarm[room_link::kPlayerHurtFlashAlarm] = kHurtFlashFrames;
-        p.items->HP -= 1;
+    if (eng::eq(g.characterSelected, kCharacterSlimer) && p &&
+        p->alarm[obj_Jugador::kAlarmInvulnerable] <= 0) {
+        p->alarm[obj_Jugador::kAlarmInvulnerable] = p->Delay_Invencibilidad;
+        p->userEvent(obj_Jugador::kOnHurt);
+        p->alarm[obj_Jugador::kAlarmFlash] = kHurtFlashFrames;
+        p->HP -= 1;
     }
-    if (p && p.items && room_link::player_has_item(kItemWinningRockets) &&
-        eng::eq(p.items->HP, p.items->HP_Max))
-        spawn_rocket(kWinningRockets);
+    if (p && player_has_item(kItemWinningRockets) && eng::eq(p->HP, p->HP_Max)) spawn_rocket(kWinningRockets);
     bool first_start = eng::eq(d->first_visit, 1) && eng::eq(current_code(), CELL_START);
     if (eng::eq(g.characterSelected, kCharacterTrapped) && first_start &&
         !eng::instance_exists(obj::obj_Cofre_Pickup))
@@ -252,9 +253,9 @@ void control_Room::fill_room(std::vector<eng::Instance*>& spawners) {
             if (!m) break;
             double cx = m->x + kMarkerToCentre, cy = m->y + kMarkerToCentre;
             if (eng::irandom(5) == 0)
-                room_link::create_chest_big(cx, cy, get_random_item_from_pool("treasure"));
+                create_chest_big(cx, cy, get_random_item_from_pool("treasure"));
             else
-                room_link::create_chest(
+                create_chest(
                     cx, cy,
                     eng::choose({std::string("experience"), std::string("gold"), std::string("blue")}));
         }
@@ -262,7 +263,7 @@ void control_Room::fill_room(std::vector<eng::Instance*>& spawners) {
     }
     if (eng::eq(g.Mapa_Tipo, kPortalFloor)) {
         // The Portal floor's fight rooms each hold one boss of the mini-boss list instead.
-        room_link::spawn_boss(kPortalBossX, kPortalBossY, boss_pool_draw(g.Mini_Bosses_All, false));
+        spawn_boss(kPortalBossX, kPortalBossY, boss_pool_draw(g.Mini_Bosses_All, false));
         return;
     }
     std::vector<std::string> ids;
@@ -272,17 +273,16 @@ void control_Room::fill_room(std::vector<eng::Instance*>& spawners) {
         if (!m) continue;  // more enemies than markers: the rest are dropped
         double id = turned_by_pets(eng::real(text));
         double cx = m->x + kMarkerToCentre, cy = m->y + kMarkerToCentre;
-        eng::Instance* enemy = nullptr;
-        if (room_link::player_has_item(kItemRam) && chance(kRamChance))
-            room_link::spawn_boss(cx, cy, get_random_boss_from_pool("rush"));
+        parent_Enemigo* enemy = nullptr;
+        if (player_has_item(kItemRam) && chance(kRamChance))
+            spawn_boss(cx, cy, get_random_boss_from_pool("rush"));
         else
-            enemy = room_link::spawn(cx, cy, id);
+            enemy = spawn(cx, cy, id);
         create_effect(*this, cx, cy, spr::sprSpawnFlash, kSpawnFlashSpeed);
         if (!enemy) continue;
-        if (!room_link::player_has_item(kItemNoChampions) && !enemy->is(obj::obj_EnemyPlayer))
-            room_link::mob_become_champion(*enemy);
-        if (room_link::player_has_item(kItemHighlight) && chance(kHighlightChance))
-            room_link::mark_enemy(*enemy);
+        if (!player_has_item(kItemNoChampions) && !enemy->is(obj::obj_EnemyPlayer))
+            mob_become_champion(*enemy);
+        if (player_has_item(kItemHighlight) && chance(kHighlightChance)) enemy->bonus_marked = 1;
     }
 }
 

@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "core/globals.hpp"
+#include "core/notices.hpp"
 #include "dungeon/control_Dungeon.hpp"
-#include "dungeon/dungeon_links.hpp"
 #include "dungeon/map_catalogue.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/log.hpp"
+#include "engine/services/message.hpp"
+#include "engine/services/system_info.hpp"
 #include "engine/store/files.hpp"
+#include "online/online_services.hpp"
+#include "player/obj_Jugador.hpp"
 #include "player/run_sweep.hpp"
 #include "rooms_index.hpp"
 
@@ -24,9 +28,9 @@ namespace {
 // Acts only on a phone-style build without a network connection while adverts are on (never in this
 // configuration): the run is saved and left for the title screen.
 bool network_gate() {
-    if (dungeon_link::os_is_windows() || dungeon_link::network_connected() || !eng::eq(global.NO_ANUNCIOS, 0))
+    if (eng::os_type() == eng::OsType::Windows || network_connected() || !eng::eq(global.NO_ANUNCIOS, 0))
         return false;
-    dungeon_link::show_message_async(kNetworkRequiredMessage);
+    eng::show_message(kNetworkRequiredMessage);
     std::string why;
     if (!eng::world().save_snapshot(eng::data_path("temp"), &why))
         eng::log("continue snapshot not saved: {}", why);
@@ -60,13 +64,13 @@ void leave_for_new_floor() {
 
     eng::room_goto(rm::room_Inicial);
     g.UNIQUE_MAP_SEED += 1;
-    if (auto p = dungeon_link::player()) {
-        if (p.f) p.f->bosskey = 0;
-        p.body->x = p.body->xstart;
-        p.body->y = p.body->ystart;
+    if (obj_Jugador* p = player()) {
+        p->bosskey = 0;
+        p->x = p->xstart;
+        p->y = p->ystart;
     }
     const eng::View& v = eng::view();
-    dungeon_link::create_map_text(v.x + v.w / 2, v.y + v.h / 2, get_map(g.Mapa_Tipo, MAP_NOMBRE).str(), "");
+    create_map_text(v.x + v.w / 2, v.y + v.h / 2, get_map(g.Mapa_Tipo, MAP_NOMBRE).str(), "");
     if (control_Dungeon* d = dungeon()) d->create();
 }
 

@@ -1,9 +1,10 @@
 #include "dungeon/floor_exit.hpp"
 
 #include "core/globals.hpp"
-#include "dungeon/exit_links.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
+#include "frontend/challenge_catalogue.hpp"
+#include "loot/chests.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
@@ -18,7 +19,7 @@ void place_boss_reward() {
     if (room != rm::room_Jefe && room != rm::room_Jefe_Amarillo) return;
     if (eng::eq(global.Mapa_Tipo, 14)) return;
     if (eng::instance_exists(obj::obj_Boss_Chest)) return;
-    exit_link::create_boss_chest(240, 162);
+    create_boss_chest(240, 162);
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ void FloorExit::exit_create(double grace_frames) {
 bool FloorExit::exits_closed_by_run() {
     const Globals& g = global;
     const bool challenge = eng::eq(g.Modo_Challenge_Activo, 1);
-    if (eng::eq(g.Mapa_Tipo, 6) && challenge && !exit_link::challenge_goes_to_basement(g.Modo_Challenge))
+    if (eng::eq(g.Mapa_Tipo, 6) && challenge &&
+        !eng::eq(get_challenge(g.Modo_Challenge, "basement").num(), 1))
         return true;
     if (eng::eq(g.Mapa_Tipo, 11) && (challenge || g.Modo_Sub_Juego == "Daily")) return true;
     return false;

@@ -30,7 +30,7 @@ bool asked_cell(std::string_view dir, bool centre_allowed, int& i, int& j) {
     if (!o.known) return false;
     i = int(global.Posicion_i) + o.di;
     j = int(global.Posicion_j) + o.dj;
-    return i >= 0 && j >= 0 && i < kDungeonSize && j < kDungeonSize;
+    return in_grid(i, j);
 }
 
 }  // namespace

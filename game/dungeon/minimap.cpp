@@ -8,9 +8,10 @@
 #include "core/text_draw.hpp"
 #include "dungeon/cells.hpp"
 #include "dungeon/control_Dungeon.hpp"
-#include "dungeon/dungeon_links.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
+#include "player/control_UI.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
@@ -21,9 +22,6 @@ namespace {
 constexpr int kWindow = 5;
 constexpr double kBaseX = 542, kBaseY = 8, kStepX = 19, kStepY = 15;
 
-bool inside(int i, int j) {
-    return i >= 0 && j >= 0 && i < kDungeonSize && j < kDungeonSize;
-}
 bool is_room(double code) {
     return !eq(code, CELL_EMPTY);
 }
@@ -48,9 +46,9 @@ std::vector<MinimapEntry> minimap_passes(control_Dungeon& d) {
     const double w = wave(0.9, 1.1, 1.5, 0);
     const double e = ease("easeoutback", d.room_easing);
     auto visited = [&](int i, int j) {
-        return inside(i, j) && eq(d.Dungeon_Visitado[size_t(i)][size_t(j)], 1);
+        return in_grid(i, j) && eq(d.Dungeon_Visitado[size_t(i)][size_t(j)], 1);
     };
-    auto code = [&](int i, int j) { return inside(i, j) ? d.Dungeon[size_t(i)][size_t(j)] : CELL_EMPTY; };
+    auto code = [&](int i, int j) { return in_grid(i, j) ? d.Dungeon[size_t(i)][size_t(j)] : CELL_EMPTY; };
     const bool revealed = eq(d.map_revealed, 1);
 
     if (g.Modo_Juego != "Arcade" && g.Modo_Juego != "BossRush") {
@@ -58,7 +56,7 @@ std::vector<MinimapEntry> minimap_passes(control_Dungeon& d) {
         for (int wi = 0; wi < kWindow; ++wi)
             for (int wj = 0; wj < kWindow; ++wj) {
                 const int i = pi - 2 + wi, j = pj - 2 + wj;
-                if (!inside(i, j) || !is_outlined(code(i, j))) continue;
+                if (!in_grid(i, j) || !is_outlined(code(i, j))) continue;
                 const int frame = map_tile_frame(is_outlined(code(i, j - 1)), is_outlined(code(i, j + 1)),
                                                  is_outlined(code(i - 1, j)), is_outlined(code(i + 1, j)));
                 double a = visited(i, j) ? 1 : 0, m = 0.5;
@@ -72,7 +70,7 @@ std::vector<MinimapEntry> minimap_passes(control_Dungeon& d) {
         for (int wi = 0; wi < kWindow; ++wi)
             for (int wj = 0; wj < kWindow; ++wj) {
                 const int i = pi - 2 + wi, j = pj - 2 + wj;
-                if (!inside(i, j) || !is_room(code(i, j))) continue;
+                if (!in_grid(i, j) || !is_room(code(i, j))) continue;
                 const bool near =
                     visited(i - 1, j) || visited(i + 1, j) || visited(i, j - 1) || visited(i, j + 1);
                 double a = visited(i, j) ? 1 : near ? 0.5 : 0, m = 0.5;
@@ -113,17 +111,17 @@ void minimap_pause_test(control_Dungeon& d, bool room_start) {
     for (int dev = 0; dev < eng::kPointerCount; ++dev)
         if (eng::device_mouse_check_button_pressed(dev, eng::mb_left) &&
             minimap_tap_zone(d, eng::device_mouse_x_to_gui(dev), eng::device_mouse_y_to_gui(dev)))
-            dungeon_link::toggle_pause();
+            toggle_pause();
     if (eng::keyboard_check_pressed(eng::vk::escape) || eng::keyboard_check_pressed(eng::vk::key('M')))
-        dungeon_link::toggle_pause();
+        toggle_pause();
 }
 
 void minimap_room_start(control_Dungeon& d) {
     d.room_easing = 0.25;
-    if (!dungeon_link::player()) return;
+    if (!player()) return;
     d.room_easing = d.room_easing < 1 ? d.room_easing + 0.015 : 1;
     const int i = int(global.Posicion_i), j = int(global.Posicion_j);
-    if (inside(i, j)) d.Dungeon_Visitado[size_t(i)][size_t(j)] = 1;
+    if (in_grid(i, j)) d.Dungeon_Visitado[size_t(i)][size_t(j)] = 1;
     if (!global.Dungeon_Map) global.Dungeon_Map.emplace();
     *global.Dungeon_Map = minimap_passes(d);
     if (!(d.alarm[control_Dungeon::kTimerRefresh] > 0)) d.alarm[control_Dungeon::kTimerRefresh] = 45;
@@ -131,7 +129,7 @@ void minimap_room_start(control_Dungeon& d) {
 }
 
 void minimap_draw(control_Dungeon& d) {
-    if (!dungeon_link::player()) return;
+    if (!player()) return;
     const Globals& g = global;
     eng::draw_sprite_ext(spr::spr_UI_MapContainer, 0, 550, 18, 2, 2, 0, eng::c_white, 1);
     d.room_easing = d.room_easing < 1 ? d.room_easing + 0.015 : 1;
@@ -143,7 +141,7 @@ void minimap_draw(control_Dungeon& d) {
             for (const MinimapEntry& m : *g.Dungeon_Map) draw(m);
     } else {
         const int i = int(g.Posicion_i), j = int(g.Posicion_j);
-        if (inside(i, j)) d.Dungeon_Visitado[size_t(i)][size_t(j)] = 1;
+        if (in_grid(i, j)) d.Dungeon_Visitado[size_t(i)][size_t(j)] = 1;
         for (const MinimapEntry& m : minimap_passes(d))
             if (m.alpha > 0) draw(m);
     }
@@ -172,9 +170,9 @@ std::string run_timer_text(double frames) {
 }
 
 void minimap_timer(control_Dungeon& d) {
-    dungeon_link::FloorPlayer p = dungeon_link::player();
-    if (!p || !p.f) return;
-    d.timer_stamp = run_timer_text(p.f->runTime);
+    const obj_Jugador* p = player();
+    if (!p) return;
+    d.timer_stamp = run_timer_text(p->runTime);
 }
 
 }  // namespace game

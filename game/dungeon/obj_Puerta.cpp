@@ -10,13 +10,15 @@
 #include "dungeon/cells.hpp"
 #include "dungeon/grid_queries.hpp"
 #include "dungeon/map_catalogue.hpp"
-#include "dungeon/player_floor_fields.hpp"
-#include "dungeon/room_links.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "frontend/frontend_fields.hpp"
+#include "player/control_UI.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
+#include "player/player_damage_collisions.hpp"
 #include "rooms_index.hpp"
 
 namespace game {
@@ -120,11 +122,9 @@ void obj_Puerta::tick() {
     if (in_room({rm::room_Tip, rm::room_Jefe_Mimic}) && frame_is(DOOR_WALL)) visible = false;
 
     // The key-saving items act on a door already decided as locked, so from the second tick on.
-    if (eng::eq(islocked, 1) && eng::eq(N, CELL_SHOP) && room_link::player_has_item(kItemShopDoor))
-        islocked = 0;
-    if (eng::eq(islocked, 1) && eng::eq(N, CELL_TREASURE) && room_link::player_has_item(kItemTreasureDoor))
-        islocked = 0;
-    if (eng::eq(secretroom, 1) && room_link::player_has_item(kItemNonSecretRooms)) {
+    if (eng::eq(islocked, 1) && eng::eq(N, CELL_SHOP) && player_has_item(kItemShopDoor)) islocked = 0;
+    if (eng::eq(islocked, 1) && eng::eq(N, CELL_TREASURE) && player_has_item(kItemTreasureDoor)) islocked = 0;
+    if (eng::eq(secretroom, 1) && player_has_item(kItemNonSecretRooms)) {
         solid = false;
         image_index = DOOR_SECRET_OPEN;
     }
@@ -136,8 +136,8 @@ void obj_Puerta::tick() {
     if (eng::eq(check_room_visited(Direccion), 1)) islocked = 0;
 
     if (solid && !any_enemy() && !eng::instance_exists(obj::objBosskeySpawner) && eng::eq(islocked, 1)) {
-        room_link::RoomPlayer p = room_link::player();
-        if (p && distance_to_instance(*p.body) < kTouchGap) unlock_by_touch(N);
+        const obj_Jugador* p = player();
+        if (p && distance_to_instance(*p) < kTouchGap) unlock_by_touch(N);
     }
 
     if (E && (eng::eq(N, CELL_SECRET) || eng::eq(C, CELL_SECRET))) {
@@ -174,27 +174,27 @@ void obj_Puerta::tick() {
 }
 
 void obj_Puerta::unlock_by_touch(double neighbour) {
-    room_link::RoomPlayer p = room_link::player();
+    obj_Jugador* p = player();
     if (eng::eq(neighbour, CELL_BOSS)) {
-        if (p.floor && eng::eq(p.floor->bosskey, 1)) {
+        if (p && eng::eq(p->bosskey, 1)) {
             // The boss key stays with the player until the floor is left.
             eng::audio_play_sound(snd::sndDoorUnlock, 0, false);
             islocked = 0;
         } else {
-            room_link::shake_boss_key_icon();
+            hud_shake_boss_key_icon();
             locked_feedback();
         }
         return;
     }
-    if (p.performer && p.performer->keys >= 1) {
-        p.performer->keys -= 1;
-        if (eng::eq(neighbour, CELL_TREASURE_REFUND)) p.performer->keys += 1;
-        if (room_link::player_has_pet(kPetClockslime) && chance(kClockslimeChance)) p.performer->keys += 1;
+    if (p && p->keys >= 1) {
+        p->keys -= 1;
+        if (eng::eq(neighbour, CELL_TREASURE_REFUND)) p->keys += 1;
+        if (player_has_pet(kPetClockslime) && chance(kClockslimeChance)) p->keys += 1;
         eng::audio_play_sound(snd::sndDoorUnlock, 0, false);
         islocked = 0;
         return;
     }
-    room_link::shake_key_counter();
+    hud_shake_key_counter();
     locked_feedback();
 }
 
@@ -272,7 +272,7 @@ void obj_Puerta::onPlayer(eng::Instance& player) {
         if (!eng::truthy(trapActive) && alarm[kTrapAlarm] <= 0) {
             trapActive = 1;
             spike_dir = 1;
-            room_link::player_spike_hit(player, *this);
+            if (auto* j = dynamic_cast<obj_Jugador*>(&player)) player_hazard_hit(*j, obj::obj_Pinchos, *this);
             eng::audio_play_sound(snd::snd_Armario, 0, false);
         }
         return;
@@ -290,7 +290,7 @@ void obj_Puerta::onExplosion(eng::Instance&) {
         solid = false;
         image_index = DOOR_SECRET_OPEN;
     }
-    bool may = eng::neq(islocked, 1) || room_link::player_has_item(kItemBombKeys);
+    bool may = eng::neq(islocked, 1) || player_has_item(kItemBombKeys);
     if (may && eng::eq(image_index, DOOR_CLOSED)) open_now();
 }
 

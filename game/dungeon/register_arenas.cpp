@@ -1,8 +1,8 @@
 #include "dungeon/register_arenas.hpp"
 
-#include "dungeon/arena_fields.hpp"
 #include "dungeon/control_Arcade.hpp"
 #include "dungeon/control_BossRush.hpp"
+#include "loot/price_stand.hpp"
 #include "rooms/layouts.hpp"
 #include "rooms_index.hpp"
 

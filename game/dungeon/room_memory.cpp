@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/globals.hpp"
-#include "dungeon/room_links.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/log.hpp"
+#include "loot/chests.hpp"
 #include "objects.hpp"
 
 namespace game {
@@ -96,7 +96,7 @@ void room_memory_restore() {
             if (thing && eng::eq(kind, ROOM_ITEM_ITEM_CHEST)) {
                 double item = k < g.Dungeon_Room_Items_extra.size() ? g.Dungeon_Room_Items_extra[k] : -1;
                 double locked = k < g.Dungeon_Room_Items_extra2.size() ? g.Dungeon_Room_Items_extra2[k] : 0;
-                room_link::set_item_chest(*thing, item, locked);
+                set_item_chest(*thing, item, locked);
             }
             g.Dungeon_Room_Items_ID[k] = ROOM_ITEM_SPENT;
         } else {

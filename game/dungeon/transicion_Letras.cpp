@@ -4,15 +4,15 @@
 #include "core/fonts.hpp"
 #include "core/globals.hpp"
 #include "dungeon/control_Dungeon.hpp"
-#include "dungeon/exit_links.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
+#include "frontend/character_catalogue.hpp"
 
 namespace game {
 
 std::string transicion_Letras::caption() {
     control_Dungeon* d = dungeon();
-    return exit_link::character_name(global.characterSelected) + " VS " +
+    return get_character(global.characterSelected, "name").str() + " VS " +
            get_boss(d ? d->Dungeon_Boss : -1, BOSS_NAME).str();
 }
 

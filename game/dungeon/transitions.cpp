@@ -6,12 +6,12 @@
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "dungeon/control_Dungeon.hpp"
-#include "dungeon/dungeon_links.hpp"
 #include "dungeon/grid_queries.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
 
 namespace game {
@@ -45,9 +45,7 @@ void enter_cell(eng::Instance& player, control_Dungeon& d, double i, double j) {
     }
     global.Posicion_i = i;
     global.Posicion_j = j;
-    int ci = int(i), cj = int(j);
-    double seed = (ci >= 0 && cj >= 0 && ci < kDungeonSize && cj < kDungeonSize) ? d.Dungeon_Seed[ci][cj] : 0;
-    eng::random_set_seed(global.UNIQUE_MAP_SEED + seed);
+    reseed_for_cell(i, j);
 }
 
 // The jingle of the cell just entered, played once.
@@ -87,7 +85,7 @@ EntryPoint entry_point(const std::string& direction, bool big_room) {
 void fxTransition2::create() {
     depth = kSlideDepth;
     eng::application_surface_draw_enable(false);
-    if (auto p = dungeon_link::player()) p.body->visible = false;
+    if (obj_Jugador* p = player()) p->visible = false;
     alarm[kMoveStep] = 1;
     s = 0;
     sur_oldroom = sur_newroom = -1;
@@ -102,7 +100,7 @@ void fxTransition2::alarmEvent(int n) {
     persistent = true;
     // The frame drawn since the door touch, in which the player is already hidden.
     sur_oldroom = capture_world();
-    dungeon_link::FloorPlayer p = dungeon_link::player();
+    obj_Jugador* p = player();
     control_Dungeon* d = dungeon();
     if (!p || !d) {
         eng::instance_destroy(*this);
@@ -111,7 +109,7 @@ void fxTransition2::alarmEvent(int n) {
     Direccion = direction_to(i, j);
     ppi = global.Posicion_i;
     ppj = global.Posicion_j;
-    enter_cell(*p.body, *d, i, j);
+    enter_cell(*p, *d, i, j);
     double code = d->cell(int(i), int(j));
     int room = room_get_special();
     if (eng::eq(code, CELL_BOSS)) {
@@ -130,7 +128,7 @@ void fxTransition2::alarmEvent(int n) {
         }
         room = eng::eq(global.Mapa_Tipo, 14) ? rm::room_Jefe_Mimic : rm::room_Jefe;
     }
-    p.body->visible = true;
+    p->visible = true;
     eng::room_goto(room);
     play_jingle(code);
     s = 1;
@@ -206,11 +204,11 @@ void fx_Transition_Room::drawEnd() {
     if (Alpha < kFadeEnd - 0.00001) return;
 
     eng::instance_destroy(*this);
-    dungeon_link::FloorPlayer p = dungeon_link::player();
+    obj_Jugador* p = player();
     control_Dungeon* d = dungeon();
     if (!p || !d) return;
-    p.body->visible = true;
-    enter_cell(*p.body, *d, i, j);
+    p->visible = true;
+    enter_cell(*p, *d, i, j);
     double code = d->cell(int(i), int(j));
     int room = room_get_special();
     if (eng::eq(code, CELL_BOSS))

@@ -14,9 +14,7 @@
 #include "core/globals.hpp"
 #include "core/pools.hpp"
 #include "dungeon/control_Dungeon.hpp"
-#include "dungeon/dungeon_links.hpp"
 #include "dungeon/exit_art.hpp"
-#include "dungeon/exit_links.hpp"
 #include "dungeon/register_dungeon.hpp"
 #include "dungeon/register_exits.hpp"
 #include "engine/audio/audio.hpp"
@@ -91,7 +89,6 @@ protected:
         eng::set_os_type_override(eng::OsType::Windows);
         game::global = game::Globals{};
         game::global.characterSelected = 0;
-        game::dungeon_link::stand_ins() = {};
         game::items_link::stand_ins() = {};
         game::player_link::stand_ins() = {};
         game::set_master_pools();

@@ -222,8 +222,8 @@ TEST_F(Arcade, EachRoundEndMakesTheNextRoundHarderAndLaysANewReward) {
     }
     EXPECT_GT(chance_hits, 0);
     EXPECT_LT(chance_hits, 44);
-    EXPECT_EQ(arena_link::stand_ins().ads_shown, 0);
-    EXPECT_TRUE(arena_link::stand_ins().sent.empty());  // offline: nothing sent
+    EXPECT_EQ(adverts_asked(), 0);
+    EXPECT_TRUE(sent.empty());  // offline: nothing sent
 }
 
 // With adverts enabled, an interstitial is asked for only after rounds 9, 19, 29, 39 and 49.
@@ -232,14 +232,14 @@ TEST_F(Arcade, AdvertsOnlyAfterTheRoundsThatOfferThem) {
     global.Ads_Active = 1;
     std::vector<int> offered;
     for (int r = 1; r <= 55; ++r) {
-        const int before = arena_link::stand_ins().ads_shown;
+        const int before = adverts_asked();
         end_round(r);
-        if (arena_link::stand_ins().ads_shown != before) offered.push_back(r);
+        if (adverts_asked() != before) offered.push_back(r);
     }
     EXPECT_EQ(offered, (std::vector<int>{9, 19, 29, 39, 49}));
     global.Ads_Active = 0;  // the player bought them off
     end_round(59);
-    EXPECT_EQ(arena_link::stand_ins().ads_shown, 5);
+    EXPECT_EQ(adverts_asked(), 5);
 }
 
 // From round 22 on the first R - 21 spawns are bosses of the budget list, placed like enemies at a marker;
@@ -278,6 +278,7 @@ TEST_F(Arcade, LostSpawnsCountAndSpawningStopsWithoutAPlayer) {
     control_Arcade& a = arcade();
     std::vector<eng::Instance*> markers = w->list(obj::obj_Enemigo_Spawner);
     for (size_t k = 1; k < markers.size(); ++k) eng::instance_destroy(markers[k]);
+    const int pool = arcade_pool_size();
     start_round();
     move_player(markers[0]->x + 20, markers[0]->y + 20);  // 28 px from the one marker left
     a.bossNumber = 2;
@@ -289,8 +290,8 @@ TEST_F(Arcade, LostSpawnsCountAndSpawningStopsWithoutAPlayer) {
         frame();
     }
     EXPECT_EQ(alive(), 0u);
-    EXPECT_EQ(a.ronda_activa, 0);  // five counted, none alive: the round is over
-    EXPECT_EQ(arena_link::stand_ins().rewards.size(), 1u);
+    EXPECT_EQ(a.ronda_activa, 0);             // five counted, none alive: the round is over
+    EXPECT_EQ(pool - arcade_pool_size(), 1);  // the round's reward
 
     // The spawn is due in the frame after the start; the end of the run then leaves the arena.
     start_round();
@@ -308,7 +309,6 @@ TEST_F(Arcade, OnlineTheHostRunsTheRoundsAndSendsTheReward) {
     global.NETWORKING = 1;
     global.NETWORK_HOST = 1;
     end_round(1);
-    const auto& sent = arena_link::stand_ins().sent;
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, "arcadeChestID");
     ASSERT_EQ(sent[0].second.size(), 1u);
@@ -347,10 +347,11 @@ TEST_F(Arcade, ScriptedFireClearsThreeRounds) {
         return raw;
     };
     const double kills_before = global.DEBUG_ENEMIGOS_DERROTADOS;
-    const auto& rewards = arena_link::stand_ins().rewards;
+    const int pool = arcade_pool_size();
+    auto rewards = [&]() { return pool - arcade_pool_size(); };  // one drawn at the end of each round
     int n = 0;
-    for (; n < 60 * 90 && rewards.size() < 3; ++n) frame(play());
-    ASSERT_EQ(rewards.size(), 3u) << "after " << n << " frames, in round " << floor().Ronda;
+    for (; n < 60 * 90 && rewards() < 3; ++n) frame(play());
+    ASSERT_EQ(rewards(), 3) << "after " << n << " frames, in round " << floor().Ronda;
     EXPECT_EQ(floor().Ronda, 3);
     EXPECT_EQ(global.Control_Ronda, 3);  // the floor controller's copy, for the score
     EXPECT_EQ(arcade().ronda_activa, 0);

@@ -1,20 +1,22 @@
 // A headless world of the whole game (every object type and room, the art's geometry and pixels) for the
 // arena tests: a run of the arcade or the boss rush is started as the game starts one (new_game, init_Game,
-// the floor controller going to the arena). The reward pedestals, the heart stand and the crown are
-// fixture types while their own types are not in the game. Each test has a data folder of its own.
+// the floor controller going to the arena). The reward pedestals and the heart stand are fixture types while
+// their own types are not in the game. Each test has a data folder of its own, with the game's log in it;
+// the messages sent to the other players are kept.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/boot.hpp"
 #include "core/globals.hpp"
-#include "dungeon/arena_fields.hpp"
-#include "dungeon/arena_links.hpp"
+#include "core/net.hpp"
 #include "dungeon/control_Arcade.hpp"
 #include "dungeon/control_BossRush.hpp"
 #include "dungeon/control_Dungeon.hpp"
@@ -22,9 +24,12 @@
 #include "enemies/enemy_links.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
+#include "engine/core/log.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "game.hpp"
+#include "loot/price_stand.hpp"
+#include "loot/reward_pedestal.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
@@ -42,9 +47,6 @@ struct BossRushReward : eng::Instance, RewardPedestalFields {
 struct HeartStand : eng::Instance, PriceStandFields {
     TOWER_OBJECT(obj_Cofre_Pickup)
 };
-struct Crown : eng::Instance {
-    TOWER_OBJECT(objMurkmawCrown)
-};
 
 class ArenaWorld : public ::testing::Test {
 protected:
@@ -56,23 +58,27 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         eng::set_data_dir(dir.string());
+        eng::log_set_file((dir / "game.log").string());
         eng::ini_forget_cache();
         eng::clock_use_virtual(true);
         eng::set_launch_seed(4242);
         global = Globals{};
-        arena_link::stand_ins() = {};
+        set_send_hook([this](const std::string& header, const MessageFields& fields) {
+            sent.emplace_back(header, fields);
+        });
         enemy_link::stand_ins() = {};
         register_objects(reg);
         if (!reg.get(obj::obj_Cofre_Arcade)) reg.add<ArcadeReward>();
         if (!reg.get(obj::obj_Cofre_BossRush)) reg.add<BossRushReward>();
         if (!reg.get(obj::obj_Cofre_Pickup)) reg.add<HeartStand>();
-        if (!reg.get(obj::objMurkmawCrown)) reg.add<Crown>();
         ASSERT_TRUE(reg.finalize());
         w = std::make_unique<eng::World>(reg);
         eng::set_current_world(w.get());
         install(*w, {});
     }
     void TearDown() override {
+        set_send_hook({});
+        eng::log_set_file("");
         eng::ini_forget_cache();
         w.reset();
         eng::set_current_world(nullptr);
@@ -123,7 +129,19 @@ protected:
         return *c;
     }
     // The reward on offer on the arena's pedestal.
-    static double reward(eng::ObjIndex pedestal) { return arena_link::reward(pedestal); }
+    static double reward(eng::ObjIndex pedestal) { return game::reward(pedestal); }
+    // The items still in the run's arcade pool: every reward laid on a pedestal is drawn out of it.
+    static int arcade_pool_size() {
+        return std::max(0, int(std::count(global.Items_Arcade.begin(), global.Items_Arcade.end(), ',')) - 1);
+    }
+    // The interstitials asked for so far: the advertising service logs each.
+    int adverts_asked() const {
+        std::ifstream log(dir / "game.log");
+        int n = 0;
+        for (std::string line; std::getline(log, line);)
+            n += line.find("advert \"ingameAd\" asked for") != std::string::npos;
+        return n;
+    }
     // Every live enemy, bosses included.
     static size_t alive() { return enemies().size(); }
     static void kill_all() {
@@ -131,6 +149,7 @@ protected:
     }
 
     std::filesystem::path dir;
+    std::vector<std::pair<std::string, MessageFields>> sent;  // every message sent, in order
     eng::Registry reg;
     std::unique_ptr<eng::World> w;
     eng::InstanceId pid = eng::noone;

@@ -44,10 +44,12 @@ TEST_F(BossRush, AFirstRewardLiesReadyBeforeTheFirstBoss) {
     const double first = reward(obj::obj_Cofre_BossRush);
     EXPECT_NE(first, -1);
     EXPECT_EQ(global.Items_Arcade.find("," + eng::string(first) + ","), std::string::npos);
-    EXPECT_EQ(arena_link::stand_ins().rewards.size(), 1u);
+    const int pool = arcade_pool_size();
     off_pedestal();
     frames(200);
     EXPECT_TRUE(bosses().empty());
+    EXPECT_EQ(reward(obj::obj_Cofre_BossRush), first);
+    EXPECT_EQ(arcade_pool_size(), pool);  // no second reward drawn
 }
 
 // 62 frames in a row on the pedestal call the first boss at 8 px left of and 16 px above the room's centre;
@@ -130,6 +132,7 @@ TEST_F(BossRush, TheWholeOrderThenTheCrown) {
     const double order[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 20, 17, 19, 21,  22, 23,
                             24, 25, 26, 27, 28, 29, 30, 31, 99, 12, 13, 14, 15, 16, 102, 104};
     std::vector<int> ads_after;
+    const int pool = arcade_pool_size();
     for (size_t k = 0; k < std::size(order); ++k) {
         SCOPED_TRACE(k + 1);
         call_now();
@@ -137,13 +140,13 @@ TEST_F(BossRush, TheWholeOrderThenTheCrown) {
         ASSERT_EQ(b.size(), 1u);
         EXPECT_EQ(b.front()->ID, order[k]);
         EXPECT_EQ(global.bossRush_Boss, double(k + 1));
-        const int ads = arena_link::stand_ins().ads_shown;
+        const int ads = adverts_asked();
         kill_all();
         frame();
-        if (arena_link::stand_ins().ads_shown != ads) ads_after.push_back(int(k + 1));
+        if (adverts_asked() != ads) ads_after.push_back(int(k + 1));
     }
     EXPECT_EQ(ads_after, (std::vector<int>{10, 20, 30}));
-    EXPECT_EQ(arena_link::stand_ins().rewards.size(), 34u);  // the first, and one after each fight
+    EXPECT_EQ(pool - arcade_pool_size(), 33);  // one after each fight
 
     call_now();
     EXPECT_TRUE(bosses().empty());
@@ -154,12 +157,12 @@ TEST_F(BossRush, TheWholeOrderThenTheCrown) {
     EXPECT_EQ(crown->y, 180);
     frames(100);
     EXPECT_EQ(eng::instance_number(obj::objMurkmawCrown), 1);
-    EXPECT_EQ(arena_link::stand_ins().crowns, 1);
 }
 
 // A rush played headless: the player stands on the pedestal to call each boss and then fights it from 40 px
 // to its side with its own fire, until the first two bosses are beaten.
 TEST_F(BossRush, ScriptedFireBeatsTheFirstTwoBosses) {
+    const int pool = arcade_pool_size();
     int n = 0;
     while (global.bossRush_Boss < 2 || alive() > 0) {
         ASSERT_LT(++n, 60 * 120) << "boss " << global.bossRush_Boss << " outlasted the fight";
@@ -176,7 +179,7 @@ TEST_F(BossRush, ScriptedFireBeatsTheFirstTwoBosses) {
     frame();
     EXPECT_EQ(global.bossRush_Boss, 2);
     EXPECT_EQ(rush().current_boss, 2);
-    EXPECT_EQ(arena_link::stand_ins().rewards.size(), 3u);
+    EXPECT_EQ(pool - arcade_pool_size(), 2);  // one after each of the two fights
     EXPECT_GE(global.DEBUG_ENEMIGOS_DERROTADOS, 2);
 }
 

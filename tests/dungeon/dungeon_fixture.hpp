@@ -1,5 +1,5 @@
-// A headless world for the floor tests: the floor code's object types, a stand-in player with the player's
-// floor fields, every room of the game (the floor rooms with their sizes), the run's pools and a data folder
+// A headless world for the floor tests: the floor code's object types, the player with its own behaviour
+// switched off, every room of the game (the floor rooms with their sizes), the run's pools and a data folder
 // of its own per test.
 #pragma once
 #include <gtest/gtest.h>
@@ -13,24 +13,30 @@
 #include "core/globals.hpp"
 #include "core/pools.hpp"
 #include "dungeon/control_Dungeon.hpp"
-#include "dungeon/dungeon_links.hpp"
 #include "dungeon/map_catalogue.hpp"
-#include "dungeon/player_floor_fields.hpp"
 #include "dungeon/register_dungeon.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "items/register_items.hpp"
 #include "objects.hpp"
+#include "player/obj_Jugador.hpp"
+#include "player/parent_Jugador.hpp"
 #include "rooms/parent_Solid.hpp"
 #include "rooms_index.hpp"
 
 namespace dungeontest {
 
-// The player as far as the floor needs it; counts the rooms it starts in.
-struct TestPlayer : eng::Instance, game::PlayerFloorFields {
-    TOWER_OBJECT(obj_Jugador)
+// The player, with its own behaviour switched off; counts the rooms it starts in.
+struct TestPlayer : game::obj_Jugador {
     int room_starts = 0;
+    void create() override {}
+    void step() override {}
+    void alarmEvent(int) override {}
+    void destroy() override {}
+    void draw() override { eng::Instance::draw(); }
+    void keyPressed(int) override {}
+    void userEvent(int) override {}
     void roomStart() override { ++room_starts; }
 };
 
@@ -57,11 +63,11 @@ protected:
         eng::set_data_dir(dir.string());
         eng::ini_forget_cache();
         game::global = game::Globals{};
-        game::dungeon_link::stand_ins() = {};
         game::set_master_pools();
         game::reset_run_pools();
 
-        reg.add<TestPlayer>();
+        reg.add<game::parent_Jugador>();
+        reg.add<TestPlayer, game::parent_Jugador>();
         reg.add<VisitProbe>();
         game::register_item_objects(reg);
         reg.add<game::parent_Solid>();  // the doors' family (the rooms register it in the game)

@@ -1,3 +1,4 @@
+#include "core/fx_Letras_Mapa.hpp"
 #include "dungeon/floor_advance.hpp"
 #include "dungeon_fixture.hpp"
 #include "engine/services/system_info.hpp"
@@ -17,6 +18,7 @@ protected:
         eng::set_os_language_override(std::nullopt);
         DungeonWorld::TearDown();
     }
+    void register_more(eng::Registry& r) override { r.add<fx_Letras_Mapa>(); }  // the floor banner
 };
 
 // The floor's name reaches the minimap two frames after the generation; the banner of an advance shows the
@@ -146,10 +148,11 @@ TEST_F(FloorController, NextLevel) {
     EXPECT_EQ(global.Dungeon_Room_Items_ID[1], -1);
     EXPECT_EQ(global.Dungeon_Room_Items_x[1], -1);
     // The banner at the view's centre at once, the minimap name two frames after.
-    const auto& banner = dungeon_link::stand_ins();
-    EXPECT_EQ(banner.banner_title, "BETA");
-    EXPECT_EQ(banner.banner_subtitle, "");
-    EXPECT_EQ(banner.banner_x, w->view.x + w->view.w / 2);
+    ASSERT_EQ(eng::instance_number(obj::fx_Letras_Mapa), 1);
+    const auto* banner = eng::instance_find<fx_Letras_Mapa>();
+    EXPECT_EQ(banner->Texto, "BETA");
+    EXPECT_EQ(banner->Sub_Texto, "");
+    EXPECT_EQ(double(banner->x), w->view.x + w->view.w / 2);
     frame();
     frame();
     EXPECT_EQ(d->nombre_mapa, "Beta");
@@ -207,8 +210,7 @@ TEST_F(FloorController, SameTypeAgainIsAnotherFloor) {
 // and while adverts are on; it saves the run, removes the persistent instances and leaves for the title,
 // and no new floor is made.
 TEST_F(FloorController, NetworkGate) {
-    global.NO_ANUNCIOS = 0;
-    dungeon_link::stand_ins().network_connected = false;
+    global.NO_ANUNCIOS = 0;  // this build has no connection query: the device reads as offline
     make_player();
     make_dungeon();
     dungeon_next_level();  // a desktop build never gates
@@ -224,7 +226,6 @@ TEST_F(FloorController, NetworkGate) {
     TestPlayer* p = make_player();
     control_Dungeon* d = make_dungeon();
     double seed = global.UNIQUE_MAP_SEED;
-    dungeon_link::stand_ins().network_connected = false;
     dungeon_next_level();  // adverts are off: the advance goes on
     w->settle();
     EXPECT_EQ(global.Mapa_Tipo, 2);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,10 @@
 #include "dungeon/control_Room.hpp"
 #include "dungeon/control_floorDetails.hpp"
 #include "dungeon/door_art.hpp"
-#include "dungeon/dungeon_links.hpp"
 #include "dungeon/grid_queries.hpp"
 #include "dungeon/obj_Puerta.hpp"
 #include "dungeon/player_floor_fields.hpp"
 #include "dungeon/register_dungeon.hpp"
-#include "dungeon/room_links.hpp"
 #include "dungeon/room_memory.hpp"
 #include "dungeon/transitions.hpp"
 #include "enemies/parent_Enemigo.hpp"
@@ -166,8 +165,6 @@ protected:
     void SetUp() override {
         eng::log_set_quiet(true);
         global = Globals{};
-        dungeon_link::stand_ins() = {};
-        room_link::stand_ins() = {};
         set_item_player_finder([]() -> ItemPlayer {
             eng::Instance* body = eng::instance_find(obj::obj_Jugador, 0);
             return {body, dynamic_cast<PlayerItemFields*>(body)};
@@ -233,7 +230,6 @@ protected:
         eng::application_surface_draw_enable(true);
         eng::set_current_world(nullptr);
         global = Globals{};
-        room_link::stand_ins() = {};
         set_item_player_finder(nullptr);
         eng::audio::reset();
     }
@@ -300,10 +296,12 @@ protected:
         return found;
     }
     int count(eng::ObjIndex type) { return eng::instance_number(type); }
-    std::vector<std::string> calls_starting(const std::string& prefix) {
-        std::vector<std::string> out;
-        for (const std::string& c : room_link::stand_ins().calls)
-            if (c.rfind(prefix, 0) == 0) out.push_back(c);
+    // The chests standing in the room (the item chest and the small ones), each once.
+    std::set<eng::Instance*> chests() {
+        std::set<eng::Instance*> out;
+        for (eng::ObjIndex t : {obj::obj_Cofre_General, obj::objCofreMiniGold, obj::objCofreMiniBlue,
+                                obj::objCofreMiniExperience})
+            eng::with(t, [&](eng::Instance& c) { out.insert(&c); });
         return out;
     }
 

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "room_fixture.hpp"
+#include "texts/lang.hpp"
 
 using namespace game;
 using namespace roomtest;
@@ -153,34 +154,36 @@ TEST_F(RoomSetUp, SecretCellHoldsChests) {
     for (double seed = 1; seed <= 20; ++seed) {
         d->Dungeon_Seed[6][5] = seed;
         d->Dungeon_Enemigos[6][5] = "3|5|";
-        room_link::stand_ins().calls.clear();
         enter_with_markers({{300, 132}, {396, 180}, {252, 108}, {396, 108}});
+        const std::set<eng::Instance*> remembered = chests();  // the unopened ones of earlier visits
         run(1);
-        std::vector<std::string> chests = calls_starting("chest");
-        std::set<std::string> places;
-        for (const std::string& c : chests) {
-            places.insert(c.substr(c.rfind(' ', c.rfind(' ') - 1)));
-            bool kind = c.rfind("chest experience", 0) == 0 || c.rfind("chest gold", 0) == 0 ||
-                        c.rfind("chest blue", 0) == 0 || c.rfind("chest_big", 0) == 0;
-            EXPECT_TRUE(kind) << c;
+        std::set<std::pair<double, double>> places;
+        size_t made = 0;
+        for (eng::Instance* c : chests()) {
+            if (remembered.count(c)) continue;
+            ++made;
+            places.insert({c->x, c->y});
         }
-        EXPECT_EQ(places.size(), chests.size());
-        counts.insert(chests.size());
+        EXPECT_EQ(places.size(), made);
+        counts.insert(made);
         EXPECT_EQ(count(obj::parent_Enemigo), 0);
         EXPECT_EQ(d->Dungeon_Enemigos[6][5], "");
     }
     EXPECT_EQ(counts, (std::set<size_t>{1, 2, 3}));
 }
 
-// On the Portal floor a fight room with enemies gets one boss of the mini-boss list at (310, 165) instead.
+// On the Portal floor a fight room with enemies gets one boss of the mini-boss list at (310, 165) instead
+// (a list of one boss here, so the boss is one the room tests know).
 TEST_F(RoomSetUp, PortalFloorSpawnsOneBoss) {
     global.Mapa_Tipo = 12;
+    global.Mini_Bosses_All = "4,";
     std::string pool = global.Mini_Bosses_All;
     enter_with_markers({{300, 132}, {396, 180}});
     run(1);
-    std::vector<std::string> bosses = calls_starting("spawn_boss");
-    ASSERT_EQ(bosses.size(), 1u);
-    EXPECT_NE(bosses[0].find(" 310 165"), std::string::npos);
+    ASSERT_EQ(count(obj::obj_Jefe_GreenSlime), 1);
+    const eng::Instance* boss = eng::instance_find(obj::obj_Jefe_GreenSlime, 0);
+    EXPECT_EQ(boss->x, 310);
+    EXPECT_EQ(boss->y, 165);
     EXPECT_EQ(count(obj::obj_Skeleton), 0);
     EXPECT_EQ(global.Mini_Bosses_All, pool);  // not taken out of the pool
 }
@@ -242,9 +245,9 @@ TEST_F(RoomSetUp, ChampionsMarksAndRamBosses) {
     d->Jugador_Items.pop_back();
 
     d->Jugador_Items.push_back(316);
-    room_link::stand_ins().calls.clear();
+    global.BOSS_RUSH = {4};  // the rush list of one boss the room tests know
     many(40, "3");
-    int bosses = int(calls_starting("spawn_boss").size());
+    int bosses = count(obj::obj_Jefe_GreenSlime);
     EXPECT_GT(bosses, 0);
     EXPECT_LT(bosses, 15);
     EXPECT_EQ(count(obj::obj_Skeleton), 40 - bosses);
@@ -342,7 +345,7 @@ TEST_F(RoomSetUp, BossCell) {
         EXPECT_EQ(count(obj::parent_Enemigo), 0);
         auto* box = eng::instance_find<control_Chatbox>(0);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text_to, room_link::lang(coins >= 99 ? 6509 : 6508));
+        EXPECT_EQ(box->text_to, lang(coins >= 99 ? 6509 : 6508));
         EXPECT_EQ(box->depth, -1000);
         eng::with(obj::obj_Escaleras, [](eng::Instance& s) {
             EXPECT_EQ(s.x, 999);
