@@ -19,7 +19,6 @@
 #include "dungeon/control_BossRush.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/register_arenas.hpp"
-#include "enemies/enemy_links.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/files.hpp"
@@ -61,7 +60,6 @@ protected:
         eng::set_launch_seed(4242);
         global = Globals{};
         arena_link::stand_ins() = {};
-        enemy_link::stand_ins() = {};
         register_objects(reg);
         if (!reg.get(obj::obj_Cofre_Arcade)) reg.add<ArcadeReward>();
         if (!reg.get(obj::obj_Cofre_BossRush)) reg.add<BossRushReward>();
