@@ -127,11 +127,14 @@ TEST_F(BossBase, OnlyTheMinibossOfTheBossKeyRoomBringsTheKey) {
     EXPECT_FALSE(eng::instance_exists(obj::objBosskeySpawner));
 }
 
+// The boss pays a tenth of the health it has left in orbs, at least 10, on top of the orbs of every enemy's
+// death (a tenth, at least 2); noExp spares both.
 TEST_F(BossBase, ExperienceOrbsByHealthLeft) {
     const struct {
         double hp, no_exp;
         int orbs;
-    } cases[] = {{0, 0, 10}, {-40, 0, 10}, {250, 0, 25}, {99, 0, 10}, {2000, 0, 200}, {250, 1, 0}};
+    } cases[] = {{0, 0, 10 + 2},  {-40, 0, 10 + 2},     {250, 0, 25 + 25},
+                 {99, 0, 10 + 9}, {2000, 0, 200 + 200}, {250, 1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "HP " << c.hp << " noExp " << c.no_exp);
         const int before = eng::instance_number(obj::objExperienceOrb);
