@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "assets.hpp"
-#include "bosses/boss_links.hpp"
 #include "core/effects.hpp"
 #include "enemies/objFallingRock.hpp"
 #include "engine/core/api.hpp"
+#include "rooms/obj_Pinchos_Suelo.hpp"
 
 namespace game {
 
@@ -43,7 +43,7 @@ void obj_Jefe_BlackSlime::floor_spikes() {
         const double sy = lattice(y - 32 + eng::random(64));
         // A spot where the slime itself would not fit (a wall) gets no spike.
         if (!place_free(sx, sy) || place_meeting(sx, sy, obj::parent_Solid)) continue;
-        eng::Instance* spike = boss_link::rising_floor_spike(sx, sy, 20);
+        eng::Instance* spike = lay_floor_spike(sx, sy, 20, false);
         const double puff_speed = 0.2 + eng::random(0.5);
         if (spike) create_effect(*spike, sx, sy, spr::sprFxSmoke, puff_speed);
     }

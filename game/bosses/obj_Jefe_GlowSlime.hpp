@@ -8,6 +8,9 @@ namespace game {
 class obj_Jefe_GlowSlime : public ChargerBoss {
 public:
     TOWER_OBJECT(obj_Jefe_GlowSlime)
+
+    // The Glow Slime heals from the player's shots while it regenerates. As a charger it never does.
+    bool regenerating() const { return false; }
 };
 
 }  // namespace game

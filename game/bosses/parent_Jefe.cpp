@@ -4,7 +4,6 @@
 
 #include "assets.hpp"
 #include "bosses/boss_catalogue.hpp"
-#include "bosses/boss_links.hpp"
 #include "core/control_Multi_Camara.hpp"
 #include "core/effects.hpp"
 #include "core/fx_Sprite.hpp"
@@ -19,6 +18,7 @@
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
+#include "loot/objExperienceOrb.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
@@ -74,7 +74,7 @@ void parent_Jefe::boss_death() {
     }
     if (!eng::eq(noExp, 1)) {
         const int orbs = int(std::max(10.0, std::floor(HP / 10)));
-        for (int k = 0; k < orbs; ++k) boss_link::experience_orb(x, y);
+        for (int k = 0; k < orbs; ++k) eng::instance_create<objExperienceOrb>(x, y);
     }
     for (int k = 0; k < 4; ++k) {
         const double px = x + eng::random_range(-5, 5), py = y + eng::random_range(-5, 5);

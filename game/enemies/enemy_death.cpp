@@ -10,6 +10,7 @@
 #include "core/fx_Sprite_Persistent.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
+#include "core/net.hpp"
 #include "core/objFloorDetail.hpp"
 #include "core/objGuts.hpp"
 #include "core/save_file.hpp"
@@ -17,24 +18,36 @@
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/grid_queries.hpp"
 #include "enemies/enemy_catalogue.hpp"
-#include "enemies/enemy_links.hpp"
 #include "enemies/enemy_spawn.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "items/item_pools.hpp"
 #include "items/item_scripts.hpp"
+#include "items/obj_Jugador_Disparo_Fuego.hpp"
 #include "items/parent_Bullet.hpp"
-#include "items/player_item_fields.hpp"
+#include "items/parent_Jugador_Friend.hpp"
+#include "loot/chests.hpp"
+#include "loot/objBomb.hpp"
+#include "loot/objBombExplosion.hpp"
+#include "loot/objExperienceOrb.hpp"
+#include "loot/obj_BlueGem.hpp"
+#include "loot/obj_GreenGem.hpp"
+#include "loot/obj_Key.hpp"
+#include "loot/obj_Moneda.hpp"
+#include "loot/obj_PickupBomb.hpp"
+#include "loot/obj_RedGem.hpp"
+#include "loot/obj_Salud.hpp"
+#include "loot/obj_ShieldHeart.hpp"
+#include "loot/obj_SkullHeart.hpp"
+#include "loot/obj_TimeHeart.hpp"
 #include "objects.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
 namespace {
-
-using enemy_link::make;
-using enemy_link::PetBonus;
-using enemy_link::player_has_item;
 
 // The shape of a kind's gore: slime-shaped kinds burst, the others break apart.
 bool slime_shaped(double ai) {
@@ -62,7 +75,19 @@ void play_death_sounds(double death_sound) {
     eng::audio_play_sound(eng::choose({snd::sndRetroDeath, snd::sndRetroDeath2}), 0, false);
 }
 
-void heal_player(PlayerItemFields& f, double amount) {
+// A pickup or bomb of a loot type at (x, y); answers it.
+template <class T>
+T* make(double x, double y) {
+    return eng::instance_create<T>(x, y);
+}
+
+// A pet ability of the player (its Pet_Bonus_ flag); false without a player.
+bool pet_bonus(double obj_Jugador::*flag) {
+    obj_Jugador* p = player();
+    return p && eng::truthy(p->*flag);
+}
+
+void heal_player(obj_Jugador& f, double amount) {
     f.HP = eng::min(f.HP + amount, f.HP_Max);
     eng::audio_play_sound(snd::snd_Heal, 0, false);
 }
@@ -74,18 +99,21 @@ void champion_death(parent_Enemigo& e) {
             enemy_create(e.x, e.y, e.ID);
             break;
         case ChampionColor::Green:
-            make(e.x, e.y, obj::objBomb);
+            make<objBomb>(e.x, e.y);
             break;
         case ChampionColor::Orange:
             spawn_rocket(3);
             break;
         case ChampionColor::Fuchsia: {
             int slot = int(eng::irandom(7));
-            eng::ObjIndex kind = slot == 0   ? obj::obj_SkullHeart
-                                 : slot == 1 ? obj::obj_TimeHeart
-                                 : slot == 2 ? obj::obj_ShieldHeart
-                                             : obj::obj_Salud;
-            make(e.x, e.y, kind);
+            if (slot == 0)
+                make<obj_SkullHeart>(e.x, e.y);
+            else if (slot == 1)
+                make<obj_TimeHeart>(e.x, e.y);
+            else if (slot == 2)
+                make<obj_ShieldHeart>(e.x, e.y);
+            else
+                make<obj_Salud>(e.x, e.y);
             break;
         }
         default:
@@ -95,31 +123,31 @@ void champion_death(parent_Enemigo& e) {
 
 // One payment of the loot kind drawn for the kill.
 void pay_loot(parent_Enemigo& e, int kind) {
-    const double y = enemy_link::player_has_pet(86) ? 1 : 0;
+    const double y = player_has_pet(86) ? 1 : 0;
     switch (kind) {
         case 0:
             if (chance(2 + 5 * y))
-                make(e.x, e.y, obj::obj_RedGem);
+                make<obj_RedGem>(e.x, e.y);
             else if (chance(10 + 10 * y))
-                make(e.x, e.y, obj::obj_GreenGem);
+                make<obj_GreenGem>(e.x, e.y);
             else if (chance(25 + 10 * y))
-                make(e.x, e.y, obj::obj_BlueGem);
+                make<obj_BlueGem>(e.x, e.y);
             else
-                make(e.x, e.y, obj::obj_Moneda);
+                make<obj_Moneda>(e.x, e.y);
             break;
         case 1:
             if (eng::irandom(5) < 5)
-                make(e.x, e.y, obj::obj_Salud);
+                make<obj_Salud>(e.x, e.y);
             else
-                make(e.x, e.y,
-                     eng::choose({obj::obj_ShieldHeart, obj::obj_SkullHeart, obj::obj_TimeHeart,
-                                  obj::obj_BatteryHeart}));
+                eng::instance_create(e.x, e.y,
+                                     eng::choose({obj::obj_ShieldHeart, obj::obj_SkullHeart,
+                                                  obj::obj_TimeHeart, obj::obj_BatteryHeart}));
             break;
         case 2:
-            make(e.x, e.y, eng::choose({obj::obj_Key, obj::obj_PickupBomb}));
+            eng::instance_create(e.x, e.y, eng::choose({obj::obj_Key, obj::obj_PickupBomb}));
             break;
         default:
-            enemy_link::create_enemy_chest(e.x, e.y);
+            create_chest(e.x, e.y, chest_pools("enemy"));
             break;
     }
 }
@@ -129,23 +157,23 @@ void pay_loot(parent_Enemigo& e, int kind) {
 bool drops(parent_Enemigo& e) {
     if (!eng::eq(e.noExp, 1) && !eng::eq(e.ID, 50) && !eng::eq(e.ID, 51)) {
         int orbs = int(eng::max(2, std::floor(e.HP / 10)));
-        if (enemy_link::player_has_pet(69) && chance(5)) orbs += 20;
-        for (int k = 0; k < orbs; ++k) make(e.x, e.y, obj::objExperienceOrb);
+        if (player_has_pet(69) && chance(5)) orbs += 20;
+        for (int k = 0; k < orbs; ++k) make<objExperienceOrb>(e.x, e.y);
     }
     int slot = int(eng::irandom(13));
     int kind = slot < 7 ? 0 : slot < 10 ? 1 : slot < 13 ? 2 : 3;
-    if (enemy_link::player_pet_bonus(PetBonus::ThiefSlime)) kind = eng::choose({0, 0, kind});
+    if (pet_bonus(&obj_Jugador::Pet_Bonus_ThiefSlime)) kind = eng::choose({0, 0, kind});
     const bool marked = eng::truthy(e.bonus_marked);
     if (eng::random(100) > (marked ? 100 : 12)) return false;
     for (int k = 0; k < (marked ? 3 : 1); ++k) pay_loot(e, kind);
     control_Dungeon* d = dungeon();
     double key_dropped = d ? d->keyDropped : 0, bomb_dropped = d ? d->bombDropped : 0;
     if (eng::eq(key_dropped, 0) && chance(10)) {
-        make(e.x, e.y, obj::obj_Key);
+        make<obj_Key>(e.x, e.y);
         if (d) d->keyDropped += 1;
     }
     if (bomb_dropped < 2 && chance(10)) {
-        make(e.x, e.y, obj::obj_PickupBomb);
+        make<obj_PickupBomb>(e.x, e.y);
         if (d) d->bombDropped += 1;
     }
     return true;
@@ -153,9 +181,10 @@ bool drops(parent_Enemigo& e) {
 
 // The Mob Doctor's heart and the Mob Thief's coin: each counter is a chance of 10 % per kill since the
 // last payment.
-void mob_reward(parent_Enemigo& e, double& counter, eng::ObjIndex type) {
+template <class T>
+void mob_reward(parent_Enemigo& e, double& counter) {
     if (counter > 0 && eng::random(100) <= 10 * counter) {
-        if (eng::Instance* p = make(e.x, e.y, type)) {
+        if (eng::Instance* p = make<T>(e.x, e.y)) {
             p->hspeed = eng::random_range(-2, 0);
             p->vspeed = eng::random_range(-2, 0);
         }
@@ -219,33 +248,36 @@ void enemy_death(parent_Enemigo& e) {
         }
     }
     // 2. Guests replay the effects from this report.
-    if (enemy_link::network_is_online() && enemy_link::network_is_host())
-        enemy_link::pack_send_multi("monsterDeath", {{"netid", eng::Value(e.netid)}});
-    eng::Instance* player = enemy_link::player();
-    if (!player) return;
+    if (network_is_online() && network_is_host())
+        pack_send_multi("monsterDeath", {{"netid", eng::Value(e.netid)}});
+    if (!player()) return;
     global.DEBUG_ENEMIGOS_DERROTADOS += 1;
     // 5-11. The player's on-kill items and pet abilities.
     charge_item(1);
     if (player_has_item(242)) charge_item(1);
     if (player_has_item(161)) charge_item(1);
-    if (player_has_item(243)) make(e.x, e.y, obj::obj_Jugador_Disparo_Fuego);
+    if (player_has_item(243)) create_fire_shot(e.x, e.y);
     if (player_has_item(344) && chance(20)) {
         for (eng::ObjIndex t :
              {obj::obj_Jugador_Friend_Mini_Cthulhu, obj::obj_Jugador_Friend_Blue_Cthulhu,
               obj::obj_Jugador_Friend_Green_Cthulhu, obj::obj_Jugador_Friend_Yellow_Cthulhu}) {
             if (eng::instance_exists(t)) continue;
-            make(e.x, e.y, t);
+            create_companion(e.x, e.y, t);
             break;
         }
     }
     if (player_has_item(337) && chance(5)) {
-        enemy_link::bomb_explosion(e.x, e.y, 1, true);
+        if (eng::Instance* blast = eng::instance_create(e.x, e.y, obj::objBombExplosion)) {
+            blast->image_xscale = 1;
+            blast->image_yscale = 1;
+            if (auto* b = dynamic_cast<objBombExplosion*>(blast)) b->hurt_player = 1;
+        }
         int coins = int(eng::irandom_range(5, 8));
         for (int k = 0; k < coins; ++k)
-            make(e.x + eng::random_range(-1, 1), e.y + eng::random_range(-1, 1), obj::obj_Moneda);
+            make<obj_Moneda>(e.x + eng::random_range(-1, 1), e.y + eng::random_range(-1, 1));
     }
     if (player_has_item(246)) spawn_rocket(1);
-    if (PlayerItemFields* f = enemy_link::player_fields()) {
+    if (obj_Jugador* f = player()) {
         if (!eng::eq(f->Bonus_HP_Leech_Max, 0)) {
             f->Bonus_HP_Leech -= 1;
             if (f->Bonus_HP_Leech <= 0) {
@@ -253,17 +285,16 @@ void enemy_death(parent_Enemigo& e) {
                 heal_player(*f, 1);
             }
         }
-        if (player_has_item(101)) enemy_link::player_strength_bonus() += 1;
-        if (enemy_link::player_pet_bonus(PetBonus::Medusa) && chance(1)) heal_player(*f, f->HP_Max);
+        if (player_has_item(101)) f->Fuerza_Temporal += 1;
+        if (eng::truthy(f->Pet_Bonus_Medusa) && chance(1)) heal_player(*f, f->HP_Max);
     }
-    if (enemy_link::player_pet_bonus(PetBonus::Boss_BlackSlime) && chance(10)) make(e.x, e.y, obj::objBomb);
-    if (enemy_link::player_pet_bonus(PetBonus::Boss_OrangeSlime) && chance(10))
-        for (parent_Enemigo* other : enemies()) {
-            other->HP -= 1;
-            other->flash(4);
-        }
-    if (player_has_item(152)) enemy_link::player_mob_doctor() += 1;
-    if (player_has_item(153)) enemy_link::player_mob_thief() += 1;
+    if (pet_bonus(&obj_Jugador::Pet_Bonus_Boss_BlackSlime) && chance(10)) make<objBomb>(e.x, e.y);
+    if (pet_bonus(&obj_Jugador::Pet_Bonus_Boss_OrangeSlime) && chance(10))
+        for (parent_Enemigo* other : enemies()) other->hurt(1, parent_Enemigo::HurtFlash::Restart, 4);
+    if (player_has_item(152))
+        if (obj_Jugador* f = player()) f->Bonus_Mob_Doctor_Q += 1;
+    if (player_has_item(153))
+        if (obj_Jugador* f = player()) f->Bonus_Mob_Thief_Q += 1;
     if (player_has_item(117)) {
         double a = eng::random(360);
         bullet_spawn(e.x, e.y, 4, 4, a + 72);
@@ -275,14 +306,15 @@ void enemy_death(parent_Enemigo& e) {
     enemy_death_sparks(e, e.Color_Sangre);
     // 15. The champion's gift.
     champion_death(e);
-    if (player_has_item(308) && chance(5))
-        enemy_link::create_chest_big(e.x, e.y, get_random_item_from_pool("all"));
+    if (player_has_item(308) && chance(5)) create_chest_big(e.x, e.y, get_random_item_from_pool("all"));
     // 17-20. Drops.
     if (player_has_item(160) || eng::eq(e.no_drops, 1)) return;
     if (!eng::eq(check_room("centro"), CELL_BOSS) && !drops(e)) return;
     // 21-22. The Mob Doctor and the Mob Thief.
-    mob_reward(e, enemy_link::player_mob_doctor(), obj::obj_Salud);
-    mob_reward(e, enemy_link::player_mob_thief(), obj::obj_Moneda);
+    if (obj_Jugador* f = player()) {
+        mob_reward<obj_Salud>(e, f->Bonus_Mob_Doctor_Q);
+        mob_reward<obj_Moneda>(e, f->Bonus_Mob_Thief_Q);
+    }
 }
 
 double enemy_perform_death_fx(double id, eng::Instance& at, bool boss) {

@@ -10,16 +10,17 @@
 #include "core/fx_Sprite.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
+#include "core/net.hpp"
 #include "core/objFloorDetail.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "enemies/enemy_catalogue.hpp"
-#include "enemies/enemy_links.hpp"
 #include "enemies/enemy_spawn.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "objects.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
 
 namespace game {
@@ -95,7 +96,7 @@ eng::Instance* EnemyType::target() const {
 
 void EnemyType::target_rule() {
     if (!enemy_menu_room(eng::room())) Objetivo = obj::obj_Jugador;
-    if (enemy_link::network_is_online() && eng::eq(Objetivo, obj::obj_Jugador) &&
+    if (network_is_online() && eng::eq(Objetivo, obj::obj_Jugador) &&
         eng::instance_exists(obj::obj_Jugador_Networking) && eng::instance_exists(obj::obj_Jugador) &&
         distance_to_object(obj::obj_Jugador_Networking) < distance_to_object(obj::obj_Jugador))
         Objetivo = obj::obj_Jugador_Networking;
@@ -105,7 +106,7 @@ void EnemyType::target_rule() {
 void EnemyType::reveal() {
     if (visible) return;
     visible = true;
-    if (!enemy_link::player()) return;
+    if (!game::player()) return;
     for (int s : {spr::sprEnemySpawnFlash, spr::sprEnemySpawnPuff})
         if (fx_Sprite* e = create_effect(*this, x, y, s, 0.5)) e->depth = depth - 60;
     eng::audio_stop_sound(snd::sndEnemySpawn);

@@ -3,9 +3,9 @@
 #include "assets.hpp"
 #include "core/effects.hpp"
 #include "core/fx_Sprite.hpp"
-#include "enemies/enemy_links.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
+#include "rooms/obj_Pinchos_Suelo.hpp"
 
 namespace game {
 
@@ -20,7 +20,7 @@ void objBossSpikeTrail::create() {
 void objBossSpikeTrail::alarmEvent(int n) {
     if (n != 0) return;
     alarm[0] = timer;
-    enemy_link::floor_spike(x, y, 20, eng::truthy(hit_enemies));
+    lay_floor_spike(x, y, 20, eng::truthy(hit_enemies));
     if (fx_Sprite* s = create_effect(*this, x, y, spr::sprFxSmoke, 0.5)) {
         double size = eng::random_range(0.2, 0.7);
         s->image_xscale = size;

@@ -1,7 +1,7 @@
 #include "enemies/objEnemigoLazerInvoke.hpp"
 
 #include "assets.hpp"
-#include "enemies/enemy_links.hpp"
+#include "core/net.hpp"
 #include "enemies/obj_Enemy_Laser.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
@@ -11,7 +11,7 @@ namespace game {
 void objEnemigoLazerInvoke::create() {
     sprite_index = spr::sprLazerInvoke;
     image_speed = 0.3;
-    netid = enemy_link::network_generate_id();
+    netid = network_generate_id();
 }
 
 void objEnemigoLazerInvoke::animationEnd() {

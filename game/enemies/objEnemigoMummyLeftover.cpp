@@ -2,8 +2,9 @@
 
 #include "assets.hpp"
 #include "core/effects.hpp"
-#include "enemies/enemy_links.hpp"
+#include "core/net.hpp"
 #include "enemies/enemy_spawn.hpp"
+#include "enemies/object_destroy_message.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
 
@@ -13,12 +14,12 @@ void objEnemigoMummyLeftover::create() {
     sprite_index = spr::sprMummyLeftover;
     depth = -double(y);
     alarm[0] = 300;
-    netid = enemy_link::network_generate_id();
+    netid = network_generate_id();
 }
 
 void objEnemigoMummyLeftover::alarmEvent(int n) {
     if (n != 0) return;
-    if (enemy_link::network_is_online() && !enemy_link::network_is_host()) return;
+    if (network_is_online() && !network_is_host()) return;
     spawn(x, y, 68);
     eng::instance_destroy(this);
     fx_smoke_cloud(*this, x, y);
@@ -31,7 +32,7 @@ void objEnemigoMummyLeftover::step() {
 }
 
 void objEnemigoMummyLeftover::destroy() {
-    enemy_link::send_object_destroy(netid, kIndex);
+    send_object_destroy(netid, kIndex);
 }
 
 void objEnemigoMummyLeftover::fields(eng::Archive& a) {

@@ -3,11 +3,12 @@
 #include "assets.hpp"
 #include "core/control_Multi_Camara.hpp"
 #include "core/effects.hpp"
-#include "enemies/enemy_links.hpp"
+#include "core/net.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
+#include "loot/objBombExplosion.hpp"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void objFallingRock::create() {
     spd = 2;
     explosion = 0;
     hurt_player = 1;
-    netid = enemy_link::network_generate_id();
+    netid = network_generate_id();
 }
 
 void objFallingRock::draw() {
@@ -32,7 +33,12 @@ void objFallingRock::destroy() {
     shake_camera(0.5, 0.5);
     eng::audio_stop_sound(snd::sprSpikeBlockHit);
     eng::audio_play_sound(snd::sprSpikeBlockHit, 0, false);
-    if (eng::truthy(explosion)) enemy_link::bomb_explosion(x, y, 0.5, false);
+    if (eng::truthy(explosion))
+        if (eng::Instance* blast = eng::instance_create(x, y, obj::objBombExplosion)) {
+            blast->image_xscale = 0.5;
+            blast->image_yscale = 0.5;
+            if (auto* b = dynamic_cast<objBombExplosion*>(blast)) b->hurt_player = 0;
+        }
 }
 
 void objFallingRock::fields(eng::Archive& a) {

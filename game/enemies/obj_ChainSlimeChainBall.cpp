@@ -1,7 +1,7 @@
 #include "enemies/obj_ChainSlimeChainBall.hpp"
 
 #include "assets.hpp"
-#include "enemies/enemy_links.hpp"
+#include "core/net.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
 
@@ -12,11 +12,11 @@ void obj_ChainSlimeChainBall::create() {
     image_speed = 0.5;
     parent = eng::noone;
     visible = false;
-    netid = enemy_link::network_generate_id();
+    netid = network_generate_id();
 }
 
 void obj_ChainSlimeChainBall::step() {
-    if (enemy_link::network_is_online() && !enemy_link::network_is_host()) {
+    if (network_is_online() && !network_is_host()) {
         visible = true;
         return;
     }

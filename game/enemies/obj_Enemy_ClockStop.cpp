@@ -1,7 +1,7 @@
 #include "enemies/obj_Enemy_ClockStop.hpp"
 
 #include "assets.hpp"
-#include "enemies/enemy_links.hpp"
+#include "core/net.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
 
@@ -12,7 +12,7 @@ void obj_Enemy_ClockStop::create() {
     image_xscale = 2;
     image_yscale = 2;
     depth = -double(y) - 50;
-    netid = enemy_link::network_generate_id();
+    netid = network_generate_id();
 }
 
 void obj_Enemy_ClockStop::animationEnd() {

@@ -1,12 +1,14 @@
 #include "enemies/obj_Enemy_Laser.hpp"
 
 #include "assets.hpp"
-#include "enemies/enemy_links.hpp"
+#include "core/net.hpp"
+#include "enemies/object_destroy_message.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/collide/collide.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
@@ -19,8 +21,8 @@ constexpr Layer kLayers[5] = {{0.1, 20, 18}, {0.2, 16, 17}, {0.2, 12, 16}, {0.3,
 }  // namespace
 
 void obj_Enemy_Laser::create() {
-    netid = enemy_link::network_generate_id();
-    if (!enemy_link::player()) {
+    netid = network_generate_id();
+    if (!game::player()) {
         eng::instance_destroy(this);
         return;
     }
@@ -42,7 +44,7 @@ void obj_Enemy_Laser::alarmEvent(int n) {
 }
 
 void obj_Enemy_Laser::draw() {
-    eng::Instance* p = enemy_link::player();
+    eng::Instance* p = game::player();
     if (!p) {
         eng::instance_destroy(this);
         return;
@@ -77,7 +79,7 @@ void obj_Enemy_Laser::draw() {
 
 void obj_Enemy_Laser::destroy() {
     if (voice >= 0) eng::audio_stop_sound(voice);
-    enemy_link::send_object_destroy(netid, kIndex);
+    send_object_destroy(netid, kIndex);
 }
 
 void obj_Enemy_Laser::fields(eng::Archive& a) {

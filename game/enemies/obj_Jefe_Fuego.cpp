@@ -1,9 +1,10 @@
 #include "enemies/obj_Jefe_Fuego.hpp"
 
 #include "assets.hpp"
-#include "enemies/enemy_links.hpp"
+#include "core/net.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void obj_Jefe_Fuego::create() {
     Fuerza = 1;
     life = -1;
     Direction = 0;
-    netid = enemy_link::network_generate_id();
+    netid = network_generate_id();
 }
 
 void obj_Jefe_Fuego::step() {
@@ -27,7 +28,7 @@ void obj_Jefe_Fuego::step() {
             return;
         }
     }
-    if (!enemy_link::player()) return;
+    if (!game::player()) return;
     x = x + eng::dcos(Direction) * Velocidad;
     y = y - eng::dsin(Direction) * Velocidad;
     if (alarm[kAlarmTurning] > 0) Direction += Velocidad_Direction;

@@ -6,12 +6,14 @@
 #include "core/fx_Sprite.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
-#include "enemies/enemy_links.hpp"
+#include "core/net.hpp"
+#include "enemies/object_destroy_message.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
+#include "player/inventory.hpp"
 
 namespace game {
 
@@ -23,7 +25,7 @@ obj_MageSkeleton_Fireball* enemy_shot(double x, double y, int sprite) {
 
 void obj_MageSkeleton_Fireball::create() {
     sprite_index = spr::sprBulletEnemy;
-    netid = enemy_link::network_generate_id();
+    netid = network_generate_id();
     Velocidad = 1.75;
     DirectionSpeed = 0;
     image_speed = 0.12;
@@ -37,12 +39,11 @@ void obj_MageSkeleton_Fireball::create() {
     else if (eng::instance_exists(obj::obj_Jugador))
         Objetivo = obj::obj_Jugador;
     if (eng::eq(Objetivo, eng::noone)) return;  // no target: the first step ends the shot
-    if (enemy_link::network_is_online() && enemy_link::network_is_host() &&
-        eng::eq(Objetivo, obj::obj_Jugador))
+    if (network_is_online() && network_is_host() && eng::eq(Objetivo, obj::obj_Jugador))
         if (eng::Instance* p = eng::instance_nearest(x, y, obj::parent_Jugador)) Objetivo = p->id;
     if (eng::Instance* t = eng::resolve(Objetivo)) Direction = eng::point_direction(x, y, t->x, t->y);
     image_angle = Direction;
-    if (enemy_link::player_has_pet(61) && chance(10)) eng::instance_destroy(this);
+    if (player_has_pet(61) && chance(10)) eng::instance_destroy(this);
 }
 
 void obj_MageSkeleton_Fireball::step() {
@@ -102,7 +103,7 @@ void obj_MageSkeleton_Fireball::destroy() {
         for (int k = 0; k < 2; ++k) create_effect(*this, x, y, spr::sprFxHit, 0.5);
         eng::audio_play_sound(snd::sndBulletImpact, 0, false);
     }
-    enemy_link::send_object_destroy(netid, kIndex);
+    send_object_destroy(netid, kIndex);
 }
 
 void obj_MageSkeleton_Fireball::draw() {

@@ -3,21 +3,23 @@
 #include "assets.hpp"
 #include "core/effects.hpp"
 #include "core/fx_Sprite.hpp"
+#include "core/net.hpp"
 #include "core/objFloorDetail.hpp"
-#include "enemies/enemy_links.hpp"
 #include "enemies/enemy_spawn.hpp"
 #include "enemies/obj_MageSkeleton_Fireball.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
-#include "items/player_item_fields.hpp"
 #include "objects.hpp"
+#include "player/control_UI.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
 namespace {
 
 bool offline_or_host() {
-    return !enemy_link::network_is_online() || enemy_link::network_is_host();
+    return !network_is_online() || network_is_host();
 }
 
 // One bit of floor debris with a sprite of its own.
@@ -48,7 +50,7 @@ void obj_Skeleton::behave() {
 // Tries up to 999 whole-pixel spots of the arena for one free of solids and more than 16 pixels from the
 // player; at the first it leaves smoke where it stood and moves there. No spot found: it stays.
 void obj_Skeleton::gang_hop() {
-    eng::Instance* p = enemy_link::player();
+    eng::Instance* p = game::player();
     if (!p || distance_to_instance(*p) >= 64) return;
     for (int k = 0; k < 999; ++k) {
         double nx = eng::irandom_range(168, 432), ny = eng::irandom_range(96, 216);
@@ -80,16 +82,15 @@ void obj_Skeleton::gang_shoot() {
 
 // The Ghost Slime is seen only near a player: fully at 0 pixels, not at all from 60.
 void obj_Skeleton::ghost_fade() {
-    eng::Instance* p = enemy_link::network_is_online() && enemy_link::network_is_host()
+    eng::Instance* p = network_is_online() && network_is_host()
                            ? eng::instance_nearest(x, y, obj::parent_Jugador)
-                           : enemy_link::player();
+                           : game::player();
     if (p) {
         double d = eng::point_distance(x, y, p->x, p->y);
         image_alpha = d < 60 ? eng::min(1, (60 - d) / 60) : 0;
     }
-    if (enemy_link::network_is_online() && enemy_link::network_is_host())
-        enemy_link::pack_send_multi("enemyAlpha",
-                                    {{"netid", eng::Value(netid)}, {"alpha", eng::Value(image_alpha)}});
+    if (network_is_online() && network_is_host())
+        pack_send_multi("enemyAlpha", {{"netid", eng::Value(netid)}, {"alpha", eng::Value(image_alpha)}});
 }
 
 void obj_Skeleton::draw() {
@@ -99,19 +100,19 @@ void obj_Skeleton::draw() {
 
 void obj_Skeleton::releases() {
     if (eng::eq(ID, 13)) {
-        if (enemy_link::player_has_pet(78) && enemy_link::player())
-            if (PlayerItemFields* f = enemy_link::player_fields()) {
+        if (player_has_pet(78))
+            if (obj_Jugador* f = game::player()) {
                 f->HP = eng::min(f->HP + 2, f->HP_Max);
-                enemy_link::hud_flash_hearts();
+                hud_flash_hearts();
                 eng::audio_play_sound(snd::snd_Heal, 0, false);
             }
         return;
     }
     if (!offline_or_host()) return;
-    if (eng::eq(ID, 0) && !enemy_link::player_has_pet(52)) {
+    if (eng::eq(ID, 0) && !player_has_pet(52)) {
         if (parent_Enemigo* e = enemy_create(x, y, 18)) e->no_drops = 1;
         debris(*this, spr::sprSkeletonLeftover);
-    } else if (eng::eq(ID, 35) && !enemy_link::player_has_pet(52)) {
+    } else if (eng::eq(ID, 35) && !player_has_pet(52)) {
         if (parent_Enemigo* e = spawn(x, y, 1)) e->no_drops = 1;
         debris(*this, spr::sprBlackSkeletonLeftover);
     } else if (eng::eq(ID, 30) || eng::eq(ID, 50)) {

@@ -4,7 +4,8 @@
 
 #include "assets.hpp"
 #include "core/globals.hpp"
-#include "enemies/enemy_links.hpp"
+#include "core/net.hpp"
+#include "enemies/object_destroy_message.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
 
@@ -13,7 +14,7 @@ namespace game {
 void obj_TomahawkSkull::create() {
     sprite_index = spr::sprTomahawkSkull;
     image_speed = 0.2;
-    netid = enemy_link::network_generate_id();
+    netid = network_generate_id();
 }
 
 void obj_TomahawkSkull::step() {
@@ -23,7 +24,7 @@ void obj_TomahawkSkull::step() {
         eng::instance_destroy(this);
         return;
     }
-    if (enemy_link::network_is_online() && !enemy_link::network_is_host()) return;
+    if (network_is_online() && !network_is_host()) return;
     if (Velocidad > -2 && !eng::eq(Velocidad, -2)) Velocidad -= 0.1;
     if (Velocidad >= 0) {
         x = x + eng::dcos(Direction) * Velocidad;
@@ -36,7 +37,7 @@ void obj_TomahawkSkull::step() {
 }
 
 void obj_TomahawkSkull::destroy() {
-    enemy_link::send_object_destroy(netid, kIndex);
+    send_object_destroy(netid, kIndex);
 }
 
 void obj_TomahawkSkull::fields(eng::Archive& a) {

@@ -2,15 +2,18 @@
 
 #include "assets.hpp"
 #include "core/globals.hpp"
+#include "core/net.hpp"
 #include "core/notices.hpp"
 #include "core/obj_Seguido_Por_Camara.hpp"
 #include "enemies/enemy_catalogue.hpp"
 #include "enemies/enemy_death.hpp"
-#include "enemies/enemy_links.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
-#include "items/player_item_fields.hpp"
+#include "items/obj_Jugador_Disparo_Fuego.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
+#include "rooms/obj_Pinchos_Suelo.hpp"
 #include "rooms_index.hpp"
 
 namespace game {
@@ -46,7 +49,7 @@ std::vector<parent_Enemigo*> enemies() {
 
 void parent_Enemigo::create() {
     objEntity::create();
-    netid = enemy_link::network_generate_id();
+    netid = network_generate_id();
     if (auto* m = eng::instance_create<obj_Seguido_Por_Camara>(x, y)) m->ID = id;
 }
 
@@ -76,7 +79,7 @@ void parent_Enemigo::beginStep() {
     hspeed = hspeed * 0.97;
     vspeed = vspeed * 0.97;
     if (aura_delay > -1) aura_delay -= 1;
-    if (enemy_link::player_has_item(323) && aura_delay < 0) {
+    if (player_has_item(323) && aura_delay < 0) {
         if (eng::instance_exists(obj::parent_Bullet) && distance_to_object(obj::parent_Bullet) < 24) {
             HP -= 1;
             floating_text(x, y, "1", 65535, 1);
@@ -84,8 +87,8 @@ void parent_Enemigo::beginStep() {
         }
         aura_delay = 14;
     }
-    if (eng::Instance* p = enemy_link::player()) {
-        if (eng::eq(Sad_Hit, 0) && enemy_link::player_has_item(61) && distance_to_instance(*p) < 100) {
+    if (eng::Instance* p = game::player()) {
+        if (eng::eq(Sad_Hit, 0) && player_has_item(61) && distance_to_instance(*p) < 100) {
             Sad_Hit = 1;
             HP -= 1;
             flash(4);
@@ -118,7 +121,7 @@ void parent_Enemigo::alarmEvent(int n) {
 }
 
 void parent_Enemigo::onEnemy(parent_Enemigo& other) {
-    if (enemy_link::player() && enemy_link::player_has_item(81) && alarm[ENEMY_ALARM_HURT_FLASH] < 0) {
+    if (game::player() && player_has_item(81) && alarm[ENEMY_ALARM_HURT_FLASH] < 0) {
         HP -= 0.5;
         flash(4);
         if (HP <= 0) {
@@ -134,33 +137,33 @@ void parent_Enemigo::onBomb(eng::Instance& bomb) {
 }
 
 void parent_Enemigo::onFloorSpikes(eng::Instance& spikes) {
-    if (!enemy_link::floor_spike_up(spikes)) return;
-    if ((enemy_link::player() && enemy_link::player_has_item(174)) ||
-        enemy_link::floor_spike_hits_enemies(spikes)) {
+    auto* s = dynamic_cast<const obj_Pinchos_Suelo*>(&spikes);
+    if (!s || eng::eq(s->Damage, 0)) return;
+    if ((game::player() && player_has_item(174)) || eng::eq(s->hit_enemies, 1)) {
         HP -= 1;
         flash(4);
     }
 }
 
 void parent_Enemigo::onSpikeHazard(eng::Instance&) {
-    if (enemy_link::player() && enemy_link::player_has_item(174)) {
+    if (game::player() && player_has_item(174)) {
         HP -= 1;
         flash(4);
     }
 }
 
 void parent_Enemigo::onFire(obj_Jefe_Fuego&) {
-    if (enemy_link::player() && enemy_link::player_has_item(167)) {
+    if (game::player() && player_has_item(167)) {
         HP -= 1;
         flash(4);
     }
 }
 
 void parent_Enemigo::leftHeld() {
-    if (!enemy_link::player() || !enemy_link::player_has_item(502)) return;
-    PlayerItemFields* f = enemy_link::player_fields();
+    if (!game::player() || !player_has_item(502)) return;
+    obj_Jugador* f = game::player();
     if (!f || f->Cargas <= 0) return;
-    enemy_link::make(x, y, obj::obj_Jugador_Disparo_Fuego);
+    create_fire_shot(x, y);
     f->Cargas -= 1;
 }
 

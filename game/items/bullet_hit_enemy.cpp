@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "bosses/objJefeBigsnakePart.hpp"
+#include "bosses/objJefeGangslimeShoot.hpp"
+#include "bosses/obj_Jefe_GlowSlime.hpp"
 #include "core/effects.hpp"
 #include "core/fxLazer.hpp"
 #include "core/fx_FloatingText.hpp"
@@ -13,26 +16,26 @@
 #include "core/fx_Sprite_Persistent.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
+#include "core/net.hpp"
 #include "core/notices.hpp"
 #include "core/services_fields.hpp"
 #include "enemies/enemy_catalogue.hpp"
-#include "enemies/enemy_links.hpp"
 #include "enemies/enemy_spawn.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
+#include "items/fxMiniLazer.hpp"
 #include "items/item_scripts.hpp"
 #include "items/parent_Bullet.hpp"
-#include "items/player_item_fields.hpp"
+#include "loot/objExperienceOrb.hpp"
+#include "loot/obj_Moneda.hpp"
 #include "objects.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
 namespace {
-
-using enemy_link::PetBonus;
-using enemy_link::player_has_item;
-using enemy_link::player_has_pet;
 
 bool standard_shot(const parent_Bullet& s) {
     return s.object_index == obj::obj_Jugador_Disparo;
@@ -56,13 +59,13 @@ void shield_beam(const parent_Enemigo& from, const parent_Enemigo& to) {
 }
 
 void send_lazer_shield(double x1, double y1, const parent_Enemigo& to) {
-    if (!enemy_link::network_is_online() || !enemy_link::network_is_host()) return;
-    enemy_link::pack_send_multi("lazerShield", {{"x1", eng::Value(x1)},
-                                                {"y1", eng::Value(y1)},
-                                                {"x2", eng::Value(double(to.x))},
-                                                {"y2", eng::Value(double(to.y))},
-                                                {"x3", eng::Value(double(to.x))},
-                                                {"y3", eng::Value(double(to.y))}});
+    if (!network_is_online() || !network_is_host()) return;
+    pack_send_multi("lazerShield", {{"x1", eng::Value(x1)},
+                                    {"y1", eng::Value(y1)},
+                                    {"x2", eng::Value(double(to.x))},
+                                    {"y2", eng::Value(double(to.y))},
+                                    {"x3", eng::Value(double(to.x))},
+                                    {"y3", eng::Value(double(to.y))}});
 }
 
 void absorb(parent_Bullet& shot) {
@@ -72,7 +75,7 @@ void absorb(parent_Bullet& shot) {
 // A Gang Member's dodge: the first of 999 whole-pixel spots of the arena that is free for it and more
 // than 16 pixels from the player; smoke where it stood.
 void gang_teleport(parent_Enemigo& e) {
-    eng::Instance* p = enemy_link::player();
+    eng::Instance* p = player();
     for (int k = 0; k < 999; ++k) {
         double nx = eng::irandom_range(168, 432), ny = eng::irandom_range(96, 216);
         if (!free_of_solids(e, nx, ny)) continue;
@@ -128,15 +131,15 @@ parent_Enemigo* ricochet_target(double x, double y) {
 }  // namespace
 
 double bullet_hit_damage(const parent_Bullet& shot, const eng::Instance& enemy) {
-    PlayerItemFields* f = enemy_link::player_fields();
+    obj_Jugador* f = player();
     auto* e = dynamic_cast<const parent_Enemigo*>(&enemy);
     if (!f || !e) return 0;
     const double b = player_has_item(98) && eng::eq(e->IsBoss, 1) ? 2 : 1;
-    double c = (f->Fuerza + enemy_link::player_strength_bonus()) * b * shot.mergeDamage;
+    double c = (f->Fuerza + f->Fuerza_Temporal) * b * shot.mergeDamage;
     if (player_has_item(41)) c += global.Jugador_Monedas / 10;
     c += e->marked;
     c += shot.My_Fuerza + shot.Windforce_Fuerza;
-    c += enemy_link::player_temp_strength();
+    c += f->temp_Fuerza;
     c += 2 * shot.Last_Effort;
     c += shot.TooMuchGold_Damage;
     c += 50 * shot.Strike;
@@ -165,9 +168,9 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
                            [&](double v) { return eng::eq(v, e.id); });
     };
     if (eng::truthy(shot.targetListBased) && in_list(*E)) return;
-    eng::Instance* player = enemy_link::player();
-    PlayerItemFields* pf = enemy_link::player_fields();
-    if (!player || !pf) return;
+    obj_Jugador* const pf = game::player();
+    if (!pf) return;
+    eng::Instance* const player = pf;
 
     // 2. The Priestslimes shield every other enemy.
     if (standard_shot(shot) && priestslime_exists() && !eng::eq(E->combined_id(), 54) && chance(80) &&
@@ -194,7 +197,7 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
     }
     // 4. Hits the enemy absorbs.
     if ((eng::eq(E->combined_id(), 22) && eng::eq(E->hasSkull, 1)) ||
-        (E->is(obj::objJefeBigsnakePart) && enemy_link::snake_part_shielded(*E)) ||
+        (E->is(obj::objJefeBigsnakePart) && snake_part_shielded(*E)) ||
         (E->is(obj::objJefeGangslime) && eng::instance_number(obj::parent_Enemigo) > 1) ||
         eng::eq(E->Immune, 1)) {
         absorb(shot);
@@ -207,7 +210,7 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
         if (!E->flashing()) E->flash(4);
         eng::audio_play_sound(snd::sndBulletImpact, 0, false);
         absorb(shot);
-        enemy_link::make(E->x, E->y, obj::objJefeGangslimeShoot);
+        create_gangslime_shoot(E->x, E->y);
         return;
     }
     // 6. What comes before the damage.
@@ -225,18 +228,17 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
     if (player_has_item(247) && chance(10)) spawn_rocket(1);
     if (eng::eq(cid, 24)) E->Teleport = 1;
     if (eng::eq(cid, 26))
-        if (eng::Instance* coin = enemy_link::make(E->x, E->y, obj::obj_Moneda))
+        if (eng::Instance* coin = eng::instance_create<obj_Moneda>(E->x, E->y))
             coin->motion_set(eng::choose({0.0, 90.0, 180.0, 270.0}), 1);
-    if (enemy_link::player_pet_bonus(PetBonus::MiniMedusa) && chance(5))
-        pf->HP = eng::min(pf->HP + 1, pf->HP_Max);
+    if (eng::truthy(pf->Pet_Bonus_MiniMedusa) && chance(5)) pf->HP = eng::min(pf->HP + 1, pf->HP_Max);
     if (pf->Knockback > 0 && knockback && !of_type(*E, obj::obj_Bouncer))
         add_speed(*E, pf->Knockback, eng::point_direction(shot.x, shot.y, E->x, E->y));
     // 7-8.
     shot.Objetivos.push_back(E->id);
     hit_splatter(shot, *E);
     // 9. A regenerating Glow Slime heals first.
-    if (E->is(obj::obj_Jefe_GlowSlime) && enemy_link::boss_regenerating(*E) &&
-        !enemy_link::player_pet_bonus(PetBonus::Boss_GlowSlime)) {
+    auto* glow = E->is(obj::obj_Jefe_GlowSlime) ? dynamic_cast<const obj_Jefe_GlowSlime*>(E) : nullptr;
+    if (glow && glow->regenerating() && !eng::truthy(pf->Pet_Bonus_Boss_GlowSlime)) {
         E->HP = eng::min(E->HP + E->Max_HP * 0.025, E->Max_HP);
         for (int k = 0; k < 8; ++k)
             create_effect(*E, E->x + eng::random_range(-14, 14), E->y + eng::random_range(-14, 14),
@@ -244,7 +246,7 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
         eng::audio_play_sound(snd::sndHealing, 0, false);
     }
     // 10.
-    if (enemy_link::player_pet_bonus(PetBonus::Boss_Creep) && eng::random(1000) <= 1) E->HP = 0;
+    if (eng::truthy(pf->Pet_Bonus_Boss_Creep) && eng::random(1000) <= 1) E->HP = 0;
     // 11-12. The damage; the number shows the unrounded damage rounded to the nearest.
     const double c = bullet_hit_damage(shot, *E);
     E->HP -= std::ceil(c);
@@ -256,7 +258,7 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
     number_at(*E, c, eng::make_colour_rgb(255, 20, 20));
     // 13.
     if (player_has_item(218) || (player_has_pet(68) && chance(10)))
-        enemy_link::make(E->x, E->y, obj::objExperienceOrb);
+        eng::instance_create<objExperienceOrb>(E->x, E->y);
     // 14. Coil Lazers: a tenth of the hit to every other enemy near it.
     if (player_has_item(328) && chance(50)) {
         const double zap = std::ceil(c / 10);
@@ -264,7 +266,7 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
             if (o == E || E->distance_to_instance(*o) >= 90) continue;
             o->HP -= zap;
             number_at(*o, zap, eng::make_colour_rgb(40, 40, 255));
-            enemy_link::mini_beam(E->x, E->y, o->x, o->y);
+            create_mini_lazer(E->x, E->y, o->x, o->y);
             if (!o->flashing()) o->flash(6);
         }
     }

@@ -6,7 +6,6 @@
 #include "assets.hpp"
 #include "boss_fixture.hpp"
 #include "bosses/boss_catalogue.hpp"
-#include "bosses/boss_links.hpp"
 #include "bosses/charger.hpp"
 #include "bosses/parent_Jefe.hpp"
 #include "bosses/spawn_boss.hpp"
@@ -24,7 +23,6 @@ class BossBase : public bosstest::BossWorld {
 protected:
     void SetUp() override {
         BossWorld::SetUp();
-        boss_link::stand_ins() = {};
         ensure_sound(snd::sndEnemySpawn, false);
         ensure_sound(snd::sndBossKey, false);
         start_run();
@@ -129,19 +127,22 @@ TEST_F(BossBase, OnlyTheMinibossOfTheBossKeyRoomBringsTheKey) {
     EXPECT_FALSE(eng::instance_exists(obj::objBosskeySpawner));
 }
 
+// The boss pays a tenth of the health it has left in orbs, at least 10, on top of the orbs of every enemy's
+// death (a tenth, at least 2); noExp spares both.
 TEST_F(BossBase, ExperienceOrbsByHealthLeft) {
     const struct {
         double hp, no_exp;
         int orbs;
-    } cases[] = {{0, 0, 10}, {-40, 0, 10}, {250, 0, 25}, {99, 0, 10}, {2000, 0, 200}, {250, 1, 0}};
+    } cases[] = {{0, 0, 10 + 2},  {-40, 0, 10 + 2},     {250, 0, 25 + 25},
+                 {99, 0, 10 + 9}, {2000, 0, 200 + 200}, {250, 1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "HP " << c.hp << " noExp " << c.no_exp);
-        boss_link::stand_ins() = {};
+        const int before = eng::instance_number(obj::objExperienceOrb);
         parent_Jefe* b = boss_at(320, 180, 1);
         b->HP = c.hp;
         b->noExp = c.no_exp;
         eng::instance_destroy(b);  // destroyed by another boss's death, or killed
-        EXPECT_EQ(boss_link::stand_ins().experience_orbs, c.orbs);
+        EXPECT_EQ(eng::instance_number(obj::objExperienceOrb) - before, c.orbs);
     }
 }
 
@@ -194,13 +195,13 @@ TEST_F(BossBase, HealOfItem102AndADeathWithoutAPlayer) {
     EXPECT_EQ(player->HP, 8);  // never above the maximum
 
     write_save("[S]\nPUNC24=\"3\"\n");
-    boss_link::stand_ins() = {};
+    const int orbs_before = eng::instance_number(obj::objExperienceOrb);
     parent_Jefe* b = boss_at(320, 180, 1);
     w->destroy(player, false);
     player = nullptr;
     const int splashes_before = eng::instance_number(obj::fx_Sprite_Persistent);
     eng::instance_destroy(b);
-    EXPECT_EQ(boss_link::stand_ins().experience_orbs, 0);
+    EXPECT_EQ(eng::instance_number(obj::objExperienceOrb), orbs_before);
     EXPECT_EQ(pet_kills(24), 3);
     EXPECT_EQ(eng::instance_number(obj::fx_Sprite_Persistent),
               splashes_before + 15);  // its own effects still run

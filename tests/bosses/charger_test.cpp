@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "boss_fixture.hpp"
-#include "bosses/boss_links.hpp"
 #include "bosses/obj_Jefe_BlackSlime.hpp"
 #include "bosses/spawn_boss.hpp"
 #include "dungeon/transitions.hpp"
@@ -31,7 +30,6 @@ protected:
             eng::sprites().add(s);
         }
         BossWorld::SetUp();
-        boss_link::stand_ins() = {};
         start_run();
         // An arena without a layout: a long clear runway along the bottom of the room.
         go(rm::room_Jefe);
@@ -171,22 +169,27 @@ TEST_F(Charger, GraySlimeHazardEvery150FramesFromItsCreation) {
     auto* slide = eng::instance_create<fxTransition2>(0, 0);
     slide->alarm[0] = -1;
     auto* g = static_cast<obj_Jefe_BlackSlime*>(charger(1));
+    // The spikes the boss lays last 20 frames and more, so that each round's are all seen at its end.
+    const int room_spikes = eng::instance_number(obj::obj_Pinchos_Suelo);
+    auto spikes = [&] { return eng::instance_number(obj::obj_Pinchos_Suelo) - room_spikes; };
+    int spikes_seen = 0;
     frames(149);
-    EXPECT_EQ(boss_link::stand_ins().floor_spikes + eng::instance_number(obj::objFallingRock), 0);
+    EXPECT_EQ(spikes() + eng::instance_number(obj::objFallingRock), 0);
     frame();  // during the transition and the freeze all the same
-    const int first = boss_link::stand_ins().floor_spikes + eng::instance_number(obj::objFallingRock);
+    const int first = spikes() + eng::instance_number(obj::objFallingRock);
+    spikes_seen += spikes();
     EXPECT_GE(first, 10);
     EXPECT_LE(first, 16);
     EXPECT_EQ(g->alarm[obj_Jefe_BlackSlime::kHazardTimer], 150);
     eng::instance_destroy(slide);
     // Both hazards come within a few rounds; rocks start 200 to 300 pixels above their spot.
     int rounds = 0;
-    while ((boss_link::stand_ins().floor_spikes == 0 || eng::instance_number(obj::objFallingRock) == 0) &&
-           rounds < 20) {
+    while ((spikes_seen == 0 || eng::instance_number(obj::objFallingRock) == 0) && rounds < 20) {
         frames(150);
+        spikes_seen += spikes();
         ++rounds;
     }
-    EXPECT_GT(boss_link::stand_ins().floor_spikes, 0);
+    EXPECT_GT(spikes_seen, 0);
     EXPECT_GT(eng::instance_number(obj::objFallingRock), 0);
 }
 

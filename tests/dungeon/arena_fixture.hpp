@@ -21,7 +21,6 @@
 #include "dungeon/control_BossRush.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/register_arenas.hpp"
-#include "enemies/enemy_links.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/log.hpp"
@@ -66,7 +65,6 @@ protected:
         set_send_hook([this](const std::string& header, const MessageFields& fields) {
             sent.emplace_back(header, fields);
         });
-        enemy_link::stand_ins() = {};
         register_objects(reg);
         if (!reg.get(obj::obj_Cofre_Arcade)) reg.add<ArcadeReward>();
         if (!reg.get(obj::obj_Cofre_BossRush)) reg.add<BossRushReward>();

@@ -34,7 +34,7 @@ protected:
         return e;
     }
     int loot() const {
-        int n = game::enemy_link::stand_ins().enemy_chests;
+        int n = made(obj::objCofreMini);
         for (eng::ObjIndex t : kLoot) n += made(t);
         return n;
     }

@@ -1,7 +1,7 @@
-// A headless world for the enemy tests: the enemy types, the movement base and effects, the player and the
-// floor controller without their own behaviour, the standard shot, a solid block, every room of the game (the
-// floor rooms with their sizes), the view over the whole room, fresh globals and stand-in links, a data
-// folder of its own per test.
+// A headless world for the enemy tests: the enemy types, the movement base and effects, the loot, the floor
+// spikes, the player and the floor controller without their own behaviour, the standard shot, a solid block,
+// every room of the game (the floor rooms with their sizes), the view over the whole room, fresh globals, a
+// data folder of its own per test.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@
 #include "core/register_presentation.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/register_dungeon.hpp"
-#include "enemies/enemy_links.hpp"
 #include "enemies/enemy_spawn.hpp"
 #include "enemies/obj_Skeleton.hpp"
 #include "enemies/parent_Enemigo.hpp"
@@ -27,10 +26,12 @@
 #include "items/obj_Jugador_Disparo.hpp"
 #include "items/parent_Bullet.hpp"
 #include "items/register_items.hpp"
+#include "loot/register_loot.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/parent_Jugador.hpp"
 #include "player/register_player.hpp"
+#include "rooms/obj_Pinchos_Suelo.hpp"
 #include "rooms_index.hpp"
 
 namespace enemytest {
@@ -80,6 +81,15 @@ struct TestTransition : eng::Instance {
     TOWER_OBJECT(fxTransition2)
 };
 
+// Plain instances at the indices of the small chest an enemy drops and of The Gang's return fire, whose
+// types are not in the game yet, so that tests see them made.
+struct TestMiniChest : eng::Instance {
+    TOWER_OBJECT(objCofreMini)
+};
+struct TestGangShot : eng::Instance {
+    TOWER_OBJECT(objJefeGangslimeShoot)
+};
+
 class EnemyWorld : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -93,7 +103,6 @@ protected:
         eng::ini_forget_cache();
         game::global = game::Globals{};
         game::global.Quality = 0;  // effects only where a test asks for them
-        game::enemy_link::stand_ins() = {};
         game::set_master_pools();
         game::reset_run_pools();
         game::install_enemies();
@@ -107,6 +116,10 @@ protected:
         reg.add<TestDecoy>();
         reg.add<TestPartner, game::parent_Jugador>();
         reg.add<TestTransition>();
+        reg.add<TestMiniChest>();
+        reg.add<TestGangShot>();
+        reg.add<game::obj_Pinchos_Suelo>();
+        game::register_loot_objects(reg);
         game::register_core_presentation(reg);
         game::register_item_objects(reg);
         game::register_enemy_objects(reg);
@@ -159,11 +172,9 @@ protected:
     void frames(int n) {
         for (int k = 0; k < n; ++k) frame();
     }
-    int made(eng::ObjIndex type) const {
-        auto& m = game::enemy_link::stand_ins().made;
-        auto it = m.find(type);
-        return it == m.end() ? 0 : it->second;
-    }
+    // How many instances of a type were made (nothing here removes pickups, bombs or chests between frames:
+    // read it before the frames that would).
+    int made(eng::ObjIndex type) const { return eng::instance_number(type); }
     int count(eng::ObjIndex type) const { return eng::instance_number(type); }
     void write_save(const std::string& text) {
         std::string path = (dir / "save.ini").string();

@@ -40,7 +40,7 @@ TEST_F(EnemyProjectiles, WhatAPauseStops) {
     frames(10);
     EXPECT_DOUBLE_EQ(fire->x, fire_x + 20);
     EXPECT_DOUBLE_EQ(trail->x, trail_x + 50);
-    EXPECT_EQ(enemy_link::stand_ins().floor_spikes, 2);
+    EXPECT_EQ(count(obj::obj_Pinchos_Suelo), 2);
     EXPECT_DOUBLE_EQ(rock->y2, rock_y2 + 20);
     EXPECT_EQ(laser->alarm[9], laser_t - 10);
     EXPECT_DOUBLE_EQ(shot->x, shot_x);
@@ -103,11 +103,11 @@ TEST_F(EnemyProjectiles, AFallingRockLandsAfter150Frames) {
     EXPECT_TRUE(rock->alive());
     frame();
     EXPECT_FALSE(rock->alive());
-    EXPECT_EQ(enemy_link::stand_ins().explosions, 0);
+    EXPECT_EQ(count(obj::objBombExplosion), 0);
     auto* blast = w->create<objFallingRock>(200, 200);
     blast->explosion = 1;
     frames(150);
-    EXPECT_EQ(enemy_link::stand_ins().explosions, 1);
+    EXPECT_EQ(count(obj::objBombExplosion), 1);
 }
 
 TEST_F(EnemyProjectiles, LasersFixedOrFollowingAndTheirHit) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/boot.hpp"
@@ -13,13 +14,13 @@
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/grid_queries.hpp"
 #include "dungeon/obj_Puerta.hpp"
-#include "enemies/enemy_links.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/gfx.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "game.hpp"
+#include "loot/objExperienceOrb.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
 #include "support/whole_game.hpp"
@@ -30,10 +31,7 @@ using namespace game;
 
 class EnemyRoom : public wholegame::WholeGame {
 protected:
-    void SetUp() override {
-        enemy_link::stand_ins() = {};
-        make_game("tower_enemy_room", 4242);
-    }
+    void SetUp() override { make_game("tower_enemy_room", 4242); }
 
     // A run on the first floor, the player in the middle of its first ordinary cell with enemies, the room
     // set up and its enemies spawned.
@@ -66,12 +64,16 @@ TEST_F(EnemyRoom, ScriptedFireClearsAFightRoom) {
     EXPECT_GT(shut, 0);
 
     // Fire at the nearest enemy along the axis it is farther off on, a new press every few frames.
+    // Every experience orb seen along the way, by instance.
+    std::set<double> orbs;
     int frames_fought = 0;
-    for (; frames_fought < 60 * 60 && !enemies().empty(); ++frames_fought) frame(aim(*p));
+    for (; frames_fought < 60 * 60 && !enemies().empty(); ++frames_fought) {
+        frame(aim(*p));
+        eng::with<objExperienceOrb>([&](objExperienceOrb& o) { orbs.insert(o.id); });
+    }
     EXPECT_TRUE(enemies().empty()) << "after " << frames_fought << " frames";
     EXPECT_GE(global.DEBUG_ENEMIGOS_DERROTADOS, spawned);
-    auto& made = enemy_link::stand_ins().made;
-    EXPECT_GE(made[obj::objExperienceOrb], 2 * spawned);  // at least two orbs a kill
+    EXPECT_GE(int(orbs.size()), 2 * spawned);  // at least two orbs a kill
 
     // The doors look again once a second and open on an empty room.
     for (int k = 0; k < 130; ++k) frame();

@@ -14,7 +14,6 @@
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/register_dungeon.hpp"
 #include "dungeon/room_memory.hpp"
-#include "enemies/enemy_links.hpp"
 #include "enemies/register_enemies.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
@@ -113,7 +112,6 @@ protected:
         game::global.Posicion_i = 7;
         game::global.Posicion_j = 7;
         game::rooms_link::stand_ins() = {};
-        game::enemy_link::stand_ins() = {};
         game::set_master_pools();
         game::reset_run_pools();
         game::install_enemies();

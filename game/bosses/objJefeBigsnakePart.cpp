@@ -1,0 +1,9 @@
+#include "bosses/objJefeBigsnakePart.hpp"
+
+namespace game {
+
+bool snake_part_shielded(const eng::Instance&) {
+    return false;
+}
+
+}  // namespace game
