@@ -14,7 +14,6 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/log.hpp"
-#include "items/item_links.hpp"
 #include "objects.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
@@ -40,7 +39,7 @@ double current_cell_code() {
     return check_room("centro");
 }
 double current_cell_seed() {
-    return items_link::current_cell_seed();
+    return game::current_cell_seed();
 }
 void set_floor_boss(double id) {
     if (control_Dungeon* d = dungeon()) d->Dungeon_Boss = id;

@@ -138,11 +138,6 @@ double pet_level(double pet) {
     return level;
 }
 
-ItemPlayer find_player() {
-    obj_Jugador* p = player();
-    return p ? ItemPlayer{p, p} : ItemPlayer{};
-}
-
 }  // namespace
 
 obj_Jugador* player() {
@@ -152,7 +147,6 @@ obj_Jugador* player() {
 }
 
 void install_player_finder() {
-    set_item_player_finder(&find_player);
     pres_link::set_player_facing_reader([](const eng::Instance& i) {
         auto* p = dynamic_cast<const obj_Jugador*>(&i);
         return p ? p->image_Direction : 0.0;

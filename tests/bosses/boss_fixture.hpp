@@ -27,7 +27,6 @@
 #include "engine/store/ini.hpp"
 #include "frontend/frontend_links.hpp"
 #include "game.hpp"
-#include "items/item_links.hpp"
 #include "loot/register_bosskey.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
@@ -93,7 +92,6 @@ protected:
         game::global = game::Globals{};
         game::global.characterSelected = 0;
         game::dungeon_link::stand_ins() = {};
-        game::items_link::stand_ins() = {};
         game::player_link::stand_ins() = {};
         game::frontend_link::stand_ins() = {};
         game::set_master_pools();

@@ -25,7 +25,6 @@
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "frontend/frontend_links.hpp"
-#include "items/item_links.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/parent_Jugador.hpp"
@@ -84,7 +83,6 @@ protected:
         eng::ini_forget_cache();
         game::global = game::Globals{};
         game::services_link::stand_ins() = {};
-        game::items_link::stand_ins() = {};
         game::frontend_link::stand_ins() = {};
         eng::audio::reset();
         eng::audio::set_device_active(false);
@@ -114,7 +112,6 @@ protected:
         eng::random_set_seed(777);
     }
     void TearDown() override {
-        game::set_item_player_finder(nullptr);
         eng::set_modal_host({});
         eng::audio::reset();
         eng::ini_forget_cache();

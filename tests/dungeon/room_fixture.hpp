@@ -168,10 +168,6 @@ protected:
         global = Globals{};
         dungeon_link::stand_ins() = {};
         room_link::stand_ins() = {};
-        set_item_player_finder([]() -> ItemPlayer {
-            eng::Instance* body = eng::instance_find(obj::obj_Jugador, 0);
-            return {body, dynamic_cast<PlayerItemFields*>(body)};
-        });
         set_master_pools();
         reset_run_pools();
         eng::audio::reset();
@@ -234,7 +230,6 @@ protected:
         eng::set_current_world(nullptr);
         global = Globals{};
         room_link::stand_ins() = {};
-        set_item_player_finder(nullptr);
         eng::audio::reset();
     }
 

@@ -22,7 +22,6 @@
 #include "frontend/frontend_art.hpp"
 #include "frontend/frontend_fields.hpp"
 #include "frontend/frontend_links.hpp"
-#include "items/item_links.hpp"
 #include "items/obj_Jugador_Disparo.hpp"
 #include "items/register_items.hpp"
 #include "objects.hpp"
@@ -104,7 +103,6 @@ protected:
         game::global = game::Globals{};
         game::global.characterSelected = 0;
         game::global.Pets_Desbloqueados = pet_levels(-1, 0);
-        game::items_link::stand_ins() = {};
         game::player_link::stand_ins() = {};
         game::frontend_link::stand_ins() = {};
         game::register_frontend_sprite_geometry();
