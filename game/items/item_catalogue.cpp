@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "core/globals.hpp"
+#include "dungeon/control_Dungeon.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/core/types.hpp"
 #include "engine/core/world.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "engine/random/random.hpp"
 #include "items/item_effects.hpp"
-#include "core/globals.hpp"
-#include "dungeon/control_Dungeon.hpp"
 #include "player/obj_Jugador.hpp"
 #include "texts/lang.hpp"
 

@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "assets.hpp"
+#include "core/globals.hpp"
 #include "engine/core/instance.hpp"
 #include "items/item_catalogue.hpp"
-#include "core/globals.hpp"
+#include "items/item_scripts.hpp"
 #include "player/level_up.hpp"
 #include "player/obj_Jugador.hpp"
-#include "items/item_scripts.hpp"
 
 namespace game {
 

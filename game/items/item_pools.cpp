@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/globals.hpp"
+#include "dungeon/control_Dungeon.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/core/types.hpp"
 #include "engine/random/random.hpp"
 #include "items/item_catalogue.hpp"
-#include "core/globals.hpp"
-#include "dungeon/control_Dungeon.hpp"
 
 namespace game {
 

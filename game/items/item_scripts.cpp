@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/api.hpp"
 #include "core/net.hpp"
 #include "dungeon/control_Dungeon.hpp"
+#include "engine/core/api.hpp"
 #include "items/item_pools.hpp"
 #include "items/obj_Jugador_Rocket.hpp"
 #include "items/obj_LittleMe.hpp"

@@ -1,12 +1,12 @@
 #include "items/objItemInfo.hpp"
 
 #include "core/fonts.hpp"
+#include "core/text_draw.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/font.hpp"
 #include "engine/store/archive.hpp"
 #include "items/item_catalogue.hpp"
-#include "core/text_draw.hpp"
 
 namespace game {
 

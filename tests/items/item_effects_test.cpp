@@ -28,8 +28,12 @@ protected:
         int minis;
     };
     State state() const {
-        State s{{}, double(p->Friends.size()), global.Jugador_Monedas, double(p->image_xscale),
-                double(p->image_yscale), eng::instance_number<obj_LittleMe>()};
+        State s{{},
+                double(p->Friends.size()),
+                global.Jugador_Monedas,
+                double(p->image_xscale),
+                double(p->image_yscale),
+                eng::instance_number<obj_LittleMe>()};
 #define ITEM_TAKE(field) s.numbers.emplace_back(#field, p->field);
         ITEM_PLAYER_NUMBERS(ITEM_TAKE)
 #undef ITEM_TAKE
@@ -40,7 +44,8 @@ protected:
         auto cmp = [&](const char* n, double x, double y) {
             if (eng::neq(x, y)) out += std::string(n) + " " + eng::string(x) + " -> " + eng::string(y) + "; ";
         };
-        for (size_t k = 0; k < a.numbers.size(); ++k) cmp(a.numbers[k].first, a.numbers[k].second, b.numbers[k].second);
+        for (size_t k = 0; k < a.numbers.size(); ++k)
+            cmp(a.numbers[k].first, a.numbers[k].second, b.numbers[k].second);
         cmp("Friends", a.friends, b.friends);
         cmp("coins", a.coins, b.coins);
         cmp("xscale", a.xscale, b.xscale);

@@ -30,37 +30,37 @@ struct TestPlayer : game::obj_Jugador {
 };
 
 // The player's numbers that item effects read and write, in the order the tests report them.
-#define ITEM_PLAYER_NUMBERS(X)                                                                              \
-    X(HP)                                                                                                   \
-    X(HP_Max)                                                                                               \
-    X(Lives)                                                                                                \
-    X(Delay_Invencibilidad)                                                                                 \
-    X(Fuerza)                                                                                               \
-    X(Cadencia_Disparo)                                                                                     \
-    X(Caida_Disparo)                                                                                        \
-    X(Knockback)                                                                                            \
-    X(Bullet_Size)                                                                                          \
-    X(Penetracion_Disparo)                                                                                  \
-    X(Tipo_Municion)                                                                                        \
-    X(Velocidad_H_Max)                                                                                      \
-    X(Velocidad_V_Max)                                                                                      \
-    X(Flying)                                                                                               \
-    X(sprWings)                                                                                             \
-    X(Bonus_Magic_Shield)                                                                                   \
-    X(Bonus_Spike_Damage)                                                                                   \
-    X(Bonus_HP_Leech)                                                                                       \
-    X(Bonus_HP_Leech_Max)                                                                                   \
-    X(Bonus_Firewalker)                                                                                     \
-    X(Bonus_Friend_Cthulhu)                                                                                 \
-    X(Bonus_Friend_Blue_Cthulhu)                                                                            \
-    X(Bonus_Friend_Green_Cthulhu)                                                                           \
-    X(Bonus_Friend_Yellow_Cthulhu)                                                                          \
-    X(Bonus_Friend_Gold_Cthulhu)                                                                            \
-    X(Level)                                                                                                \
-    X(stats)                                                                                                \
-    X(Experience)                                                                                           \
-    X(ExperienceMax)                                                                                        \
-    X(Rockets)                                                                                              \
+#define ITEM_PLAYER_NUMBERS(X)     \
+    X(HP)                          \
+    X(HP_Max)                      \
+    X(Lives)                       \
+    X(Delay_Invencibilidad)        \
+    X(Fuerza)                      \
+    X(Cadencia_Disparo)            \
+    X(Caida_Disparo)               \
+    X(Knockback)                   \
+    X(Bullet_Size)                 \
+    X(Penetracion_Disparo)         \
+    X(Tipo_Municion)               \
+    X(Velocidad_H_Max)             \
+    X(Velocidad_V_Max)             \
+    X(Flying)                      \
+    X(sprWings)                    \
+    X(Bonus_Magic_Shield)          \
+    X(Bonus_Spike_Damage)          \
+    X(Bonus_HP_Leech)              \
+    X(Bonus_HP_Leech_Max)          \
+    X(Bonus_Firewalker)            \
+    X(Bonus_Friend_Cthulhu)        \
+    X(Bonus_Friend_Blue_Cthulhu)   \
+    X(Bonus_Friend_Green_Cthulhu)  \
+    X(Bonus_Friend_Yellow_Cthulhu) \
+    X(Bonus_Friend_Gold_Cthulhu)   \
+    X(Level)                       \
+    X(stats)                       \
+    X(Experience)                  \
+    X(ExperienceMax)               \
+    X(Rockets)                     \
     X(Cargas)
 
 // Puts the player's item numbers and lists back to a new player's.
