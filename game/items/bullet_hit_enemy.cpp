@@ -246,11 +246,11 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
         eng::audio_play_sound(snd::sndHealing, 0, false);
     }
     // 10.
-    if (eng::truthy(pf->Pet_Bonus_Boss_Creep) && eng::random(1000) <= 1) E->HP = 0;
+    if (eng::truthy(pf->Pet_Bonus_Boss_Creep) && eng::random(1000) <= 1)
+        E->hurt(E->HP, parent_Enemigo::HurtFlash::None);
     // 11-12. The damage; the number shows the unrounded damage rounded to the nearest.
     const double c = bullet_hit_damage(shot, *E);
-    E->HP -= std::ceil(c);
-    if (!E->flashing()) E->flash(6);
+    E->hurt(std::ceil(c), parent_Enemigo::HurtFlash::UnlessRunning, 6);
     for (int s : {snd::sndBulletImpact, snd::sndEnemyImpact}) {
         eng::audio_stop_sound(s);
         eng::audio_play_sound(s, 0, false);
@@ -264,10 +264,9 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
         const double zap = std::ceil(c / 10);
         for (parent_Enemigo* o : enemies()) {
             if (o == E || E->distance_to_instance(*o) >= 90) continue;
-            o->HP -= zap;
+            o->hurt(zap, parent_Enemigo::HurtFlash::UnlessRunning, 6);
             number_at(*o, zap, eng::make_colour_rgb(40, 40, 255));
             create_mini_lazer(E->x, E->y, o->x, o->y);
-            if (!o->flashing()) o->flash(6);
         }
     }
     // 15. Flash: the enemy dies outright and the player may step into its place; the shot flies on.

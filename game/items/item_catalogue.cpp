@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "core/globals.hpp"
+#include "dungeon/control_Dungeon.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/core/types.hpp"
 #include "engine/core/world.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "engine/random/random.hpp"
 #include "items/item_effects.hpp"
-#include "items/item_links.hpp"
+#include "player/obj_Jugador.hpp"
+#include "texts/lang.hpp"
 
 namespace game {
 
@@ -95,7 +98,7 @@ std::string item_icon_name(double id) {
 
 int random_perk_variant() {
     if (room_binds_random_perk()) {
-        eng::Random cell(items_link::unique_map_seed() + items_link::current_cell_seed());
+        eng::Random cell(global.UNIQUE_MAP_SEED + current_cell_seed());
         return int(cell.irandom(2));
     }
     return int(eng::irandom(2));
@@ -113,12 +116,12 @@ ItemAnswer get_item(double id_in, int field) {
 
     if (field == ITEM_APPLY || field == ITEM_REMOVE) {
         if (!run_item && !own_item) return {};
-        ItemPlayer p = item_player();
+        obj_Jugador* p = player();
         if (!p) return {};
         if (field == ITEM_APPLY)
-            item_apply(id, p, perk);
+            item_apply(id, *p, perk);
         else
-            item_remove(id, p);
+            item_remove(id, *p);
         return {};
     }
 
@@ -129,9 +132,9 @@ ItemAnswer get_item(double id_in, int field) {
         case ITEM_DESC_LONG: {
             std::array<int, 3> t = item_text_ids(id);
             int which = field == ITEM_NAME ? 0 : field == ITEM_DESC ? 1 : 2;
-            if (perk >= 0 && field == ITEM_DESC) return items_link::lang(random_perk_text(perk));
+            if (perk >= 0 && field == ITEM_DESC) return lang(random_perk_text(perk));
             // Ids without an entry still look their texts up; the tables simply hold nothing for them.
-            return items_link::lang(t[which]);
+            return lang(t[which]);
         }
         case ITEM_ICON:
             return has_entry ? double(icon_sprite(id)) : -1.0;
@@ -161,7 +164,7 @@ ItemAnswer get_item(double id_in, int field) {
 }
 
 int count_items() {
-    double& cache = items_link::item_count_cache();
+    double& cache = global.Numero_De_Items;
     if (eng::neq(cache, -1)) return int(cache);
     int n = 0;
     while (eng::sprites().find("spr_Item_" + std::to_string(n + 1)) >= 0) ++n;

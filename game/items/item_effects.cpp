@@ -5,16 +5,18 @@
 #include <limits>
 
 #include "assets.hpp"
+#include "core/globals.hpp"
 #include "engine/core/instance.hpp"
 #include "items/item_catalogue.hpp"
-#include "items/item_links.hpp"
 #include "items/item_scripts.hpp"
+#include "player/level_up.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
 namespace {
 
-using Field = double PlayerItemFields::*;
+using Field = double obj_Jugador::*;
 constexpr double kNoFloor = -std::numeric_limits<double>::infinity();
 
 // One change to the player's numbers. A floor raises the result to that value when it would fall below it;
@@ -41,7 +43,7 @@ Op coins(double v) {
     return {Op::Coins, nullptr, v};
 }
 
-using F = PlayerItemFields;
+using F = obj_Jugador;
 
 struct Row {
     std::initializer_list<int> ids;
@@ -149,7 +151,7 @@ const Row* row_of(int id) {
     return nullptr;
 }
 
-void run(std::initializer_list<Op> ops, PlayerItemFields& f) {
+void run(std::initializer_list<Op> ops, obj_Jugador& f) {
     for (const Op& op : ops) {
         switch (op.kind) {
             case Op::Add:
@@ -165,7 +167,7 @@ void run(std::initializer_list<Op> ops, PlayerItemFields& f) {
                 if (f.HP > f.HP_Max) f.HP = f.HP_Max;
                 break;
             case Op::Coins: {
-                double& purse = items_link::purse();
+                double& purse = global.Jugador_Monedas;
                 purse = op.v >= 0 ? purse + op.v : std::max(purse + op.v, 0.0);
                 break;
             }
@@ -204,8 +206,7 @@ bool item_has_apply_effect(int id) {
            is_little_one_item(id) || id == 301;
 }
 
-void item_apply(int id, const ItemPlayer& p, int perk) {
-    PlayerItemFields& f = *p.f;
+void item_apply(int id, obj_Jugador& f, int perk) {
     if (const Row* r = row_of(id)) {
         run(r->apply, f);
         return;
@@ -225,7 +226,7 @@ void item_apply(int id, const ItemPlayer& p, int perk) {
         return;
     }
     if (is_little_one_item(id)) {
-        if (!find_little_one(id)) make_little_one(id, p.body->x, p.body->y);
+        if (!find_little_one(id)) make_little_one(id, f.x, f.y);
         return;
     }
     switch (id) {
@@ -243,19 +244,18 @@ void item_apply(int id, const ItemPlayer& p, int perk) {
             }
             break;
         case 90:
-            scale_player(*p.body, 0.5);
+            scale_player(f, 0.5);
             break;
         case 301:
-            items_link::player_level_up();
-            items_link::player_level_up();
+            player_level_up();
+            player_level_up();
             break;
         default:
             break;
     }
 }
 
-void item_remove(int id, const ItemPlayer& p) {
-    PlayerItemFields& f = *p.f;
+void item_remove(int id, obj_Jugador& f) {
     if (const Row* r = row_of(id)) {
         run(r->undo, f);
         return;
@@ -266,7 +266,7 @@ void item_remove(int id, const ItemPlayer& p) {
         f.Flying = 0;
         return;
     }
-    if (id == 90) scale_player(*p.body, 2);
+    if (id == 90) scale_player(f, 2);
     // Items 5, 65, the orbiting friends, the mini copies and 301 have no undo: what they gave stays.
 }
 

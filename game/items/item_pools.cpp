@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "core/globals.hpp"
+#include "dungeon/control_Dungeon.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/core/types.hpp"
 #include "engine/random/random.hpp"
 #include "items/item_catalogue.hpp"
-#include "items/item_links.hpp"
 
 namespace game {
 
@@ -72,19 +73,19 @@ double get_item_from_pool(double id) {
 }
 
 double count_boss_items() {
-    return fill_once(items_link::boss_items(),
+    return fill_once(global.BOSS_ITEMS,
                      [](int id) { return eng::truthy(get_item(id, ITEM_BOSS_TYPE).num()); });
 }
 
 double count_passive_items() {
-    return fill_once(items_link::passive_items(),
+    return fill_once(global.PASSIVE_ITEMS,
                      [](int id) { return !eng::truthy(get_item(id, ITEM_USABLE).num()); });
 }
 
 std::optional<double> random_boss_item() {
-    std::vector<double> list = items_link::boss_items();
-    if (const std::vector<double>* held = items_link::held_items()) {
-        for (double h : *held) {
+    std::vector<double> list = global.BOSS_ITEMS;
+    if (const control_Dungeon* d = dungeon()) {
+        for (double h : d->Jugador_Items) {
             auto it = std::find_if(list.begin(), list.end(), [h](double v) { return eng::eq(v, h); });
             if (it != list.end()) list.erase(it);
         }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "core/net.hpp"
+#include "dungeon/control_Dungeon.hpp"
 #include "engine/core/api.hpp"
-#include "items/item_links.hpp"
 #include "items/item_pools.hpp"
 #include "items/obj_Jugador_Rocket.hpp"
 #include "items/obj_LittleMe.hpp"
-#include "items/player_item_fields.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
@@ -73,9 +75,9 @@ eng::Instance* find_little_one(double id) {
 
 void absorb_item(double id) {
     if (eng::eq(id, kAbsorbingRune)) return;
-    ItemPlayer p = item_player();
+    obj_Jugador* p = player();
     if (!p) return;
-    std::vector<double>& a = p.f->AbsorbedItems;
+    std::vector<double>& a = p->AbsorbedItems;
     if (a.empty() || eng::eq(a[0], -1)) {
         if (a.empty()) a.push_back(id);
         a[0] = id;
@@ -85,29 +87,30 @@ void absorb_item(double id) {
 }
 
 void change_build() {
-    std::vector<double>* held = items_link::held_items();
-    if (!held) return;
-    int n = int(std::count_if(held->begin(), held->end(), [](double h) { return h > 0; }));
-    for (int k = 0; k < n; ++k) items_link::player_lose_item_random();
-    for (int k = 0; k < n; ++k) items_link::player_get_item(get_random_item_from_pool("all"), false);
+    control_Dungeon* d = dungeon();
+    if (!d) return;
+    const std::vector<double>& held = d->Jugador_Items;
+    int n = int(std::count_if(held.begin(), held.end(), [](double h) { return h > 0; }));
+    for (int k = 0; k < n; ++k) player_lose_item_random();
+    for (int k = 0; k < n; ++k) player_get_item(get_random_item_from_pool("all"), 0);
 }
 
 bool charge_item(double amount) {
-    ItemPlayer p = item_player();
+    obj_Jugador* p = player();
     if (!p) return false;
-    p.f->Cargas += amount;
-    if (p.f->Cargas > p.f->Cargas_Max) p.f->Cargas = p.f->Cargas_Max;
+    p->Cargas += amount;
+    if (p->Cargas > p->Cargas_Max) p->Cargas = p->Cargas_Max;
     return true;
 }
 
 double spawn_rocket(double count) {
-    if (items_link::network_is_online() && !items_link::network_is_host()) return 0;
-    ItemPlayer p = item_player();
+    if (network_is_online() && !network_is_host()) return 0;
+    obj_Jugador* p = player();
     if (!p) return 0;
-    p.f->Rockets = std::min(p.f->Rockets + count, kMaxRockets);
+    p->Rockets = std::min(p->Rockets + count, kMaxRockets);
     for (int k = 0; k < count; ++k)
         if (eng::instance_number<obj_Jugador_Rocket>() < kMaxRockets)
-            eng::instance_create<obj_Jugador_Rocket>(p.body->x, p.body->y);
+            eng::instance_create<obj_Jugador_Rocket>(p->x, p->y);
     return 0;
 }
 

@@ -1,12 +1,12 @@
 #include "items/objItemInfo.hpp"
 
 #include "core/fonts.hpp"
+#include "core/text_draw.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/font.hpp"
 #include "engine/store/archive.hpp"
 #include "items/item_catalogue.hpp"
-#include "items/item_links.hpp"
 
 namespace game {
 
@@ -47,8 +47,8 @@ void objItemInfo::drawEnd() {
     eng::draw_set_font(game_font("font_Gold"));
     if (eng::eq(icon, -1)) return;
     eng::draw_sprite(int(icon), 0, l.icon_x, l.icon_y);
-    items_link::draw_text_outline_soft_ext(l.name_x, l.name_y, name, 1, eng::c_red);
-    items_link::draw_text_outline_soft_ext_ext(l.desc_x, l.desc_y, description, 1, eng::c_white, l.desc_wrap);
+    draw_text_outline_soft_ext(l.name_x, l.name_y, name, 1, eng::c_red);
+    draw_text_outline_soft_ext_ext(l.desc_x, l.desc_y, description, 1, eng::c_white, l.desc_wrap);
 }
 
 void objItemInfo::fields(eng::Archive& a) {

@@ -6,16 +6,21 @@
 #include "core/control_Multi_Camara.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
+#include "dungeon/obj_Puerta.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "items/bullet_hit.hpp"
-#include "items/shot_links.hpp"
+#include "items/bullet_hit_enemy.hpp"
+#include "loot/objBomb.hpp"
 #include "player/controlador_Disparo.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_links.hpp"
+#include "rooms/obj_Bloqueador.hpp"
+#include "rooms/obj_MusicalBlock.hpp"
+#include "rooms/switch_block.hpp"
 
 namespace game {
 
@@ -148,7 +153,7 @@ void obj_Jugador_Disparo::step() {
         eng::Instance* hit = nullptr;
         with_mask(*this, -1, image_xscale, image_yscale,
                   [&] { hit = instance_place(x, y, obj::parent_Enemigo); });
-        if (hit) shot_link::bullet_hit_enemy(*this, *hit);
+        if (hit) bullet_hit_enemy(*this, *hit);
         if (!alive()) return;
     }
     props();  // 6
@@ -160,7 +165,10 @@ bool obj_Jugador_Disparo::walls_and_bombs() {
         // A bomb is kicked away and the shot ends.
         if (eng::Instance* bomb = instance_place(x, y, obj::objBomb)) {
             double d = eng::point_direction(xprevious, yprevious, bomb->x, bomb->y);
-            shot_link::kick_bomb(*bomb, 2 * eng::dcos(d), -2 * eng::dsin(d));
+            if (auto* b = dynamic_cast<objBomb*>(bomb)) {
+                b->hSpeed = 2 * eng::dcos(d);
+                b->vSpeed = -2 * eng::dsin(d);
+            }
             eng::instance_destroy(this);
             gone = true;
             return;
@@ -174,14 +182,16 @@ bool obj_Jugador_Disparo::walls_and_bombs() {
             }
         eng::Instance* P = instance_place(x, y, obj::parent_Solid);
         if (!P) return;
-        if (P->is(obj::obj_Bloqueador) && shot_link::block_spawnable(*P) && global.Mapa_Tipo >= 7)
+        auto* block = dynamic_cast<obj_Bloqueador*>(P);
+        if (P->is(obj::obj_Bloqueador) && block && on(block->Spawnable) && global.Mapa_Tipo >= 7)
             P->sprite_index = spr::sprBlockMonsterAppears;
-        if (P->is(obj::obj_MusicalBlock)) shot_link::musical_block_strike(*P);
+        if (P->is(obj::obj_MusicalBlock))
+            if (auto* m = dynamic_cast<obj_MusicalBlock*>(P)) musical_block_strike(*m);
         if (P->is(obj::obj_Rocas) && player_has_pet(50) && chance(5)) {
             eng::instance_destroy(P);
             if (!P->alive()) P = nullptr;
         }
-        if (P && P->is(obj::obj_Puerta) && shot_link::door_secret(*P)) {
+        if (P && P->is(obj::obj_Puerta) && door_is_secret(*P)) {
             eng::audio_play_sound(snd::snd_RingArmor, 0, false);
             player_link::create_effect(*this, x, y, spr::sprFxHit, 0.5);
         }
@@ -213,7 +223,7 @@ void obj_Jugador_Disparo::pull_enemies() {
     eng::with(obj::parent_Enemigo, [&](eng::Instance& e) {
         if (reg.parent_of(e.object_index) == obj::parent_Jefe) return;
         if (e.is(obj::obj_Conejo) || e.is(obj::obj_StompSlime)) return;
-        shot_link::enemy_pull(e, eng::point_direction(e.x, e.y, x, y), 2);
+        e.motion_set(eng::point_direction(e.x, e.y, x, y), 2);
     });
 }
 
@@ -351,10 +361,11 @@ void obj_Jugador_Disparo::props() {
     if (!alive()) return;
     if (spikes && spikes->alive()) bullet_hit_spikes(*this, *spikes);
     if (!alive()) return;
-    if (door && door->alive() && eq(door->image_index, 1)) shot_link::door_open(*door);
+    if (door && door->alive() && eq(door->image_index, 1)) game::door_open(*door);
     if (on(player_item_226)) {
         for (eng::ObjIndex t : {obj::obj_Bloqueador_Activado_Rojo, obj::obj_Bloqueador_Activado_Azul})
-            for (eng::Instance* b : instance_place_list(x, y, t)) shot_link::switch_block_push(*b);
+            for (eng::Instance* b : instance_place_list(x, y, t))
+                if (auto* s = dynamic_cast<SwitchBlock*>(b)) s->pushed = 1;
     }
 }
 

@@ -4,13 +4,6 @@
 
 namespace game {
 
-namespace {
-ItemPlayer no_player() {
-    return {};
-}
-ItemPlayerFinder g_finder = &no_player;
-}  // namespace
-
 void PlayerItemFields::item_fields(eng::Archive& a) {
     a("HP", HP)("HP_Max", HP_Max)("Lives", Lives)("Delay_Invencibilidad", Delay_Invencibilidad);
     a("Fuerza", Fuerza)("Cadencia_Disparo", Cadencia_Disparo)("Caida_Disparo", Caida_Disparo);
@@ -27,13 +20,6 @@ void PlayerItemFields::item_fields(eng::Archive& a) {
     a("Cargas", Cargas)("Cargas_Max", Cargas_Max)("Rockets", Rockets);
     a("Show_Item_ID", Show_Item_ID)("ShowItemID", ShowItemID);
     a("Level", Level)("Experience", Experience)("ExperienceMax", ExperienceMax)("stats", stats);
-}
-
-ItemPlayer item_player() {
-    return g_finder();
-}
-void set_item_player_finder(ItemPlayerFinder finder) {
-    g_finder = finder ? finder : &no_player;
 }
 
 }  // namespace game

@@ -1,14 +1,13 @@
 // The player's fields that item effects and item scripts read and write, under the player's own names.
 //
-// The player object keeps these fields itself (it derives from this struct); the item code reaches it
-// through item_player(), which answers the one local player or nothing.
+// The player object keeps these fields itself (it derives from this struct); the item code reaches them on
+// the one local player, game::player().
 #pragma once
 #include <vector>
 
 namespace eng {
-class Instance;
 class Archive;
-}  // namespace eng
+}
 
 namespace game {
 
@@ -50,18 +49,5 @@ struct PlayerItemFields {
     // What the run snapshot keeps of these fields; the player's own field list calls it.
     void item_fields(eng::Archive& a);
 };
-
-// The local player as the item code sees it: its instance (position, drawn size, timers) and its fields.
-struct ItemPlayer {
-    eng::Instance* body = nullptr;
-    PlayerItemFields* f = nullptr;
-    explicit operator bool() const { return body != nullptr && f != nullptr; }
-};
-
-// The one local player of the current world, or nothing.
-ItemPlayer item_player();
-// How item_player() finds the player: the player object installs this; tests install their fixture.
-using ItemPlayerFinder = ItemPlayer (*)();
-void set_item_player_finder(ItemPlayerFinder finder);
 
 }  // namespace game

@@ -9,12 +9,12 @@
 #include "engine/core/strings.hpp"
 #include "frontend/frontend_fields.hpp"
 #include "frontend/progression.hpp"
-#include "items/item_links.hpp"
 #include "items/item_scripts.hpp"
 #include "items/parent_Bullet.hpp"
 #include "items/player_item_fields.hpp"
 #include "objects.hpp"
 #include "player/inventory.hpp"
+#include "player/level_up.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_hit.hpp"
 #include "texts/lang.hpp"
@@ -57,7 +57,7 @@ void player_flash(eng::Instance& who, double frames, int colour) {
 }
 
 void player_level_up() {
-    items_link::player_level_up();
+    game::player_level_up();
 }
 bool charge_item(double n) {
     return game::charge_item(n);

@@ -9,7 +9,6 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "items/item_catalogue.hpp"
-#include "items/player_item_fields.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_links.hpp"
 
@@ -33,7 +32,7 @@ std::string number_text(double v) {
 }  // namespace
 
 double player_get_item(double id, std::optional<double> banner, double echo) {
-    ItemPlayer p = item_player();
+    obj_Jugador* p = player();
     if (!p) return 0;
     if (banner) player_link::remove_map_texts();
     std::vector<double>* held = player_link::held_items();
@@ -43,21 +42,21 @@ double player_get_item(double id, std::optional<double> banner, double echo) {
         list_once(held, id);
     } else {
         double n = get_item(id, ITEM_CHARGES).num();
-        if (p.f->Cargas > n) p.f->Cargas = n;
-        p.f->Cargas_Max = n;
-        if (eng::eq(get_item(id, ITEM_FILLED).num(), 0)) p.f->Cargas = 0;
+        if (p->Cargas > n) p->Cargas = n;
+        p->Cargas_Max = n;
+        if (eng::eq(get_item(id, ITEM_FILLED).num(), 0)) p->Cargas = 0;
         list_once(held, id);
         if (eng::neq(global.Jugador_Item_Usable, -1)) previous = global.Jugador_Item_Usable;
         global.Jugador_Item_Usable = id;
     }
-    p.f->Show_Item_ID = id;
-    p.f->ShowItemID = -1;
+    p->Show_Item_ID = id;
+    p->ShowItemID = -1;
     if (banner && eng::eq(*banner, 1))
         player_link::create_map_text(eng::room_width() / 2, -10, get_item(id, ITEM_NAME).str(),
                                      get_item(id, ITEM_DESC).str());
     eng::audio_stop_sound(snd::snd_Get_Item_Big);
     eng::audio_play_sound(snd::snd_Get_Item_Big, 1, false);
-    p.body->alarm[obj_Jugador::kAlarmPose] = kPoseGain;
+    p->alarm[obj_Jugador::kAlarmPose] = kPoseGain;
     if (player_link::network_is_online() && eng::eq(echo, 1)) {
         player_link::pack_send_multi(
             "pickedUpItem", {{"itemid", number_text(id)}, {"maptext", banner ? number_text(*banner) : ""}});
@@ -80,13 +79,13 @@ bool player_has_pet(double id) {
 }
 
 bool player_lose_item(double id) {
-    ItemPlayer p = item_player();
+    obj_Jugador* p = player();
     std::vector<double>* held = player_link::held_items();
     if (!p || !held) return false;
     for (double& h : *held) {
         if (eng::neq(h, id)) continue;
-        p.f->Show_Item_ID = id;
-        p.body->alarm[obj_Jugador::kAlarmPose] = kPoseLoss;
+        p->Show_Item_ID = id;
+        p->alarm[obj_Jugador::kAlarmPose] = kPoseLoss;
         get_item(id, ITEM_REMOVE);
         h = 0;
         if (eng::eq(global.Jugador_Item_Usable, id)) global.Jugador_Item_Usable = -1;
@@ -103,7 +102,7 @@ bool player_lose_item_random(std::optional<double> seed, double echo) {
         eng::random_set_seed(fresh);
         player_link::pack_send_multi("loseItem", {{"seed", number_text(fresh)}});
     }
-    ItemPlayer p = item_player();
+    obj_Jugador* p = player();
     std::vector<double>* held = player_link::held_items();
     if (!p || !held) return false;
     std::vector<double> kept;
@@ -116,9 +115,9 @@ bool player_lose_item_random(std::optional<double> seed, double echo) {
     double lost = kept.front();
     for (size_t k = 0; k < kept.size() && k < held->size(); ++k)
         if (eng::neq(kept[k], lost)) (*held)[k] = kept[k];
-    p.f->Show_Item_ID = lost;
+    p->Show_Item_ID = lost;
     if (eng::truthy(get_item(lost, ITEM_USABLE).num())) global.Jugador_Item_Usable = -1;
-    p.body->alarm[obj_Jugador::kAlarmPose] = kPoseLoss;
+    p->alarm[obj_Jugador::kAlarmPose] = kPoseLoss;
     get_item(lost, ITEM_REMOVE);
     return true;
 }

@@ -3,8 +3,7 @@
 // of the floor controller, the active-item slot (global.Jugador_Item_Usable) and its charge, the item pose
 // and banner, and the co-op echoes.
 //
-// The scripts act on the local player as the item code sees it (item_player()), so they work on any object
-// that carries the player's item fields.
+// The scripts act on the local player (game::player()).
 #pragma once
 #include <optional>
 

@@ -74,10 +74,10 @@ const char* level_up_title(int stat) {
 void player_level_up() {
     // 1. A guest's level follows the host's.
     if (player_link::network_is_online() && !player_link::network_is_host()) return;
-    ItemPlayer ip = item_player();
+    obj_Jugador* ip = player();
     if (!ip) return;
-    eng::Instance& body = *ip.body;
-    PlayerItemFields& f = *ip.f;
+    eng::Instance& body = *ip;
+    obj_Jugador& f = *ip;
     // 2.
     if (!eng::audio_is_playing(snd::sndLevelUp)) eng::audio_play_sound(snd::sndLevelUp, 0, false);
     // 3. Points beyond the requirement are lost.

@@ -137,11 +137,6 @@ double pet_level(double pet) {
     return level;
 }
 
-ItemPlayer find_player() {
-    obj_Jugador* p = player();
-    return p ? ItemPlayer{p, p} : ItemPlayer{};
-}
-
 }  // namespace
 
 obj_Jugador* player() {
@@ -151,7 +146,6 @@ obj_Jugador* player() {
 }
 
 void install_player_finder() {
-    set_item_player_finder(&find_player);
 }
 
 bool obj_Jugador::cached(int item) const {

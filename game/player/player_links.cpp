@@ -6,6 +6,7 @@
 #include "core/fx_FloatingText.hpp"
 #include "core/fx_Sprite.hpp"
 #include "core/globals.hpp"
+#include "core/net.hpp"
 #include "core/notices.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/grid_queries.hpp"
@@ -15,7 +16,6 @@
 #include "engine/services/system_info.hpp"
 #include "frontend/frontend_fields.hpp"
 #include "items/item_catalogue.hpp"
-#include "items/item_links.hpp"
 #include "loot/objBomb.hpp"
 #include "objects.hpp"
 #include "player/inventory.hpp"
@@ -29,10 +29,11 @@ StandIns& stand_ins() {
 
 // ---- the floor controller ----
 bool floor_exists() {
-    return items_link::held_items() != nullptr;
+    return dungeon() != nullptr;
 }
 std::vector<double>* held_items() {
-    return items_link::held_items();
+    control_Dungeon* d = dungeon();
+    return d ? &d->Jugador_Items : nullptr;
 }
 double floor_player_chan_shoot() {
     FloorRuleFields* f = floor_controller();
@@ -177,10 +178,10 @@ double use_skill(double id) {
 
 // ---- co-op ----
 bool network_is_online() {
-    return items_link::network_is_online();
+    return game::network_is_online();
 }
 bool network_is_host() {
-    return items_link::network_is_host();
+    return game::network_is_host();
 }
 std::string network_generate_id() {
     static double counter = 0;

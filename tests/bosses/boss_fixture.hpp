@@ -24,7 +24,6 @@
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "game.hpp"
-#include "items/item_links.hpp"
 #include "loot/register_bosskey.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
@@ -89,7 +88,6 @@ protected:
         eng::set_os_type_override(eng::OsType::Windows);
         game::global = game::Globals{};
         game::global.characterSelected = 0;
-        game::items_link::stand_ins() = {};
         game::player_link::stand_ins() = {};
         game::set_master_pools();
         game::reset_run_pools();

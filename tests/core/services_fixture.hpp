@@ -115,7 +115,6 @@ protected:
         eng::random_set_seed(777);
     }
     void TearDown() override {
-        game::set_item_player_finder(nullptr);
         eng::set_modal_host({});
         eng::audio::reset();
         eng::ini_forget_cache();

@@ -165,10 +165,6 @@ protected:
     void SetUp() override {
         eng::log_set_quiet(true);
         global = Globals{};
-        set_item_player_finder([]() -> ItemPlayer {
-            eng::Instance* body = eng::instance_find(obj::obj_Jugador, 0);
-            return {body, dynamic_cast<PlayerItemFields*>(body)};
-        });
         set_master_pools();
         reset_run_pools();
         eng::audio::reset();
@@ -230,7 +226,6 @@ protected:
         eng::application_surface_draw_enable(true);
         eng::set_current_world(nullptr);
         global = Globals{};
-        set_item_player_finder(nullptr);
         eng::audio::reset();
     }
 

@@ -138,7 +138,6 @@ protected:
         eng::random_set_seed(20240601);
     }
     void TearDown() override {
-        game::set_item_player_finder(nullptr);
         eng::ini_forget_cache();
         w.reset();
         eng::set_current_world(nullptr);

@@ -147,9 +147,8 @@ TEST_F(ItemCatalogueWorld, TextsComeFromTheLookupByTheRule) {
     }
     // Item 65's short description is the text of its variant.
     go(kTreasure);
-    items_link::stand_ins().floor_controller = true;
     for (double cell : {1.0, 2.0, 3.0, 4.0, 5.0}) {
-        items_link::stand_ins().cell_seed = cell;
+        set_cell_seed(cell);
         EXPECT_EQ(get_item(65, ITEM_DESC).str(), lang(LANG_RANDOM_PERK.first + random_perk_variant()));
     }
 }
@@ -172,7 +171,7 @@ TEST_F(ItemCatalogueWorld, RandomPerkFollowsTheCellAndLeavesTheGameGeneratorAlon
     for (Room r : {kTreasure, kShop, kNormal}) {
         go(r);
         for (double cell = 1; cell <= 12; ++cell) {
-            items_link::stand_ins().cell_seed = cell * 7919;
+            set_cell_seed(cell * 7919);
             auto before = eng::rng().state();
             int v = random_perk_variant();
             get_item(65, ITEM_ICON);
@@ -181,7 +180,7 @@ TEST_F(ItemCatalogueWorld, RandomPerkFollowsTheCellAndLeavesTheGameGeneratorAlon
             auto after = eng::rng().state();
             EXPECT_EQ(before.s, after.s) << "the game's generator moved";
 
-            *static_cast<PlayerItemFields*>(p) = PlayerItemFields{};
+            itemtest::reset_item_fields(*p);
             get_item(65, ITEM_APPLY);
             double hp = p->HP_Max - 6, dmg = p->Fuerza - 2, spd = p->Velocidad_H_Max - 1.35;
             int applied = hp > 0 ? 0 : dmg > 0 ? 1 : spd > 0 ? 2 : -1;
@@ -192,7 +191,7 @@ TEST_F(ItemCatalogueWorld, RandomPerkFollowsTheCellAndLeavesTheGameGeneratorAlon
     go(kTreasure);
     std::set<int> seen;
     for (double cell = 0; cell < 60; ++cell) {
-        items_link::stand_ins().cell_seed = cell;
+        set_cell_seed(cell);
         seen.insert(random_perk_variant());
     }
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));

@@ -23,54 +23,30 @@ class ItemEffects : public itemtest::ItemWorld {
 protected:
     // Every number of the player that an effect may write, with the purse and the drawn size.
     struct State {
-        PlayerItemFields f;
-        double coins, xscale, yscale;
+        std::vector<std::pair<const char*, double>> numbers;
+        double friends, coins, xscale, yscale;
         int minis;
     };
     State state() const {
-        return {*static_cast<PlayerItemFields*>(p), global.Jugador_Monedas, double(p->image_xscale),
-                double(p->image_yscale), eng::instance_number<obj_LittleMe>()};
+        State s{{},
+                double(p->Friends.size()),
+                global.Jugador_Monedas,
+                double(p->image_xscale),
+                double(p->image_yscale),
+                eng::instance_number<obj_LittleMe>()};
+#define ITEM_TAKE(field) s.numbers.emplace_back(#field, p->field);
+        ITEM_PLAYER_NUMBERS(ITEM_TAKE)
+#undef ITEM_TAKE
+        return s;
     }
     static std::string diff(const State& a, const State& b) {
         std::string out;
         auto cmp = [&](const char* n, double x, double y) {
             if (eng::neq(x, y)) out += std::string(n) + " " + eng::string(x) + " -> " + eng::string(y) + "; ";
         };
-        const PlayerItemFields &f = a.f, &g = b.f;
-#define CMP(field) cmp(#field, f.field, g.field)
-        CMP(HP);
-        CMP(HP_Max);
-        CMP(Lives);
-        CMP(Delay_Invencibilidad);
-        CMP(Fuerza);
-        CMP(Cadencia_Disparo);
-        CMP(Caida_Disparo);
-        CMP(Knockback);
-        CMP(Bullet_Size);
-        CMP(Penetracion_Disparo);
-        CMP(Tipo_Municion);
-        CMP(Velocidad_H_Max);
-        CMP(Velocidad_V_Max);
-        CMP(Flying);
-        CMP(sprWings);
-        CMP(Bonus_Magic_Shield);
-        CMP(Bonus_Spike_Damage);
-        CMP(Bonus_HP_Leech);
-        CMP(Bonus_HP_Leech_Max);
-        CMP(Bonus_Firewalker);
-        CMP(Bonus_Friend_Cthulhu);
-        CMP(Bonus_Friend_Blue_Cthulhu);
-        CMP(Bonus_Friend_Green_Cthulhu);
-        CMP(Bonus_Friend_Yellow_Cthulhu);
-        CMP(Bonus_Friend_Gold_Cthulhu);
-        CMP(Level);
-        CMP(stats);
-        CMP(Experience);
-        CMP(ExperienceMax);
-        CMP(Rockets);
-        CMP(Cargas);
-#undef CMP
-        cmp("Friends", double(f.Friends.size()), double(g.Friends.size()));
+        for (size_t k = 0; k < a.numbers.size(); ++k)
+            cmp(a.numbers[k].first, a.numbers[k].second, b.numbers[k].second);
+        cmp("Friends", a.friends, b.friends);
         cmp("coins", a.coins, b.coins);
         cmp("xscale", a.xscale, b.xscale);
         cmp("yscale", a.yscale, b.yscale);
@@ -83,7 +59,7 @@ protected:
         reset();
     }
     void reset() {
-        *static_cast<PlayerItemFields*>(p) = PlayerItemFields{};
+        itemtest::reset_item_fields(*p);
         p->sprWings = game::spr::sprWingsAngel;  // the player's own wings
         p->image_xscale = 1;
         p->image_yscale = 1;
@@ -487,7 +463,7 @@ TEST_F(ItemEffects, RandomPerkVariantsRaiseTheirOwnStat) {
     for (int want = 0; want < 3; ++want) {
         double seed = 0;
         while (true) {
-            items_link::stand_ins().cell_seed = seed;
+            set_cell_seed(seed);
             if (random_perk_variant() == want) break;
             ++seed;
         }

@@ -1,5 +1,5 @@
-// A headless world for the item tests: the item module's object types, a stand-in player carrying the
-// player's item fields, the rooms the catalogue tells apart, and fresh globals and stand-in links.
+// A headless world for the item tests: the item module's object types, the player and the floor controller
+// with their own behaviour switched off, the rooms the catalogue tells apart, and fresh globals.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -7,25 +7,84 @@
 #include <string>
 
 #include "core/globals.hpp"
+#include "dungeon/control_Dungeon.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "items/item_icons.hpp"
-#include "items/item_links.hpp"
-#include "items/player_item_fields.hpp"
 #include "items/register_items.hpp"
 #include "objects.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace itemtest {
 
-// The local player as far as the item code needs it.
-struct TestPlayer : eng::Instance, game::PlayerItemFields {
-    TOWER_OBJECT(obj_Jugador)
+// The local player with its own behaviour switched off.
+struct TestPlayer : game::obj_Jugador {
+    void create() override {}
+    void step() override {}
+    void alarmEvent(int) override {}
+    void destroy() override {}
+    void roomStart() override {}
+    void draw() override {}
+    void userEvent(int) override {}
+    void keyPressed(int) override {}
 };
 
-inline game::ItemPlayer find_test_player() {
-    auto* p = eng::instance_find<TestPlayer>(0);
-    return p ? game::ItemPlayer{p, p} : game::ItemPlayer{};
+// The player's numbers that item effects read and write, in the order the tests report them.
+#define ITEM_PLAYER_NUMBERS(X)     \
+    X(HP)                          \
+    X(HP_Max)                      \
+    X(Lives)                       \
+    X(Delay_Invencibilidad)        \
+    X(Fuerza)                      \
+    X(Cadencia_Disparo)            \
+    X(Caida_Disparo)               \
+    X(Knockback)                   \
+    X(Bullet_Size)                 \
+    X(Penetracion_Disparo)         \
+    X(Tipo_Municion)               \
+    X(Velocidad_H_Max)             \
+    X(Velocidad_V_Max)             \
+    X(Flying)                      \
+    X(sprWings)                    \
+    X(Bonus_Magic_Shield)          \
+    X(Bonus_Spike_Damage)          \
+    X(Bonus_HP_Leech)              \
+    X(Bonus_HP_Leech_Max)          \
+    X(Bonus_Firewalker)            \
+    X(Bonus_Friend_Cthulhu)        \
+    X(Bonus_Friend_Blue_Cthulhu)   \
+    X(Bonus_Friend_Green_Cthulhu)  \
+    X(Bonus_Friend_Yellow_Cthulhu) \
+    X(Bonus_Friend_Gold_Cthulhu)   \
+    X(Level)                       \
+    X(stats)                       \
+    X(Experience)                  \
+    X(ExperienceMax)               \
+    X(Rockets)                     \
+    X(Cargas)
+
+// Puts the player's item numbers and lists back to a new player's.
+inline void reset_item_fields(game::obj_Jugador& p) {
+    const game::obj_Jugador fresh;
+#define ITEM_RESET(field) p.field = fresh.field;
+    ITEM_PLAYER_NUMBERS(ITEM_RESET)
+#undef ITEM_RESET
+    p.Cargas_Max = fresh.Cargas_Max;
+    p.Show_Item_ID = fresh.Show_Item_ID;
+    p.ShowItemID = fresh.ShowItemID;
+    p.Friends = fresh.Friends;
+    p.FriendsSPR = fresh.FriendsSPR;
+    p.AbsorbedItems = fresh.AbsorbedItems;
 }
+
+// The floor controller with its fields and none of its duties.
+struct TestFloor : game::control_Dungeon {
+    void create() override { persistent = true; }
+    void step() override {}
+    void alarmEvent(int) override {}
+    void roomStart() override {}
+    void drawGui() override {}
+};
 
 class ItemWorld : public ::testing::Test {
 protected:
@@ -35,9 +94,10 @@ protected:
     void SetUp() override {
         eng::log_set_quiet(true);
         game::global = game::Globals{};
-        game::items_link::stand_ins() = {};
         game::register_item_icons();
-        reg.add<TestPlayer>();
+        reg.add<game::parent_Jugador>();
+        reg.add<TestPlayer, game::parent_Jugador>();
+        reg.add<TestFloor>();
         game::register_item_objects(reg);
         ASSERT_TRUE(reg.finalize());
         w = std::make_unique<eng::World>(reg);
@@ -52,11 +112,9 @@ protected:
             w->add_room(d);
         }
         w->start(kOther);
-        game::set_item_player_finder(&find_test_player);
         eng::random_set_seed(12345);
     }
     void TearDown() override {
-        game::set_item_player_finder(nullptr);
         w.reset();
         eng::set_current_world(nullptr);
     }
@@ -65,11 +123,16 @@ protected:
         p->persistent = true;
         return p;
     }
+    // The floor controller, made on first use.
+    game::control_Dungeon* floor() {
+        if (game::control_Dungeon* d = game::dungeon()) return d;
+        return w->create<TestFloor>(0, 0);
+    }
     // A floor controller holding these items (slot 0 holds its 0 first).
-    void hold(std::vector<double> items) {
-        auto& s = game::items_link::stand_ins();
-        s.floor_controller = true;
-        s.Jugador_Items = std::move(items);
+    void hold(std::vector<double> items) { floor()->Jugador_Items = std::move(items); }
+    // The floor controller's seed of the player's cell.
+    void set_cell_seed(double seed) {
+        floor()->Dungeon_Seed[size_t(game::global.Posicion_i)][size_t(game::global.Posicion_j)] = seed;
     }
     void frame(const eng::RawInput& raw = {}) {
         eng::input().begin_frame(raw);

@@ -148,7 +148,7 @@ TEST_F(ItemPools, RandomBossItemSkipsHeldItems) {
     hold(held);
     EXPECT_EQ(random_boss_item(), std::nullopt);
     // Without a floor controller nothing is held.
-    items_link::stand_ins().floor_controller = false;
+    eng::instance_destroy(floor());
     EXPECT_TRUE(random_boss_item().has_value());
 }
 

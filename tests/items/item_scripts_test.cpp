@@ -89,7 +89,7 @@ TEST_F(ItemScripts, ChangeBuildSwapsEveryHeldItem) {
     p->Cargas_Max = p->Cargas = 10;
     change_build();
     // The three old ones are gone with their effects; three draws were given (the pool keeps its last id).
-    auto& held = items_link::stand_ins().Jugador_Items;
+    auto& held = floor()->Jugador_Items;
     for (double old : {3.0, 36.0, 22.0}) EXPECT_EQ(std::count(held.begin(), held.end(), old), 0) << old;
     EXPECT_EQ(p->HP_Max, 6);
     EXPECT_DOUBLE_EQ(p->Velocidad_H_Max, 1.35 + 0.25 * std::count(held.begin(), held.end(), 4.0));
@@ -104,7 +104,7 @@ TEST_F(ItemScripts, ChangeBuildWithNothingHeldGivesNothing) {
     global.Items_All = ",1,2,4,9,";
     hold({0, 0});
     change_build();
-    EXPECT_EQ(items_link::stand_ins().Jugador_Items, (std::vector<double>{0, 0}));
+    EXPECT_EQ(floor()->Jugador_Items, (std::vector<double>{0, 0}));
     EXPECT_EQ(global.Items_All, ",1,2,4,9,");
 }
 

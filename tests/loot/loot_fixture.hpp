@@ -13,12 +13,12 @@
 #include "core/fx_FloatingText.hpp"
 #include "core/globals.hpp"
 #include "core/register_presentation.hpp"
+#include "dungeon/control_Dungeon.hpp"
 #include "dungeon/room_memory.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/sprite_bank.hpp"
-#include "items/item_links.hpp"
 #include "items/parent_Bullet.hpp"
 #include "loot/loot_art.hpp"
 #include "loot/loot_links.hpp"
@@ -54,6 +54,15 @@ struct Player : game::obj_Jugador {
     void draw() override {}
     void userEvent(int) override {}
     void keyPressed(int) override {}
+};
+
+// The floor controller with its fields and none of its duties.
+struct Floor : game::control_Dungeon {
+    void create() override { persistent = true; }
+    void step() override {}
+    void alarmEvent(int) override {}
+    void roomStart() override {}
+    void drawGui() override {}
 };
 
 // A local co-op companion, as far as the pickups see it.
@@ -132,7 +141,6 @@ protected:
         eng::log_set_quiet(true);
         game::global = game::Globals{};
         game::loot_link::stand_ins() = {};
-        game::items_link::stand_ins() = {};
         prop_log().clear();
         add_test_sprites();
         static bool painted = false;
@@ -160,6 +168,7 @@ protected:
         reg->add<game::parent_Bullet>();
         reg->add<Shot, game::parent_Bullet>();
         reg->add<Wall>();
+        reg->add<Floor>();
         reg->add<Rock>();
         reg->add<Bones>();
         reg->add<Pot>();
@@ -178,7 +187,6 @@ protected:
         eng::random_set_seed(777);
     }
     void TearDown() override {
-        game::set_item_player_finder(nullptr);
         w.reset();
         eng::set_current_world(nullptr);
         eng::audio::reset();
@@ -211,10 +219,10 @@ protected:
     }
     // The run's held items (the floor controller's list).
     void hold(std::vector<double> items) {
-        auto& s = game::items_link::stand_ins();
-        s.floor_controller = true;
+        game::control_Dungeon* d = game::dungeon();
+        if (!d) d = w->create<Floor>(0, 0);
         items.insert(items.begin(), 0);
-        s.Jugador_Items = std::move(items);
+        d->Jugador_Items = std::move(items);
     }
     template <class T>
     T* make(double x, double y) {

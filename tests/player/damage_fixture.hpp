@@ -29,7 +29,6 @@
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "frontend/frontend_art.hpp"
-#include "items/item_links.hpp"
 #include "items/register_items.hpp"
 #include "loot/objBombExplosion.hpp"
 #include "objects.hpp"
@@ -126,7 +125,6 @@ protected:
         eng::set_os_type_override(eng::OsType::Linux);
         game::global = game::Globals{};
         game::global.characterSelected = 0;
-        game::items_link::stand_ins() = {};
         game::player_link::stand_ins() = {};
         game::damage_link::stand_ins() = {};
         game::register_frontend_sprite_geometry();

@@ -21,7 +21,6 @@
 #include "engine/store/ini.hpp"
 #include "frontend/frontend_art.hpp"
 #include "frontend/frontend_fields.hpp"
-#include "items/item_links.hpp"
 #include "items/obj_Jugador_Disparo.hpp"
 #include "items/register_items.hpp"
 #include "objects.hpp"
@@ -103,7 +102,6 @@ protected:
         game::global = game::Globals{};
         game::global.characterSelected = 0;
         game::global.Pets_Desbloqueados = pet_levels(-1, 0);
-        game::items_link::stand_ins() = {};
         game::player_link::stand_ins() = {};
         game::register_frontend_sprite_geometry();
         game::register_player_art();

@@ -151,7 +151,6 @@ protected:
         eng::random_set_seed(777);
     }
     void TearDown() override {
-        game::set_item_player_finder(nullptr);
         eng::audio::reset();
         w.reset();
         eng::set_current_world(nullptr);

@@ -6,7 +6,6 @@
 #include "core/fx_Sprite.hpp"
 #include "enemies/obj_MageSkeleton_Fireball.hpp"
 #include "furniture_fixture.hpp"
-#include "items/shot_links.hpp"
 #include "rooms/control_MusicBlocks.hpp"
 #include "rooms/objBombFlower.hpp"
 #include "rooms/obj_MusicalBlock.hpp"
@@ -30,7 +29,7 @@ protected:
         }
     }
     game::control_MusicBlocks* controller() { return make<game::control_MusicBlocks>(180, 108); }
-    void strike(int tone) { game::shot_link::musical_block_strike(*blocks[tone]); }
+    void strike(int tone) { game::musical_block_strike(*blocks[tone]); }
     size_t chests() const { return game::rooms_link::stand_ins().chests.size(); }
     game::obj_MusicalBlock* blocks[4] = {};
 };
