@@ -189,7 +189,6 @@ TEST_F(Bombs, CoopAnnouncesBombsAndAPeersExplosionSetsTheFuseToItsEnd) {
     global.NETWORK_HOST = 1;
     global.NETID = 7;
     auto* b = make<game::objBomb>(100, 100);
-    const auto& sent = game::loot_link::stand_ins().sent;
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, "bombSpawn");
     EXPECT_EQ(sent[0].second[0].second.str(), b->netid);

@@ -12,16 +12,16 @@
 #include "assets.hpp"
 #include "core/fx_FloatingText.hpp"
 #include "core/globals.hpp"
+#include "core/net.hpp"
 #include "core/register_presentation.hpp"
+#include "dungeon/control_Dungeon.hpp"
 #include "dungeon/room_memory.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/sprite_bank.hpp"
-#include "items/item_links.hpp"
 #include "items/parent_Bullet.hpp"
 #include "loot/loot_art.hpp"
-#include "loot/loot_links.hpp"
 #include "loot/register_loot.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
@@ -117,6 +117,15 @@ struct Pot : eng::Instance {
     void destroy() override { prop_log().push_back("pot"); }
 };
 
+// The floor controller with its own behaviour switched off: only its held-items list.
+struct Floor : game::control_Dungeon {
+    void create() override { persistent = true; }
+    void step() override {}
+    void alarmEvent(int) override {}
+    void roomStart() override {}
+    void drawGui() override {}
+};
+
 struct Hud : eng::Instance {
     TOWER_OBJECT(control_UI)
 };
@@ -131,8 +140,10 @@ protected:
     void SetUp() override {
         eng::log_set_quiet(true);
         game::global = game::Globals{};
-        game::loot_link::stand_ins() = {};
-        game::items_link::stand_ins() = {};
+        sent.clear();
+        game::set_send_hook([this](const std::string& header, const game::MessageFields& fields) {
+            sent.emplace_back(header, fields);
+        });
         prop_log().clear();
         add_test_sprites();
         static bool painted = false;
@@ -163,6 +174,7 @@ protected:
         reg->add<Rock>();
         reg->add<Bones>();
         reg->add<Pot>();
+        reg->add<Floor>();
         reg->add<Hud>();
         reg->add<Transition>();
         game::register_loot_objects(*reg);
@@ -179,6 +191,7 @@ protected:
     }
     void TearDown() override {
         game::set_item_player_finder(nullptr);
+        game::set_send_hook(nullptr);
         w.reset();
         eng::set_current_world(nullptr);
         eng::audio::reset();
@@ -209,12 +222,12 @@ protected:
     Player* make_player(double x = 200, double y = 150) {
         return static_cast<Player*>(w->create(x, y, game::obj::obj_Jugador));
     }
-    // The run's held items (the floor controller's list).
+    // The run's held items (the floor controller's list; the controller is made when there is none).
     void hold(std::vector<double> items) {
-        auto& s = game::items_link::stand_ins();
-        s.floor_controller = true;
+        game::control_Dungeon* d = game::dungeon();
+        if (!d) d = make<Floor>(0, 0);
         items.insert(items.begin(), 0);
-        s.Jugador_Items = std::move(items);
+        d->Jugador_Items = std::move(items);
     }
     template <class T>
     T* make(double x, double y) {
@@ -230,6 +243,8 @@ protected:
 
     std::unique_ptr<eng::Registry> reg;
     std::unique_ptr<eng::World> w;
+    // Every message sent to the other players, in order: header and fields.
+    std::vector<std::pair<std::string, game::MessageFields>> sent;
 };
 
 }  // namespace loottest
