@@ -8,13 +8,17 @@
 #include "core/fx_Sprite_Persistent.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
+#include "core/net.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
-#include "loot/loot_links.hpp"
+#include "items/parent_Bullet.hpp"
 #include "loot/objBombExplosion.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
@@ -31,13 +35,13 @@ void objBomb::create() {
     xscale = yscale = 1.5;
     hSpeed = vSpeed = 0;
     cluster = 0;
-    orb_shoot = loot_link::player().body && loot_link::player_has_item(ITEM_BULLET_BOMBS) ? 1 : 0;
+    orb_shoot = player() && player_has_item(ITEM_BULLET_BOMBS) ? 1 : 0;
     restart_sound(snd::sndBombDrop);
     restart_sound(snd::sndBombWick);
-    if (loot_link::player_has_item(ITEM_ONE_FRAME_BOMB)) image_index = image_number() - 1;
-    netid = loot_link::network_generate_id();
-    if (loot_link::network_is_online() && loot_link::network_is_host())
-        loot_link::pack_send_multi("bombSpawn", {{"netid", netid}, {"x", double(x)}, {"y", double(y)}});
+    if (player_has_item(ITEM_ONE_FRAME_BOMB)) image_index = image_number() - 1;
+    netid = network_generate_id();
+    if (network_is_online() && network_is_host())
+        pack_send_multi("bombSpawn", {{"netid", netid}, {"x", double(x)}, {"y", double(y)}});
 }
 
 void objBomb::explode_soon() {
@@ -46,7 +50,7 @@ void objBomb::explode_soon() {
 
 void objBomb::step() {
     depth = -y;
-    if (loot_link::player_has_item(ITEM_MAGNETIC_BOMBS)) {
+    if (player_has_item(ITEM_MAGNETIC_BOMBS)) {
         eng::world().with(obj::parent_Enemigo, [&](eng::Instance& e) {
             const double dir = eng::point_direction(e.x, e.y, x, y);
             const double dx = eng::lengthdir_x(0.5, dir), dy = eng::lengthdir_y(0.5, dir);
@@ -70,10 +74,10 @@ void objBomb::step() {
         py += eng::lengthdir_y(0.35, dir);
     };
     eng::world().with(obj::obj_FloatingSkull, [&](eng::Instance& skull) {
-        loot_link::EnemyFields f = loot_link::enemy_fields(skull);
-        if (f.ID && eng::eq(*f.ID, ENEMY_FLOATING_SKULL_A)) pull(skull);
+        auto* e = dynamic_cast<parent_Enemigo*>(&skull);
+        if (e && eng::eq(e->ID, ENEMY_FLOATING_SKULL_A)) pull(skull);
     });
-    if (loot_link::player_has_pet(PET_JUMPING_BOMB))
+    if (player_has_pet(PET_JUMPING_BOMB))
         if (eng::Instance* e = eng::instance_nearest(x, y, obj::parent_Enemigo)) pull(*e);
     if (place_free(x + hSpeed + px, y)) x += hSpeed + px;
     if (place_free(x, y + vSpeed + py)) y += vSpeed + py;
@@ -102,7 +106,7 @@ void objBomb::step_away(double dir, double dist) {
 
 void objBomb::animationEnd() {
     auto* blast = eng::instance_create<objBombExplosion>(x, y);
-    if (blast && loot_link::player_has_item(ITEM_BIG_BAD_BOMBS)) {
+    if (blast && player_has_item(ITEM_BIG_BAD_BOMBS)) {
         blast->image_xscale = blast->image_xscale * 2;
         blast->image_yscale = blast->image_yscale * 2;
     }
@@ -122,7 +126,7 @@ void objBomb::animationEnd() {
             mark->image_angle = eng::random_range(-20, 20);
         }
     }
-    if (loot_link::player_has_item(ITEM_CLUSTER_BOMBS) && !eng::truthy(cluster)) {
+    if (player_has_item(ITEM_CLUSTER_BOMBS) && !eng::truthy(cluster)) {
         for (int k = 0; k < 4; ++k) {
             auto* b = eng::instance_create<objBomb>(x, y);
             if (!b) continue;
@@ -135,11 +139,11 @@ void objBomb::animationEnd() {
             b->image_index += eng::irandom(10);
         }
     }
-    if (eng::truthy(orb_shoot) && loot_link::player().body) {
+    if (eng::truthy(orb_shoot) && player()) {
         const double a = eng::random(360);
-        for (int k = 0; k < 5; ++k) loot_link::bullet_spawn(x, y, 1, 1, a + 72 * k);
+        for (int k = 0; k < 5; ++k) bullet_spawn(x, y, 1, 1, a + 72 * k);
     }
-    if (loot_link::network_is_online()) loot_link::pack_send_multi("bombExplosion", {{"netid", netid}});
+    if (network_is_online()) pack_send_multi("bombExplosion", {{"netid", netid}});
     if (eng::instance_number(obj::objBomb) == 0) eng::audio_stop_sound(snd::sndBombWick);
 }
 

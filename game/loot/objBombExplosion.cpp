@@ -4,39 +4,44 @@
 #include "core/effects.hpp"
 #include "core/fx_FloatingText.hpp"
 #include "core/helpers.hpp"
+#include "core/net.hpp"
 #include "core/notices.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/gfx/colour.hpp"
 #include "engine/store/archive.hpp"
-#include "frontend/frontend_fields.hpp"
-#include "loot/loot_links.hpp"
+#include "items/item_scripts.hpp"
 #include "loot/objExperienceOrb.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
 namespace {
 constexpr int kDamageColour = eng::make_colour_rgb(255, 20, 20);
-constexpr int kEnemyFlashAlarm = 2;
+constexpr double kFlashFrames = 4;
 
 bool spared(const eng::Instance& enemy) {
     return enemy.object_index == obj::objJefeBombslime;
 }
 
 double big(double amount) {
-    return loot_link::player_has_item(objBombExplosion::ITEM_BIG_BOMBS) ? amount * 2 : amount;
+    return player_has_item(objBombExplosion::ITEM_BIG_BOMBS) ? amount * 2 : amount;
 }
 }  // namespace
 
 void blast_hurt_enemy(eng::Instance& enemy, double amount) {
-    loot_link::EnemyFields f = loot_link::enemy_fields(enemy);
-    if (!f.HP) return;
-    *f.HP -= amount;
-    const double tx = enemy.x + eng::random_range(-4, 4), ty = enemy.y + eng::random_range(-4, 4);
+    auto* e = dynamic_cast<parent_Enemigo*>(&enemy);
+    if (!e) return;
+    // The blast's number floats and a killing blast destroys the enemy before its body flashes; the flash
+    // keeps the colour of the flash that may still run.
+    e->hurt(amount, parent_Enemigo::HurtFlash::None);
+    const double tx = e->x + eng::random_range(-4, 4), ty = e->y + eng::random_range(-4, 4);
     if (fx_FloatingText* t = floating_text(tx, ty, eng::string(amount), kDamageColour, 1)) t->alarm[0] = 60;
-    if (*f.HP <= 0) eng::instance_destroy(enemy);
-    enemy.alarm[kEnemyFlashAlarm] = 4;
+    if (e->HP <= 0) eng::instance_destroy(e);
+    e->alarm[parent_Enemigo::ENEMY_ALARM_HURT_FLASH] = kFlashFrames;
 }
 
 void objBombExplosion::create() {
@@ -44,16 +49,16 @@ void objBombExplosion::create() {
     image_speed = kAnimSpeed;
     objectives.clear();
     hurt_player = 1;
-    netid = loot_link::network_generate_id();
+    netid = network_generate_id();
     for (int k = 0; k < 8; ++k) {
         const double sx = x + eng::random_range(-24, 24), sy = y + eng::random_range(-24, 24);
         create_effect(*this, sx, sy, spr::sprFxSmoke, 0.3 + eng::random(0.3));
     }
     eng::audio_stop_sound(snd::snd_Bomb);
     eng::audio_play_sound(snd::snd_Bomb, 0, false);
-    loot_link::LootPlayer p = loot_link::player();
-    if (loot_link::player_has_pet(PET_MINIBOMB_SLIME) && p.performer && chance(10)) p.performer->bombs += 1;
-    if (loot_link::player_has_item(ITEM_AREA_BOMBS)) {
+    obj_Jugador* p = player();
+    if (player_has_pet(PET_MINIBOMB_SLIME) && p && chance(10)) p->bombs += 1;
+    if (player_has_item(ITEM_AREA_BOMBS)) {
         const double amount = big(kAreaDamage);
         for (eng::Instance* e : eng::world().list(obj::parent_Enemigo))
             if (e->alive() && !spared(*e)) blast_hurt_enemy(*e, amount);
@@ -79,13 +84,13 @@ void objBombExplosion::onProp(eng::Instance& prop) {
 }
 
 void objBombExplosion::animationEnd() {
-    if (loot_link::player_has_item(ITEM_EXPERIENCE_BOMBS)) {
+    if (player_has_item(ITEM_EXPERIENCE_BOMBS)) {
         const int n = int(eng::irandom(5)) + 5;
         for (int k = 0; k < n; ++k)
             if (auto* orb = eng::instance_create<objExperienceOrb>(x, y)) orb->value = 2;
     }
-    if (loot_link::player_has_item(ITEM_ROCKET_BOMBS)) loot_link::spawn_rocket(eng::irandom_range(1, 2));
-    if (loot_link::player_has_pet(PET_CLUSTERSLIME) && eng::irandom(1) == 0)
+    if (player_has_item(ITEM_ROCKET_BOMBS)) spawn_rocket(eng::irandom_range(1, 2));
+    if (player_has_pet(PET_CLUSTERSLIME) && eng::irandom(1) == 0)
         eng::instance_create<objBombExplosion>(x + eng::random_range(-12, 12),
                                                y + eng::random_range(-12, 12));
     objectives.clear();

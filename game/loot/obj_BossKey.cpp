@@ -1,7 +1,9 @@
 #include "loot/obj_BossKey.hpp"
 
 #include "assets.hpp"
-#include "dungeon/player_floor_fields.hpp"
+#include "core/steam.hpp"
+#include "player/obj_Jugador.hpp"
+#include "texts/lang.hpp"
 
 namespace game {
 
@@ -9,13 +11,13 @@ void obj_BossKey::create() {
     sprite_index = spr::sprBossKey;
     parent_Pickup::create();
     kind_create(0.25, 1, 0);
-    loot_link::steam_unlock("L_BOSSKEY");
+    steam_unlock("L_BOSSKEY");
 }
 
-bool obj_BossKey::take(loot_link::LootPlayer& p, PickupFeedback& fb) {
-    p.floor->bosskey = 1;
+bool obj_BossKey::take(obj_Jugador& p, PickupFeedback& fb) {
+    p.bosskey = 1;
     fb.sound = snd::sndPickupGet;
-    fb.text = loot_link::lang(7508);
+    fb.text = lang(7508);
     fb.colour = 4235519;
     return true;
 }

@@ -11,7 +11,7 @@ public:
     void create() override;
 
 protected:
-    bool take(loot_link::LootPlayer& p, PickupFeedback& fb) override;
+    bool take(obj_Jugador& p, PickupFeedback& fb) override;
     int appear_sound() const override;
     double drawn_frame() const override { return 0; }
 };

@@ -1,7 +1,7 @@
 #include "loot/obj_Key.hpp"
 
 #include "assets.hpp"
-#include "frontend/frontend_fields.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
@@ -11,8 +11,8 @@ void obj_Key::create() {
     kind_create(0.25, 1, 0);
 }
 
-double& obj_Key::counter(loot_link::LootPlayer& p) {
-    return p.performer->keys;
+double& obj_Key::counter(obj_Jugador& p) {
+    return p.keys;
 }
 int obj_Key::appear_sound() const {
     return snd::sndKeyDrop;

@@ -1,7 +1,7 @@
 #include "loot/obj_PickupBomb.hpp"
 
 #include "assets.hpp"
-#include "frontend/frontend_fields.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
@@ -11,8 +11,8 @@ void obj_PickupBomb::create() {
     kind_create(0.25, 1, 0);
 }
 
-double& obj_PickupBomb::counter(loot_link::LootPlayer& p) {
-    return p.performer->bombs;
+double& obj_PickupBomb::counter(obj_Jugador& p) {
+    return p.bombs;
 }
 int obj_PickupBomb::appear_sound() const {
     return snd::sndBombDrop;

@@ -10,7 +10,7 @@ public:
     void create() override;
 
 protected:
-    double& counter(loot_link::LootPlayer& p) override;
+    double& counter(obj_Jugador& p) override;
     double doubling_item() const override { return ITEM_BOMB_SAVER; }
     int text_id() const override { return 7502; }
     int text_colour() const override { return 16711680; }

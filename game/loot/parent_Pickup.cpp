@@ -6,6 +6,7 @@
 #include "core/effects.hpp"
 #include "core/fx_Sprite.hpp"
 #include "core/globals.hpp"
+#include "core/net.hpp"
 #include "core/notices.hpp"
 #include "dungeon/room_memory.hpp"
 #include "engine/audio/audio.hpp"
@@ -13,13 +14,15 @@
 #include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
 namespace {
 
 bool offline_or_host() {
-    return !loot_link::network_is_online() || loot_link::network_is_host();
+    return !network_is_online() || network_is_host();
 }
 
 }  // namespace
@@ -29,9 +32,9 @@ void parent_Pickup::create() {
     vy = -2;
     g = 0.2;
     alarm[kAlarmNoCollect] = kNoCollectFrames;
-    netid = loot_link::network_generate_id();
-    if (loot_link::network_is_online() && loot_link::network_is_host())
-        loot_link::pack_send_multi(
+    netid = network_generate_id();
+    if (network_is_online() && network_is_host())
+        pack_send_multi(
             "pickupSpawn",
             {{"netid", netid}, {"x", double(x)}, {"y", double(y)}, {"object", double(object_index)}});
 }
@@ -62,9 +65,9 @@ void parent_Pickup::kind_step() {
     depth = -y;
     hspeed *= 0.98;
     vspeed *= 0.98;
-    loot_link::LootPlayer p = loot_link::player();
-    if (p.body && loot_link::player_has_item(ITEM_MAGNET) && distance_to_instance(*p.body) < 100)
-        move_towards_point(p.body->x, p.body->y, 1);
+    obj_Jugador* p = player();
+    if (p && player_has_item(ITEM_MAGNET) && distance_to_instance(*p) < 100)
+        move_towards_point(p->x, p->y, 1);
     if (!eng::instance_exists(obj::fxTransition2) && eng::eq(appeared, 0)) {
         if (fx_Sprite* burst = create_effect(*this, x, y, spr::sprPickupBurst, 0.4)) burst->depth = -800;
         if (appear_sound() >= 0) eng::audio_play_sound(appear_sound(), 0, false);
@@ -88,8 +91,7 @@ void parent_Pickup::alarmEvent(int n) {
 }
 
 void parent_Pickup::destroy() {
-    if (loot_link::network_is_online() && loot_link::network_is_host())
-        loot_link::pack_send_multi("pickupDestroyed", {{"netid", netid}});
+    if (network_is_online() && network_is_host()) pack_send_multi("pickupDestroyed", {{"netid", netid}});
 }
 
 void parent_Pickup::roomEnd() {
@@ -108,7 +110,7 @@ void parent_Pickup::draw() {
     draw_overlay();
 }
 
-bool parent_Pickup::take(loot_link::LootPlayer&, PickupFeedback&) {
+bool parent_Pickup::take(obj_Jugador&, PickupFeedback&) {
     return false;
 }
 
@@ -123,18 +125,18 @@ void parent_Pickup::onPlayer(eng::Instance& who) {
 }
 
 void parent_Pickup::onLocalPlayer(eng::Instance& who) {
-    loot_link::LootPlayer p = loot_link::player();
-    if (!p.body) return;
-    collect(who, *p.body);
+    obj_Jugador* p = player();
+    if (!p) return;
+    collect(who, *p);
 }
 
 void parent_Pickup::collect(eng::Instance& toucher, eng::Instance& at) {
     if (eng::truthy(taken) || alarm[kAlarmNoCollect] > 0) return;
-    loot_link::LootPlayer p = loot_link::player();
+    obj_Jugador* p = player();
     if (!p) return;
     PickupFeedback fb;
-    if (!take(p, fb)) {
-        if (!loot_link::player_has_item(ITEM_MAGNET))
+    if (!take(*p, fb)) {
+        if (!player_has_item(ITEM_MAGNET))
             step_away(eng::point_direction(toucher.x, toucher.y, x, y), refusal_speed());
         return;
     }
@@ -142,7 +144,7 @@ void parent_Pickup::collect(eng::Instance& toucher, eng::Instance& at) {
     if (fb.sound >= 0) eng::audio_play_sound(fb.sound, 0, false);
     create_effect(*this, at.x, at.y, spr::sprPickupBurst, 0.5);
     floating_text(at.x, at.y, fb.text, fb.colour, 1);
-    after_take(p);
+    after_take(*p);
     eng::instance_destroy(this);
 }
 

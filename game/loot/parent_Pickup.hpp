@@ -17,10 +17,11 @@
 #include <string>
 
 #include "engine/core/instance.hpp"
-#include "loot/loot_links.hpp"
 #include "objects.hpp"
 
 namespace game {
+
+class obj_Jugador;
 
 // What a collection shows and plays at the collecting player.
 struct PickupFeedback {
@@ -73,9 +74,9 @@ protected:
     void kind_step();
     // The kind's acceptance test and gain, made together: false when refused (nothing changed). A take fills
     // in what the collection shows.
-    virtual bool take(loot_link::LootPlayer& p, PickupFeedback& fb);
+    virtual bool take(obj_Jugador& p, PickupFeedback& fb);
     // Runs after the collection's feedback, before the removal.
-    virtual void after_take(loot_link::LootPlayer&) {}
+    virtual void after_take(obj_Jugador&) {}
     // How fast a refused pickup is pushed away from the touching player.
     virtual double refusal_speed() const { return 2; }
     // The sound of its appearance (-1 none).

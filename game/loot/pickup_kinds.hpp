@@ -17,8 +17,8 @@ constexpr double CHARACTER_MIDAS = 6;
 class CoinPickup : public PickupKind {
 protected:
     void create_coin(double valor, double frame);
-    bool take(loot_link::LootPlayer& p, PickupFeedback& fb) override;
-    void after_take(loot_link::LootPlayer& p) override;
+    bool take(obj_Jugador& p, PickupFeedback& fb) override;
+    void after_take(obj_Jugador& p) override;
     double refusal_speed() const override { return 0.5; }
 };
 
@@ -26,11 +26,11 @@ protected:
 class CountPickup : public PickupKind {
 protected:
     // The player's counter this kind raises.
-    virtual double& counter(loot_link::LootPlayer& p) = 0;
+    virtual double& counter(obj_Jugador& p) = 0;
     virtual double doubling_item() const = 0;
     virtual int text_id() const = 0;
     virtual int text_colour() const = 0;
-    bool take(loot_link::LootPlayer& p, PickupFeedback& fb) override;
+    bool take(obj_Jugador& p, PickupFeedback& fb) override;
     double drawn_frame() const override { return 0; }
 };
 
@@ -40,7 +40,7 @@ class HeartPickup : public PickupKind {
 protected:
     void create_heart(bool full);
     virtual double halves() const = 0;
-    bool take(loot_link::LootPlayer& p, PickupFeedback& fb) override;
+    bool take(obj_Jugador& p, PickupFeedback& fb) override;
     void draw_overlay() override;
 };
 
@@ -54,7 +54,7 @@ public:
 
 protected:
     void create_special(double kind);
-    bool take(loot_link::LootPlayer& p, PickupFeedback& fb) override;
+    bool take(obj_Jugador& p, PickupFeedback& fb) override;
     void draw_overlay() override;
 };
 

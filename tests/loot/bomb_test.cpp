@@ -97,6 +97,21 @@ TEST_F(Bombs, AnEnemyLeftWithoutHealthDiesAtOnceAndEveryHitShowsItsNumber) {
     EXPECT_EQ(texts()[0], "50");
 }
 
+TEST_F(Bombs, EveryBlastHitFlashesTheEnemyForFourFramesKeepingTheColourOfARunningFlash) {
+    hold({304});  // Area Bombs: every enemy is hit when the blast is made
+    auto* calm = make<Enemy>(500, 300);
+    auto* struck = make<Enemy>(100, 300);
+    struck->alarm[game::parent_Enemigo::ENEMY_ALARM_HURT_FLASH] = 20;
+    struck->flash_colour = 4235519;  // the colour a shot's hit left
+    make<game::objBombExplosion>(300, 100);
+    for (auto* e : {calm, struck}) {
+        EXPECT_EQ(e->HP, 190);
+        EXPECT_EQ(e->alarm[game::parent_Enemigo::ENEMY_ALARM_HURT_FLASH], 4);
+    }
+    EXPECT_EQ(calm->flash_colour, game::parent_Enemigo::kHurtColour);
+    EXPECT_EQ(struck->flash_colour, 4235519);
+}
+
 TEST_F(Bombs, ClusterBombsMakeFourBombletsThatMakeNoMoreAndBulletBombsFireFromEach) {
     hold({305, 312});
     make_player(400, 300);
@@ -189,7 +204,6 @@ TEST_F(Bombs, CoopAnnouncesBombsAndAPeersExplosionSetsTheFuseToItsEnd) {
     global.NETWORK_HOST = 1;
     global.NETID = 7;
     auto* b = make<game::objBomb>(100, 100);
-    const auto& sent = game::loot_link::stand_ins().sent;
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, "bombSpawn");
     EXPECT_EQ(sent[0].second[0].second.str(), b->netid);

@@ -63,9 +63,8 @@ TEST_F(Orbs, WhatATouchAndTheRoomEndGive) {
         }
         EXPECT_EQ(count(game::obj::objExperienceOrb), 0);
         EXPECT_NEAR(p->Experience, c.gained, 1e-9);
-        ASSERT_EQ(game::loot_link::stand_ins().flashes.size(), 1u);
-        EXPECT_EQ(game::loot_link::stand_ins().flashes[0].first, p->id);
-        const int colour = game::loot_link::stand_ins().flashes[0].second;
+        // The player flashed green or yellow (its own timers are off here, so the colour stays).
+        const double colour = p->flashColor;
         EXPECT_TRUE(colour == 65280 || colour == 65535) << colour;
     }
 }

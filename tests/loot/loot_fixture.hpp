@@ -12,6 +12,7 @@
 #include "assets.hpp"
 #include "core/fx_FloatingText.hpp"
 #include "core/globals.hpp"
+#include "core/net.hpp"
 #include "core/register_presentation.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/room_memory.hpp"
@@ -21,7 +22,6 @@
 #include "engine/gfx/sprite_bank.hpp"
 #include "items/parent_Bullet.hpp"
 #include "loot/loot_art.hpp"
-#include "loot/loot_links.hpp"
 #include "loot/register_loot.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
@@ -126,6 +126,8 @@ struct Pot : eng::Instance {
     void destroy() override { prop_log().push_back("pot"); }
 };
 
+// The floor controller with its own behaviour switched off: only its held-items list.
+
 struct Hud : eng::Instance {
     TOWER_OBJECT(control_UI)
 };
@@ -140,7 +142,10 @@ protected:
     void SetUp() override {
         eng::log_set_quiet(true);
         game::global = game::Globals{};
-        game::loot_link::stand_ins() = {};
+        sent.clear();
+        game::set_send_hook([this](const std::string& header, const game::MessageFields& fields) {
+            sent.emplace_back(header, fields);
+        });
         prop_log().clear();
         add_test_sprites();
         static bool painted = false;
@@ -172,6 +177,7 @@ protected:
         reg->add<Rock>();
         reg->add<Bones>();
         reg->add<Pot>();
+        reg->add<Floor>();
         reg->add<Hud>();
         reg->add<Transition>();
         game::register_loot_objects(*reg);
@@ -187,6 +193,7 @@ protected:
         eng::random_set_seed(777);
     }
     void TearDown() override {
+        game::set_send_hook(nullptr);
         w.reset();
         eng::set_current_world(nullptr);
         eng::audio::reset();
@@ -217,7 +224,7 @@ protected:
     Player* make_player(double x = 200, double y = 150) {
         return static_cast<Player*>(w->create(x, y, game::obj::obj_Jugador));
     }
-    // The run's held items (the floor controller's list).
+    // The run's held items (the floor controller's list; the controller is made when there is none).
     void hold(std::vector<double> items) {
         game::control_Dungeon* d = game::dungeon();
         if (!d) d = w->create<Floor>(0, 0);
@@ -238,6 +245,8 @@ protected:
 
     std::unique_ptr<eng::Registry> reg;
     std::unique_ptr<eng::World> w;
+    // Every message sent to the other players, in order: header and fields.
+    std::vector<std::pair<std::string, game::MessageFields>> sent;
 };
 
 }  // namespace loottest

@@ -435,7 +435,7 @@ TEST_F(Pickups, CoopMessagesAndWhoCollectsOnWhichMachine) {
         frame(50);
         EXPECT_EQ(global.Jugador_Monedas, c.collected ? 1 : 0);
         std::vector<std::string> headers;
-        for (auto& m : game::loot_link::stand_ins().sent) headers.push_back(m.first);
+        for (auto& m : sent) headers.push_back(m.first);
         EXPECT_EQ(headers, c.sent);
         if (c.collected) {
             auto* t = eng::instance_find<game::fx_FloatingText>(0);
@@ -449,8 +449,8 @@ TEST_F(Pickups, CoopMessagesAndWhoCollectsOnWhichMachine) {
     global.NETWORK_HOST = 1;
     drop(game::obj::obj_Moneda);
     go(kOtherRoom);
-    ASSERT_EQ(game::loot_link::stand_ins().sent.size(), 1u);
-    EXPECT_EQ(game::loot_link::stand_ins().sent[0].first, "pickupSpawn");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, "pickupSpawn");
 }
 
 }  // namespace
