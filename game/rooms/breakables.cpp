@@ -3,11 +3,15 @@
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "core/objFloorDetail.hpp"
+#include "dungeon/grid_queries.hpp"
+#include "dungeon/room_memory.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
+#include "items/item_pools.hpp"
+#include "loot/chests.hpp"
 #include "objects.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms/room_props.hpp"
-#include "rooms/rooms_links.hpp"
 
 namespace game {
 
@@ -17,13 +21,14 @@ constexpr double CELL_BOSS = 3;
 
 void drop_heart(double x, double y) {
     if (eng::irandom(3) < 3)
-        rooms_link::make(x, y, obj::obj_Salud);
+        eng::instance_create(x, y, obj::obj_Salud);
     else
-        rooms_link::make(x, y, eng::choose({obj::obj_ShieldHeart, obj::obj_SkullHeart, obj::obj_TimeHeart}));
+        eng::instance_create(x, y,
+                             eng::choose({obj::obj_ShieldHeart, obj::obj_SkullHeart, obj::obj_TimeHeart}));
 }
 
 void drop_key_or_bomb(double x, double y) {
-    rooms_link::make(x, y, eng::choose({obj::obj_Key, obj::obj_PickupBomb}));
+    eng::instance_create(x, y, eng::choose({obj::obj_Key, obj::obj_PickupBomb}));
 }
 
 void scatter_debris(const eng::Instance& prop, int sprite, int count) {
@@ -51,21 +56,21 @@ void rock_like_created(eng::Instance& prop, int sprite, double& cell_i, double& 
 }
 
 void rock_like_destroyed(eng::Instance& prop, double cell_i, double cell_j, const RockLikeBreak& how) {
-    if (!rooms_link::player()) return;
+    if (!player()) return;
     const double x = prop.x, y = prop.y;
-    rooms_link::room_memory_append(how.kind, cell_i, cell_j, x, y);
+    room_memory_append(how.kind, cell_i, cell_j, x, y);
     if (prop.alarm[0] > 0) return;  // broken within its grace: recorded, nothing more
-    if (!eng::eq(rooms_link::current_cell_code(), CELL_BOSS)) {
+    if (!eng::eq(check_room("centro"), CELL_BOSS)) {
         const double drop = eng::choose({0.0, 0.0, 1.0, 2.0});
         if (eng::random(100) < how.drop_chance) {
             if (eng::eq(drop, 0))
-                rooms_link::make(x, y, obj::obj_Moneda);
+                eng::instance_create(x, y, obj::obj_Moneda);
             else if (eng::eq(drop, 1))
                 drop_heart(x, y);
             else
                 drop_key_or_bomb(x, y);
         } else if (chance(2)) {
-            rooms_link::create_chest_big(x, y, rooms_link::get_random_item_from_pool("all"));
+            create_chest_big(x, y, get_random_item_from_pool("all"));
         }
     }
     scatter_debris(prop, how.debris, int(eng::irandom_range(8, 12)));

@@ -1,11 +1,13 @@
 #include "rooms/control_MusicBlocks.hpp"
 
+#include "dungeon/grid_queries.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/types.hpp"
 #include "engine/store/archive.hpp"
+#include "items/item_pools.hpp"
+#include "loot/chests.hpp"
 #include "rooms/obj_MusicalBlock.hpp"
-#include "rooms/rooms_links.hpp"
 
 namespace game {
 
@@ -13,7 +15,7 @@ void control_MusicBlocks::create() {
     chain = "";
     chain2 = "*";
     // The puzzle exists only on the cell's first visit; later visits build it inert and draw nothing.
-    if (!eng::eq(rooms_link::current_cell_visited(), 0)) return;
+    if (!eng::eq(check_room_visited("centro"), 0)) return;
     const double tones = eng::irandom_range(3, 7);
     for (int k = 0; k < int(tones); ++k) chain += eng::choose<const char*>({"0", "1", "2", "3"});
     alarm[0] = kFirstTone;
@@ -40,7 +42,7 @@ void control_MusicBlocks::enter_tone(int tone) {
     // A wrong tone clears the entry and is dropped itself: it does not start a new try.
     if (chain.compare(0, chain2.size(), chain2) != 0 || chain2.size() > chain.size()) chain2 = "";
     if (chain2 == chain) {
-        rooms_link::create_chest_big(x + 12, y + 12, rooms_link::get_random_item_from_pool("treasure"));
+        create_chest_big(x + 12, y + 12, get_random_item_from_pool("treasure"));
         chain2 = "*";
     }
 }

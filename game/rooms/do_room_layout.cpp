@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "dungeon/grid_queries.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/types.hpp"
+#include "items/item_pools.hpp"
+#include "loot/chests.hpp"
 #include "objects.hpp"
 #include "rooms/layouts_index.hpp"
 #include "rooms/objSkullFlame.hpp"
-#include "rooms/rooms_links.hpp"
 #include "rooms_index.hpp"
 
 namespace game {
@@ -43,7 +45,7 @@ void belt(double x, double y, double turn) {
 }
 
 bool current_cell_unvisited() {
-    return eng::eq(rooms_link::current_cell_visited(), 0);
+    return eng::eq(check_room_visited("centro"), 0);
 }
 
 // Creates what character c stands for in the cell whose top-left corner is (cx, cy).
@@ -138,13 +140,11 @@ void place(char c, double cx, double cy) {
             make(cx, cy, obj::obj_Skeletons);
             break;
         case PF_SMALL_CHEST:
-            if (current_cell_unvisited())
-                rooms_link::create_chest(cx + 12, cy + 14, rooms_link::chest_pools("room"));
+            if (current_cell_unvisited()) create_chest(cx + 12, cy + 14, chest_pools("room"));
             break;
         case PF_BIG_CHEST:
             if (current_cell_unvisited())
-                rooms_link::create_chest_big(cx + 12, cy + 11,
-                                             rooms_link::get_random_item_from_pool("treasure"));
+                create_chest_big(cx + 12, cy + 11, get_random_item_from_pool("treasure"));
             break;
         case PF_BOMB_FLOWER:
             make(cx + 12, cy + 18, obj::objBombFlower);
@@ -196,7 +196,7 @@ void do_room_layout(double id, const LayoutLibrary& lib) {
     // Every row is fetched before anything is placed: each fetch renews the layout label.
     std::vector<std::string> rows;
     rows.reserve(size_t(g.rows));
-    for (int j = 0; j < g.rows; ++j) rows.push_back(get_room(id, j, rooms_link::current_cell_code(), lib));
+    for (int j = 0; j < g.rows; ++j) rows.push_back(get_room(id, j, check_room("centro"), lib));
     for (int j = 0; j < g.rows; ++j) {
         const std::string& row = rows[size_t(j)];
         for (size_t i = 0; i < row.size(); ++i)

@@ -4,7 +4,6 @@
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
-#include "rooms/rooms_links.hpp"
 
 namespace game {
 
@@ -27,7 +26,7 @@ bool objBombFlower::ripe() const {
 }
 
 void objBombFlower::drop() {
-    rooms_link::make(x, y - 6, obj::objBomb);
+    eng::instance_create(x, y - 6, obj::objBomb);
     bomb = 0;
     alarm[1] = kFlash;
 }

@@ -1,10 +1,12 @@
 #include "rooms/objSkullFlame.hpp"
 
 #include "assets.hpp"
+#include "enemies/obj_MageSkeleton_Fireball.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms/room_props.hpp"
-#include "rooms/rooms_links.hpp"
 
 namespace game {
 
@@ -32,9 +34,13 @@ void objSkullFlame::step() {
 }
 
 void objSkullFlame::animationEnd() {
-    if (rooms_link::player() && !rooms_link::player_has_item(ITEM_SHUT_UP)) {
+    if (player() && !player_has_item(ITEM_SHUT_UP)) {
         const int d = dir < 0 ? 0 : dir > 3 ? 3 : int(dir);
-        rooms_link::enemy_fireball(x + kMouths[d].dx, y + kMouths[d].dy, kMouths[d].heading);
+        auto* f = eng::instance_create<obj_MageSkeleton_Fireball>(x + kMouths[d].dx, y + kMouths[d].dy);
+        if (f && f->alive()) {
+            f->Direction = kMouths[d].heading;
+            f->image_angle = kMouths[d].heading;
+        }
     }
     image_index = 0;
     image_speed = 0;

@@ -6,8 +6,8 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms/room_props.hpp"
-#include "rooms/rooms_links.hpp"
 
 namespace game {
 
@@ -27,7 +27,7 @@ void objSpikeBlock::create() {
 }
 
 void objSpikeBlock::look_out() {
-    const eng::Instance* p = rooms_link::player();
+    const eng::Instance* p = player();
     const double b = eng::point_direction(x, y, p->x, p->y);
     if (b < sight || b > 360 - sight)
         dir = 0;
@@ -43,8 +43,7 @@ void objSpikeBlock::look_out() {
 }
 
 void objSpikeBlock::step() {
-    if (eng::truthy(global.Pausado) || !rooms_link::player() || eng::instance_exists(obj::fxTransition2))
-        return;
+    if (eng::truthy(global.Pausado) || !player() || eng::instance_exists(obj::fxTransition2)) return;
     if (alarm[0] <= 0) {
         alarm[0] = kLookOut;
         if (eng::eq(move, kIdle)) look_out();

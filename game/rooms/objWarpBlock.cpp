@@ -5,10 +5,10 @@
 #include "assets.hpp"
 #include "core/effects.hpp"
 #include "core/fx_Sprite.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
-#include "rooms/rooms_links.hpp"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void objWarpBlock::puffs() {
 }
 
 void objWarpBlock::onEnemy(eng::Instance& enemy) {
-    if (rooms_link::enemy_height(enemy) > 2) return;
+    if (const auto* e = dynamic_cast<const parent_Enemigo*>(&enemy); e && e->Altura > 2) return;
     onThing(enemy);
 }
 

@@ -1,11 +1,12 @@
 #include "rooms/obj_Bloqueador.hpp"
 
 #include "assets.hpp"
+#include "enemies/enemy_spawn.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/types.hpp"
 #include "engine/store/archive.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms/room_props.hpp"
-#include "rooms/rooms_links.hpp"
 
 namespace game {
 
@@ -16,12 +17,12 @@ void obj_Bloqueador::create() {
     stand_on_floor(*this);
     // Drawn from the generator the room's entry has just seeded, whether or not the pet then spares it.
     Spawnable = eng::random(100) < 5 ? 1 : 0;
-    if (rooms_link::player() && eng::truthy(rooms_link::player_pet_bonus_block_monster())) Spawnable = 0;
+    if (const obj_Jugador* p = player(); p && eng::truthy(p->Pet_Bonus_BlockMonster)) Spawnable = 0;
 }
 
 void obj_Bloqueador::animationEnd() {
     if (sprite_index != spr::sprBlockMonsterAppears) return;
-    rooms_link::enemy_create(x + 12, y + 12, ENEMY_BLOCK_MONSTER);
+    enemy_create(x + 12, y + 12, ENEMY_BLOCK_MONSTER);
     eng::instance_destroy(this);
 }
 

@@ -9,9 +9,10 @@
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
+#include "player/obj_Jugador.hpp"
+#include "player/player_hit.hpp"
 #include "rooms/breakables.hpp"
 #include "rooms/room_props.hpp"
-#include "rooms/rooms_links.hpp"
 
 namespace game {
 
@@ -69,7 +70,8 @@ void obj_Bloqueador_Laser::beam() {
     if (auto* spark = eng::instance_create<fx_Laser_Particle>(ex, ey)) spark->image_blend = kRed;
     shake_camera(1, 1);
     // The player does not shield what lies behind it: the beam reaches on to the solid piece.
-    if (eng::collision_line(cx, cy, ex, ey, obj::obj_Jugador, false, this)) rooms_link::player_hurt(1, *this);
+    if (eng::collision_line(cx, cy, ex, ey, obj::obj_Jugador, false, this))
+        if (obj_Jugador* p = player()) scr_jugador_common_hurt(*p, 1, this);
     if (eng::Instance* prop = eng::collision_line(cx, cy, ex, ey, obj::parent_Destruible, false, this)) {
         if (prop->sprite_index == spr::sprPot) prop->event_user(kPotBreakEvent);
         if (prop->alive()) eng::instance_destroy(prop);

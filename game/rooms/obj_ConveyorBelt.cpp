@@ -2,8 +2,8 @@
 
 #include "assets.hpp"
 #include "engine/core/api.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms/room_props.hpp"
-#include "rooms/rooms_links.hpp"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void obj_ConveyorBelt::create() {
 }
 
 void obj_ConveyorBelt::onPlayer(eng::Instance& who) {
-    if (rooms_link::player() && eng::eq(rooms_link::player_flying(), 1)) return;
+    if (const obj_Jugador* p = player(); p && eng::eq(p->Flying, 1)) return;
     onThing(who);
 }
 

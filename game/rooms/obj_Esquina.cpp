@@ -3,8 +3,8 @@
 #include "assets.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/tiles.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms/room_shell.hpp"
-#include "rooms/rooms_links.hpp"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void obj_Esquina::create() {
     sprite_index = look.corner_sprite;
     image_index = 0;
     image_speed = 0;
-    if (!rooms_link::player()) return;
+    if (!player()) return;
     // The mirroring is in the chosen cell, so the tile goes in unscaled.
     eng::tile_add(spr::sprWallTiles, corner_column(image_xscale, image_yscale), look.tile_top, 24, 24, x - 12,
                   y - 12, kCornerTileDepth);

@@ -3,8 +3,8 @@
 #include "assets.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/tiles.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms/room_shell.hpp"
-#include "rooms/rooms_links.hpp"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void obj_Muro::create() {
     sprite_index = look.wall_sprite;
     image_index = 0;
     image_speed = 0;
-    if (!rooms_link::player()) return;
+    if (!player()) return;
     const double xs = image_xscale, ys = image_yscale;
     // Anchored where its scales put the tile's first corner, so a mirrored or stretched wall still covers
     // its own cells (the floor's scaled anchor).

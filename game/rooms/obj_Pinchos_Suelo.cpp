@@ -5,8 +5,9 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms/room_props.hpp"
-#include "rooms/rooms_links.hpp"
 
 namespace game {
 
@@ -53,7 +54,7 @@ void obj_Pinchos_Suelo::step() {
         image_index = 4;
         image_speed = 0;
     }
-    if (rooms_link::player() && rooms_link::player_has_item(ITEM_GET_DOWN)) {
+    if (player() && player_has_item(ITEM_GET_DOWN)) {
         Damage = 0;
         Abierto = 0;
         image_index = 4;

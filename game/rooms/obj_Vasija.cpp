@@ -7,13 +7,19 @@
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "core/objFloorDetail.hpp"
+#include "dungeon/grid_queries.hpp"
+#include "dungeon/room_memory.hpp"
+#include "enemies/enemy_spawn.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/collide/collide.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/types.hpp"
 #include "engine/store/archive.hpp"
+#include "items/item_scripts.hpp"
+#include "player/control_UI.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms/breakables.hpp"
-#include "rooms/rooms_links.hpp"
 
 namespace game {
 
@@ -32,7 +38,7 @@ void obj_Vasija::create() {
     Posicion_j = global.Posicion_j;
     alarm[0] = 20;  // the grace timer
     potMonster = eng::random(100) < 5 ? 1 : 0;
-    if (rooms_link::player() && eng::truthy(rooms_link::player_pet_bonus_pot_monster())) potMonster = 0;
+    if (const obj_Jugador* p = player(); p && eng::truthy(p->Pet_Bonus_PotMonster)) potMonster = 0;
     image_speed = 0.3;
     depth = -y;
 }
@@ -40,7 +46,7 @@ void obj_Vasija::create() {
 void obj_Vasija::step() {
     depth = -y;
     if (!eng::eq(potMonster, 1) || global.Mapa_Tipo < 7 || sprite_index == spr::sprPotMonsterAppears) return;
-    const eng::Instance* p = rooms_link::player();
+    const eng::Instance* p = player();
     if (!p || distance_to_instance(*p) >= kWakeDistance) return;
     // Walls, water, pits and every other blocking piece between the two hide the player.
     if (eng::collision_line(x, y, p->x, p->y, obj::parent_Solid, false, this)) return;
@@ -49,21 +55,21 @@ void obj_Vasija::step() {
 
 void obj_Vasija::animationEnd() {
     if (sprite_index != spr::sprPotMonsterAppears) return;
-    rooms_link::enemy_create(x, y, ENEMY_POT_MONSTER);
+    enemy_create(x, y, ENEMY_POT_MONSTER);
     eng::instance_destroy(this);
 }
 
 void obj_Vasija::destroy() {
-    if (!rooms_link::player()) return;
+    if (!player()) return;
     const double x0 = x, y0 = y;
-    rooms_link::room_memory_append(double(kIndex), Posicion_i, Posicion_j, x0 - 12, y0 - 12);
+    room_memory_append(double(kIndex), Posicion_i, Posicion_j, x0 - 12, y0 - 12);
     shake_camera(1, 1);
     const bool grace_over = alarm[0] <= 0;
-    if (grace_over && !eng::eq(rooms_link::current_cell_code(), CELL_BOSS)) {
+    if (grace_over && !eng::eq(check_room("centro"), CELL_BOSS)) {
         const double drop = eng::choose({0.0, 0.0, 0.0, 1.0, 2.0});
         if (eng::random(100) < 3) {
             if (eng::eq(drop, 0))
-                rooms_link::make(
+                eng::instance_create(
                     x0, y0,
                     eng::choose({obj::obj_Moneda, obj::obj_Moneda, obj::obj_Moneda, obj::obj_Moneda,
                                  obj::obj_Moneda, obj::obj_Salud, obj::obj_Salud}));
@@ -77,14 +83,17 @@ void obj_Vasija::destroy() {
         eng::audio_stop_sound(snd::snd_Vasija_01);
         eng::audio_stop_sound(snd::snd_Vasija_02);
         eng::audio_play_sound(eng::choose({snd::snd_Vasija_01, snd::snd_Vasija_02}), 0, false);
-        if (rooms_link::player_has_item(ITEM_DUNGEON_CHARGER)) rooms_link::player_charge_one();
-        if (rooms_link::player_has_item(ITEM_BOMB_POTS) && chance(25)) rooms_link::make(x0, y0, obj::objBomb);
-        if (rooms_link::player_has_item(ITEM_ROCKETS_IN_POTS) && chance(15)) rooms_link::spawn_rocket(1);
+        if (player_has_item(ITEM_DUNGEON_CHARGER)) {
+            obj_Jugador* p = player();
+            if (p && p->Cargas < p->Cargas_Max) p->Cargas += 1;
+        }
+        if (player_has_item(ITEM_BOMB_POTS) && chance(25)) eng::instance_create(x0, y0, obj::objBomb);
+        if (player_has_item(ITEM_ROCKETS_IN_POTS) && chance(15)) spawn_rocket(1);
     }
-    if (eng::eq(potMonster, 0) && !rooms_link::player_has_item(ITEM_ARACHNOPHOBIA) &&
-        !eng::truthy(rooms_link::player_pet_bonus_spider())) {
+    if (eng::eq(potMonster, 0) && !player_has_item(ITEM_ARACHNOPHOBIA) &&
+        !(player() && eng::truthy(player()->Pet_Bonus_Spider))) {
         const double roll = eng::random(100);
-        if (roll < 10 && grace_over) rooms_link::spawn(x0, y0, ENEMY_SPIDER);
+        if (roll < 10 && grace_over) spawn(x0, y0, ENEMY_SPIDER);
     }
 }
 
@@ -93,9 +102,9 @@ void obj_Vasija::userEvent(int n) {
 }
 
 void obj_Vasija::pot_break() {
-    if (rooms_link::player() && rooms_link::player_has_item(ITEM_DUNGEON_DESIGNER)) {
-        rooms_link::player_heal(2);
-        rooms_link::hud_flash_hearts();
+    if (obj_Jugador* p = player(); p && player_has_item(ITEM_DUNGEON_DESIGNER)) {
+        p->HP = eng::min(p->HP + 2, p->HP_Max);
+        hud_flash_hearts();
         eng::audio_play_sound(snd::snd_Heal, 0, false);
     }
     if (eng::eq(global.Quality, 0)) return;

@@ -3,10 +3,10 @@
 #include "assets.hpp"
 #include "core/globals.hpp"
 #include "dungeon/cells.hpp"
+#include "dungeon/grid_queries.hpp"
 #include "dungeon/map_catalogue.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/types.hpp"
-#include "rooms/rooms_links.hpp"
 #include "rooms_index.hpp"
 
 namespace game {
@@ -43,8 +43,7 @@ ShellLook shell_look() {
 FloorStamp floor_stamp(double v) {
     const int room = eng::world().room();
     const double t = global.Mapa_Tipo;
-    if (room == rm::room_Jefe && eng::eq(rooms_link::current_cell_code(), CELL_ULTIMO_YO))
-        return {48, 0, true};
+    if (room == rm::room_Jefe && eng::eq(check_room("centro"), CELL_ULTIMO_YO)) return {48, 0, true};
     if (room == rm::room_Ultimo_Yo) return {24, 0, true};
     if (room == rm::room_HealthShop) return {24 * v, 24, true};
     if (room == rm::room_Jefe_Murkmaw) {

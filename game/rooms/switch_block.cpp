@@ -3,8 +3,9 @@
 #include "assets.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/store/archive.hpp"
+#include "player/inventory.hpp"
+#include "player/obj_Jugador.hpp"
 #include "rooms/room_props.hpp"
-#include "rooms/rooms_links.hpp"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void SwitchBlock::alarmEvent(int n) {
 }
 
 void SwitchBlock::step() {
-    if (!rooms_link::player()) return;
+    if (!player()) return;
     depth = lies_flat() ? kFlatHazardDepth : -double(y);
     const bool raised = eng::eq(Abierto, 1);
     if (raised && eng::eq(image_index, 4)) image_speed -= kFrameSpeed;
@@ -49,7 +50,7 @@ void SwitchBlock::step() {
         image_speed = 0;
     }
     // Held flat: the rise the timer may have begun this frame is not shown either.
-    if (eng::truthy(pushed) || rooms_link::player_has_item(ITEM_GET_DOWN)) {
+    if (eng::truthy(pushed) || player_has_item(ITEM_GET_DOWN)) {
         Abierto = 0;
         solid = false;
         image_index = 4;

@@ -126,8 +126,6 @@ struct Pot : eng::Instance {
     void destroy() override { prop_log().push_back("pot"); }
 };
 
-// The floor controller with its own behaviour switched off: only its held-items list.
-
 struct Hud : eng::Instance {
     TOWER_OBJECT(control_UI)
 };

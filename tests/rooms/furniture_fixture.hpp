@@ -1,9 +1,11 @@
 // A headless world for the furniture tests: the rooms' types with their sprites' geometry and sounds, the
 // effects, the enemies and the player's shot, the player and the floor controller without their own
-// behaviour, a plain solid wall, a stand-in sliding transition, and the normal fight room.
+// behaviour, a plain solid wall, a stand-in sliding transition, the pickups and the lit bomb the props drop
+// (without their collisions, so they stay where they fall), and the normal fight room.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -21,6 +23,16 @@
 #include "engine/store/ini.hpp"
 #include "items/obj_Jugador_Disparo.hpp"
 #include "items/parent_Bullet.hpp"
+#include "loot/chests.hpp"
+#include "loot/objBomb.hpp"
+#include "loot/obj_Key.hpp"
+#include "loot/obj_Moneda.hpp"
+#include "loot/obj_PickupBomb.hpp"
+#include "loot/obj_Salud.hpp"
+#include "loot/obj_ShieldHeart.hpp"
+#include "loot/obj_SkullHeart.hpp"
+#include "loot/obj_TimeHeart.hpp"
+#include "loot/parent_Pickup.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/parent_Jugador.hpp"
@@ -28,7 +40,6 @@
 #include "rooms/parent_Solid.hpp"
 #include "rooms/register_rooms.hpp"
 #include "rooms/rooms_art.hpp"
-#include "rooms/rooms_links.hpp"
 #include "rooms_index.hpp"
 
 namespace furnituretest {
@@ -111,7 +122,6 @@ protected:
         game::global.Mapa_Tipo = 1;
         game::global.Posicion_i = 7;
         game::global.Posicion_j = 7;
-        game::rooms_link::stand_ins() = {};
         game::set_master_pools();
         game::reset_run_pools();
         game::install_enemies();
@@ -131,6 +141,15 @@ protected:
         reg.add<TestTransition>();
         reg.add<TestBlast>();
         reg.add<TestChest>();
+        reg.add<game::parent_Pickup>();
+        reg.add<game::obj_Moneda, game::parent_Pickup>();
+        reg.add<game::obj_Key, game::parent_Pickup>();
+        reg.add<game::obj_PickupBomb, game::parent_Pickup>();
+        reg.add<game::obj_Salud, game::parent_Pickup>();
+        reg.add<game::obj_ShieldHeart, game::parent_Pickup>();
+        reg.add<game::obj_TimeHeart, game::parent_Pickup>();
+        reg.add<game::obj_SkullHeart, game::parent_Pickup>();
+        reg.add<game::objBomb>();
         game::register_core_presentation(reg);
         game::register_enemy_objects(reg);
         game::register_rooms_objects(reg);
@@ -155,7 +174,6 @@ protected:
         w.reset();
         eng::set_current_world(nullptr);
         game::global = game::Globals{};
-        game::rooms_link::stand_ins() = {};
     }
 
     TestPlayer* make_player(double x = 60, double y = 60) {
@@ -180,13 +198,27 @@ protected:
         for (int k = 0; k < n; ++k) frame();
     }
     int count(eng::ObjIndex type) const { return eng::instance_number(type); }
-    // How many instances of a type the furniture asked another subsystem for (pickups, bombs).
-    int made(eng::ObjIndex type) const {
-        int n = 0;
-        for (const auto& m : game::rooms_link::stand_ins().made) n += m.type == type ? 1 : 0;
-        return n;
+    // The pickups and lit bombs the furniture drops.
+    static constexpr eng::ObjIndex kDrops[] = {
+        game::obj::obj_Moneda,      game::obj::obj_Key,       game::obj::obj_PickupBomb, game::obj::obj_Salud,
+        game::obj::obj_ShieldHeart, game::obj::obj_TimeHeart, game::obj::obj_SkullHeart, game::obj::objBomb,
+    };
+    // How many of a kind of drop (or item chests) lie in the room since the last clear_drops.
+    int made(eng::ObjIndex type) const { return count(type); }
+    // Every drop since the last clear_drops, in the order they were made.
+    std::vector<eng::Instance*> drops() const {
+        std::vector<eng::Instance*> all;
+        for (eng::ObjIndex t : kDrops)
+            for (eng::Instance* i : w->list(t)) all.push_back(i);
+        std::sort(all.begin(), all.end(), [](eng::Instance* a, eng::Instance* b) { return a->id < b->id; });
+        return all;
     }
-    int made_total() const { return int(game::rooms_link::stand_ins().made.size()); }
+    int made_total() const { return int(drops().size()); }
+    // Takes every drop and item chest out of the room, without their destruction.
+    void clear_drops() {
+        for (eng::Instance* i : drops()) w->destroy(i, false);
+        for (eng::Instance* i : w->list(game::obj::obj_Cofre_General)) w->destroy(i, false);
+    }
     bool alive(double id) const { return eng::instance_exists(id); }
 
     TestFloor* floor = nullptr;

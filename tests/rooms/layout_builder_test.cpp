@@ -10,6 +10,7 @@
 #include "assets.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "engine/random/random.hpp"
+#include "loot/chests.hpp"
 #include "rooms/control_MusicBlocks.hpp"
 #include "rooms/do_room_layout.hpp"
 #include "rooms/objSkullFlame.hpp"
@@ -77,6 +78,27 @@ protected:
         std::sort(made.begin(), made.end(), [](eng::Instance* a, eng::Instance* b) { return a->id < b->id; });
         return made;
     }
+    // The chest types are not in the game yet: small ones of our own at the indices of the gold, the blue and
+    // the item chest.
+    struct TestGoldChest : eng::Instance {
+        TOWER_OBJECT(objCofreMiniGold)
+    };
+    struct TestBlueChest : eng::Instance {
+        TOWER_OBJECT(objCofreMiniBlue)
+    };
+    struct TestItemChest : eng::Instance, game::ItemChestFields {
+        TOWER_OBJECT(obj_Cofre_General)
+    };
+    void add_types(eng::Registry& r) override {
+        r.add<TestGoldChest>();
+        r.add<TestBlueChest>();
+        r.add<TestItemChest>();
+    }
+    std::vector<eng::Instance*> small_chests() const {
+        std::vector<eng::Instance*> c = all(obj::objCofreMiniGold);
+        for (eng::Instance* i : all(obj::objCofreMiniBlue)) c.push_back(i);
+        return c;
+    }
     eng::Instance* at(eng::ObjIndex type, double x, double y) {
         for (eng::Instance* i : all(type))
             if (eng::eq(i->x, x) && eng::eq(i->y, y)) return i;
@@ -103,6 +125,14 @@ auto skull_is(double dir, int sprite) {
         EXPECT_EQ(eng::as<game::objSkullFlame>(&i)->dir, dir);
         EXPECT_EQ(int(i.sprite_index), sprite);
     };
+}
+
+// The small chest of a chest cell: gold or blue.
+constexpr eng::ObjIndex kSmallChest = -2;
+void holds_an_item(eng::Instance& i) {
+    auto* chest = dynamic_cast<game::ItemChestFields*>(&i);
+    ASSERT_NE(chest, nullptr);
+    EXPECT_GE(chest->ID, 0);
 }
 
 std::vector<Made> made_by(char c) {
@@ -160,6 +190,10 @@ std::vector<Made> made_by(char c) {
             return {{obj::obj_Rocas, 0, 0}};
         case 'v':
             return {{obj::obj_Skeletons, 0, 0}};
+        case 'w':  // on the first visit, a small chest of the kind the room's draw gives
+            return {{kSmallChest, 12, 14}};
+        case 'x':  // on the first visit, the item chest with an item of the treasure pool
+            return {{obj::obj_Cofre_General, 12, 11, holds_an_item}};
         case 'y':
             return {{obj::objBombFlower, 12, 18}};
         case 'A':
@@ -185,7 +219,7 @@ std::vector<Made> made_by(char c) {
         case 'N':
             return {{obj::objWarpBlock, 12, 12, frame_is(c - 'K')}};
         default:
-            return {};  // "0", the chests (no chest type here), the attractor (gone at once), and the rest
+            return {};  // "0", the attractor (gone at once), and the rest
     }
 }
 
@@ -202,7 +236,12 @@ TEST_F(LayoutBuilder, EveryCharacterMakesItsObjectsAtItsPointInRowOrder) {
                 SCOPED_TRACE(std::string("cell ") + row[i]);
                 ASSERT_LT(k, made.size());
                 eng::Instance& got = *made[k++];
-                EXPECT_EQ(got.object_index, m.type);
+                if (m.type == kSmallChest)
+                    EXPECT_TRUE(got.object_index == obj::objCofreMiniGold ||
+                                got.object_index == obj::objCofreMiniBlue)
+                        << got.object_index;
+                else
+                    EXPECT_EQ(got.object_index, m.type);
                 EXPECT_EQ(double(got.x), cx + m.dx);
                 EXPECT_EQ(double(got.y), cy + m.dy);
                 if (m.check) m.check(got);
@@ -211,16 +250,6 @@ TEST_F(LayoutBuilder, EveryCharacterMakesItsObjectsAtItsPointInRowOrder) {
     }
     EXPECT_EQ(k, made.size());
     EXPECT_EQ(eng::instance_number(obj::obj_Atractor), 0);
-    // The two chest cells of row 2 ("w" column 8, "x" column 9) on the first visit.
-    const auto& chests = game::rooms_link::stand_ins().chests;
-    ASSERT_EQ(chests.size(), 2u);
-    EXPECT_EQ(chests[0].x, 180 + 24 * 8 + 12);
-    EXPECT_EQ(chests[0].y, 156 + 14);
-    EXPECT_TRUE(chests[0].kind == "gold" || chests[0].kind == "blue") << chests[0].kind;
-    EXPECT_EQ(chests[1].x, 180 + 24 * 9 + 12);
-    EXPECT_EQ(chests[1].y, 156 + 11);
-    EXPECT_EQ(chests[1].kind, "item");
-    EXPECT_GE(chests[1].item, 0);
     // The layout label follows the built layout.
     EXPECT_EQ(global.DEBUG_NOMBRE_SALA, "pr_Sala_1");
 }
@@ -261,18 +290,21 @@ TEST_F(LayoutBuilder, ChestsOnlyOnTheFirstVisit) {
     enter(game::rm::room_Normal);
     build(2);
     build(3);
-    const auto& chests = game::rooms_link::stand_ins().chests;
-    ASSERT_EQ(chests.size(), 2u);
-    EXPECT_EQ(chests[0].x, 432);
-    EXPECT_EQ(chests[0].y, 122);
-    EXPECT_EQ(chests[1].x, 432);
-    EXPECT_EQ(chests[1].y, 119);
+    const std::vector<eng::Instance*> small = small_chests();
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_EQ(small[0]->x, 432);
+    EXPECT_EQ(small[0]->y, 122);
+    const std::vector<eng::Instance*> big = all(obj::obj_Cofre_General);
+    ASSERT_EQ(big.size(), 1u);
+    EXPECT_EQ(big[0]->x, 432);
+    EXPECT_EQ(big[0]->y, 119);
     EXPECT_TRUE(at(obj::objBombFlower, 408, 150));
 
     enter(game::rm::room_Normal, true);
+    const size_t before = small_chests().size() + all(obj::obj_Cofre_General).size();
     build(2);
     build(3);
-    EXPECT_EQ(chests.size(), 2u);
+    EXPECT_EQ(small_chests().size() + all(obj::obj_Cofre_General).size(), before);
     EXPECT_TRUE(at(obj::objBombFlower, 408, 150));  // everything else is built again
 }
 

@@ -18,6 +18,12 @@ namespace obj = game::obj;
 namespace spr = game::spr;
 namespace snd = game::snd;
 
+// Whether a pool text holds the item.
+bool held(const std::string& pool, double id) {
+    const std::vector<double> ids = game::item_pool_ids(pool);
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
 class Melody : public FurnitureWorld {
 protected:
     void SetUp() override {
@@ -30,7 +36,7 @@ protected:
     }
     game::control_MusicBlocks* controller() { return make<game::control_MusicBlocks>(180, 108); }
     void strike(int tone) { game::musical_block_strike(*blocks[tone]); }
-    size_t chests() const { return game::rooms_link::stand_ins().chests.size(); }
+    size_t chests() const { return size_t(count(obj::obj_Cofre_General)); }
     game::obj_MusicalBlock* blocks[4] = {};
 };
 
@@ -72,7 +78,7 @@ TEST_F(Melody, AWrongToneClearsTheEntryAndIsDroppedTooWhileTheWholeMelodyGivesOn
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.melody) + " / " + c.strikes);
         eng::with(obj::control_MusicBlocks, [](eng::Instance& i) { eng::instance_destroy(i); });
-        game::rooms_link::stand_ins() = {};
+        clear_drops();
         game::control_MusicBlocks* m = controller();
         m->chain = c.melody;
         for (const char* s = c.strikes; *s; ++s) strike(*s - '0');
@@ -84,7 +90,8 @@ TEST_F(Melody, AWrongToneClearsTheEntryAndIsDroppedTooWhileTheWholeMelodyGivesOn
             EXPECT_EQ(chest->x, 192);
             EXPECT_EQ(chest->y, 120);
             EXPECT_GE(chest->ID, 0);
-            EXPECT_EQ(chest->ID, game::rooms_link::stand_ins().chests[0].item);
+            EXPECT_TRUE(held(game::master_item_pool(game::ItemPool::Treasure), chest->ID));
+            EXPECT_FALSE(held(game::run_item_pool(game::ItemPool::Treasure), chest->ID));  // drawn out of it
             eng::instance_destroy(chest);
         }
     }
@@ -152,8 +159,8 @@ TEST_F(Flower, ARipeFlowerDropsOneBombAtTheCellCentreAndUsesUpTheShot) {
     frame();
     EXPECT_FALSE(alive(first));
     ASSERT_EQ(made(obj::objBomb), 1);
-    EXPECT_EQ(game::rooms_link::stand_ins().made[0].x, 192);
-    EXPECT_EQ(game::rooms_link::stand_ins().made[0].y, 120);
+    EXPECT_EQ(drops()[0]->xstart, 192);
+    EXPECT_EQ(drops()[0]->ystart, 120);
     EXPECT_EQ(f->bomb, 0);
     EXPECT_EQ(f->alarm[1], 4);
     // A second shot passes over the growing flower and flies on.
@@ -173,7 +180,7 @@ TEST_F(Flower, TheBulbIsRipeAgain168FramesAfterADropPausedOrNot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.after);
         eng::with(obj::objBombFlower, [](eng::Instance& i) { eng::instance_destroy(i); });
-        game::rooms_link::stand_ins() = {};
+        clear_drops();
         global.Pausado = 0;
         game::objBombFlower* f = flower();
         fireball();

@@ -145,22 +145,24 @@ TEST_F(Props, RocksDropInTheOrderOfTheirDrawsAndNeverInTheBossCell) {
     for (int seed = 1; seed <= 250; ++seed) {
         const double id = prop(obj::obj_Rocas);
         frames(3);
-        game::rooms_link::stand_ins() = {};
+        clear_drops();
         eng::random_set_seed(seed);
         destroy(id);
         const std::optional<eng::ObjIndex> expected = rocks_first_drop(seed);
-        const auto& made = game::rooms_link::stand_ins().made;
-        const auto& chest_calls = game::rooms_link::stand_ins().chests;
+        const std::vector<eng::Instance*> made = this->drops();
+        const std::vector<eng::Instance*> chest_list = w->list(obj::obj_Cofre_General);
         if (!expected) {
-            EXPECT_TRUE(made.empty() && chest_calls.empty()) << seed;
+            EXPECT_TRUE(made.empty() && chest_list.empty()) << seed;
         } else if (*expected == obj::obj_Cofre_General) {
-            ASSERT_EQ(chest_calls.size(), 1u) << seed;
-            EXPECT_EQ(chest_calls[0].x, 180);
+            ASSERT_EQ(chest_list.size(), 1u) << seed;
+            EXPECT_TRUE(made.empty()) << seed;
+            EXPECT_EQ(chest_list[0]->xstart, 180);
             ++chests;
         } else {
             ASSERT_EQ(made.size(), 1u) << seed;
-            EXPECT_EQ(made[0].type, *expected) << seed;
-            EXPECT_EQ(made[0].x, 180);
+            EXPECT_TRUE(chest_list.empty()) << seed;
+            EXPECT_EQ(made[0]->object_index, *expected) << seed;
+            EXPECT_EQ(made[0]->xstart, 180);
             ++drops;
         }
         frames(1);
@@ -169,7 +171,7 @@ TEST_F(Props, RocksDropInTheOrderOfTheirDrawsAndNeverInTheBossCell) {
     EXPECT_GT(chests, 0);
     // The boss cell: the same rolls drop nothing, but the debris still flies.
     floor->Dungeon[7][7] = 3;
-    game::rooms_link::stand_ins() = {};
+    clear_drops();
     for (int seed = 1; seed <= 100; ++seed) {
         const double id = prop(obj::obj_Skeletons);
         frames(3);
@@ -179,7 +181,7 @@ TEST_F(Props, RocksDropInTheOrderOfTheirDrawsAndNeverInTheBossCell) {
         EXPECT_GE(debris(), 8);
     }
     EXPECT_EQ(made_total(), 0);
-    EXPECT_TRUE(game::rooms_link::stand_ins().chests.empty());
+    EXPECT_EQ(count(obj::obj_Cofre_General), 0);
 }
 
 TEST_F(Props, ABrokenPotStaysBrokenOnReEntryAndDropsNothingThen) {
@@ -192,7 +194,7 @@ TEST_F(Props, ABrokenPotStaysBrokenOnReEntryAndDropsNothingThen) {
     // The room is left (no destruction runs) and built again: the same two pots at their cells, and the
     // room memory replayed.
     w->destroy(w->find(other), false);
-    game::rooms_link::stand_ins() = {};
+    clear_drops();
     eng::audio_stop_all();
     const double again = prop(obj::obj_Vasija, 204, 132);
     const double other_again = prop(obj::obj_Vasija, 228, 132);
@@ -319,7 +321,7 @@ TEST_F(Props, PotsChargeTheActiveItemDropBombsAndRocketsWithTheirItemsOnlyAfterT
     EXPECT_EQ(p->Cargas, 3);  // charged once, then full
     EXPECT_GT(bombs, 3);      // about one pot in four
     EXPECT_LT(bombs, 20);
-    game::rooms_link::stand_ins() = {};
+    clear_drops();
     p->Cargas = 0;
     for (int seed = 1; seed <= 40; ++seed) {
         const double id = prop(obj::obj_Vasija);

@@ -18,7 +18,6 @@
 #include "player/obj_Jugador.hpp"
 #include "rooms/register_rooms.hpp"
 #include "rooms/rooms_art.hpp"
-#include "rooms/rooms_links.hpp"
 #include "rooms_index.hpp"
 
 namespace roomstest {
@@ -41,7 +40,6 @@ protected:
         eng::log_set_quiet(true);
         eng::ini_forget_cache();
         game::global = game::Globals{};
-        game::rooms_link::stand_ins() = {};
         game::set_master_pools();
         game::reset_run_pools();
         game::register_room_sprite_geometry();
@@ -49,6 +47,7 @@ protected:
         reg.add<TestPlayer, game::parent_Jugador>();
         game::register_dungeon_objects(reg);
         game::register_rooms_objects(reg);
+        add_types(reg);
         ASSERT_TRUE(reg.finalize());
         w = std::make_unique<eng::World>(reg);
         eng::set_current_world(w.get());
@@ -64,9 +63,10 @@ protected:
         w.reset();
         eng::set_current_world(nullptr);
         game::global = game::Globals{};
-        game::rooms_link::stand_ins() = {};
     }
 
+    // A test's own object types, registered with the game's.
+    virtual void add_types(eng::Registry&) {}
     // A test's own placements, added before the rooms go into the world.
     virtual void edit_rooms(game::RoomTable&) {}
 
