@@ -10,9 +10,9 @@
 #include "items/player_item_fields.hpp"
 #include "loot/objBombExplosion.hpp"
 #include "objects.hpp"
+#include "player/control_UI.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
-#include "player/player_links.hpp"
 #include "rooms/obj_Pinchos_Suelo.hpp"
 
 namespace game::enemy_link {
@@ -92,7 +92,7 @@ bool player_pet_bonus(PetBonus b) {
 }
 
 void hud_flash_hearts() {
-    player_link::hud_flash_hearts();
+    game::hud_flash_hearts();
 }
 
 eng::Instance* make(double x, double y, eng::ObjIndex type) {

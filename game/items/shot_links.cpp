@@ -9,7 +9,6 @@
 #include "items/parent_Bullet.hpp"
 #include "loot/objBomb.hpp"
 #include "player/obj_Jugador.hpp"
-#include "player/player_links.hpp"
 #include "rooms/obj_Bloqueador.hpp"
 #include "rooms/obj_Bloqueador_Activado_Azul.hpp"
 #include "rooms/obj_Bloqueador_Activado_Rojo.hpp"
