@@ -32,7 +32,6 @@
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_art.hpp"
-#include "player/player_links.hpp"
 #include "player/register_player.hpp"
 #include "rooms_index.hpp"
 
@@ -94,7 +93,6 @@ protected:
         game::global.characterSelected = 0;
         game::dungeon_link::stand_ins() = {};
         game::items_link::stand_ins() = {};
-        game::player_link::stand_ins() = {};
         game::frontend_link::stand_ins() = {};
         game::set_master_pools();
         game::reset_run_pools();
