@@ -1,10 +1,11 @@
 #include "items/bullet_hit.hpp"
 
 #include "assets.hpp"
+#include "core/effects.hpp"
+#include "core/fx_Sprite.hpp"
 #include "engine/core/api.hpp"
 #include "items/parent_Bullet.hpp"
 #include "player/inventory.hpp"
-#include "player/player_links.hpp"
 
 namespace game {
 
@@ -12,7 +13,7 @@ namespace {
 
 // One still image of the hit sprite, turned toward the target, in front of everything.
 void hit_flash(const parent_Bullet& shot, const eng::Instance& target) {
-    eng::Instance* e = player_link::create_effect(shot, target.x, target.y, spr::sprBulletMuzzyHits, 0);
+    eng::Instance* e = create_effect(shot, target.x, target.y, spr::sprBulletMuzzyHits, 0);
     if (!e) return;
     e->image_index = eng::irandom(eng::max(0, double(e->image_number() - 1)));
     e->image_angle = eng::point_direction(shot.x, shot.y, target.x, target.y);

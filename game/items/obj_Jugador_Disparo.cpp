@@ -4,20 +4,24 @@
 
 #include "assets.hpp"
 #include "core/control_Multi_Camara.hpp"
+#include "core/create_if_known.hpp"
+#include "core/effects.hpp"
+#include "core/fx_Sprite.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "dungeon/obj_Puerta.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "items/bullet_hit.hpp"
 #include "items/bullet_hit_enemy.hpp"
+#include "loot/create_bomb.hpp"
 #include "loot/objBomb.hpp"
 #include "player/controlador_Disparo.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
-#include "player/player_links.hpp"
 #include "rooms/obj_Bloqueador.hpp"
 #include "rooms/obj_MusicalBlock.hpp"
 #include "rooms/switch_block.hpp"
@@ -68,9 +72,8 @@ void obj_Jugador_Disparo::create() {
         return;
     }
     // 2. The muzzle.
-    player_link::create_effect(*this, x, y, spr::sprMuzzleFlash, 0.5);
-    if (eng::Instance* e = player_link::create_effect(*this, x, y - 2, spr::sprMuzzleFlash, 0.5))
-        e->depth -= 7;
+    create_effect(*this, x, y, spr::sprMuzzleFlash, 0.5);
+    if (eng::Instance* e = create_effect(*this, x, y - 2, spr::sprMuzzleFlash, 0.5)) e->depth -= 7;
     // 3. At most 35 standard shots: the oldest makes room.
     if (eng::instance_number(obj::obj_Jugador_Disparo) > kMaxShots)
         if (eng::Instance* oldest = eng::instance_find(obj::obj_Jugador_Disparo, 0))
@@ -193,7 +196,7 @@ bool obj_Jugador_Disparo::walls_and_bombs() {
         }
         if (P && P->is(obj::obj_Puerta) && door_is_secret(*P)) {
             eng::audio_play_sound(snd::snd_RingArmor, 0, false);
-            player_link::create_effect(*this, x, y, spr::sprFxHit, 0.5);
+            create_effect(*this, x, y, spr::sprFxHit, 0.5);
         }
         if (!P || P->is(obj::obj_Agua) || P->is(obj::obj_Void)) return;
         if (!(P->solid || P->is(obj::obj_Puerta)) || alarm[2] > 0) return;
@@ -451,19 +454,23 @@ void obj_Jugador_Disparo::outsideRoom() {
 void obj_Jugador_Disparo::destroy() {
     // 1. The impact where the shot would be drawn next.
     double ix = x + H_SPEED, iy = y + V_SPEED + (16 - Altura) - 4;
-    player_link::create_effect(*this, ix, iy, spr::sprBulletImpact, 0.5);
-    player_link::create_effect(*this, ix, iy, spr::sprFxHit, 0.5);
+    create_effect(*this, ix, iy, spr::sprBulletImpact, 0.5);
+    create_effect(*this, ix, iy, spr::sprFxHit, 0.5);
     shake_camera(0.5, 0.5);
     eng::audio_stop_sound(snd::snd_Disparo_Hit_01);
     eng::audio_play_sound(snd::sndShotImpact, 0, false);
     // 2.
     if (!player()) return;
     // 3 to 5. What a shot leaves where it ends.
-    if (player_has_item(159) && chance(10)) player_link::create_bomb(x, y);
-    if (player_has_item(297)) player_link::create_if_known(x, y, obj::objToxicArea);
+    if (player_has_item(159) && chance(10)) create_bomb(x, y);
+    if (player_has_item(297)) create_if_known(x, y, obj::objToxicArea);
     if (player_has_item(51))
         eng::with(obj::parent_Enemigo, [&](eng::Instance& e) {
-            if (distance_to_instance(e) < 32) player_link::enemy_hurt(e, 1, 4, -1, true);
+            if (distance_to_instance(e) >= 32) return;
+            if (auto* en = dynamic_cast<parent_Enemigo*>(&e))
+                en->hurt(1, parent_Enemigo::HurtFlash::Restart, 4, -1, true);
+            else
+                e.alarm[2] = 4;
         });
     // 6.
     Objetivos.clear();

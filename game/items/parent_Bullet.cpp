@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "assets.hpp"
+#include "core/create_if_known.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
+#include "core/net.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/colour.hpp"
@@ -12,7 +14,6 @@
 #include "player/controlador_Disparo.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
-#include "player/player_links.hpp"
 
 namespace game {
 
@@ -119,8 +120,7 @@ void parent_Bullet::create() {
 }
 
 void parent_Bullet::destroy() {
-    if (player_link::network_is_online() && eq(global.NETWORK_HOST, 1))
-        player_link::pack_send_multi("bulletDeath", {{"netid", netid}});
+    if (network_is_online() && eq(global.NETWORK_HOST, 1)) pack_send_multi("bulletDeath", {{"netid", netid}});
 }
 
 void parent_Bullet::fields(eng::Archive& a) {
@@ -139,7 +139,7 @@ parent_Bullet* bullet_spawn(double x, double y, double hspd, double vspd, double
     obj_Jugador* p = player();
     if (!p) return nullptr;
     double type = object ? *object : p->Tipo_Municion;
-    auto* shot = eng::as<parent_Bullet>(player_link::create_if_known(x, y, eng::ObjIndex(type)));
+    auto* shot = eng::as<parent_Bullet>(create_if_known(x, y, eng::ObjIndex(type)));
     if (!shot || !shot->alive()) return nullptr;
     shot->H_SPEED = hspd * eng::dcos(angle);
     shot->V_SPEED = -vspd * eng::dsin(angle);
@@ -152,14 +152,14 @@ parent_Bullet* bullet_spawn(double x, double y, double hspd, double vspd, double
     shot->image_xscale = shot->image_xscale + grow;
     shot->image_yscale = shot->image_yscale + grow;
     shot->alarm[5] = -1;
-    if (player_link::network_is_online() && player_link::network_is_host())
-        player_link::pack_send_multi("bulletSpawn", {{"x", num(x)},
-                                                     {"y", num(y)},
-                                                     {"hspeed", num(hspd)},
-                                                     {"vspeed", num(vspd)},
-                                                     {"angle", num(angle)},
-                                                     {"type", num(type)},
-                                                     {"sprite", num(sprite ? *sprite : shot->sprite_index)}});
+    if (network_is_online() && network_is_host())
+        pack_send_multi("bulletSpawn", {{"x", num(x)},
+                                        {"y", num(y)},
+                                        {"hspeed", num(hspd)},
+                                        {"vspeed", num(vspd)},
+                                        {"angle", num(angle)},
+                                        {"type", num(type)},
+                                        {"sprite", num(sprite ? *sprite : shot->sprite_index)}});
     return shot;
 }
 
@@ -176,7 +176,7 @@ void scr_jugador_common_shoot(eng::Instance& shooter, parent_Bullet& shot) {
     shot.image_yscale = size;
     p->temp_Strike = 0;
     // 5. The spent casing at the highest quality.
-    if (eq(global.Quality, 2)) player_link::create_if_known(shot.x, shot.y, obj::fxBulletPellet);
+    if (eq(global.Quality, 2)) create_if_known(shot.x, shot.y, obj::fxBulletPellet);
     // 6. Asymmetric arms: the right hand grows, the left shrinks.
     if (has(298)) {
         if (eq(shot.Direccion_Relativa, 1)) {
@@ -208,15 +208,14 @@ void scr_jugador_common_shoot(eng::Instance& shooter, parent_Bullet& shot) {
             sp->HP = 0;
             sp->HP_Extra_S = 0;
         }
-        player_link::create_explosion(0, 0);
+        create_if_known(0, 0, obj::objBombExplosion);
     }
 }
 
 parent_Bullet* scr_jugador_common_disparo(eng::Instance& from, double angle, double speed, double sprite) {
     obj_Jugador* p = player();
     if (!p) return nullptr;
-    auto* shot =
-        eng::as<parent_Bullet>(player_link::create_if_known(from.x, from.y, eng::ObjIndex(p->Tipo_Municion)));
+    auto* shot = eng::as<parent_Bullet>(create_if_known(from.x, from.y, eng::ObjIndex(p->Tipo_Municion)));
     if (!shot || !shot->alive()) return nullptr;
     shot->V_SPEED = -speed * eng::dsin(angle);
     shot->H_SPEED = speed * eng::dcos(angle);

@@ -3,13 +3,17 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "core/create_if_known.hpp"
+#include "core/effects.hpp"
+#include "core/fx_Sprite.hpp"
 #include "core/globals.hpp"
+#include "core/fx_FloatingText.hpp"
+#include "core/notices.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/store/archive.hpp"
 #include "player/gamepad.hpp"
 #include "player/obj_Jugador.hpp"
-#include "player/player_links.hpp"
 #include "texts/lang.hpp"
 
 namespace game {
@@ -96,15 +100,14 @@ void control_Gamepad::step() {
             if (eng::eq(devices_connected, 1)) p->controlledBy = -1;
             local_player_spawn = 0;
             eng::audio_play_sound(snd::sndChestAppears, 0, false);
-            if (auto* mate = dynamic_cast<GamepadOwner*>(
-                    player_link::create_if_known(p->x, p->y, obj::obj_LocalPlayer)))
+            if (auto* mate = dynamic_cast<GamepadOwner*>(create_if_known(p->x, p->y, obj::obj_LocalPlayer)))
                 mate->controlledBy = examined;
             gp_assign(examined);
             for (int k = 0; k < 2; ++k)
-                if (eng::Instance* f = player_link::create_effect(*this, p->x, p->y, spr::sprFxShield, 0.5))
+                if (eng::Instance* f = create_effect(*this, p->x, p->y, spr::sprFxShield, 0.5))
                     f->depth = -1000;
             const eng::View& v = eng::view();
-            player_link::create_map_text(v.x + v.w / 2, v.y + v.h / 2, lang(7600), "");
+            create_map_text(v.x + v.w / 2, v.y + v.h / 2, lang(7600), "");
         }
     } else {
         local_player_spawn -= 1;

@@ -4,21 +4,25 @@
 #include <cmath>
 
 #include "assets.hpp"
+#include "bosses/boss_health.hpp"
+#include "core/effects.hpp"
+#include "core/fx_Sprite.hpp"
 #include "core/fonts.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
+#include "core/net.hpp"
 #include "core/save_file.hpp"
 #include "core/text_draw.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
+#include "engine/services/system_info.hpp"
 #include "engine/store/archive.hpp"
+#include "items/get_skill.hpp"
 #include "items/item_catalogue.hpp"
-#include "player/hud_links.hpp"
 #include "player/objItemViewer.hpp"
 #include "player/obj_Boton_Opciones_Ingame_Reiniciar.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/obj_UI_Map.hpp"
-#include "player/player_links.hpp"
 #include "texts/lang.hpp"
 
 namespace game {
@@ -221,11 +225,11 @@ void control_UI::use_item_by_tap(obj_Jugador& p) {
         if (!(gx > kSlotLeft && gx < kSlotRight && gy > kSlotTop && gy < kSlotBottom)) continue;
         if (!eq(p.Cargas, p.Cargas_Max)) continue;
         p.Show_Item_ID = item;
-        const double cast = player_link::use_skill(item);
+        const double cast = get_skill(item, SKILL_CAST_TIME);
         if (!p.alive() || !alive()) return;
         p.alarm[obj_Jugador::kAlarmPose] = cast;
         p.Cargas = eq(itemReusable, 1) ? p.Cargas_Max : 0;
-        if (eng::Instance* e = player_link::create_effect(p, p.x + 7, p.y - 22, spr::sprFxUseItem, 0.5))
+        if (eng::Instance* e = create_effect(p, p.x + 7, p.y - 22, spr::sprFxUseItem, 0.5))
             e->depth = p.depth - 60;
     }
 }
@@ -239,18 +243,16 @@ void control_UI::draw_charge_bar(const obj_Jugador& p) {
 }
 
 void control_UI::boss_bar_step() {
-    const hud_link::BossHealth b = hud_link::boss_health();
+    const BossHealth b = boss_health();
     if (b.present && !b.hidden) {
         MB_HP = b.hp;
         MB_HP_Max = b.hp_max;
         const bool drawn = MB_HP_Max > 0;
         draw_boss_bar(MB_HP, MB_HP_Max);
-        if (drawn && player_link::network_is_online() && player_link::network_is_host())
-            player_link::pack_send_multi("bossBar",
-                                         {{"hp", eng::string(MB_HP)}, {"hp_max", eng::string(MB_HP_Max)}});
+        if (drawn && network_is_online() && network_is_host())
+            pack_send_multi("bossBar", {{"hp", eng::string(MB_HP)}, {"hp_max", eng::string(MB_HP_Max)}});
     }
-    if (player_link::network_is_online() && !player_link::network_is_host() && !eq(guest_HP, 0) &&
-        alarm[kAlarmGuestBossBar] > 0)
+    if (network_is_online() && !network_is_host() && !eq(guest_HP, 0) && alarm[kAlarmGuestBossBar] > 0)
         draw_boss_bar(guest_HP, guest_HP_Max);
 }
 
@@ -301,7 +303,7 @@ void control_UI::userEvent(int n) {
     if (n != kTogglePause) return;
     global.Pausado = eng::truthy(global.Pausado) ? 0 : 1;
     if (eng::truthy(global.Pausado)) {
-        const PauseButtonSlot* slots = pause_button_slots(player_link::os_is_desktop());
+        const PauseButtonSlot* slots = pause_button_slots(!eng::os_is_mobile());
         for (int k = 0; k < kPauseButtonCount; ++k) {
             auto* b = eng::instance_create<obj_Boton_Opciones_Ingame_Reiniciar>(eng::room_width() / 2,
                                                                                 eng::room_height() / 2);

@@ -6,11 +6,13 @@
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "engine/core/api.hpp"
+#include "engine/services/system_info.hpp"
 #include "engine/store/archive.hpp"
+#include "items/objFleshSoul.hpp"
+#include "items/obj_Jugador_Disparo_Estatico.hpp"
 #include "player/gamepad.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
-#include "player/player_links.hpp"
 
 namespace game {
 
@@ -34,7 +36,7 @@ void controlador_Disparo::fields(eng::Archive& a) {
 }
 
 void controlador_Disparo::step() {
-    const bool desktop = player_link::os_is_desktop();
+    const bool desktop = !eng::os_is_mobile();
     // 1. The double tap's countdown runs also while paused.
     if (desktop) visible = false;
     if (doubletap >= 0) doubletap -= 1;
@@ -87,15 +89,13 @@ void controlador_Disparo::step() {
         eng::instance_number(obj::fx_Transition_In) > 0 || eng::instance_number(obj::fx_Transition_Room) > 0)
         return;
     if (eng::eq(p->Bonus_Static_Shoot, 1)) {
-        eng::with(obj::obj_Jugador_Disparo_Estatico, [&](eng::Instance& o) {
-            player_link::set_companion_velocity(o, H * eng::dcos(A), -H * eng::dsin(A));
-        });
+        eng::with(obj::obj_Jugador_Disparo_Estatico,
+                  [&](eng::Instance& o) { static_orb_set_velocity(o, H * eng::dcos(A), -H * eng::dsin(A)); });
         return;
     }
     if (eng::eq(global.characterSelected, 10) && eng::instance_number(obj::objFleshSoul) > 0)
-        eng::with(obj::objFleshSoul, [&](eng::Instance& o) {
-            player_link::set_companion_velocity(o, H * eng::dcos(A), -H * eng::dsin(A));
-        });
+        eng::with(obj::objFleshSoul,
+                  [&](eng::Instance& o) { flesh_soul_set_velocity(o, H * eng::dcos(A), -H * eng::dsin(A)); });
     fire_by_quadrant();
 }
 

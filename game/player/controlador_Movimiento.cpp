@@ -5,10 +5,11 @@
 #include "assets.hpp"
 #include "core/globals.hpp"
 #include "engine/core/api.hpp"
+#include "engine/services/system_info.hpp"
+#include "player/control_UI.hpp"
 #include "player/gamepad.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
-#include "player/player_links.hpp"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void controlador_Movimiento::create() {
 }
 
 void controlador_Movimiento::step() {
-    const bool desktop = player_link::os_is_desktop();
+    const bool desktop = !eng::os_is_mobile();
     if (desktop) visible = false;  // 1
     if (!may_act()) return;        // 2
     // 3.
@@ -52,7 +53,7 @@ void controlador_Movimiento::step() {
         if (button(global.GP_RIGHT)) H = 2, A = 0;
         if (button(global.GP_DOWN)) H = 2, A = 270;
         if (is_binding(global.GP_PAUSE) && eng::gamepad_button_check_released(pad, int(global.GP_PAUSE)))
-            player_link::toggle_pause();
+            toggle_pause();
     }
     // 5. Drunken fury turns the push around.
     if (player_has_item(139)) A += 180;

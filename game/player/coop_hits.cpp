@@ -5,10 +5,8 @@
 
 #include "engine/core/api.hpp"
 #include "objects.hpp"
-#include "player/damage_links.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_damage_collisions.hpp"
-#include "player/player_links.hpp"
 #include "player/special_heart_used.hpp"
 
 namespace game {
@@ -50,7 +48,7 @@ bool receive_hit_by_object(const std::string& netid, const std::string& object) 
         return false;
     }
     obj_Jugador* p = player();
-    eng::Instance* h = damage_link::find_by_netid(eng::ObjIndex(kind), netid);
+    eng::Instance* h = network_find_instance_by_id(eng::ObjIndex(kind), netid);
     if (!p || !h) return false;
     player_damage_collisions(*p, *h);
     return true;
@@ -58,7 +56,7 @@ bool receive_hit_by_object(const std::string& netid, const std::string& object) 
 
 bool receive_hit_by_monster(const std::string& netid) {
     obj_Jugador* p = player();
-    eng::Instance* e = damage_link::find_by_netid(obj::parent_Enemigo, netid);
+    eng::Instance* e = network_find_instance_by_id(obj::parent_Enemigo, netid);
     if (!p || !e) return false;
     player_damage_collisions(*p, *e);
     return true;

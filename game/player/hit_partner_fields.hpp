@@ -1,6 +1,7 @@
-// Fields of the hazards and proxies other issues build that the player's damage rule reads, under their
-// owners' names. Each owning type takes this struct over as a base beside eng::Instance (the damage links
-// find it with a type test) and uses the fields it has.
+// Fields of the hazards and stand-ins the player's damage rule reads whose object types are not in the game
+// yet (the giant slime ball, the planet slime's moon, a guest's copy of a host enemy), under their owners'
+// names. Each owning type takes this struct as a base beside eng::Instance (the damage rule finds it with a
+// type test) and uses the fields it has.
 #pragma once
 #include <string>
 

@@ -6,11 +6,16 @@
 
 #include "assets.hpp"
 #include "core/globals.hpp"
+#include "core/net.hpp"
+#include "core/fx_FloatingText.hpp"
+#include "core/notices.hpp"
+#include "dungeon/control_Dungeon.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "items/item_catalogue.hpp"
+#include "loot/create_bomb.hpp"
+#include "objects.hpp"
 #include "player/obj_Jugador.hpp"
-#include "player/player_links.hpp"
 
 namespace game {
 
@@ -31,11 +36,16 @@ std::string number_text(double v) {
 
 }  // namespace
 
+std::vector<double>* held_items() {
+    control_Dungeon* d = dungeon();
+    return d ? &d->Jugador_Items : nullptr;
+}
+
 double player_get_item(double id, std::optional<double> banner, double echo) {
     obj_Jugador* p = player();
     if (!p) return 0;
-    if (banner) player_link::remove_map_texts();
-    std::vector<double>* held = player_link::held_items();
+    if (banner) eng::with(obj::fx_Letras_Mapa, [](eng::Instance& b) { eng::instance_destroy(b); });
+    std::vector<double>* held = held_items();
     double previous = 0;
     if (!eng::truthy(get_item(id, ITEM_USABLE).num())) {
         get_item(id, ITEM_APPLY);
@@ -52,21 +62,21 @@ double player_get_item(double id, std::optional<double> banner, double echo) {
     p->Show_Item_ID = id;
     p->ShowItemID = -1;
     if (banner && eng::eq(*banner, 1))
-        player_link::create_map_text(eng::room_width() / 2, -10, get_item(id, ITEM_NAME).str(),
-                                     get_item(id, ITEM_DESC).str());
+        create_map_text(eng::room_width() / 2, -10, get_item(id, ITEM_NAME).str(),
+                        get_item(id, ITEM_DESC).str());
     eng::audio_stop_sound(snd::snd_Get_Item_Big);
     eng::audio_play_sound(snd::snd_Get_Item_Big, 1, false);
     p->alarm[obj_Jugador::kAlarmPose] = kPoseGain;
-    if (player_link::network_is_online() && eng::eq(echo, 1)) {
-        player_link::pack_send_multi(
-            "pickedUpItem", {{"itemid", number_text(id)}, {"maptext", banner ? number_text(*banner) : ""}});
-        player_link::remote_avatars_pose(id, kPoseGain);
+    if (network_is_online() && eng::eq(echo, 1)) {
+        pack_send_multi("pickedUpItem",
+                        {{"itemid", number_text(id)}, {"maptext", banner ? number_text(*banner) : ""}});
+        eng::with(obj::obj_Jugador_Networking, [](eng::Instance& a) { a.alarm[4] = kPoseGain; });
     }
     return previous;
 }
 
 bool player_has_item(double id) {
-    std::vector<double>* held = player_link::held_items();
+    std::vector<double>* held = held_items();
     if (!held) return false;
     for (double h : *held)
         if (eng::eq(h, id)) return true;
@@ -80,7 +90,7 @@ bool player_has_pet(double id) {
 
 bool player_lose_item(double id) {
     obj_Jugador* p = player();
-    std::vector<double>* held = player_link::held_items();
+    std::vector<double>* held = held_items();
     if (!p || !held) return false;
     for (double& h : *held) {
         if (eng::neq(h, id)) continue;
@@ -96,14 +106,14 @@ bool player_lose_item(double id) {
 
 bool player_lose_item_random(std::optional<double> seed, double echo) {
     if (seed) eng::random_set_seed(*seed);
-    if (player_link::network_is_online() && eng::eq(echo, 1)) {
+    if (network_is_online() && eng::eq(echo, 1)) {
         // The peer repeats the loss from the seed it is sent: both sides must shuffle from that very seed.
         double fresh = eng::random_fresh(2147483647.0);
         eng::random_set_seed(fresh);
-        player_link::pack_send_multi("loseItem", {{"seed", number_text(fresh)}});
+        pack_send_multi("loseItem", {{"seed", number_text(fresh)}});
     }
     obj_Jugador* p = player();
-    std::vector<double>* held = player_link::held_items();
+    std::vector<double>* held = held_items();
     if (!p || !held) return false;
     std::vector<double> kept;
     for (double& h : *held) {
@@ -123,8 +133,8 @@ bool player_lose_item_random(std::optional<double> seed, double echo) {
 }
 
 double player_drop_bomb(std::optional<double> x, std::optional<double> y) {
-    if (player_link::network_is_online() && eng::eq(global.NETWORK_HOST, 0)) {
-        player_link::pack_send_multi("throwBomb", {});
+    if (network_is_online() && eng::eq(global.NETWORK_HOST, 0)) {
+        pack_send_multi("throwBomb", {});
         return 0;
     }
     obj_Jugador* p = player();
@@ -132,7 +142,7 @@ double player_drop_bomb(std::optional<double> x, std::optional<double> y) {
     if (p->bombs > 0) {
         p->bombs -= 1;
         eng::audio_play_sound(snd::sndBombDrop, 0, false);
-        player_link::create_bomb(x ? *x : double(p->x), y ? *y : double(p->y));
+        create_bomb(x ? *x : double(p->x), y ? *y : double(p->y));
     }
     return 1;
 }

@@ -6,6 +6,7 @@
 // The scripts act on the local player (game::player()).
 #pragma once
 #include <optional>
+#include <vector>
 
 namespace game {
 
@@ -15,6 +16,8 @@ namespace game {
 double player_get_item(double id, std::optional<double> banner = std::nullopt, double echo = 1);
 // 1 when the held-items list holds the id (item 0 always: empty slots hold 0); 0 without a floor controller.
 bool player_has_item(double id);
+// The items held in this run (control_Dungeon.Jugador_Items), or null without a floor controller.
+std::vector<double>* held_items();
 // 1 when the player exists and its pet is that one at level 5 or more.
 bool player_has_pet(double id);
 // Removes the first slot that holds the id; true when one did.

@@ -1,8 +1,15 @@
 #include "player/level_up.hpp"
 
 #include "assets.hpp"
+#include "core/create_if_known.hpp"
+#include "core/effects.hpp"
+#include "core/fx_Sprite.hpp"
+#include "core/floating_text_for.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
+#include "core/net.hpp"
+#include "core/fx_FloatingText.hpp"
+#include "core/notices.hpp"
 #include "core/text_draw.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
@@ -14,7 +21,6 @@
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_hit.hpp"
-#include "player/player_links.hpp"
 #include "texts/lang.hpp"
 
 namespace game {
@@ -73,7 +79,7 @@ const char* level_up_title(int stat) {
 
 void player_level_up() {
     // 1. A guest's level follows the host's.
-    if (player_link::network_is_online() && !player_link::network_is_host()) return;
+    if (network_is_online() && !network_is_host()) return;
     obj_Jugador* ip = player();
     if (!ip) return;
     eng::Instance& body = *ip;
@@ -86,12 +92,12 @@ void player_level_up() {
     f.ExperienceMax += 50;
     if (eng::eq(f.Level, kLastLevel)) f.ExperienceMax = kEndlessRequirement;
     // 4.
-    player_link::create_effect(body, body.x, body.y, spr::sprFxSmoke, 0.4);
-    player_link::floating_text(body.x, body.y, lang(6505), objLevelUpStat::kTextColour, true, 60);
+    create_effect(body, body.x, body.y, spr::sprFxSmoke, 0.4);
+    floating_text_for(body.x, body.y, lang(6505), objLevelUpStat::kTextColour, true, 60);
     // 5. While a chooser stands (shown or leaving) the point waits for it.
     if (eng::instance_number(obj::control_LevelUp) == 0) {
         const eng::View& v = eng::view();
-        player_link::create_level_up(v.x + v.w / 2, v.y + v.h + 10);
+        create_if_known(v.x + v.w / 2, v.y + v.h + 10, obj::control_LevelUp);
     }
     // 6.
     f.stats += 1;
@@ -159,7 +165,7 @@ void objLevelUpStat::step() {
     }
     image_alpha = alpha;
     double sx = x + eng::random_range(-5, 5), sy = y + eng::random_range(-5, 5);
-    if (eng::Instance* s = player_link::create_effect(*this, sx, sy, spr::sprDoorSparkle, 0.3)) {
+    if (eng::Instance* s = create_effect(*this, sx, sy, spr::sprDoorSparkle, 0.3)) {
         s->hspeed = eng::random_range(-0.5, 0.5);
         s->vspeed = eng::random_range(-0.5, 0.5);
         s->depth = depth - 1;
@@ -185,7 +191,7 @@ bool objLevelUpStat::pick() {
     obj_Jugador* p = player();
     if (leaving() || !p) return false;
     const int kind = int(stat);
-    player_link::create_map_text(eng::room_width() / 2, -10, lang(5004), lang(card_subtitle(kind)));
+    create_map_text(eng::room_width() / 2, -10, lang(5004), lang(card_subtitle(kind)));
     switch (kind) {
         case kStatDamage:
             p->Fuerza += 1;
@@ -199,8 +205,8 @@ bool objLevelUpStat::pick() {
             break;
     }
     p->stats -= 1;
-    player_link::create_effect(*p, p->x, p->y, spr::sprFxSmoke, 0.4);
-    player_link::floating_text(p->x, p->y - 12, lang(card_subtitle(kind)), kTextColour, true, 60);
+    create_effect(*p, p->x, p->y, spr::sprFxSmoke, 0.4);
+    floating_text_for(p->x, p->y - 12, lang(card_subtitle(kind)), kTextColour, true, 60);
     for (int s : {snd::snd_Heal, snd::sndPickup, snd::sndPickupGet}) eng::audio_play_sound(s, 0, false);
     image_xscale = 1.5;
     image_yscale = 0.25;

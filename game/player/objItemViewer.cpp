@@ -5,6 +5,7 @@
 #include "assets.hpp"
 #include "core/fonts.hpp"
 #include "core/globals.hpp"
+#include "core/net.hpp"
 #include "core/text_draw.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
@@ -14,7 +15,6 @@
 #include "player/gamepad.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Boton_Opciones_Ingame_Reiniciar.hpp"
-#include "player/player_links.hpp"
 #include "texts/lang.hpp"
 
 namespace game {
@@ -50,7 +50,7 @@ double objItemViewer::cell_y(int k) {
 }
 
 bool objItemViewer::drop_offered() {
-    return !eng::truthy(global.Modo_Challenge_Activo) && !player_link::network_is_online();
+    return !eng::truthy(global.Modo_Challenge_Activo) && !network_is_online();
 }
 
 void objItemViewer::create() {
@@ -72,7 +72,7 @@ void objItemViewer::cleanUp() {
 
 void objItemViewer::build_list() {
     pItems.clear();
-    if (const std::vector<double>* held = player_link::held_items())
+    if (const std::vector<double>* held = held_items())
         for (double id : *held)
             if (!eq(id, 0)) pItems.push_back(id);
 }

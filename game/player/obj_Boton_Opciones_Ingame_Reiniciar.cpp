@@ -4,6 +4,7 @@
 
 #include "assets.hpp"
 #include "core/boot.hpp"
+#include "core/create_if_known.hpp"
 #include "core/fonts.hpp"
 #include "core/globals.hpp"
 #include "core/save_file.hpp"
@@ -13,9 +14,10 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/gfx.hpp"
 #include "engine/store/archive.hpp"
+#include "items/objPet.hpp"
+#include "objects.hpp"
 #include "player/control_UI.hpp"
 #include "player/gamepad.hpp"
-#include "player/hud_links.hpp"
 #include "player/objItemViewer.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/run_sweep.hpp"
@@ -28,6 +30,11 @@ using eng::eq;
 using Button = obj_Boton_Opciones_Ingame_Reiniciar;
 
 namespace {
+
+// The full-screen fade fx_Transition_Out_Full at `depth`.
+void start_full_fade(double depth) {
+    if (eng::Instance* f = create_if_known(0, 0, obj::fx_Transition_Out_Full)) f->depth = depth;
+}
 
 constexpr PauseButtonSlot kSlotsDesktop[kPauseButtonCount] = {
     {Button::kContinue, 380, 120}, {Button::kQuality, 460, 120}, {Button::kFullscreen, 540, 120},
@@ -102,7 +109,7 @@ void Button::create() {
 void Button::step() {
     x = x + (dx - x) / 10;
     y = y + (dy - y) / 10;
-    if (eq(Destino, -1) || hud_link::full_fade_running()) return;
+    if (eq(Destino, -1) || eng::instance_exists(obj::fx_Transition_Out_Full)) return;
     const bool restart = eq(Destino, kDestinoRestart);
     if (restart) {
         new_game();
@@ -118,7 +125,8 @@ void Button::step() {
 void Button::tear_down_and_leave() {
     resume_and_save_settings();
     eng::with(obj::obj_Boton_Opciones_Ingame_Reiniciar, [](eng::Instance& b) { eng::instance_destroy(b); });
-    hud_link::remove_shots_and_decoys();
+    for (eng::ObjIndex type : {obj::obj_Jugador_Disparo, obj::obj_Jugador_Disparo_Fuego, obj::obj_Dummy})
+        eng::with(type, [](eng::Instance& i) { eng::instance_destroy(i); });
     sweep_run_instances();
 }
 
@@ -197,7 +205,7 @@ void Button::drawGui() {
             if (eq(index, kRestart)) {
                 restart_charge = pad ? 120 : restart_charge + 1;
                 if (restart_charge > 100) {
-                    hud_link::start_full_fade(depth - 1);
+                    start_full_fade(depth - 1);
                     Destino = kDestinoRestart;
                     restart_charge = 0;
                 }
@@ -258,7 +266,7 @@ void Button::press() {
         case kExit:
             // Taken at once, while the game is paused with the menu open: a run continued from it opens so.
             continue_snapshot_save();
-            hud_link::start_full_fade(depth - 1);
+            start_full_fade(depth - 1);
             Destino = kDestinoTitle;
             break;
         case kBombMode:
@@ -276,15 +284,12 @@ void Button::press() {
             remove_pause_menu();
             p->x = p->xRStart;
             p->y = p->yRStart;
-            control_Dungeon* d = hud_link::floor();
+            control_Dungeon* d = dungeon();
             if (g.Modo_Juego != "Arcade") {
                 if (d) {
                     g.Posicion_i = d->iri;
                     g.Posicion_j = d->irj;
-                    const int i = int(d->iri), j = int(d->irj);
-                    const bool inside = i >= 0 && j >= 0 && i < kDungeonSize && j < kDungeonSize;
-                    eng::random_set_seed(g.UNIQUE_MAP_SEED +
-                                         (inside ? d->Dungeon_Seed[size_t(i)][size_t(j)] : 0));
+                    reseed_for_cell(d->iri, d->irj);
                 }
                 p->visible = true;
                 eng::room_goto(rm::room_Inicial);
@@ -298,7 +303,7 @@ void Button::press() {
         }
         case kPet:
             g.PetVisible = eq(g.PetVisible, 1) ? 0 : 1;
-            hud_link::show_pet(eq(g.PetVisible, 1));
+            show_pet(eq(g.PetVisible, 1));
             save_write_pet_visible();
             break;
         case kFullscreen:

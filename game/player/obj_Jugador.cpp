@@ -9,12 +9,12 @@
 #include "core/globals.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/sprite_bank.hpp"
+#include "engine/services/system_info.hpp"
 #include "engine/store/archive.hpp"
 #include "frontend/character_catalogue.hpp"
 #include "frontend/progression.hpp"
 #include "player/inventory.hpp"
 #include "player/player_hit.hpp"
-#include "player/player_links.hpp"
 #include "player/register_player.hpp"
 #include "texts/lang.hpp"
 
@@ -219,7 +219,7 @@ void obj_Jugador::create() {
         if (item >= 0) player_get_item(item, 1);
     }
     // 12. The controls card of the first room.
-    lang29 = lang_image(player_link::os_is_desktop() ? 5011 : 29);
+    lang29 = lang_image(!eng::os_is_mobile() ? 5011 : 29);
     // 13.
     ShowItemID = -1;
 }

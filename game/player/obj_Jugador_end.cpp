@@ -2,14 +2,18 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "core/create_if_known.hpp"
+#include "core/effects.hpp"
+#include "core/fx_Sprite.hpp"
 #include "core/globals.hpp"
 #include "core/save_file.hpp"
+#include "dungeon/control_Dungeon.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "frontend/progression.hpp"
 #include "items/parent_Bullet.hpp"
+#include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
-#include "player/player_links.hpp"
 #include "player/run_sweep.hpp"
 #include "rooms_index.hpp"
 
@@ -19,20 +23,23 @@ using eng::eq;
 
 void obj_Jugador::destroy() {
     // 1.
-    player_link::create_effect(*this, x, y, spr::sprFxSmoke, 0.5);
+    create_effect(*this, x, y, spr::sprFxSmoke, 0.5);
     // 2, 3. Two characters are earned by how a run ends.
     if (HP_Max <= 0 && !eng::truthy(check_character_unlocked(2, MARK_UNLOCKED))) unlock_character(2);
     if (global.Jugador_Monedas >= 99 && !eng::truthy(check_character_unlocked(6, MARK_UNLOCKED)))
         unlock_character(6);
     // 4. The end fade lives in the room it is made in; inside a sweep the sweep's own room change wins, so
     // none is made there (it could otherwise undo what the sweeper saved).
-    if (!sweep_under_way()) player_link::create_game_end();
+    if (!sweep_under_way()) create_if_known(0, 0, obj::fx_Game_End);
     // 5.
-    if (eng::room() == rm::room_Arcade) global.ARCADE_RONDAS = player_link::floor_round();
+    if (eng::room() == rm::room_Arcade) {
+        control_Dungeon* d = dungeon();
+        global.ARCADE_RONDAS = d ? d->Ronda : 1;
+    }
     // 6.
     event_user(kOnRunEnd);
     // 7. Every item held in this run counts as discovered (the empty slots' 0 included).
-    std::vector<double>* held = player_link::held_items();
+    std::vector<double>* held = held_items();
     save_mark_items_discovered(held ? *held : std::vector<double>{});
     // 8. After a death the continue snapshot goes.
     if (dead()) continue_snapshot_delete(kContinueSnapshot);

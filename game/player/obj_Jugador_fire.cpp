@@ -5,23 +5,44 @@
 #include <string>
 
 #include "assets.hpp"
+#include "core/create_if_known.hpp"
+#include "core/effects.hpp"
+#include "core/fx_Sprite.hpp"
+#include "core/floating_text_for.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
+#include "core/net.hpp"
+#include "enemies/objBossSpikeTrail.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/colour.hpp"
+#include "frontend/frontend_fields.hpp"
+#include "items/fxMiniLazer.hpp"
+#include "items/get_skill.hpp"
 #include "items/item_catalogue.hpp"
+#include "items/objBulletOrb.hpp"
+#include "items/objFleshSoul.hpp"
+#include "items/objPlayerClone.hpp"
+#include "items/obj_Jugador_Disparo_Estatico.hpp"
+#include "items/obj_Jugador_Disparo_Laser.hpp"
 #include "items/obj_LittleMe.hpp"
 #include "items/parent_Bullet.hpp"
+#include "loot/create_bomb.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
-#include "player/player_links.hpp"
 
 namespace game {
 
 using eng::eq;
 
 namespace {
+
+// 1 = standard shots allowed (the floor controller's player_chan_shoot; 1 without one).
+double floor_player_chan_shoot() {
+    FloorRuleFields* f = floor_controller();
+    return f ? f->player_chan_shoot : 1;
+}
 
 struct DirRow {
     double angle;
@@ -86,30 +107,32 @@ void obj_Jugador::fire(FireDir d) {
             f.shootDirection = r.word;
         });
     // 3. The clones: a newer order replaces a pending one.
-    if (player_link::clone_count() > 0) player_link::order_clones(r.word, 60 / Cadencia_Disparo);
+    if (clone_count() > 0) order_clones(r.word, 60 / Cadencia_Disparo);
     // 4. The static orb.
     if (eq(Bonus_Static_Shoot, 1)) {
         eng::with(obj::obj_Jugador_Disparo_Estatico,
-                  [&](eng::Instance& o) { player_link::steer_companion(o, r.steer_h, r.steer_v); });
+                  [&](eng::Instance& o) { static_orb_steer(o, r.steer_h, r.steer_v); });
         return;
     }
     // 5. The flesh soul.
     if (eq(global.characterSelected, 10) && eng::instance_number(obj::objFleshSoul) > 0) {
-        eng::with(obj::objFleshSoul,
-                  [&](eng::Instance& o) { player_link::steer_companion(o, r.steer_h, r.steer_v); });
+        eng::with(obj::objFleshSoul, [&](eng::Instance& o) { flesh_soul_steer(o, r.steer_h, r.steer_v); });
         return;
     }
     // 6. Spike Trail (the pet's chance ignores the cooldown but still sets it).
     if ((cached(348) && !timer_running(kAlarmCooldown)) || (player_has_pet(79) && chance(10))) {
-        player_link::create_effect(*this, x, y, spr::sprFxShield, 0.35);
-        if (eng::Instance* b = player_link::create_effect(*this, x, y, spr::sprFxHit, 0.4)) b->depth = -666;
+        create_effect(*this, x, y, spr::sprFxShield, 0.35);
+        if (eng::Instance* b = create_effect(*this, x, y, spr::sprFxHit, 0.4)) b->depth = -666;
         for (int k = 0; k < 6; ++k)
-            if (eng::Instance* s =
-                    player_link::create_effect(*this, x, y, spr::sprFxSmoke, eng::random_range(0.4, 0.6))) {
+            if (eng::Instance* s = create_effect(*this, x, y, spr::sprFxSmoke, eng::random_range(0.4, 0.6))) {
                 s->hspeed = eng::random_range(-2, 2);
                 s->vspeed = eng::random_range(-2, 2);
             }
-        player_link::make_spike_trail(x, y, r.angle);
+        if (auto* trail = eng::as<objBossSpikeTrail>(create_if_known(x, y, obj::objBossSpikeTrail))) {
+            trail->dir = r.angle;
+            trail->spd = 3;
+            trail->hit_enemies = 1;
+        }
         double v = eng::audio_play_sound(snd::sndChestAppears, 0, false);
         eng::audio_sound_pitch(v, 1.2);
         alarm[kAlarmCooldown] = 2 * P;
@@ -117,7 +140,7 @@ void obj_Jugador::fire(FireDir d) {
     }
     // 7. Flying Skull.
     if (cached(349) && !timer_running(kAlarmCooldown)) {
-        player_link::create_if_known(x, y, obj::obj_Jugador_Disparo_Skull);
+        create_if_known(x, y, obj::obj_Jugador_Disparo_Skull);
         eng::audio_sound_pitch(eng::audio_play_sound(snd::sndBombDrop, 0, false), 1.2);
         eng::audio_sound_pitch(eng::audio_play_sound(snd::snd_Disparo_Hit_01, 0, false), 2);
         alarm[kAlarmCooldown] = P;
@@ -127,20 +150,23 @@ void obj_Jugador::fire(FireDir d) {
     if ((cached(334) && chance(10)) || (player_has_pet(92) && chance(10))) {
         eng::with(obj::parent_Enemigo, [&](eng::Instance& e) {
             if (distance_to_instance(e) >= 90) return;
-            bool flashing = player_link::enemy_flashing(e);
-            player_link::enemy_hurt(e, 1, flashing ? e.alarm[2] : 6, -1, false);
-            player_link::floating_text(e.x + eng::random_range(-4, 4), e.y + eng::random_range(-4, 4), "1",
-                                       eng::make_colour_rgb(40, 40, 255), true, 60);
-            player_link::zap(x, y, e.x, e.y);
+            const double frames = e.alarm[parent_Enemigo::ENEMY_ALARM_HURT_FLASH] > 0 ? e.alarm[2] : 6;
+            if (auto* en = dynamic_cast<parent_Enemigo*>(&e))
+                en->hurt(1, parent_Enemigo::HurtFlash::Restart, frames);
+            else
+                e.alarm[2] = frames;
+            floating_text_for(e.x + eng::random_range(-4, 4), e.y + eng::random_range(-4, 4), "1",
+                              eng::make_colour_rgb(40, 40, 255), true, 60);
+            create_mini_lazer(x, y, e.x, e.y);
         });
     }
     // 9. Reinforcements: the first clone stands right, the second left, never a third.
     if (cached(340) && chance(5)) {
-        int clones = player_link::clone_count();
+        int clones = clone_count();
         if (clones == 1)
-            player_link::make_clone(x, y, false);
+            make_clone(x, y, false);
         else if (clones == 0)
-            player_link::make_clone(x, y, true);
+            make_clone(x, y, true);
     }
     // 10. Dragon Head: a burst of eleven.
     if (cached(332) && chance(8) && bullet_hell_bullets_total <= 0) {
@@ -165,8 +191,8 @@ void obj_Jugador::fire(FireDir d) {
         }
         double c = bullet_hell_bullets;
         if (c < 10 && eq(c, std::round(c))) {
-            if (eng::Instance* s = player_link::create_effect(*this, x + eng::random_range(-5, 5), y,
-                                                              spr::sprFxHit, eng::random_range(0.5, 1))) {
+            if (eng::Instance* s = create_effect(*this, x + eng::random_range(-5, 5), y, spr::sprFxHit,
+                                                 eng::random_range(0.5, 1))) {
                 s->image_blend = 255;
                 s->vspeed = -eng::random_range(0.1, 0.6);
             }
@@ -176,7 +202,7 @@ void obj_Jugador::fire(FireDir d) {
     }
     // 12. Bomb Thrower: the thrown bomb costs no bomb.
     if (cached(144) && !timer_running(kAlarmCooldown)) {
-        player_link::create_bomb(x, y, r.bomb_h, r.bomb_v);
+        create_bomb(x, y, r.bomb_h, r.bomb_v);
         alarm[kAlarmCooldown] = 30;
         return;
     }
@@ -200,7 +226,7 @@ void obj_Jugador::fire(FireDir d) {
                 nx = x + 10, ny = y + 2 + 3 * m;
                 break;
         }
-        player_link::make_nova_orb(nx, ny, r.angle);
+        create_bullet_orb(nx, ny, r.angle);
         return;
     }
     // 15. Laser Beam: while a beam lasts an act ends here.
@@ -208,8 +234,7 @@ void obj_Jugador::fire(FireDir d) {
         if (!timer_running(kAlarmLaser)) {
             Laser_Direction = r.angle;
             alarm[kAlarmLaser] = 60;
-            if (parent_Bullet* beam = bullet_spawn(x, y, 0, 0, r.angle))
-                player_link::set_laser_parent(*beam, id);
+            if (parent_Bullet* beam = bullet_spawn(x, y, 0, 0, r.angle)) set_laser_parent(*beam, id);
         }
         return;
     }
@@ -218,13 +243,13 @@ void obj_Jugador::fire(FireDir d) {
     if (eq(use_item_on_attack, 1) && eng::neq(global.Jugador_Item_Usable, -1) && eq(Cargas, Cargas_Max)) {
         double item = global.Jugador_Item_Usable;
         Show_Item_ID = item;
-        alarm[kAlarmPose] = player_link::use_skill(item);
+        alarm[kAlarmPose] = get_skill(item, SKILL_CAST_TIME);
         if (!alive()) return;
         double held = global.Jugador_Item_Usable;
         Cargas = (held >= 0 && eng::truthy(get_item(held, ITEM_REUSABLE).num())) ? Cargas_Max : 0;
     }
     // 18.
-    if (eq(player_link::floor_player_chan_shoot(), 0) || eq(can_attack, 0)) return;
+    if (eq(floor_player_chan_shoot(), 0) || eq(can_attack, 0)) return;
     standard_shot(d);
 }
 
@@ -251,7 +276,7 @@ void obj_Jugador::standard_shot(FireDir d) {
             sx = x + 10, sy = y + 2 + 3 * m + s, hs = v + aH, vs = aV;
             break;
     }
-    auto* shot = eng::as<parent_Bullet>(player_link::create_if_known(sx, sy, eng::ObjIndex(Tipo_Municion)));
+    auto* shot = eng::as<parent_Bullet>(create_if_known(sx, sy, eng::ObjIndex(Tipo_Municion)));
     if (!shot || !shot->alive()) return;
     shot->H_SPEED = hs;
     shot->V_SPEED = vs;
@@ -275,7 +300,7 @@ void obj_Jugador::standard_shot(FireDir d) {
             fx = x + 14, fy = y - 1 + 3 * m;
             break;
     }
-    if (eng::Instance* flash = player_link::create_effect(*this, fx, fy, spr::sprMuzzleFlash, 0.4)) {
+    if (eng::Instance* flash = create_effect(*this, fx, fy, spr::sprMuzzleFlash, 0.4)) {
         flash->image_blend = eng::make_colour_rgb(255, 255, 128);
         flash->hspeed = Velocidad_H;
         flash->vspeed = Velocidad_V;
@@ -293,16 +318,16 @@ void obj_Jugador::standard_shot(FireDir d) {
         shot->image_angle = r.angle;
     }
     // 24. The peer makes the same shot.
-    if (player_link::network_is_online()) {
-        shot->netid = player_link::network_generate_id();
-        player_link::pack_send_multi("playerShoot", {{"x", num(shot->x)},
-                                                     {"y", num(shot->y)},
-                                                     {"hspeed", num(shot->H_SPEED)},
-                                                     {"vspeed", num(shot->V_SPEED)},
-                                                     {"angle", num(shot->image_angle)},
-                                                     {"direction", num(shot->Direccion_Relativa)},
-                                                     {"ammotype", num(Tipo_Municion)},
-                                                     {"netid", shot->netid}});
+    if (network_is_online()) {
+        shot->netid = network_generate_id();
+        pack_send_multi("playerShoot", {{"x", num(shot->x)},
+                                        {"y", num(shot->y)},
+                                        {"hspeed", num(shot->H_SPEED)},
+                                        {"vspeed", num(shot->V_SPEED)},
+                                        {"angle", num(shot->image_angle)},
+                                        {"direction", num(shot->Direccion_Relativa)},
+                                        {"ammotype", num(Tipo_Municion)},
+                                        {"netid", shot->netid}});
     }
 }
 

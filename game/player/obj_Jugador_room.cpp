@@ -3,17 +3,25 @@
 #include <string>
 
 #include "assets.hpp"
+#include "core/create_if_known.hpp"
+#include "core/effects.hpp"
+#include "core/fx_Sprite.hpp"
+#include "core/floating_text_for.hpp"
 #include "core/globals.hpp"
+#include "core/net.hpp"
+#include "dungeon/grid_queries.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
+#include "engine/services/system_info.hpp"
+#include "items/get_skill.hpp"
 #include "items/item_catalogue.hpp"
 #include "items/item_scripts.hpp"
 #include "player/controlador_Disparo.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
-#include "player/player_links.hpp"
 #include "rooms_index.hpp"
 
 namespace game {
@@ -35,7 +43,7 @@ void obj_Jugador::roomStart() {
     // 2. Unspent level-up points bring the chooser back.
     if (stats > 0 && !exists(obj::control_LevelUp)) {
         const eng::View& v = eng::view();
-        player_link::create_level_up(v.x + v.w / 2, v.y + v.h + 10);
+        create_if_known(v.x + v.w / 2, v.y + v.h + 10, obj::control_LevelUp);
     }
     // 3.
     if (eng::audio_is_playing(snd::snd_Laser) || eng::audio_is_playing(snd::snd_Laser2)) {
@@ -61,14 +69,13 @@ void obj_Jugador::roomStart() {
     flashColor = kWhite;
     alarm[kAlarmFlash] = -1;
     // 8. The pet follows from room to room; one is made only when none exists.
-    if (!exists(obj::objPet) && eng::neq(global.Jugador_Pet, -1))
-        player_link::create_if_known(x, y, obj::objPet);
+    if (!exists(obj::objPet) && eng::neq(global.Jugador_Pet, -1)) create_if_known(x, y, obj::objPet);
     // 9. The companions made anew in every room but the boss introduction.
     if (eng::room() != rm::room_Transicion_Jefe) {
         if (eq(global.characterSelected, 10) && !exists(obj::objFleshSoul))
-            player_link::create_if_known(x, y, obj::objFleshSoul);
-        for (int k = 0; k < int(Rockets); ++k) player_link::create_if_known(x, y, obj::obj_Jugador_Rocket);
-        if (player_has_item(504)) player_link::create_if_known(x, y, obj::objCthulhuAura);
+            create_if_known(x, y, obj::objFleshSoul);
+        for (int k = 0; k < int(Rockets); ++k) create_if_known(x, y, obj::obj_Jugador_Rocket);
+        if (player_has_item(504)) create_if_known(x, y, obj::objCthulhuAura);
         for (double item : kLittleItems)
             if (player_has_item(item) && !find_little_one(item)) make_little_one(item, x, y);
     }
@@ -82,7 +89,7 @@ double obj_Jugador::draw_scale() const {
 }
 
 void obj_Jugador::pick_shooting_pose() {
-    const bool android = player_link::os_is_android();
+    const bool android = eng::os_type() == eng::OsType::Android;
     auto pose = [&](bool walking) {
         int shoot[4] = {int(spr_Disparando_Derecha), int(spr_Disparando_Izquierda),
                         int(spr_Disparando_Arriba), int(spr_Disparando_Abajo)};
@@ -159,7 +166,7 @@ void obj_Jugador::draw() {
     if (paused) image_speed = 0;  // 1
     // 2. The controls card of the tower's first room.
     if (eq(global.Mapa_Tipo, 1) && eq(global.Mapa_Nivel, 1) && global.Modo_Juego != "Arcade" &&
-        global.Modo_Juego != "BossRush" && eq(player_link::check_room_centre(), 2) && lang29 >= 0)
+        global.Modo_Juego != "BossRush" && eq(check_room("centro"), 2) && lang29 >= 0)
         eng::draw_sprite(int(lang29), 0, eng::room_width() / 2, eng::room_height() / 2);
     if (paralisis > 0) image_speed = 0;  // 3
     // 4. Whether the shooting poses may show.
@@ -218,35 +225,37 @@ void obj_Jugador::draw_item_friends() {
         // The friends bite what they touch, on every drawn frame (paused too).
         double bite = together ? 3 : 2;
         eng::with(obj::parent_Enemigo, [&](eng::Instance& e) {
-            if (eng::point_distance(e.x, e.y, fx, fy) >= 10 || player_link::enemy_flashing(e)) return;
-            player_link::floating_text(e.x, e.y, eng::string(bite), eng::make_colour_rgb(255, 20, 20), true,
-                                       60);
-            player_link::enemy_hurt(e, bite, 2, -1, true);
+            if (eng::point_distance(e.x, e.y, fx, fy) >= 10 ||
+                e.alarm[parent_Enemigo::ENEMY_ALARM_HURT_FLASH] > 0)
+                return;
+            floating_text_for(e.x, e.y, eng::string(bite), eng::make_colour_rgb(255, 20, 20), true, 60);
+            if (auto* en = dynamic_cast<parent_Enemigo*>(&e))
+                en->hurt(bite, parent_Enemigo::HurtFlash::Restart, 2, -1, true);
+            else
+                e.alarm[2] = 2;
         });
     }
 }
 
 void obj_Jugador::keyPressed(int vk) {
-    if (player_link::os_is_android()) return;
+    if (eng::os_type() == eng::OsType::Android) return;
     if (vk == eng::vk::space) UseActiveItem();
     if (vk == eng::vk::key('E')) player_drop_bomb();
 }
 
 void obj_Jugador::UseActiveItem() {
     double item = global.Jugador_Item_Usable;
-    if (eq(item, -1) || !eq(Cargas, Cargas_Max) || !visible || player_link::os_is_android()) return;
+    if (eq(item, -1) || !eq(Cargas, Cargas_Max) || !visible || eng::os_type() == eng::OsType::Android) return;
     Show_Item_ID = item;
-    double cast = player_link::use_skill(item);
+    double cast = get_skill(item, SKILL_CAST_TIME);
     if (!alive()) return;
     alarm[kAlarmPose] = cast;
     Cargas = 0;
     double held = global.Jugador_Item_Usable;
     if (held >= 0 && eng::truthy(get_item(held, ITEM_REUSABLE).num())) Cargas = Cargas_Max;
-    if (eng::Instance* e = player_link::create_effect(*this, x + 7, y - 22, spr::sprFxUseItem, 0.5))
-        e->depth = depth - 60;
-    if (player_link::network_is_online())
-        player_link::pack_send_multi("playerUsedItem",
-                                     {{"itemid", eng::string(item)}, {"cooldown", eng::string(cast)}});
+    if (eng::Instance* e = create_effect(*this, x + 7, y - 22, spr::sprFxUseItem, 0.5)) e->depth = depth - 60;
+    if (network_is_online())
+        pack_send_multi("playerUsedItem", {{"itemid", eng::string(item)}, {"cooldown", eng::string(cast)}});
 }
 
 }  // namespace game

@@ -6,23 +6,45 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "core/create_if_known.hpp"
+#include "core/effects.hpp"
+#include "core/fx_Sprite.hpp"
+#include "core/floating_text_for.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "core/save_file.hpp"
+#include "dungeon/obj_Puerta.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/colour.hpp"
+#include "engine/services/system_info.hpp"
+#include "frontend/frontend_fields.hpp"
 #include "frontend/progression.hpp"
 #include "items/item_scripts.hpp"
+#include "loot/create_bomb.hpp"
+#include "player/control_UI.hpp"
 #include "player/gamepad.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
-#include "player/player_links.hpp"
 #include "rooms_index.hpp"
 
 namespace game {
 
 using eng::eq;
+
+namespace {
+
+// An enemy hit for `amount` with its hurt flash (re)started for `frames` in `colour` (-1: the hurt colour);
+// anything else of the enemy family only has its flash timer set.
+void hurt_with_flash(eng::Instance& e, double amount, double frames, int colour, bool kill_now) {
+    if (auto* en = dynamic_cast<parent_Enemigo*>(&e))
+        en->hurt(amount, parent_Enemigo::HurtFlash::Restart, frames, colour, kill_now);
+    else
+        e.alarm[2] = frames;
+}
+
+}  // namespace
 
 namespace {
 
@@ -178,7 +200,7 @@ void obj_Jugador::step() {
         if (Bonus_TensionRelax_t > 600) {
             Bonus_TensionRelax_t = 0;
             HP = eng::min(HP + 1, HP_Max);
-            player_link::hud_flash_hearts();
+            hud_flash_hearts();
             eng::audio_play_sound(snd::snd_Heal, 0, false);
         }
     }
@@ -203,8 +225,7 @@ void obj_Jugador::step() {
     // 33. The fire trail.
     if (Bonus_Firewalker > 1) {
         Bonus_Firewalker -= 1;
-        if (eq(std::fmod(Bonus_Firewalker, 10), 0))
-            player_link::create_if_known(x, y, obj::obj_Jugador_Disparo_Fuego);
+        if (eq(std::fmod(Bonus_Firewalker, 10), 0)) create_if_known(x, y, obj::obj_Jugador_Disparo_Fuego);
     }
     if (!move_and_fire()) return;  // 34, 35
     if (paused()) return;          // 36
@@ -233,16 +254,16 @@ void obj_Jugador::upkeep_items_and_pets() {
     }
     // 11. Recharge.
     FloorRuleFields* floor = floor_controller();
-    bool recharge = (floor && eq(player_link::floor_player_recharge(), 1)) || eq(can_recharge, 1);
+    bool recharge = (floor && eq(floor->player_recharge, 1)) || eq(can_recharge, 1);
     if (recharge && !eq(global.Jugador_Item_Usable, 54) && !eq(global.Jugador_Item_Usable, 300))
         charge_item(0.05);
     // 12. The prayer's end.
     if (eq(Pray, 1) && !eng::audio_is_playing(snd::sndPray)) {
         eng::with(obj::parent_Enemigo, [](eng::Instance& e) {
-            if (player_link::enemy_is_boss(e)) return;
+            if (auto* en = dynamic_cast<parent_Enemigo*>(&e); en && eng::truthy(en->IsBoss)) return;
             double ex = e.x, ey = e.y;
             eng::instance_destroy(e);
-            player_link::create_explosion(ex, ey);
+            create_if_known(ex, ey, obj::objBombExplosion);
         });
         Pray = 0;
     }
@@ -267,7 +288,7 @@ void obj_Jugador::rainbow_frenzy() {
         eng::with(obj::parent_Enemigo, [&](eng::Instance& e) { e.image_blend = hue(); });
         image_blend = hue();
         eng::with(obj::parent_Enemigo, [&](eng::Instance& e) {
-            if (distance_to_instance(e) < 1) player_link::enemy_hurt(e, 0.5, 2, -1, true);
+            if (distance_to_instance(e) < 1) hurt_with_flash(e, 0.5, 2, -1, true);
         });
     }
 }
@@ -281,7 +302,7 @@ void obj_Jugador::keep_companions() {
             ox = eng::random_range(-4, 4);
             oy = eng::random_range(-4, 4);
         }
-        player_link::create_if_known(x + ox, y + oy, t);
+        create_if_known(x + ox, y + oy, t);
     };
     keep(eq(Bonus_Static_Shoot, 1), obj::obj_Jugador_Disparo_Estatico, false);
     keep(cached(500), obj::obj_Jugador_Disparo_Finger, false);
@@ -300,9 +321,9 @@ void obj_Jugador::deodorant() {
     deodorant_counter = 0;
     eng::with(obj::parent_Enemigo, [&](eng::Instance& e) {
         if (distance_to_instance(e) >= 32) return;
-        player_link::enemy_hurt(e, 1, 10, eng::make_colour_rgb(0, 255, 0), false);
+        hurt_with_flash(e, 1, 10, eng::make_colour_rgb(0, 255, 0), false);
         double tx = e.x + eng::random_range(-4, 4), ty = e.y + eng::random_range(-4, 4);
-        player_link::floating_text(tx, ty, "1", eng::make_colour_rgb(20, 255, 20), true, 60);
+        floating_text_for(tx, ty, "1", eng::make_colour_rgb(20, 255, 20), true, 60);
     });
 }
 
@@ -311,7 +332,7 @@ void obj_Jugador::door_placement() {
     if (!eq(recolocate, 0)) return;
     for (eng::Instance* d : eng::world().list(obj::obj_Puerta)) {
         if (eq(d->image_index, 3)) continue;  // a wall: no neighbour on that side
-        std::string side = player_link::door_direction(*d);
+        std::string side = door_side(*d);
         if (side == "arriba") {
             x = 312;
             y = 118;
@@ -330,7 +351,7 @@ void obj_Jugador::door_placement() {
 }
 
 void obj_Jugador::tap_to_bomb() {
-    if (player_link::os_is_desktop()) return;
+    if (!eng::os_is_mobile()) return;
     if (doubletap >= 0) doubletap -= 1;
     if (!eng::mouse_check_button_pressed(eng::mb_left)) return;
     if (eng::point_distance(eng::mouse_x(), eng::mouse_y(), x, y) >= 20) return;
@@ -340,7 +361,7 @@ void obj_Jugador::tap_to_bomb() {
         doubletap = -1;
         bombs -= 1;
         eng::audio_play_sound(snd::sndBombDrop, 0, false);
-        player_link::create_bomb(x, y);
+        create_bomb(x, y);
     }
 }
 
@@ -350,7 +371,7 @@ void obj_Jugador::autosave() {
     if (Guardado_Seguridad <= 1800) return;
     Guardado_Seguridad = 0;
     continue_snapshot_save(kContinueSnapshot);
-    player_link::show_autosave_icon();
+    create_if_known(0, 0, obj::fx_Autoguardado);
 }
 
 bool obj_Jugador::move_and_fire() {
@@ -360,7 +381,7 @@ bool obj_Jugador::move_and_fire() {
 }
 
 void obj_Jugador::move() {
-    const bool android = player_link::os_is_android();
+    const bool android = eng::os_type() == eng::OsType::Android;
     // 1 and 2.
     const bool keys_on = !android && !exists(obj::fx_Game_End);
     const double b = (cached(96) && !exists(obj::parent_Enemigo)) ? 1.5 : 1;
@@ -384,7 +405,8 @@ void obj_Jugador::move() {
         pv -= 0.35 * eng::dsin(a);
     };
     eng::with(obj::obj_FloatingSkull, [&](eng::Instance& s) {
-        if (eq(player_link::enemy_id(s), 58)) pull_toward(s);
+        auto* en = dynamic_cast<const parent_Enemigo*>(&s);
+        if (eq(en ? en->ID : -1, 58)) pull_toward(s);
     });
     if (eng::Instance* at = eng::instance_nearest(x, y, obj::obj_Atractor))
         if (distance_to_instance(*at) < 100) pull_toward(*at);
@@ -470,7 +492,7 @@ bool obj_Jugador::keyboard_fire() {
         return true;
     // 2.
     if (exists(obj::fx_Transition_Room) || timer_running(kAlarmCooldown)) return false;
-    if (player_link::os_is_android()) return false;
+    if (eng::os_type() == eng::OsType::Android) return false;
     FireDir held;
     if (key(tecla_Disparo_Arriba))
         held = FireDir::Up;
@@ -521,9 +543,9 @@ void obj_Jugador::revive() {
     for (int k = 0; k < 4; ++k) {
         int spr = eng::choose({spr::sprFxSmoke, spr::sprFxSmoke2});
         double ex = x + eng::random_range(-8, 8), ey = y + eng::random_range(-8, 8);
-        player_link::create_effect(*this, ex, ey, spr, eng::random_range(0.1, 0.4));
+        create_effect(*this, ex, ey, spr, eng::random_range(0.1, 0.4));
     }
-    player_link::create_effect(*this, x, y, spr::sprFxSmoke, 0.4);
+    create_effect(*this, x, y, spr::sprFxSmoke, 0.4);
     HP = HP_Max;
     eng::audio_play_sound(snd::snd_Lazaro, 0, false);
     alarm[kAlarmInvulnerable] = 120;

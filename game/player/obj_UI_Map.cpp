@@ -13,7 +13,6 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "frontend/gamepad_MenuNav.hpp"
-#include "player/hud_links.hpp"
 #include "texts/lang.hpp"
 
 namespace game {
@@ -23,10 +22,6 @@ using eng::eq;
 namespace {
 
 constexpr double kOriginX = 86, kOriginY = 86, kStepX = 19, kStepY = 15;
-
-bool inside(int i, int j) {
-    return i >= 0 && j >= 0 && i < kDungeonSize && j < kDungeonSize;
-}
 
 }  // namespace
 
@@ -74,7 +69,7 @@ std::vector<PauseMapDrawing> pause_map_drawings(const control_Dungeon& d) {
         }
     // 3, 4. Icons, then the big rooms again over their neighbours' icons.
     std::vector<PauseMapDrawing> big;
-    auto seen = [&](int i, int j, int ci, int cj) { return inside(i, j) ? visited(i, j) : visited(ci, cj); };
+    auto seen = [&](int i, int j, int ci, int cj) { return in_grid(i, j) ? visited(i, j) : visited(ci, cj); };
     for (int i = 0; i < kDungeonSize; ++i)
         for (int j = 0; j < kDungeonSize; ++j) {
             const double c = code(i, j);
@@ -92,7 +87,7 @@ std::vector<PauseMapDrawing> pause_map_drawings(const control_Dungeon& d) {
     out.insert(out.end(), big.begin(), big.end());
     // 5. The player's marker, in normal and big rooms; other rooms show their own icon.
     const int pi = int(global.Posicion_i), pj = int(global.Posicion_j);
-    if (inside(pi, pj) && (eq(code(pi, pj), CELL_NORMAL) || eq(code(pi, pj), CELL_BIG)))
+    if (in_grid(pi, pj) && (eq(code(pi, pj), CELL_NORMAL) || eq(code(pi, pj), CELL_BIG)))
         out.push_back({spr::spr_UI_Map_Icons, 20, px(pi), py(pj), 1});
     return out;
 }
@@ -113,10 +108,10 @@ void obj_UI_Map::endStep() {
 }
 
 void obj_UI_Map::drawGui() {
-    control_Dungeon* d = hud_link::floor();
+    control_Dungeon* d = dungeon();
     if (d) {
         const int i = int(global.Posicion_i), j = int(global.Posicion_j);
-        if (inside(i, j)) d->Dungeon_Visitado[size_t(i)][size_t(j)] = 1;
+        if (in_grid(i, j)) d->Dungeon_Visitado[size_t(i)][size_t(j)] = 1;
     }
     eng::draw_sprite_ext(spr::spr_UI_MapContainerBig, 0, 86, 116, 2 * xScale, 2 * yScale, 0, eng::c_white, 1);
     if (d)

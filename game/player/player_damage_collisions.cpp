@@ -3,18 +3,30 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "core/create_if_known.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
+#include "core/net.hpp"
 #include "core/objEntity.hpp"
+#include "core/services_fields.hpp"
+#include "dungeon/floor_advance.hpp"
+#include "enemies/enemy_behaves_as.hpp"
+#include "enemies/enemy_spawn.hpp"
+#include "enemies/objFallingRock.hpp"
+#include "enemies/obj_ChainSlimeChainBall.hpp"
+#include "enemies/obj_Jefe_Fuego.hpp"
+#include "enemies/obj_MageSkeleton_Fireball.hpp"
+#include "enemies/obj_TomahawkSkull.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
+#include "loot/objBombExplosion.hpp"
 #include "objects.hpp"
-#include "player/damage_links.hpp"
+#include "player/hit_partner_fields.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_hit.hpp"
-#include "player/player_links.hpp"
+#include "rooms/obj_Pinchos_Suelo.hpp"
 
 namespace game {
 
@@ -27,6 +39,50 @@ bool paused() {
 }
 bool has(double item) {
     return player_has_item(item);
+}
+
+// ---- the fields of enemies and hazards the rules read ----
+
+// The behaviour type AI of an enemy, or of a guest's copy of a host enemy; -1 for anything else.
+double enemy_ai(const eng::Instance& e) {
+    if (auto* en = dynamic_cast<const parent_Enemigo*>(&e)) return en->AI;
+    if (auto* f = dynamic_cast<const HitPartnerFields*>(&e)) return f->AI;
+    return -1;
+}
+// The crawling Skeleton King still rising (its phase 1): it cannot hurt by contact then.
+bool crawl_rising(eng::Instance& e) {
+    if (!e.is(obj::objJefeSkeletonKingCrawl)) return false;
+    auto* f = dynamic_cast<SkeletonCrawlFields*>(&e);
+    return f && eq(f->phase, 1);
+}
+// objBombExplosion, objFallingRock: hurt_player (0 spares the player).
+double hazard_hurt_player(eng::Instance& h) {
+    if (auto* r = dynamic_cast<objFallingRock*>(&h)) return r->hurt_player;
+    if (auto* b = dynamic_cast<objBombExplosion*>(&h)) return b->hurt_player;
+    return 1;
+}
+// objFallingRock: the drawn height y2 of the rock.
+double falling_rock_y2(eng::Instance& h) {
+    auto* r = dynamic_cast<objFallingRock*>(&h);
+    return r ? r->y2 : h.y;
+}
+// objGiantSlimeBall: its height z above the floor.
+double slime_ball_z(eng::Instance& h) {
+    auto* f = dynamic_cast<HitPartnerFields*>(&h);
+    return f ? f->z : 0;
+}
+// obj_Pinchos_Suelo: Damage (0 while sunk) and hit_enemies (1 while set on enemies).
+double floor_spike_damage(eng::Instance& h) {
+    auto* s = dynamic_cast<obj_Pinchos_Suelo*>(&h);
+    return s ? s->Damage : 0;
+}
+double floor_spike_hits_enemies(eng::Instance& h) {
+    auto* s = dynamic_cast<obj_Pinchos_Suelo*>(&h);
+    return s ? s->hit_enemies : 0;
+}
+// obj_Moneda at (x, y); answers it or null.
+eng::Instance* coin(double x, double y) {
+    return create_if_known(x, y, obj::obj_Moneda);
 }
 
 // The enemy ids whose touch does something of its own.
@@ -155,17 +211,17 @@ bool ends_hit(obj_Jugador& p, Check c, eng::Instance& h) {
         case C::HardBoots:
             return has(ITEM_HARD_BOOTS);
         case C::SetOnEnemies:
-            return eq(damage_link::floor_spike_hits_enemies(h), 1);
+            return eq(floor_spike_hits_enemies(h), 1);
         case C::Sunk:
-            return eq(damage_link::floor_spike_damage(h), 0);
+            return eq(floor_spike_damage(h), 0);
         case C::BlastProof:
             return has(ITEM_ONE_FRAME_BOMB) || has(ITEM_HEAVY_HELMET);
         case C::SparesPlayer:
-            return eq(damage_link::hazard_hurt_player(h), 0);
+            return eq(hazard_hurt_player(h), 0);
         case C::StillFalling:
-            return damage_link::falling_rock_y2(h) < p.y - 10;
+            return falling_rock_y2(h) < p.y - 10;
         case C::BallHigh:
-            return damage_link::slime_ball_z(h) > 5;
+            return slime_ball_z(h) > 5;
         case C::BeamFirstFrame:
             return h.alarm[1] > 0;
     }
@@ -188,7 +244,7 @@ void hazard_rule(obj_Jugador& p, const HazardRow& row, eng::Instance& h) {
     // 4, 5.
     hit_opening(p, true);
     if (row.action == OnHit::BigBone && h.sprite_index == spr::sprBigBone && h.alive()) {
-        damage_link::spawn_enemy(hx, hy, ENEMY_FROM_BIG_BONE);
+        spawn(hx, hy, ENEMY_FROM_BIG_BONE);
         eng::instance_destroy(h);
         source_id = eng::noone;
     }
@@ -212,17 +268,16 @@ void enemy_contact(obj_Jugador& p, parent_Enemigo& e, eng::Instance& me) {
     // 1.
     if (e.Altura > 2) return;
     // 2. The decoy and the mimic: the purse goes and the run falls inside the mimic; the rule goes on.
-    if (eng::instance_number(obj::obj_Dummy) > 0 && damage_link::enemy_kind_is(e, obj::obj_Mimic)) {
+    if (eng::instance_number(obj::obj_Dummy) > 0 && enemy_behaves_as(e, obj::obj_Mimic)) {
         global.Jugador_Monedas = 0;
         eng::audio_play_sound(snd::snd_Moneda, 0, false);
-        damage_link::goto_level(14, 1);
+        dungeon_goto_level(14, 1);
     }
     // 3.
-    if (damage_link::crawl_rising(e)) return;
+    if (crawl_rising(e)) return;
     // 4. Thorns, in every frame of contact.
     if (p.Bonus_Spike_Damage > 0) {
-        e.HP -= 1;
-        e.flash(4);
+        e.hurt(1, parent_Enemigo::HurtFlash::Restart, 4);
     }
     // 5, 6, 7.
     if (enemy_common_repel(p, e)) return;
@@ -237,21 +292,20 @@ void enemy_contact(obj_Jugador& p, parent_Enemigo& e, eng::Instance& me) {
         }
         if (eq(e.ID, ENEMY_MULTIPLIES) && open &&
             eng::instance_number(obj::parent_Enemigo) < kMaxEnemiesForMultiplying)
-            damage_link::spawn_enemy(e.x, e.y, ENEMY_MULTIPLIES);
+            spawn(e.x, e.y, ENEMY_MULTIPLIES);
         if (eq(e.ID, ENEMY_EXPLODES)) {
-            damage_link::blast(e.x, e.y);
+            create_if_known(e.x, e.y, obj::objBombExplosion);
             eng::instance_destroy(e);
             return;
         }
         if (eq(e.ID, ENEMY_STEALS_COIN) && open && global.Jugador_Monedas > 0) {
             global.Jugador_Monedas -= 1;
-            if (eng::Instance* c = damage_link::coin(p.x, p.y)) c->alarm[0] = 60;
+            if (eng::Instance* c = coin(p.x, p.y)) c->alarm[0] = 60;
         }
         if (eq(e.ID, ENEMY_PARALYSES) && open) p.paralisis = 60;
     }
     // 9.
-    if (eng::truthy(p.Pet_Bonus_RatSlime) && chance(25) && !player_invulnerable(p))
-        damage_link::coin(p.x, p.y);
+    if (eng::truthy(p.Pet_Bonus_RatSlime) && chance(25) && !player_invulnerable(p)) coin(p.x, p.y);
     // 10.
     scr_jugador_common_hurt(p, e.Fuerza, &e);
     // 11. The enemy gives way half a pixel, each axis only where it has room.
@@ -284,11 +338,11 @@ void player_damage_collisions(obj_Jugador& p, eng::Instance& other, eng::Instanc
     }
     eng::ObjIndex parent = eng::world().registry().parent_of(other.object_index);
     if (parent != obj::parent_Enemigo && parent != obj::parent_Jefe) return;
-    if (parent_Enemigo* e = damage_link::enemy(other)) enemy_contact(p, *e, me ? *me : p);
+    if (parent_Enemigo* e = dynamic_cast<parent_Enemigo*>(&other)) enemy_contact(p, *e, me ? *me : p);
 }
 
 bool enemy_common_repel(eng::Instance& runner, double& vh, double& vv, eng::Instance& enemy) {
-    double ai = damage_link::enemy_ai(enemy);
+    double ai = enemy_ai(enemy);
     bool repels =
         eq(ai, obj::obj_Snake) || eq(ai, obj::obj_Shadow_Spawn) || eq(ai, obj::obj_Jefe_YellowSlime);
     if (!repels || paused()) return false;
@@ -317,16 +371,35 @@ bool hazard_reported(eng::ObjIndex kind) {
 }
 
 void report_hazard(eng::Instance& hazard) {
-    if (!player_link::network_is_online() || player_link::network_is_host()) return;
-    player_link::pack_send_multi("hitByObject", {{"netid", damage_link::netid(hazard)},
-                                                 {"object", eng::string(double(hazard.object_index))}});
+    if (!network_is_online() || network_is_host()) return;
+    pack_send_multi("hitByObject",
+                    {{"netid", network_id_of(hazard)}, {"object", eng::string(double(hazard.object_index))}});
 }
 
 void touch_enemy_copy(obj_Jugador& p, eng::Instance& copy) {
     if (enemy_common_repel(p, copy)) return;
-    if (player_invulnerable(p) || !player_link::network_is_online() || player_link::network_is_host()) return;
-    player_link::pack_send_multi("hitByMonster", {{"netid", damage_link::netid(copy)}});
+    if (player_invulnerable(p) || !network_is_online() || network_is_host()) return;
+    pack_send_multi("hitByMonster", {{"netid", network_id_of(copy)}});
     start_invulnerability(p);
+}
+
+std::string network_id_of(eng::Instance& i) {
+    if (auto* e = dynamic_cast<parent_Enemigo*>(&i)) return e->netid;
+    if (auto* f = dynamic_cast<obj_Jefe_Fuego*>(&i)) return f->netid;
+    if (auto* b = dynamic_cast<obj_ChainSlimeChainBall*>(&i)) return b->netid;
+    if (auto* t = dynamic_cast<obj_TomahawkSkull*>(&i)) return t->netid;
+    if (auto* m = dynamic_cast<obj_MageSkeleton_Fireball*>(&i)) return m->netid;
+    if (auto* r = dynamic_cast<objFallingRock*>(&i)) return r->netid;
+    if (auto* b = dynamic_cast<objBombExplosion*>(&i)) return b->netid;
+    if (auto* f = dynamic_cast<HitPartnerFields*>(&i)) return f->netid;
+    return "";
+}
+
+eng::Instance* network_find_instance_by_id(eng::ObjIndex type, const std::string& id) {
+    if (id.empty()) return nullptr;
+    for (eng::Instance* i : eng::world().list(type))
+        if (network_id_of(*i) == id) return i;
+    return nullptr;
 }
 
 }  // namespace game

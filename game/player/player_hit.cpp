@@ -4,17 +4,26 @@
 #include <cmath>
 
 #include "assets.hpp"
+#include "core/create_if_known.hpp"
+#include "core/effects.hpp"
+#include "core/fx_Sprite.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
+#include "core/net.hpp"
+#include "core/fx_FloatingText.hpp"
 #include "core/notices.hpp"
+#include "enemies/enemy_behaves_as.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "frontend/progression.hpp"
-#include "player/damage_links.hpp"
+#include "items/get_skill.hpp"
+#include "items/item_scripts.hpp"
+#include "items/objPlayerClone.hpp"
+#include "loot/objExperienceOrb.hpp"
+#include "player/control_UI.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
-#include "player/player_links.hpp"
 #include "player/special_heart_used.hpp"
 #include "rooms_index.hpp"
 
@@ -34,8 +43,13 @@ bool paused() {
 bool has(double item) {
     return player_has_item(item);
 }
+// objExperienceOrb at (x, y) worth `value`.
+void experience_orb(double x, double y, double value) {
+    if (auto* orb = dynamic_cast<objExperienceOrb*>(create_if_known(x, y, obj::objExperienceOrb)))
+        orb->value = value;
+}
 bool online_host() {
-    return player_link::network_is_online() && player_link::network_is_host();
+    return network_is_online() && network_is_host();
 }
 
 // Restarts a sound: stopped and played again.
@@ -64,7 +78,7 @@ bool ring_armor_guard(obj_Jugador& p) {
 }
 
 void shield_burst(obj_Jugador& p, int tint) {
-    eng::Instance* b = player_link::create_effect(p, p.x, p.y, spr::sprFxShield, 1.5);
+    eng::Instance* b = create_effect(p, p.x, p.y, spr::sprFxShield, 1.5);
     if (!b) return;
     b->image_xscale = 1.5;
     b->image_yscale = 1.5;
@@ -75,7 +89,7 @@ void shield_burst(obj_Jugador& p, int tint) {
 void hit_opening(obj_Jugador& p, bool flash_first) {
     start_invulnerability(p);
     if (flash_first) flash(10, kRed);
-    if (online_host()) player_link::pack_send_multi("hitByMonsterFX", {});
+    if (online_host()) pack_send_multi("hitByMonsterFX", {});
     p.event_user(obj_Jugador::kOnHurt);
     if (!flash_first) flash(10, kRed);
 }
@@ -139,34 +153,32 @@ void scr_jugador_common_hurt(obj_Jugador& p, double damage, eng::Instance* sourc
     // 2.
     hit_opening(p);
     // 3. Pet 49: two clones, one on each side.
-    if (eq(p.myPet, PET_CLONES) && chance(10) && damage_link::clone_count() == 0) {
-        damage_link::make_clone(px, py, true);
-        damage_link::make_clone(px, py, false);
+    if (eq(p.myPet, PET_CLONES) && chance(10) && clone_count() == 0) {
+        make_clone(px, py, true);
+        make_clone(px, py, false);
     }
     // 4. Panic button: the active item goes off when it holds more than half its charge.
     if (has(ITEM_PANIC_BUTTON) && !eq(global.Jugador_Item_Usable, -1) && p.Cargas > p.Cargas_Max / 2) {
         double item = global.Jugador_Item_Usable;
         p.Show_Item_ID = item;
-        p.alarm[obj_Jugador::kAlarmPose] = player_link::use_skill(item);
+        p.alarm[obj_Jugador::kAlarmPose] = get_skill(item, SKILL_CAST_TIME);
         if (eq(item, ITEM_PANIC_EMPTIES)) p.Cargas = 0;
     }
     // 5.
-    if (has(ITEM_ROCKETS_INSIDE)) damage_link::spawn_rocket(2);
+    if (has(ITEM_ROCKETS_INSIDE)) spawn_rocket(2);
     // 6.
-    if (eq(p.myPet, PET_DECOY) && chance(10)) damage_link::create_if_known(px, py, obj::obj_Dummy);
+    if (eq(p.myPet, PET_DECOY) && chance(10)) create_if_known(px, py, obj::obj_Dummy);
     // 7. The four friends, each when it has no instance.
     if (has(ITEM_CALL_OF_CTHULHU))
         for (eng::ObjIndex f :
              {obj::obj_Jugador_Friend_Mini_Cthulhu, obj::obj_Jugador_Friend_Blue_Cthulhu,
               obj::obj_Jugador_Friend_Green_Cthulhu, obj::obj_Jugador_Friend_Yellow_Cthulhu})
-            if (eng::instance_number(f) == 0) damage_link::create_if_known(px, py, f);
+            if (eng::instance_number(f) == 0) create_if_known(px, py, f);
     // 8. Get Off Me: ordinary enemies are thrown straight away from the player.
     if (has(ITEM_GET_OFF_ME))
         for (parent_Enemigo* e : enemies()) {
             if (eng::world().registry().parent_of(e->object_index) == obj::parent_Jefe) continue;
-            if (damage_link::enemy_kind_is(*e, obj::obj_Conejo) ||
-                damage_link::enemy_kind_is(*e, obj::obj_StompSlime))
-                continue;
+            if (enemy_behaves_as(*e, obj::obj_Conejo) || enemy_behaves_as(*e, obj::obj_StompSlime)) continue;
             double dir = eng::point_direction(px, py, e->x, e->y);
             e->hspeed = 8 * eng::dcos(dir);
             e->vspeed = -8 * eng::dsin(dir);
@@ -180,7 +192,7 @@ void scr_jugador_common_hurt(obj_Jugador& p, double damage, eng::Instance* sourc
     // 10.
     if (p.Bonus_Firewalker >= 1) p.Bonus_Firewalker = 200;
     // 11. The contact items act on the enemy that hit.
-    if (parent_Enemigo* e = source ? damage_link::enemy(*source) : nullptr) {
+    if (auto* e = dynamic_cast<parent_Enemigo*>(source)) {
         if (has(ITEM_FREEZING_CONTACT)) e->alarm[parent_Enemigo::ENEMY_ALARM_FROZEN] = 120;
         if (has(ITEM_POISON_TOUCH)) {
             e->Envenenado = 3;
@@ -197,9 +209,8 @@ void scr_jugador_common_hurt(obj_Jugador& p, double damage, eng::Instance* sourc
             return;
         }
     // 13. The decoys.
-    if (eng::truthy(p.Pet_Bonus_Mitosis) && chance(10)) damage_link::create_if_known(px, py, obj::obj_Dummy);
-    if (eng::truthy(p.Pet_Bonus_Boss_MadSlime) && chance(25))
-        damage_link::create_if_known(px, py, obj::obj_Dummy);
+    if (eng::truthy(p.Pet_Bonus_Mitosis) && chance(10)) create_if_known(px, py, obj::obj_Dummy);
+    if (eng::truthy(p.Pet_Bonus_Boss_MadSlime) && chance(25)) create_if_known(px, py, obj::obj_Dummy);
     // 14.
     DamageStep d;
     d.damage = damage;
@@ -245,21 +256,20 @@ void on_hurt(obj_Jugador& p) {
         if (p.Bonus_Sacrificio <= 0) {
             p.Bonus_Sacrificio = 4;
             p.HP_Max += 2;
-            player_link::create_map_text(eng::room_width() / 2, 0, "HP+", "Your sacrifice has been heard");
+            create_map_text(eng::room_width() / 2, 0, "HP+", "Your sacrifice has been heard");
         }
     }
     // 3. The other sacrifice room pays in experience.
     if (eng::room() == rm::room_SacrificioExperience) {
         int n = int(eng::irandom_range(5, 8));
         for (int k = 0; k < n; ++k)
-            damage_link::experience_orb(eng::room_width() / 2, eng::room_height() / 2,
-                                        eng::irandom_range(1, 3));
+            experience_orb(eng::room_width() / 2, eng::room_height() / 2, eng::irandom_range(1, 3));
     }
     // 4. A hit taken on the floor forfeits the god shop.
     global.GodShopCanSpawn = 0;
     // 5. Gold Armor: every enemy pays, and so does the player, past shields and special hearts.
     if (has(ITEM_GOLD_ARMOR)) {
-        for (parent_Enemigo* e : enemies()) e->HP -= 10;
+        for (parent_Enemigo* e : enemies()) e->hurt(10, parent_Enemigo::HurtFlash::None);
         p.HP -= 2;
     }
     // 6. Riposte: the counter-volleys.
@@ -272,7 +282,7 @@ void on_hurt(obj_Jugador& p) {
         for (int k = 0; k < 4; ++k) {
             double fx = p.x - 40 + eng::random(80);
             double fy = p.y - 40 + eng::random(80);
-            damage_link::create_if_known(fx, fy, obj::obj_Jugador_Disparo_Fuego);
+            create_if_known(fx, fy, obj::obj_Jugador_Disparo_Fuego);
         }
     // 8. The teleports, each rolled on its own.
     if (eng::truthy(p.Pet_Bonus_MageSlime) && chance(10)) teleport_search(p);
@@ -280,10 +290,11 @@ void on_hurt(obj_Jugador& p) {
     if (eng::truthy(p.Pet_Bonus_Boss_TheGreatPapasa)) teleport_search(p);
     if (has(ITEM_RELOCATION_STAFF)) teleport_search(p);
     // 9.
-    player_link::hud_flash_hearts();
+    hud_flash_hearts();
     // 10, 11. Nothing is paid for a hit the magic shield is about to absorb.
     if (has(ITEM_STATIC_GLOVES) && p.Bonus_Magic_Shield < 2 && p.Cargas < p.Cargas_Max) p.Cargas += 1;
-    if (has(ITEM_GOLD_SKIN) && percent_chance(25) && p.Bonus_Magic_Shield < 2) damage_link::coin(p.x, p.y);
+    if (has(ITEM_GOLD_SKIN) && percent_chance(25) && p.Bonus_Magic_Shield < 2)
+        create_if_known(p.x, p.y, obj::obj_Moneda);
 }
 
 }  // namespace game

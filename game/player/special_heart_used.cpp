@@ -1,13 +1,15 @@
 #include "player/special_heart_used.hpp"
 
 #include "assets.hpp"
+#include "core/create_if_known.hpp"
+#include "core/effects.hpp"
+#include "core/fx_Sprite.hpp"
+#include "core/net.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "objects.hpp"
-#include "player/damage_links.hpp"
 #include "player/obj_Jugador.hpp"
-#include "player/player_links.hpp"
 
 namespace game {
 
@@ -29,16 +31,15 @@ constexpr HeartLook kLooks[] = {
 };
 
 void banner_and_sound(const HeartLook& l) {
-    if (eng::Instance* b = damage_link::create_if_known(0, 0, obj::fx_Sprite_Grow))
-        b->sprite_index = l.banner;
+    if (eng::Instance* b = create_if_known(0, 0, obj::fx_Sprite_Grow)) b->sprite_index = l.banner;
     eng::audio_play_sound(l.sound, 0, false);
 }
 
 }  // namespace
 
 void special_heart_used(double kind) {
-    const bool online = player_link::network_is_online(), host = player_link::network_is_host();
-    if (online && host) player_link::pack_send_multi("specialHeartUsed", {{"type", eng::string(kind)}});
+    const bool online = network_is_online(), host = network_is_host();
+    if (online && host) pack_send_multi("specialHeartUsed", {{"type", eng::string(kind)}});
     const HeartLook* look = nullptr;
     for (const HeartLook& l : kLooks)
         if (eng::eq(l.kind, kind)) look = &l;
@@ -46,7 +47,7 @@ void special_heart_used(double kind) {
     switch (int(look->kind)) {
         case obj::obj_ShieldHeart:
             for (eng::Instance* pl : eng::world().list(obj::parent_Jugador)) {
-                if (eng::Instance* b = player_link::create_effect(*pl, pl->x, pl->y, spr::sprFxShield, 0.5))
+                if (eng::Instance* b = create_effect(*pl, pl->x, pl->y, spr::sprFxShield, 0.5))
                     b->image_blend = kShieldTint;
                 pl->alarm[obj_Jugador::kAlarmInvulnerable] = 180;
             }
@@ -56,15 +57,14 @@ void special_heart_used(double kind) {
             break;
         case obj::obj_SkullHeart:
             for (parent_Enemigo* e : enemies()) {
-                e->HP -= 20;
-                e->flash(4);
+                e->hurt(20, parent_Enemigo::HurtFlash::Restart, 4);
             }
             break;
         case obj::obj_GoldHeart:
             if (!online || host)
                 for (eng::Instance* pl : eng::world().list(obj::parent_Jugador)) {
                     int n = int(eng::irandom_range(3, 5));
-                    for (int k = 0; k < n; ++k) damage_link::coin(pl->x, pl->y);
+                    for (int k = 0; k < n; ++k) create_if_known(pl->x, pl->y, obj::obj_Moneda);
                 }
             break;
         case obj::obj_BatteryHeart:

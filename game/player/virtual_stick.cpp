@@ -6,7 +6,6 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "objects.hpp"
-#include "player/player_links.hpp"
 #include "rooms_index.hpp"
 
 namespace game {

@@ -28,7 +28,6 @@
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_art.hpp"
-#include "player/player_links.hpp"
 #include "player/register_player.hpp"
 #include "rooms_index.hpp"
 
@@ -88,7 +87,6 @@ protected:
         eng::set_os_type_override(eng::OsType::Windows);
         game::global = game::Globals{};
         game::global.characterSelected = 0;
-        game::player_link::stand_ins() = {};
         game::set_master_pools();
         game::reset_run_pools();
         load_sprite_table();

@@ -419,7 +419,7 @@ TEST_F(Pickups, CoopMessagesAndWhoCollectsOnWhichMachine) {
     };
     const Case cases[] = {
         {"offline, player", 0, -1, false, true, {}, 200},
-        {"host, player", 1, 1, false, true, {"pickupSpawn", "pickupDestroyed"}, 200},
+        {"host, player", 1, 1, false, true, {"pickupSpawn", "floatingText", "pickupDestroyed"}, 200},
         {"guest, avatar's own touch", 1, 0, false, false, {}, 0},
         {"guest, local companion", 1, 0, true, true, {}, 500},
         {"offline, local companion", 0, -1, true, true, {}, 200},

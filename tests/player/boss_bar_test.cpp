@@ -31,7 +31,7 @@ protected:
     void clear_bosses() {
         eng::with(obj::parent_Jefe, [&](eng::Instance& b) { w->destroy(&b, false); });
     }
-    size_t messages() const { return player_link::stand_ins().sent.size(); }
+    size_t messages() const { return net.sent.size(); }
 };
 
 TEST_F(BossBar, FollowsTheSummedHealth) {
@@ -79,7 +79,7 @@ TEST_F(BossBar, CrawlingKingAndCoOp) {
     eng::find<TestCrawl>(crawl)->phase = 2;
     frames(2);
     ASSERT_EQ(messages(), 2u);
-    const auto& m = player_link::stand_ins().sent.back();
+    const auto& m = net.sent.back();
     EXPECT_EQ(m.first, "bossBar");
     EXPECT_EQ(m.second, (std::vector<std::pair<std::string, std::string>>{{"hp", "110"}, {"hp_max", "200"}}));
     EXPECT_LT(u->BHP, 1);
@@ -87,7 +87,7 @@ TEST_F(BossBar, CrawlingKingAndCoOp) {
     // A guest shows what it received while timer 2 runs, and nothing for a received health of 0.
     clear_bosses();
     global.NETWORK_HOST = 0;
-    player_link::stand_ins() = {};
+    net.sent.clear();
     u->BHP = u->BHP2 = 1;
     u->guest_HP = 0;
     u->guest_HP_Max = 100;

@@ -31,21 +31,24 @@
 #include "frontend/frontend_art.hpp"
 #include "items/register_items.hpp"
 #include "loot/objBombExplosion.hpp"
+#include "loot/objExperienceOrb.hpp"
 #include "objects.hpp"
-#include "player/damage_links.hpp"
 #include "player/hit_partner_fields.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_art.hpp"
 #include "player/player_hit.hpp"
-#include "player/player_links.hpp"
 #include "player/register_player.hpp"
 #include "rooms/objSpikeBlock.hpp"
 #include "rooms/obj_BallBlock.hpp"
 #include "rooms/obj_Pinchos.hpp"
 #include "rooms/obj_Pinchos_Suelo.hpp"
 #include "rooms_index.hpp"
+#include "sent_messages.hpp"
 
 namespace damagetest {
+
+using playertest::SentLog;
+using playertest::SentMessages;
 
 struct TestFloor : game::control_Dungeon {
     void create() override { persistent = true; }
@@ -125,8 +128,6 @@ protected:
         eng::set_os_type_override(eng::OsType::Linux);
         game::global = game::Globals{};
         game::global.characterSelected = 0;
-        game::player_link::stand_ins() = {};
-        game::damage_link::stand_ins() = {};
         game::register_frontend_sprite_geometry();
         game::register_player_art();
         if (eng::sprites().find("test_box16_damage") < 0) {
@@ -143,6 +144,7 @@ protected:
         reg.add<TestBossBase, game::parent_Enemigo>();
         reg.add<TestBoss, TestBossBase>();
         reg.add<game::objBombExplosion>();
+        reg.add<game::objExperienceOrb>();
         reg.add<TestSlimeBall>();
         reg.add<TestBulbBeam>();
         reg.add<TestMoon>();
@@ -253,10 +255,7 @@ protected:
     }
     bool live(double id) const { return w->find(id) != nullptr; }
     int count(eng::ObjIndex t) const { return eng::instance_number(t); }
-    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>& sent()
-        const {
-        return game::player_link::stand_ins().sent;
-    }
+    const SentMessages& sent() const { return net.sent; }
     int sent_count(const std::string& header) const {
         int n = 0;
         for (auto& m : sent()) n += m.first == header ? 1 : 0;
@@ -269,6 +268,7 @@ protected:
 
     std::filesystem::path dir;
     eng::Registry reg;
+    SentLog net;  // the co-op messages sent
     std::unique_ptr<eng::World> w;
     TestFloor* floor = nullptr;
     game::obj_Jugador* p = nullptr;

@@ -17,7 +17,6 @@
 #include "engine/store/ini.hpp"
 #include "game.hpp"
 #include "player/obj_Jugador.hpp"
-#include "player/player_links.hpp"
 #include "rooms_index.hpp"
 #include "support/whole_game.hpp"
 
@@ -27,10 +26,7 @@ using namespace game;
 
 class DeathRun : public wholegame::WholeGame {
 protected:
-    void SetUp() override {
-        player_link::stand_ins() = {};
-        make_game("tower_death_run", 4242);
-    }
+    void SetUp() override { make_game("tower_death_run", 4242); }
 };
 
 TEST_F(DeathRun, EnemiesWearThePlayerDownAndTheRunEnds) {
@@ -80,7 +76,6 @@ TEST_F(DeathRun, EnemiesWearThePlayerDownAndTheRunEnds) {
     EXPECT_GE(hits, 2);  // worn down over several windows, not in one touch
 
     // The end of the run: the end fade, the discovered items written, the continue snapshot gone.
-    EXPECT_EQ(player_link::stand_ins().game_ends, 1);
     EXPECT_EQ(eng::instance_number(obj::fx_Game_End), 1);
     EXPECT_FALSE(continue_snapshot_exists());
     eng::ini_forget_cache();

@@ -144,7 +144,7 @@ TEST_F(PlayerFire, UseOnAttackSpendsAFullActiveItemInsteadOfShooting) {
     ASSERT_EQ(p->Cargas, p->Cargas_Max);
     hold(eng::vk::right);
     frame();
-    EXPECT_EQ(game::player_link::stand_ins().skills_used, std::vector<double>{22});
+    EXPECT_GT(p->alarm[obj_Jugador::kAlarmPose], 25) << "the item's pose (its cast time)";
     EXPECT_EQ(p->Cargas, 0);
     EXPECT_EQ(shots(), 0);
     EXPECT_EQ(p->Show_Item_ID, 22);
@@ -152,7 +152,7 @@ TEST_F(PlayerFire, UseOnAttackSpendsAFullActiveItemInsteadOfShooting) {
     frames(40);
     hold(eng::vk::right);
     frames(20);
-    EXPECT_EQ(game::player_link::stand_ins().skills_used.size(), 1u) << "an item not full is not used";
+    EXPECT_LE(p->alarm[obj_Jugador::kAlarmPose], 0) << "an item not full is not used";
 }
 
 TEST_F(PlayerFire, BulletHellChargesAQuarterShotPerActAndReleasesOnePerFrame) {

@@ -294,7 +294,7 @@ TEST_F(Contact, EnemyContactRule) {
         global.characterSelected = 0;
         global.Jugador_Monedas = 5;
         hold(c.coins == 0 ? std::vector<double>{ITEM_RING_ARMOR} : std::vector<double>{});
-        damage_link::stand_ins() = {};
+        const int blasts = count(obj::objBombExplosion);
         TestMob* e = mob(c.id);
         e->Fuerza = c.strength;
         c.setup(*p, *e);
@@ -309,7 +309,7 @@ TEST_F(Contact, EnemyContactRule) {
         EXPECT_EQ(global.Jugador_Monedas, c.coins);
         EXPECT_EQ(int(enemies().size()) - (c.enemy_survives ? 0 : -1) - before, c.extra_enemies);
         if (c.id == 45) {
-            EXPECT_EQ(damage_link::stand_ins().blasts, 1);
+            EXPECT_EQ(count(obj::objBombExplosion) - blasts, 1);
         }
         if (c.id == 29 && c.coins < 5) {
             ASSERT_EQ(count(obj::obj_Moneda), 1);
@@ -392,7 +392,7 @@ TEST_F(Contact, NothingWhilePaused) {
     }
     EXPECT_EQ(enemies().size(), ids.size());
     EXPECT_EQ(global.Jugador_Monedas, 5);
-    EXPECT_EQ(damage_link::stand_ins().blasts, 0);
+    EXPECT_EQ(count(obj::objBombExplosion), 0);
     EXPECT_EQ(p->HP, 6);
     EXPECT_NE(global.Mapa_Tipo, 14);  // no warp into the mimic
 }

@@ -227,10 +227,9 @@ TEST_F(Hit, KnockBackRoutineItemEffects) {
         global.Jugador_Item_Usable = c.item;
         p->Cargas = c.charge;
         p->Cargas_Max = 100;
-        player_link::stand_ins().skills_used.clear();
         p->alarm[obj_Jugador::kAlarmPose] = -1;
         scr_jugador_common_hurt(*p, 1, nullptr);
-        EXPECT_EQ(player_link::stand_ins().skills_used.size(), c.used ? 1u : 0u);
+        EXPECT_EQ(p->alarm[obj_Jugador::kAlarmPose] > 0, c.used) << "the item's pose";
         EXPECT_EQ(p->Cargas, c.charge_after);
         if (c.used) {
             EXPECT_EQ(p->Show_Item_ID, c.item);

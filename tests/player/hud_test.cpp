@@ -180,35 +180,34 @@ TEST_F(Hud, TapOnTheSlotUsesTheActiveItem) {
         {"no active item", -1, 4, 0, false},
     };
     for (const Case& c : cases) {
-        player_link::stand_ins() = {};
         global.Jugador_Item_Usable = c.item;
         global.Pausado = c.paused;
         p->Cargas = c.cargas;
         p->Cargas_Max = 4;
         p->alarm[obj_Jugador::kAlarmPose] = -1;
         click(32, 30);
-        EXPECT_EQ(player_link::stand_ins().skills_used.size(), c.used ? 1u : 0u) << c.name;
+        EXPECT_EQ(p->alarm[obj_Jugador::kAlarmPose] > 0, c.used) << c.name;
         EXPECT_EQ(p->Cargas, c.used ? 0 : c.cargas) << c.name;
         if (c.used) {
             EXPECT_EQ(p->Show_Item_ID, c.item);
-            EXPECT_EQ(p->alarm[obj_Jugador::kAlarmPose], player_link::stand_ins().skill_cast_time - 1);
+            EXPECT_EQ(p->alarm[obj_Jugador::kAlarmPose], 30 - 1) << "the item's cast time";
         }
     }
     global.Pausado = 0;
     // Outside the slot's area (bounds excluded) nothing happens.
     p->Cargas = 4;
     global.Jugador_Item_Usable = 14;
-    player_link::stand_ins() = {};
+    p->alarm[obj_Jugador::kAlarmPose] = -1;
     click(52, 30);
     click(32, 10);
-    EXPECT_TRUE(player_link::stand_ins().skills_used.empty());
+    EXPECT_LE(p->alarm[obj_Jugador::kAlarmPose], 0);
     // A reusable item keeps its charge full, and a touch point other than the mouse uses it too.
     const double reusable = *std::find_if(item_reusable_ids().begin(), item_reusable_ids().end(),
                                           [](int id) { return item_flags(id).usable; });
     global.Jugador_Item_Usable = reusable;
     frame();  // the slot reads the new item's flags
     click(30, 30, 2);
-    EXPECT_EQ(player_link::stand_ins().skills_used.size(), 1u);
+    EXPECT_GT(p->alarm[obj_Jugador::kAlarmPose], 0);
     EXPECT_EQ(p->Cargas, 4);
 }
 

@@ -2,6 +2,7 @@
 // bring every touch in (paused or not), and the co-op reports and their checked receipt.
 #include "damage_fixture.hpp"
 #include "enemies/obj_Enemy_ClockStop.hpp"
+#include "loot/objExperienceOrb.hpp"
 #include "player/coop_hits.hpp"
 #include "player/player_damage_collisions.hpp"
 #include "player/special_heart_used.hpp"
@@ -40,9 +41,10 @@ TEST_F(OnHurt, SacrificeRoomsPayForHits) {
     w->settle();
     reset_player();
     for (int k = 0; k < 20; ++k) {
-        damage_link::stand_ins().orb_values.clear();
+        eng::with(obj::objExperienceOrb, [](eng::Instance& o) { eng::instance_destroy(o); });
         hurt();
-        const auto& orbs = damage_link::stand_ins().orb_values;
+        std::vector<double> orbs;
+        eng::with<objExperienceOrb>([&](objExperienceOrb& o) { orbs.push_back(o.value); });
         EXPECT_GE(orbs.size(), 5u);
         EXPECT_LE(orbs.size(), 8u);
         for (double v : orbs) {
@@ -81,11 +83,11 @@ TEST_F(OnHurt, GoldArmorAndWhatAShieldedHitPays) {
             p->Bonus_Phantom_Shield_Activo = c.phantom;
             p->Cargas = 10;
             p->Cargas_Max = 20;
-            damage_link::stand_ins().coins = 0;
+            const int before = count(obj::obj_Moneda);
             eng::random_set_seed(seed);
             hurt();
             charges += int(p->Cargas - 10);
-            coins += damage_link::stand_ins().coins;
+            coins += count(obj::obj_Moneda) - before;
         }
         EXPECT_EQ(charges, c.paid ? 20 : 0);
         if (c.paid) {
@@ -161,10 +163,10 @@ TEST_F(HeartEffects, EachKindsEffect) {
     EXPECT_EQ(p->Cargas, 999);
 
     for (int k = 0; k < 10; ++k) {
-        damage_link::stand_ins().coins = 0;
+        const int before = count(obj::obj_Moneda);
         special_heart_used(obj::obj_GoldHeart);
-        EXPECT_GE(damage_link::stand_ins().coins, 6);  // 3 to 5 at each of the two players
-        EXPECT_LE(damage_link::stand_ins().coins, 10);
+        EXPECT_GE(count(obj::obj_Moneda) - before, 6);  // 3 to 5 at each of the two players
+        EXPECT_LE(count(obj::obj_Moneda) - before, 10);
     }
 
     // One banner per effect, in the kind's own picture; any other number does nothing.
@@ -180,13 +182,13 @@ TEST_F(HeartEffects, OnlineTheHostTellsAndMakesTheCoins) {
     special_heart_used(obj::obj_GoldHeart);
     ASSERT_EQ(sent_count("specialHeartUsed"), 1);
     EXPECT_EQ(sent().back().second, (std::vector<std::pair<std::string, std::string>>{{"type", "213"}}));
-    EXPECT_GE(damage_link::stand_ins().coins, 3);
+    const int coins = count(obj::obj_Moneda);
+    EXPECT_GE(coins, 3);
 
     // The guest runs what the host reports, sends nothing back and makes no coins.
     online(false);
-    damage_link::stand_ins().coins = 0;
     EXPECT_TRUE(receive_special_heart_used("213"));
-    EXPECT_EQ(damage_link::stand_ins().coins, 0);
+    EXPECT_EQ(count(obj::obj_Moneda), coins);
     EXPECT_EQ(sent_count("specialHeartUsed"), 1);
     EXPECT_FALSE(receive_special_heart_used("213x"));
 }
@@ -325,7 +327,7 @@ TEST_F(Pipeline, GuestTouchingAnEnemyCopy) {
         SCOPED_TRACE(c.name);
         reset_player();
         online(c.host);
-        player_link::stand_ins().sent.clear();
+        net.sent.clear();
         if (!c.open) p->alarm[obj_Jugador::kAlarmInvulnerable] = 5;
         auto* copy = box<TestEnemyCopy>(p->x - 10, p->y);
         copy->AI = c.ai;

@@ -2,6 +2,7 @@
 // the co-op echoes, and placing bombs.
 #include <algorithm>
 
+#include "loot/objBomb.hpp"
 #include "player_fixture.hpp"
 
 namespace playertest {
@@ -11,9 +12,8 @@ using game::obj_Jugador;
 
 class PlayerInventory : public PlayerWorld {
 protected:
-    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>& sent() {
-        return game::player_link::stand_ins().sent;
-    }
+    void register_more(eng::Registry& r) override { r.add<game::objBomb>(); }
+    const SentMessages& sent() { return net.sent; }
     void go_online(bool host) {
         game::global.NETWORKING = 1;
         game::global.NETWORK_HOST = host ? 1 : 0;
@@ -151,9 +151,10 @@ TEST_F(PlayerInventory, BombsComeFromTheStockAndAGuestAsksTheHost) {
     EXPECT_EQ(game::player_drop_bomb(), 1);
     EXPECT_EQ(p->bombs, 0);
     EXPECT_EQ(game::player_drop_bomb(10, 20), 1) << "an empty stock still answers 1";
-    auto& bombs = game::player_link::stand_ins().bombs;
-    ASSERT_EQ(bombs.size(), 1u);
-    EXPECT_EQ(bombs[0], (std::pair<double, double>{312, 168}));
+    ASSERT_EQ(eng::instance_number(game::obj::objBomb), 1);
+    const eng::Instance* bomb = eng::instance_find(game::obj::objBomb, 0);
+    EXPECT_EQ(bomb->x, 312);
+    EXPECT_EQ(bomb->y, 168);
     go_online(false);
     p->bombs = 3;
     EXPECT_EQ(game::player_drop_bomb(), 0);
@@ -170,14 +171,14 @@ TEST_F(PlayerInventory, TheKeysUseTheItemAndDropABomb) {
     hold(eng::vk::space);
     frame();
     release_all();
-    EXPECT_EQ(game::player_link::stand_ins().skills_used, std::vector<double>{22});
+    EXPECT_EQ(p->Show_Item_ID, 22);
     EXPECT_EQ(p->Cargas, 0);
     EXPECT_NEAR(p->alarm[obj_Jugador::kAlarmPose], 30, 1e-9) << "the cast time";
     frame();
     hold(eng::vk::space);
     frame();
     release_all();
-    EXPECT_EQ(game::player_link::stand_ins().skills_used.size(), 1u) << "not full: nothing";
+    EXPECT_LT(p->alarm[obj_Jugador::kAlarmPose], 30) << "not full: nothing";
     double bombs = p->bombs;
     hold('E');
     frame();

@@ -30,9 +30,9 @@
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/player_art.hpp"
-#include "player/player_links.hpp"
 #include "player/register_player.hpp"
 #include "rooms_index.hpp"
+#include "sent_messages.hpp"
 
 namespace playertest {
 
@@ -102,7 +102,6 @@ protected:
         game::global = game::Globals{};
         game::global.characterSelected = 0;
         game::global.Pets_Desbloqueados = pet_levels(-1, 0);
-        game::player_link::stand_ins() = {};
         game::register_frontend_sprite_geometry();
         game::register_player_art();
         if (eng::sprites().find("test_box16") < 0) {
@@ -222,6 +221,7 @@ protected:
 
     std::filesystem::path dir;
     eng::Registry reg;
+    SentLog net;  // the co-op messages sent
     std::unique_ptr<eng::World> w;
     eng::RawInput raw;
     TestFloor* floor = nullptr;

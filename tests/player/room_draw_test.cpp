@@ -55,14 +55,13 @@ TEST_F(PlayerRoomDraw, ItemFriendsOrbitAndBiteAlsoWhilePaused) {
         p->Friends = {-1, 5};
         p->FriendsSPR = {-1, -1};
         p->Friends_R = 0;
-        game::player_link::stand_ins().enemy_damage.clear();
         game::global.Pausado = 1;
         auto* e = w->create<TestEnemy>(p->x + c.dx, p->y + c.dy);
         frame();
-        ASSERT_EQ(game::player_link::stand_ins().enemy_damage.size(), 1u);
-        EXPECT_EQ(game::player_link::stand_ins().enemy_damage[0].second, c.bite);
+        EXPECT_EQ(e->HP, 1000 - c.bite);
+        EXPECT_GT(e->alarm[game::parent_Enemigo::ENEMY_ALARM_HURT_FLASH], 0);
         frame();
-        EXPECT_EQ(game::player_link::stand_ins().enemy_damage.size(), 1u) << "not again while it flashes";
+        EXPECT_EQ(e->HP, 1000 - c.bite) << "not again while it flashes";
         game::global.Pausado = 0;
         eng::instance_destroy(e);
     }

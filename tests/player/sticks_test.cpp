@@ -1,5 +1,7 @@
 // The two virtual sticks: touch areas and modes, strength and angle, firing by quadrant, the double tap,
 // the player's gamepad driving them, and the pause.
+#include "loot/objBomb.hpp"
+#include "player/control_UI.hpp"
 #include "player_fixture.hpp"
 
 namespace playertest {
@@ -10,6 +12,7 @@ using game::controlador_Movimiento;
 
 class PlayerSticks : public PlayerWorld {
 protected:
+    void register_more(eng::Registry& r) override { r.add<game::objBomb>(); }
     void touch(int dev, double gx, double gy, bool down = true) {
         raw.pointer[dev].gui_x = gx;
         raw.pointer[dev].gui_y = gy;
@@ -133,7 +136,7 @@ TEST_F(PlayerSticks, ADoubleTapOnTheFireSideDropsABombInTapMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         renew();
-        game::player_link::stand_ins().bombs.clear();
+        eng::with(game::obj::objBomb, [](eng::Instance& b) { eng::instance_destroy(b); });
         game::global.BombTapMode = c.mode;
         p->bombs = c.bombs;
         // Taps above the stick's centre aim up, away from the rest point; they fire, which does not matter.
@@ -145,7 +148,7 @@ TEST_F(PlayerSticks, ADoubleTapOnTheFireSideDropsABombInTapMode) {
         frame();
         lift(2);
         frames(25);
-        EXPECT_EQ(game::player_link::stand_ins().bombs.size(), c.dropped);
+        EXPECT_EQ(size_t(eng::instance_number(game::obj::objBomb)), c.dropped);
     }
 }
 
@@ -187,6 +190,7 @@ TEST_F(PlayerSticks, ThePlayersPadDrivesBothSticksOnTheDesktop) {
 
 TEST_F(PlayerSticks, PausedTheSticksKeepTheirValuesAndThePadPauseToggles) {
     start_run();
+    w->create<game::control_UI>(0, 0);  // the HUD performs the pause
     give_pad();
     pad_button(eng::gp::face2);
     frame();
@@ -201,7 +205,6 @@ TEST_F(PlayerSticks, PausedTheSticksKeepTheirValuesAndThePadPauseToggles) {
     pad_button(eng::gp::start, false);
     frame();
     EXPECT_EQ(game::global.Pausado, 1) << "the pause button's release toggles the pause";
-    EXPECT_EQ(game::player_link::stand_ins().pause_toggles, 1);
 }
 
 }  // namespace

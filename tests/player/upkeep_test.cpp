@@ -4,7 +4,9 @@
 
 #include "assets.hpp"
 #include "core/save_file.hpp"
+#include "frontend/fx_Game_End.hpp"
 #include "frontend/progression.hpp"
+#include "player/control_UI.hpp"
 #include "player/run_sweep.hpp"
 #include "player_fixture.hpp"
 
@@ -15,6 +17,7 @@ using game::obj_Jugador;
 
 class PlayerUpkeep : public PlayerWorld {
 protected:
+    void register_more(eng::Registry& r) override { r.add<game::fx_Game_End>(); }
     std::string stored_items() {
         eng::ini_open("save.ini");
         std::string v = eng::ini_read_string("S", "I", "<missing>");
@@ -148,11 +151,13 @@ TEST_F(PlayerUpkeep, StandingStillWithItem195HealsAfter601Frames) {
     start_run({0, 195});
     p->refresh_item_cache();
     p->HP = 3;
+    auto* ui = w->create<game::control_UI>(0, 0);
     frames(600);
     EXPECT_EQ(p->HP, 3);
+    EXPECT_LE(ui->alarm[game::control_UI::kAlarmHeartFlash], 0);
     frame();
     EXPECT_EQ(p->HP, 4);
-    EXPECT_EQ(game::player_link::stand_ins().hud_heart_flashes, 1);
+    EXPECT_GT(ui->alarm[game::control_UI::kAlarmHeartFlash], 0) << "the hearts flash";
     // Moving left restarts the count as well.
     frames(300);
     p->Velocidad_H = -1;
@@ -201,8 +206,8 @@ TEST_F(PlayerUpkeep, TheEndOfTheRunRecordsUnlocksAndTheSnapshot) {
         w->frame();
         std::filesystem::remove(dir / "save.ini");
         eng::ini_forget_cache();
-        game::player_link::stand_ins() = {};
         start_run({0, 5, 600});
+        const int ends = eng::instance_number(game::obj::fx_Game_End);
         game::global.Jugador_Monedas = c.coins;
         p->HP_Max = c.hp_max;
         ASSERT_TRUE(game::continue_snapshot_save());
@@ -216,7 +221,8 @@ TEST_F(PlayerUpkeep, TheEndOfTheRunRecordsUnlocksAndTheSnapshot) {
         EXPECT_EQ(game::continue_snapshot_exists(), !c.death) << "only a death deletes the snapshot";
         EXPECT_EQ(game::check_character_unlocked(6, 0), c.char6 ? 1 : 0);
         EXPECT_EQ(game::check_character_unlocked(2, 0), c.char2 ? 1 : 0);
-        EXPECT_EQ(game::player_link::stand_ins().game_ends, c.death ? 1 : 0) << "no end fade inside a sweep";
+        EXPECT_EQ(eng::instance_number(game::obj::fx_Game_End) - ends, c.death ? 1 : 0)
+            << "no end fade inside a sweep";
         std::string items = stored_items();
         EXPECT_EQ(std::count(items.begin(), items.end(), '|'), 351);
         EXPECT_EQ(items.substr(0, 12), "1|0|0|0|0|1|") << "item 0 and item 5 discovered; 600 leaves no mark";
