@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "core/fx_FloatingText.hpp"
 #include "core/globals.hpp"
 #include "core/net.hpp"
-#include "core/fx_FloatingText.hpp"
 #include "core/notices.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "engine/audio/audio.hpp"
