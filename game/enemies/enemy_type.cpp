@@ -251,7 +251,7 @@ void EnemyType::destroy() {
     parent_Enemigo::destroy();
     if (control_Dungeon* d = dungeon()) {
         int i = int(global.Posicion_i), j = int(global.Posicion_j);
-        if (i >= 0 && j >= 0 && i < kDungeonSize && j < kDungeonSize) {
+        if (in_grid(i, j)) {
             std::string& list = d->Dungeon_Enemigos[size_t(i)][size_t(j)];
             const std::string entry = eng::string(ID) + "|";
             // The first entry of this id, at the start of the list or after another entry's "|".
