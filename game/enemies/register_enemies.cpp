@@ -22,7 +22,7 @@ namespace game {
 
 namespace {
 
-// A collision event with a type that another issue builds, by its object index: it comes alive as soon
+// A collision event with a type known by its object index alone: it comes alive as soon
 // as that type is in the game.
 template <class Self>
 void collide_by_index(eng::ObjectType& t, eng::ObjIndex other, void (Self::*fn)(eng::Instance&)) {

@@ -1,14 +1,12 @@
 #include "items/obj_Jugador_Disparo_Fuego.hpp"
 
-#include "engine/core/api.hpp"
-#include "engine/core/world.hpp"
+#include "core/create_if_known.hpp"
 #include "objects.hpp"
 
 namespace game {
 
 eng::Instance* create_fire_shot(double x, double y) {
-    if (!eng::world().registry().get(obj::obj_Jugador_Disparo_Fuego)) return nullptr;
-    return eng::instance_create(x, y, obj::obj_Jugador_Disparo_Fuego);
+    return create_if_known(x, y, obj::obj_Jugador_Disparo_Fuego);
 }
 
 }  // namespace game

@@ -1,13 +1,11 @@
 #include "items/parent_Jugador_Friend.hpp"
 
-#include "engine/core/api.hpp"
-#include "engine/core/world.hpp"
+#include "core/create_if_known.hpp"
 
 namespace game {
 
 eng::Instance* create_companion(double x, double y, eng::ObjIndex type) {
-    if (!eng::world().registry().get(type)) return nullptr;
-    return eng::instance_create(x, y, type);
+    return create_if_known(x, y, type);
 }
 
 }  // namespace game

@@ -2,23 +2,13 @@
 
 #include <utility>
 
+#include "core/create_if_known.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/world.hpp"
 #include "engine/random/random.hpp"
 #include "objects.hpp"
 
 namespace game {
-
-namespace {
-
-// An instance of a type that may not be in the game yet; null, quietly, while it is not.
-eng::Instance* create_if_registered(double x, double y, eng::ObjIndex type) {
-    if (!eng::world().registry().get(type)) return nullptr;
-    return eng::instance_create(x, y, type);
-}
-
-}  // namespace
 
 std::string chest_pools(std::string_view key) {
     if (key == "room") return eng::choose<const char*>({"gold", "blue"});
@@ -32,13 +22,13 @@ eng::Instance* create_chest(double x, double y, const std::string& kind) {
         {"keys", obj::objCofreMiniKeys}, {"bombs", obj::objCofreMiniBombs},
     };
     for (const auto& [key, type] : kKinds)
-        if (kind == key) return create_if_registered(x, y, type);
+        if (kind == key) return create_if_known(x, y, type);
     eng::log("create_chest: no chest of the kind \"{}\"", kind);
     return nullptr;
 }
 
 eng::Instance* create_chest_big(double x, double y, double item) {
-    eng::Instance* chest = create_if_registered(x, y, obj::obj_Cofre_General);
+    eng::Instance* chest = create_if_known(x, y, obj::obj_Cofre_General);
     if (auto* f = dynamic_cast<ItemChestFields*>(chest)) f->ID = item;
     return chest;
 }
@@ -51,7 +41,7 @@ void set_item_chest(eng::Instance& chest, double item, double locked) {
 }
 
 eng::Instance* create_boss_chest(double x, double y) {
-    return create_if_registered(x, y, obj::obj_Boss_Chest);
+    return create_if_known(x, y, obj::obj_Boss_Chest);
 }
 
 }  // namespace game

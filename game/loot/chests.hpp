@@ -1,7 +1,7 @@
 // The loot chests as the rest of the game makes them: the small chests of a kind, the item chest, the boss's
-// reward and the kind a place draws. The chest object types themselves are not in the game yet: until they
-// are, these make an instance only of a chest type that is registered (tests register their own), and the
-// kind drawn for a place other than a room's chest cell is the plain small chest.
+// reward and the kind a place draws. The chest object types themselves are not in the game yet, so these
+// make an instance only of a chest type that is registered (tests register their own), and the kind drawn
+// for a place other than a room's chest cell is the plain small chest.
 #pragma once
 #include <string>
 #include <string_view>

@@ -23,7 +23,7 @@ namespace game {
 
 namespace {
 
-// A collision event with a type by its object index: partners that other issues build come alive as soon
+// A collision event with a type by its object index: partners not in the game yet come alive as soon
 // as their types are in the game.
 void collide_by_index(eng::ObjectType& t, eng::ObjIndex other, void (obj_Jugador::*fn)(eng::Instance&)) {
     t.own_collisions.push_back(

@@ -1,6 +1,6 @@
 // A headless world for the player's damage, special hearts and level-up: the real player with its
 // collision events, the enemy base and the enemy projectiles, the spike hazards of the furniture, a floor
-// controller without its floor, and stand-ins at the fixed indices of the types other issues build (the
+// controller without its floor, and stand-ins at the fixed indices of the types not in the game yet (the
 // giant slime ball, the bulb beam, the moon, coins, the decoy, the co-op proxies, a boss).
 // Every enemy and hazard is a 16 x 16 box.
 #pragma once
@@ -88,7 +88,7 @@ struct TestBoss : TestBossBase {
     }
 };
 
-// The hazards and proxies other issues build, with the fields the damage rule reads.
+// The hazards and proxies not in the game yet, with the fields the damage rule reads.
 template <eng::ObjIndex I>
 struct TestPartner : eng::Instance, game::HitPartnerFields {
     static constexpr eng::ObjIndex kIndex = I;
