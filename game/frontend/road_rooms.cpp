@@ -300,8 +300,8 @@ void game_over(RoomTable& rooms, const eng::Registry& reg) {
     decorative_enemies(r, reg, {1, 1, 1, 0, 0, 0, 0});
 }
 
-// Stand-ins until the cutscenes are built: the intro scenes pass straight on to the title, the ending
-// scenes straight on to the game-over screen.
+// The cutscene rooms hold no scenes yet: the intro scenes pass straight on to the title, the ending scenes
+// straight on to the game-over screen.
 void cutscene_stand_ins(RoomTable& rooms) {
     for (int index : {rm::cutscene01, rm::cutscene03, rm::cutscene01_02, rm::cutscene03_02, rm::cutscene02,
                       rm::cutscene01_03, rm::cutscene04}) {
@@ -315,7 +315,7 @@ void cutscene_stand_ins(RoomTable& rooms) {
     }
 }
 
-// Stand-ins until their screens are built: the screens the title leads to hold a way back.
+// The screens the title leads to that hold nothing of their own yet: each has a way back.
 void screen_stand_ins(RoomTable& rooms) {
     for (int index : {rm::room_Opciones, rm::room_Ranking, rm::room_Biblioteca, rm::room_Pets}) {
         eng::RoomDef& r = room(rooms, index);
