@@ -7,8 +7,8 @@
 #include "engine/gfx/sprite_bank.hpp"
 #include "frontend/frontend_fields.hpp"
 #include "items/item_pools.hpp"
-#include "items/player_item_fields.hpp"
 #include "objects.hpp"
+#include "player/obj_Jugador.hpp"
 #include "texts/lang.hpp"
 
 namespace game {
@@ -123,7 +123,7 @@ std::vector<double> starting_items(int c, bool player_exists) {
 }
 
 // Sixteen times one full gold heart onto the top of the special-heart stack.
-void add_gold_hearts(CharacterPlayerFields& p) {
+void add_gold_hearts(obj_Jugador& p) {
     auto slot = [&](double s) -> std::pair<double&, double&> {
         size_t i = size_t(s < 0 ? 0 : s);
         if (p.HP_Extra.size() <= i) p.HP_Extra.resize(i + 1, -1);
@@ -152,8 +152,7 @@ void add_gold_hearts(CharacterPlayerFields& p) {
 
 void apply_rule(int c, eng::Instance& performer, eng::Instance* player) {
     auto* perf = dynamic_cast<CharacterPerformer*>(&performer);
-    auto* p_items = player ? dynamic_cast<PlayerItemFields*>(player) : nullptr;
-    auto* p_char = player ? dynamic_cast<CharacterPlayerFields*>(player) : nullptr;
+    auto* p = player ? dynamic_cast<obj_Jugador*>(player) : nullptr;
     FloorRuleFields* floor = floor_controller();
     switch (c) {
         case IGNEOUS:
@@ -167,24 +166,24 @@ void apply_rule(int c, eng::Instance& performer, eng::Instance* player) {
             }
             return;
         case MAIYAN:
-            if (p_items) {
-                p_items->Penetracion_Disparo = 5;
-                p_items->Bullet_Size = 4;
-                p_items->Caida_Disparo = 600;
-                p_items->Cadencia_Disparo = 0.5;
-                p_items->Fuerza += 9;
+            if (p) {
+                p->Penetracion_Disparo = 5;
+                p->Bullet_Size = 4;
+                p->Caida_Disparo = 600;
+                p->Cadencia_Disparo = 0.5;
+                p->Fuerza += 9;
+                p->Velocidad_Disparo = 2;
             }
-            if (p_char) p_char->Velocidad_Disparo = 2;
             return;
         case MIDAS:
-            if (p_items) {
-                p_items->HP_Max = 0;
-                p_items->HP = 0;
+            if (p) {
+                p->HP_Max = 0;
+                p->HP = 0;
+                add_gold_hearts(*p);
             }
-            if (p_char) add_gold_hearts(*p_char);
             return;
         case DOTS:
-            if (auto* f = dynamic_cast<PlayerItemFields*>(&performer)) f->Delay_Invencibilidad = 1;
+            if (auto* f = dynamic_cast<obj_Jugador*>(&performer)) f->Delay_Invencibilidad = 1;
             return;
         case FLESH:
             if (!floor) return;
@@ -192,9 +191,9 @@ void apply_rule(int c, eng::Instance& performer, eng::Instance* player) {
             if (perf) perf->can_attack = 0;
             return;
         case SLIMER:
-            if (p_items) {
-                p_items->HP_Max = 32;
-                p_items->HP = 32;
+            if (p) {
+                p->HP_Max = 32;
+                p->HP = 32;
             }
             return;
         default:

@@ -26,11 +26,6 @@ void CharacterPerformer::performer_fields(eng::Archive& a) {
     a("use_item_on_attack", use_item_on_attack);
 }
 
-void CharacterPlayerFields::character_player_fields(eng::Archive& a) {
-    a("Velocidad_Disparo", Velocidad_Disparo)("HP_Extra", HP_Extra)("HP_Extra_Q", HP_Extra_Q);
-    a("HP_Extra_S", HP_Extra_S);
-}
-
 void FloorRuleFields::floor_rule_fields(eng::Archive& a) {
     a("rooms", rooms)("treasure_room_appear", treasure_room_appear)("player_chan_shoot", player_chan_shoot);
     a("player_recharge", player_recharge);

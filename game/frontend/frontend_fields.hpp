@@ -3,10 +3,9 @@
 // to eng::Instance), and the catalogues find them on the instance with a type test:
 //   - every instance that performs the character set-up (the player, a local companion, the ghost rival
 //     player, the character info panel) carries CharacterPerformer;
-//   - the player of this machine (obj_Jugador) also carries CharacterPlayerFields and the items' fields;
+//   - the rules on the player of this machine reach it as obj_Jugador, which holds its own fields;
 //   - the floor controller (control_Dungeon) carries FloorRuleFields.
 #pragma once
-#include <vector>
 
 namespace eng {
 class Archive;
@@ -37,17 +36,6 @@ struct CharacterPerformer : CharacterLook {
     double use_item_on_attack = 0;  // 1: firing uses the full active item
 
     void performer_fields(eng::Archive& a);
-};
-
-// The player's fields the set-up rules write that the item fields do not hold: the shot speed and the
-// special-heart stack (kinds, the halves each holds, the index of the top slot).
-struct CharacterPlayerFields {
-    double Velocidad_Disparo = 2.5;
-    std::vector<double> HP_Extra{-1};
-    std::vector<double> HP_Extra_Q{0};
-    double HP_Extra_S = 0;
-
-    void character_player_fields(eng::Archive& a);
 };
 
 // The floor controller's per-floor rules that the set-up and the challenges change before a floor grows.

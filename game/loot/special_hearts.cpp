@@ -2,7 +2,7 @@
 
 #include "assets.hpp"
 #include "engine/core/types.hpp"
-#include "frontend/frontend_fields.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace game {
 
@@ -16,7 +16,7 @@ constexpr HeartKindInfo kKinds[] = {
 };
 
 // Slot s of both arrays, grown with empty slots when the stack reaches past them.
-void reach(CharacterPlayerFields& st, size_t s) {
+void reach(obj_Jugador& st, size_t s) {
     if (st.HP_Extra.size() <= s) st.HP_Extra.resize(s + 1, HeartKind::None);
     if (st.HP_Extra_Q.size() <= s) st.HP_Extra_Q.resize(s + 1, 0);
 }
@@ -28,7 +28,7 @@ const HeartKindInfo* heart_kind_info(double kind) {
     return nullptr;
 }
 
-bool special_heart_add(CharacterPlayerFields& st, double hp_max, double kind) {
+bool special_heart_add(obj_Jugador& st, double hp_max, double kind) {
     if (st.HP_Extra_S < 0) st.HP_Extra_S = 0;
     size_t top = size_t(st.HP_Extra_S);
     reach(st, top);

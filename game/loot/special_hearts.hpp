@@ -7,7 +7,7 @@
 
 namespace game {
 
-struct CharacterPlayerFields;
+class obj_Jugador;
 
 // HeartKind: the kind of a special heart; -1 marks an empty slot.
 struct HeartKind {
@@ -38,6 +38,6 @@ constexpr double kMaxHearts = 16;
 // Adds one special heart of `kind` to the stack of a player whose red maximum is `hp_max` half hearts.
 // A half top slot is completed first (keeping its kind); a new slot is added only while there is room.
 // Answers false when the heart is refused (no room and a full top slot); nothing is added then.
-bool special_heart_add(CharacterPlayerFields& stack, double hp_max, double kind);
+bool special_heart_add(obj_Jugador& stack, double hp_max, double kind);
 
 }  // namespace game

@@ -16,7 +16,6 @@
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/font.hpp"
 #include "engine/store/archive.hpp"
-#include "items/player_item_fields.hpp"
 #include "player/gamepad.hpp"
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"

@@ -292,9 +292,24 @@ void obj_Jugador::fire_by_code(double code) {
 
 void obj_Jugador::fields(eng::Archive& a) {
     parent_Jugador::fields(a);
-    item_fields(a);
+    a("HP", HP)("HP_Max", HP_Max)("Lives", Lives)("Delay_Invencibilidad", Delay_Invencibilidad);
+    a("Fuerza", Fuerza)("Cadencia_Disparo", Cadencia_Disparo)("Caida_Disparo", Caida_Disparo);
+    a("Knockback", Knockback)("Bullet_Size", Bullet_Size)("Penetracion_Disparo", Penetracion_Disparo);
+    a("Tipo_Municion", Tipo_Municion)("Velocidad_H_Max", Velocidad_H_Max)("Velocidad_V_Max", Velocidad_V_Max);
+    a("Flying", Flying)("sprWings", sprWings)("Bonus_Magic_Shield", Bonus_Magic_Shield);
+    a("Bonus_Spike_Damage", Bonus_Spike_Damage)("Bonus_HP_Leech", Bonus_HP_Leech);
+    a("Bonus_HP_Leech_Max", Bonus_HP_Leech_Max)("Bonus_Firewalker", Bonus_Firewalker);
+    a("Bonus_Friend_Cthulhu", Bonus_Friend_Cthulhu)("Bonus_Friend_Blue_Cthulhu", Bonus_Friend_Blue_Cthulhu);
+    a("Bonus_Friend_Green_Cthulhu", Bonus_Friend_Green_Cthulhu);
+    a("Bonus_Friend_Yellow_Cthulhu", Bonus_Friend_Yellow_Cthulhu);
+    a("Bonus_Friend_Gold_Cthulhu", Bonus_Friend_Gold_Cthulhu);
+    a("Friends", Friends)("FriendsSPR", FriendsSPR)("AbsorbedItems", AbsorbedItems);
+    a("Cargas", Cargas)("Cargas_Max", Cargas_Max)("Rockets", Rockets);
+    a("Show_Item_ID", Show_Item_ID)("ShowItemID", ShowItemID);
+    a("Level", Level)("Experience", Experience)("ExperienceMax", ExperienceMax)("stats", stats);
     performer_fields(a);
-    character_player_fields(a);
+    a("Velocidad_Disparo", Velocidad_Disparo)("HP_Extra", HP_Extra)("HP_Extra_Q", HP_Extra_Q);
+    a("HP_Extra_S", HP_Extra_S);
     a("Bonus_Phantom_Shield_Activo", Bonus_Phantom_Shield_Activo)("Bonus_Sacrificio", Bonus_Sacrificio);
     a("paralisis", paralisis);
     a("Fuerza_Temporal", Fuerza_Temporal)("temp_Fuerza", temp_Fuerza)("temp_Cadencia_Disparo",

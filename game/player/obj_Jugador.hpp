@@ -2,9 +2,9 @@
 // through every room of the run; its destruction ends the run.
 //
 // Health is counted in half hearts; times are frames; speeds are pixels per frame. The item code, the
-// character set-up and the floor code reach the fields through the field structs the player derives from
-// (PlayerItemFields, CharacterPerformer, CharacterPlayerFields, PlayerFloorFields, GamepadOwner); every other
-// field is declared here.
+// character set-up and the floor code reach the fields on the player itself (game::player()); the look, keys,
+// bombs and attack flags come from CharacterPerformer (shared with the character-select preview) and
+// controlledBy from GamepadOwner; every other field is declared here.
 //
 // Events, as the rest of the game relies on them:
 //   create       the set-up of a new run (defaults, challenge, difficulty, character, pet, starting items)
@@ -25,9 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "dungeon/player_floor_fields.hpp"
 #include "frontend/frontend_fields.hpp"
-#include "items/player_item_fields.hpp"
 #include "player/gamepad.hpp"
 #include "player/parent_Jugador.hpp"
 
@@ -40,12 +38,7 @@ enum class FireDir { Up = 0, Down = 1, Left = 2, Right = 3 };
 constexpr std::array<int, 24> kCachedItems = {7,   12,  33,  69,  93,  96,  122, 144, 195, 240, 298, 302,
                                               321, 325, 330, 331, 332, 334, 340, 347, 348, 349, 500, 501};
 
-class obj_Jugador : public parent_Jugador,
-                    public PlayerItemFields,
-                    public CharacterPerformer,
-                    public CharacterPlayerFields,
-                    public PlayerFloorFields,
-                    public GamepadOwner {
+class obj_Jugador : public parent_Jugador, public CharacterPerformer, public GamepadOwner {
 public:
     TOWER_OBJECT(obj_Jugador)
 
@@ -100,12 +93,27 @@ public:
     // The cached flag of one of kCachedItems (false for any other id).
     bool cached(int item) const;
 
-    // ---- health and defence (HP, HP_Max, Lives, Delay_Invencibilidad: PlayerItemFields) ----
+    // ---- health and defence, in half hearts ----
+    double HP = 6, HP_Max = 6;
+    double Lives = 0;
+    double Delay_Invencibilidad = 90;
     double Bonus_Phantom_Shield_Activo = 0;
     double Bonus_Sacrificio = 4;
     double paralisis = -1;
+    // The special-heart stack: kinds, the halves each holds, the index of the top slot.
+    std::vector<double> HP_Extra{-1};
+    std::vector<double> HP_Extra_Q{0};
+    double HP_Extra_S = 0;
 
-    // ---- attack (Fuerza, Cadencia_Disparo ... Tipo_Municion: PlayerItemFields) ----
+    // ---- attack ----
+    double Fuerza = 2;
+    double Cadencia_Disparo = 4.5;
+    double Caida_Disparo = 20;
+    double Knockback = 0.5;
+    double Bullet_Size = 1;
+    double Penetracion_Disparo = 0;
+    double Tipo_Municion = 44;  // object index of the standard shot: 44 plain, 47 laser
+    double Velocidad_Disparo = 2.5;
     double Fuerza_Temporal = 0, temp_Fuerza = 0, temp_Cadencia_Disparo = 0, temp_Strike = 0;
     double Disparo_Move = -1;
     double rage = 0;
@@ -120,6 +128,9 @@ public:
     double volley_pending = 0;  // 1 from the arming of the volley timer until its handler has run
 
     // ---- movement and position ----
+    double Velocidad_H_Max = 1.35, Velocidad_V_Max = 1.35;
+    double Flying = 0;
+    double sprWings = -1;  // the wing sprite drawn while flying; the player sets its default wings
     double Velocidad_H = 0, Velocidad_V = 0;
     double Aceleracion_H = 0.5, Aceleracion_V = 0.5;
     double Fuerza_Rozamiento = 0.5;
@@ -132,8 +143,22 @@ public:
     double tecla_Disparo_Arriba = 38, tecla_Disparo_Abajo = 40, tecla_Disparo_Izquierda = 37,
            tecla_Disparo_Derecha = 39;
 
-    // ---- items, pickups and companions (charges, keys, bombs, friends, the boss key: the field structs)
-    // ----
+    // ---- items, pickups and companions ----
+    double Bonus_Magic_Shield = 0;
+    double Bonus_Spike_Damage = 0;
+    double Bonus_HP_Leech = 0, Bonus_HP_Leech_Max = 0;
+    double Bonus_Firewalker = 0;
+    double Bonus_Friend_Cthulhu = 0, Bonus_Friend_Blue_Cthulhu = 0, Bonus_Friend_Green_Cthulhu = 0,
+           Bonus_Friend_Yellow_Cthulhu = 0, Bonus_Friend_Gold_Cthulhu = 0;
+    // Orbiting item friends: item ids and their icons, element 0 a -1 marker, entries from element 1.
+    std::vector<double> Friends{-1}, FriendsSPR{-1};
+    // Absorbed active items; element 0 holding -1 means none yet.
+    std::vector<double> AbsorbedItems{-1};
+    // The active item's charge and the charge it needs.
+    double Cargas = 999, Cargas_Max = 999;
+    double Rockets = 0;                         // homing rockets owned, 0 to 7
+    double Show_Item_ID = -1, ShowItemID = -1;  // the banner above the head and its cached icon
+    double bosskey = 0;  // 1 while the floor's boss key is held; every floor advance drops it
     double Friends_R = 0;
     double Bonus_Odd_Mushroom = -1;
     double Bonus_Mob_Doctor_Q = 0, Bonus_Mob_Thief_Q = 0;
@@ -142,7 +167,9 @@ public:
     double Pray = 0;
     double crownTaken = 0;
 
-    // ---- progress and run control (Level, Experience: PlayerItemFields; runTime: PlayerFloorFields) ----
+    // ---- progress and run control ----
+    double Level = 1, Experience = 0, ExperienceMax = 100, stats = 0;
+    double runTime = 0;  // frames of this run, mirrored into global.Tiempo_Juego every frame
     double Experience2 = 0;
     double Guardado_Seguridad = 0;
     double doubletap = -1;

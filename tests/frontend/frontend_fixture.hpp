@@ -1,6 +1,7 @@
 // A headless world for the front-end tests: a save file in a fresh folder, fresh globals and stand-in
-// records, a Steam client that runs, and stand-in types carrying the fields of the player, a companion,
-// the ghost rival, the floor controller and the fade-out the menus wait for.
+// records, a Steam client that runs, the player and a companion as the real player with its events switched
+// off, and stand-in types carrying the fields of the ghost rival, the floor controller and the fade-out the
+// menus wait for.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,8 +21,8 @@
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "frontend/frontend_fields.hpp"
-#include "items/player_item_fields.hpp"
 #include "objects.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace fetest {
 
@@ -39,15 +40,19 @@ struct RunningSteam : eng::SteamClient {
     void achievement_set(const std::string& n) override { set.push_back(n); }
 };
 
-// The player of this machine, as far as the catalogues need it.
-struct TestPlayer : eng::Instance,
-                    game::PlayerItemFields,
-                    game::CharacterPerformer,
-                    game::CharacterPlayerFields {
-    TOWER_OBJECT(obj_Jugador)
+// The player of this machine with its own behaviour switched off.
+struct TestPlayer : game::obj_Jugador {
+    void create() override {}
+    void step() override {}
+    void alarmEvent(int) override {}
+    void destroy() override {}
+    void roomStart() override {}
+    void draw() override {}
+    void userEvent(int) override {}
+    void keyPressed(int) override {}
 };
-// A local co-op companion: performs the set-up for its own look.
-struct TestCompanion : eng::Instance, game::PlayerItemFields, game::CharacterPerformer {
+// A local co-op companion: performs the set-up for its own look; a player of its own type.
+struct TestCompanion : TestPlayer {
     TOWER_OBJECT(obj_LocalPlayer)
 };
 // The ghost rival player.

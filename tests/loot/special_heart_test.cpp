@@ -53,7 +53,7 @@ TEST(SpecialHearts, AddingOneHeartToTheStack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game::CharacterPlayerFields st;
+        Player st;  // standing in no world: only its stack is read
         st.HP_Extra = c.before.kinds;
         st.HP_Extra_Q = c.before.fills;
         st.HP_Extra_S = c.before.top;
