@@ -1,8 +1,7 @@
 // The bosses' art: every boss type has a painted body and every boss id a portrait, each one its own
-// picture; on request (TOWER_BOSS_SHEET=file) a contact sheet of all of them is written.
+// picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <set>
 
@@ -68,30 +67,6 @@ TEST_F(BossArt, EveryBossHasItsOwnBodyAndPortrait) {
         portraits.insert(img.px);
     }
     EXPECT_EQ(portraits.size(), 39u);
-}
-
-TEST_F(BossArt, ContactSheetOnRequest) {
-    const char* out = std::getenv("TOWER_BOSS_SHEET");
-    if (!out) GTEST_SKIP();
-    std::vector<int> sprites;
-    for (int type : boss_types()) sprites.push_back(boss_body_sprite(type));
-    for (const BossRow* r = boss_rows_begin(); r != boss_rows_end(); ++r)
-        sprites.push_back(boss_portrait_sprite(r->id));
-    for (int k = 0; k < spr::kBossSplashCount; ++k) sprites.push_back(spr::sprBossSplash + k);
-    for (int s : {spr::sprBossAppear, spr::sprBossKill, spr::sprBossGore}) sprites.push_back(s);
-    const int scale = 3, cell_w = 80 * scale + 6, cell_h = 72 * scale + 6, columns = 8;
-    const int rows = int((sprites.size() + columns - 1) / columns);
-    eng::Image sheet(columns * cell_w, rows * cell_h, eng::rgba(60, 80, 70));
-    for (size_t i = 0; i < sprites.size(); ++i) {
-        eng::Image img = frame_of(sprites[i], 0);
-        int ox = int(i % columns) * cell_w + 3, oy = int(i / columns) * cell_h + 3;
-        for (int y = 0; y < img.h * scale && y < cell_h - 6; ++y)
-            for (int x = 0; x < img.w * scale && x < cell_w - 6; ++x) {
-                uint32_t p = img.get(x / scale, y / scale);
-                if (p >> 24) sheet.set(ox + x, oy + y, p | 0xFF000000u);
-            }
-    }
-    ASSERT_TRUE(eng::write_png(out, sheet));
 }
 
 }  // namespace

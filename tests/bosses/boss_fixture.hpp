@@ -30,25 +30,16 @@
 #include "player/player_art.hpp"
 #include "player/register_player.hpp"
 #include "rooms_index.hpp"
+#include "support/test_world.hpp"
 
 namespace bosstest {
 
-// An enemy as the floor code counts them, and the boss reward pedestal, while their own types are not in
-// the build.
-struct PlainEnemy : eng::Instance {
-    TOWER_OBJECT(parent_Enemigo)
-};
+// The boss reward pedestal, while its own type is not in the build.
 struct PlainBossChest : eng::Instance {
     TOWER_OBJECT(obj_Boss_Chest)
 };
-struct PlainBossKey : eng::Instance {
-    TOWER_OBJECT(obj_BossKey)
-};
-struct PlainSpawnMarker : eng::Instance {
-    TOWER_OBJECT(obj_Enemigo_Spawner)
-};
 
-class BossWorld : public ::testing::Test {
+class BossWorld : public support::TestWorld {
 protected:
     // Every sprite of the game's table with its geometry (a size the game leaves open is a 16 x 16 box), as
     // the game's start-up gives it before the painters fill in pixels.
@@ -76,16 +67,9 @@ protected:
     }
 
     void SetUp() override {
-        eng::log_set_quiet(true);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(::testing::TempDir()) / "tower_bosses" /
-              (std::to_string(::getpid()) + "." + info->test_suite_name() + "." + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        eng::set_data_dir(dir.string());
-        eng::ini_forget_cache();
+        fresh_state();
+        fresh_data_dir("tower_bosses");
         eng::set_os_type_override(eng::OsType::Windows);
-        game::global = game::Globals{};
         game::global.characterSelected = 0;
         game::set_master_pools();
         game::reset_run_pools();
@@ -95,13 +79,9 @@ protected:
         game::register_boss_sprite_geometry();
 
         game::register_objects(reg);
-        if (!reg.get(game::obj::parent_Enemigo)) reg.add<PlainEnemy>();
         if (!reg.get(game::obj::obj_Boss_Chest)) reg.add<PlainBossChest>();
-        if (!reg.get(game::obj::obj_BossKey)) reg.add<PlainBossKey>();
-        if (!reg.get(game::obj::obj_Enemigo_Spawner)) reg.add<PlainSpawnMarker>();
         ASSERT_TRUE(reg.finalize());
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
+        make_world();
         w->hooks.globals = [](eng::Archive& a) { game::global.fields(a); };
         game::RoomTable rooms = game::named_rooms();
         game::install_dungeon_rooms(rooms);
@@ -119,11 +99,8 @@ protected:
     }
     void TearDown() override {
         eng::audio::reset();
-        eng::ini_forget_cache();
-        w.reset();
-        eng::set_current_world(nullptr);
+        TestWorld::TearDown();
         eng::set_os_type_override(std::nullopt);
-        game::global = game::Globals{};
     }
 
     // A run as the game starts one: room_RunStart, then the first floor's start room.
@@ -171,9 +148,6 @@ protected:
         eng::ini_forget_cache();
     }
 
-    std::filesystem::path dir;
-    eng::Registry reg;
-    std::unique_ptr<eng::World> w;
     game::obj_Jugador* player = nullptr;
 };
 

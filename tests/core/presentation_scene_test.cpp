@@ -3,7 +3,6 @@
 // floor, a floating text, a title banner and an unlock toast.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "assets.hpp"
@@ -128,9 +127,7 @@ TEST_F(PresentationScene, EverythingIsDrawnWhereItStands) {
         eng::make_colour_rgb(255, 90, 60);
     frame(6);
 
-    const char* dir = std::getenv("TOWER_SCREENSHOT_DIR");
-    const std::string path =
-        std::string(dir ? dir : ::testing::TempDir().c_str()) + "/presentation_scene.png";
+    const std::string path = ::testing::TempDir() + "/presentation_scene.png";
     EXPECT_TRUE(eng::gfx::save_screenshot(path)) << path;
 
     const eng::Image& world = eng::gfx::world_picture();

@@ -16,7 +16,6 @@
 #include "dungeon/obj_Puerta.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
-#include "engine/gfx/gfx.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "game.hpp"
@@ -35,7 +34,7 @@ protected:
 
     // A run on the first floor, the player in the middle of its first ordinary cell with enemies, the room
     // set up and its enemies spawned.
-    void enter_fight_room(double challenge = -1);
+    void enter_fight_room();
     // The fire key toward the nearest enemy along the axis it is farther off on, released every fourth frame.
     static eng::RawInput aim(const eng::Instance& p) {
         eng::RawInput raw;
@@ -88,24 +87,7 @@ TEST_F(EnemyRoom, ScriptedFireClearsAFightRoom) {
     EXPECT_GT(open, 0);
 }
 
-// TOWER_ENEMY_PICTURE=file.png: a picture of a fight a second into it (TOWER_ENEMY_CHAMPIONS=1: every enemy
-// a champion, as in the champions challenge).
-TEST_F(EnemyRoom, PictureOnRequest) {
-    const char* path = std::getenv("TOWER_ENEMY_PICTURE");
-    if (!path) GTEST_SKIP() << "set TOWER_ENEMY_PICTURE to write the picture";
-    eng::gfx::install(*w);
-    const char* champions = std::getenv("TOWER_ENEMY_CHAMPIONS");
-    enter_fight_room(champions ? 19 : -1);
-    global.Quality = 2;
-    obj_Jugador* p = player();
-    for (int k = 0; k < 50; ++k) frame(aim(*p));
-    eng::gfx::set_raster(true);
-    frame(aim(*p));
-    EXPECT_TRUE(eng::gfx::save_screenshot(path));
-    eng::gfx::set_raster(false);
-}
-
-void EnemyRoom::enter_fight_room(double challenge) {
+void EnemyRoom::enter_fight_room() {
     w->start(rm::room_Logo);
     new_game();
     global.Quality = 0;
@@ -115,7 +97,7 @@ void EnemyRoom::enter_fight_room(double challenge) {
     obj_Jugador* p = player();
     ASSERT_NE(d, nullptr);
     ASSERT_NE(p, nullptr);
-    global.Modo_Challenge = challenge;
+    global.Modo_Challenge = -1;
     // The first ordinary cell with enemies to fight, entered as a transition leaves the player there.
     int ci = -1, cj = -1;
     for (int i = 0; i < kDungeonSize && ci < 0; ++i)

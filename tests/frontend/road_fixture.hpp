@@ -21,20 +21,15 @@
 #include "frontend_fixture.hpp"
 #include "game.hpp"
 #include "rooms_index.hpp"
+#include "support/test_world.hpp"
 
 namespace roadtest {
 
-class RoadWorld : public ::testing::Test {
+class RoadWorld : public support::TestWorld {
 protected:
     void SetUp() override {
-        eng::log_set_quiet(true);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(::testing::TempDir()) / "tower_road" /
-              (std::to_string(::getpid()) + "." + info->test_suite_name() + "." + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        eng::set_data_dir(dir.string());
-        eng::ini_forget_cache();
+        fresh_state();
+        fresh_data_dir("tower_road");
         eng::clock_use_virtual(true);
         eng::DateTime start;
         start.year = 2026;
@@ -44,22 +39,17 @@ protected:
         eng::set_launch_seed(42);
         eng::dialogs_reset();
         eng::set_steam_client(&steam);
-        game::global = game::Globals{};
         eng::log_set_file((dir / "game.log").string());
         game::register_objects(reg);
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
+        make_world();
         game::install(*w, {});
         raw = eng::RawInput{};
     }
     void TearDown() override {
         eng::log_set_file("");
         eng::dialogs_reset();
-        eng::ini_forget_cache();
-        w.reset();
-        eng::set_current_world(nullptr);
+        TestWorld::TearDown();
         eng::set_steam_client(nullptr);
-        game::global = game::Globals{};
     }
 
     // The program starts: the logo room, whose creation code is the boot.
@@ -175,10 +165,7 @@ protected:
         return eng::instance_find<T>(0);
     }
 
-    std::filesystem::path dir;
     fetest::RunningSteam steam;
-    eng::Registry reg;
-    std::unique_ptr<eng::World> w;
     eng::RawInput raw;
     double px = 0, py = 0;
     bool left_down = false;

@@ -2,14 +2,11 @@
 // mode select with a typed seed, character select, a run on that seed, death, the game-over screen and back
 // to the title; the save file is checked at the end. A second road takes the same way with a gamepad.
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/save_file.hpp"
 #include "dungeon/cells.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/grid_queries.hpp"
-#include "engine/gfx/gfx.hpp"
-#include "frontend/obj_Menu_Nuevo_DailyRun_Info.hpp"
 #include "frontend/obj_Perfil.hpp"
 #include "frontend/road_rooms.hpp"
 #include "frontend/select_carousel.hpp"
@@ -141,62 +138,6 @@ TEST_F(Road, TheSameWayWithAGamepad) {
     run_to(rm::room_Inicial, 30);
     EXPECT_TRUE(in(rm::room_Inicial));
     EXPECT_NE(first<obj_Jugador>(), nullptr);
-}
-
-}  // namespace
-}  // namespace roadtest
-
-namespace roadtest {
-namespace {
-
-// On request (TOWER_ROAD_SCREENS=folder) the road's screens are drawn and written there as pictures.
-TEST_F(Road, ScreensOnRequest) {
-    const char* out = std::getenv("TOWER_ROAD_SCREENS");
-    if (!out) GTEST_SKIP();
-    eng::gfx::install(*w);
-    eng::gfx::set_raster(true);
-    auto shot = [&](const char* name) {
-        ASSERT_TRUE(eng::gfx::save_screenshot(std::string(out) + "/" + name));
-    };
-    boot();
-    run_to(rm::room_Title, 400);
-    frames(40);
-    shot("road_title_first_run.png");
-    store("CHAL2", "0", 1);
-    store("SC1", "0", 1);
-    enter(rm::room_Modos_Juego);
-    frames(30);
-    shot("road_modes.png");
-    enter(rm::room_Character_Select);
-    frames(60);
-    shot("road_characters.png");
-    enter(rm::room_Challenge_Select);
-    frames(80);
-    room_carousel()->turn_back();
-    room_carousel()->turn_back();
-    frames(30);
-    shot("road_challenges.png");
-    global.Modo_Juego = "Endless";
-    global.Modo_Sub_Juego = "Daily";
-    enter(rm::room_DailyRun_Mode);
-    eng::AsyncEvent e;
-    e.kind = eng::AsyncKind::Http;
-    e.data["id"] = eng::Value(eng::instance_find<obj_Menu_Nuevo_DailyRun_Info>(0)->request);
-    e.data["status"] = eng::Value(0.0);
-    e.data["result"] = eng::Value(std::string("5|17|230|"));
-    w->post_async(e);
-    frames(30);
-    shot("road_daily.png");
-    global.Jugador_Items_Obtenidos = "-1|3|17|40|77|120|200|230|301|";
-    global.Tiempo_Juego = 60 * 754;
-    global.DEBUG_ENEMIGOS_DERROTADOS = 37;
-    global.DEBUG_MONEDAS = 12;
-    global.DEBUG_SALUD = 3;
-    global.Mapa_Tipo = 2;
-    enter(rm::room_GameOver);
-    frames(30);
-    shot("road_game_over.png");
-    eng::gfx::set_raster(false);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "assets.hpp"
@@ -118,13 +117,6 @@ TEST_F(ItemIconScreenshot, ContactSheetOfEveryIcon) {
             }
         EXPECT_EQ(same, painted) << "icon of " << ids[i];
     }
-}
-
-// Writes the contact sheet of every icon when asked (TOWER_ICON_SHEET=path), for looking at the art.
-TEST(ItemIcons, ContactSheetOnRequest) {
-    const char* out = std::getenv("TOWER_ICON_SHEET");
-    if (!out) GTEST_SKIP();
-    ASSERT_TRUE(eng::write_png(out, game::item_icon_contact_sheet(24, 4)));
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 // The loot's painted sprites and its sounds: every frame is painted, the four coin frames differ, the
-// sounds are in the bank; and a contact sheet of them on request (TOWER_LOOT_SHEET=file.png).
+// sounds are in the bank.
 #include "loot/loot_art.hpp"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
 
 #include "assets.hpp"
 #include "engine/audio/audio.hpp"
@@ -73,37 +70,6 @@ TEST_F(LootArt, EverySoundIsInTheBank) {
     for (double k = HeartKind::Shield; k <= HeartKind::Battery; ++k)
         EXPECT_TRUE(eng::audio::sound_exists(heart_kind_info(k)->sound)) << k;
     EXPECT_GT(eng::audio::sound_length(snd::sndBombWick), 1);  // the hiss lasts through a fuse
-}
-
-TEST_F(LootArt, ContactSheetOnRequest) {
-    const char* out = std::getenv("TOWER_LOOT_SHEET");
-    if (!out) GTEST_SKIP();
-    // One row per sprite, each as tall as that sprite, frames side by side.
-    const int scale = 4, gap = 4;
-    int width = 0, height = gap;
-    for (int index : kLootSprites) {
-        const eng::SpriteInfo* s = eng::sprites().get(index);
-        width = std::max(width, gap + s->frames * (s->width * scale + gap));
-        height += s->height * scale + gap;
-    }
-    eng::Image sheet(width, height, eng::rgba(40, 36, 52));
-    int oy = gap;
-    for (int index : kLootSprites) {
-        const eng::SpriteInfo* s = eng::sprites().get(index);
-        for (int f = 0; f < s->frames; ++f) {
-            eng::Image img = frame_image(*s, f);
-            const int ox = gap + f * (s->width * scale + gap);
-            for (int y = 0; y < s->height * scale; ++y)
-                for (int x = 0; x < s->width * scale; ++x) {
-                    uint32_t p = img.get(x / scale, y / scale);
-                    bool check = ((x / (scale * 2)) + (y / (scale * 2))) % 2 == 0;
-                    sheet.set(ox + x, oy + y,
-                              (p >> 24) ? p : (check ? eng::rgba(58, 54, 72) : eng::rgba(50, 46, 62)));
-                }
-        }
-        oy += s->height * scale + gap;
-    }
-    ASSERT_TRUE(eng::write_png(out, sheet));
 }
 
 }  // namespace

@@ -2,10 +2,7 @@
 // gamepad, paused or not, and their leave.
 #include "player/level_up.hpp"
 
-#include <cstdlib>
-
 #include "damage_fixture.hpp"
-#include "engine/gfx/gfx.hpp"
 
 using namespace game;
 using namespace damagetest;
@@ -167,22 +164,6 @@ TEST_F(LevelUp, FrenzyItemAndTheOnlineGuest) {
     EXPECT_EQ(p->Level, 2);
     EXPECT_EQ(p->stats, 1);
     EXPECT_EQ(count(obj::control_LevelUp), 0);
-}
-
-// TOWER_LEVEL_UP_PICTURE=file.png: the three cards with their pad hints, two points to spend.
-TEST_F(LevelUp, CardsPictureOnRequest) {
-    const char* path = std::getenv("TOWER_LEVEL_UP_PICTURE");
-    if (!path) GTEST_SKIP() << "set TOWER_LEVEL_UP_PICTURE to write the picture";
-    eng::gfx::install(*w);
-    eng::RawInput raw = pad(false, 0);
-    eng::input().begin_frame(raw);
-    player_level_up();
-    player_level_up();
-    for (int k = 0; k < 40; ++k) frame(raw);
-    eng::gfx::set_raster(true);
-    frame(raw);
-    EXPECT_TRUE(eng::gfx::save_screenshot(path));
-    eng::gfx::set_raster(false);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // A headless picture of a normal room holding every kind of furniture, built by the layout builder from a
 // layout of our own: props, blocks, spikes, the spike block, floor spikes (one raised), switch blocks, the
 // laser turret with its beam, the four skull flames, belts, warp pads, the melody blocks and the bomb
-// flowers. TOWER_ROOM_SHOTS=folder writes it there as well (the docs' screenshot room_furniture.png).
+// flowers.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -71,9 +70,6 @@ TEST_F(RoomFurniture, EveryKindInOneRoom) {
     for (int k = 0; k < 3; ++k) frame();
     const std::string path = (std::filesystem::temp_directory_path() / "tower_room_furniture.png").string();
     ASSERT_TRUE(eng::gfx::save_screenshot(path));
-    if (const char* dir = std::getenv("TOWER_ROOM_SHOTS"))
-        std::filesystem::copy_file(path, std::filesystem::path(dir) / "room_furniture.png",
-                                   std::filesystem::copy_options::overwrite_existing);
     eng::Image shot;
     ASSERT_TRUE(eng::read_png(path, shot));
     // The beam runs down the turret's column: redder there than in the empty column beside it.

@@ -1,8 +1,7 @@
 // Headless pictures of built rooms: a normal and a big room of two floor types, with their shells, layouts
-// and painted art. TOWER_ROOM_SHOTS=folder writes them there as well (the docs' screenshots).
+// and painted art.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -46,10 +45,6 @@ protected:
         const std::string path =
             (std::filesystem::temp_directory_path() / ("tower_" + name + ".png")).string();
         EXPECT_TRUE(eng::gfx::save_screenshot(path));
-        if (const char* dir = std::getenv("TOWER_ROOM_SHOTS")) {
-            std::filesystem::copy_file(path, std::filesystem::path(dir) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
         eng::Image shot;
         EXPECT_TRUE(eng::read_png(path, shot));
         return shot;
@@ -74,25 +69,6 @@ TEST_F(RoomScreenshot, NormalAndBigRoomsOfTwoFloorTypes) {
     EXPECT_NE(wall_a, ceiling_a);
     // Two floor types look different.
     EXPECT_NE(at(pi, 318, 162, true), floor_a);
-}
-
-// The two tile sheets side by side at twice their size, one row per floor type, when asked for
-// (TOWER_ROOM_SHOTS=folder).
-TEST(RoomArt, TileSheetsOnRequest) {
-    const char* dir = std::getenv("TOWER_ROOM_SHOTS");
-    if (!dir) GTEST_SKIP();
-    const eng::Image floor = game::paint_room_frame(game::spr::sprFloorTiles, 0);
-    const eng::Image walls = game::paint_room_frame(game::spr::sprWallTiles, 0);
-    eng::Image sheet((floor.w + 8 + walls.w) * 2, floor.h * 2, eng::rgba(0, 0, 0));
-    for (int y = 0; y < sheet.h; ++y)
-        for (int x = 0; x < sheet.w; ++x) {
-            const int sx = x / 2, sy = y / 2;
-            if (sx < floor.w)
-                sheet.set(x, y, floor.get(sx, sy));
-            else if (sx >= floor.w + 8)
-                sheet.set(x, y, walls.get(sx - floor.w - 8, sy));
-        }
-    ASSERT_TRUE(eng::write_png((std::filesystem::path(dir) / "room_tile_sheets.png").string(), sheet));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "rooms/register_rooms.hpp"
 #include "rooms/rooms_art.hpp"
 #include "rooms_index.hpp"
+#include "support/test_world.hpp"
 
 namespace roomstest {
 
@@ -34,12 +35,10 @@ struct TestPlayer : game::obj_Jugador {
     void keyPressed(int) override {}
 };
 
-class RoomsWorld : public ::testing::Test {
+class RoomsWorld : public support::TestWorld {
 protected:
     void SetUp() override {
-        eng::log_set_quiet(true);
-        eng::ini_forget_cache();
-        game::global = game::Globals{};
+        fresh_state();
         game::set_master_pools();
         game::reset_run_pools();
         game::register_room_sprite_geometry();
@@ -49,8 +48,7 @@ protected:
         game::register_rooms_objects(reg);
         add_types(reg);
         ASSERT_TRUE(reg.finalize());
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
+        make_world();
         game::RoomTable rooms = game::named_rooms();
         game::install_dungeon_rooms(rooms);
         game::install_room_shells(rooms);
@@ -59,12 +57,6 @@ protected:
             if (r.index >= 0) w->add_room(std::move(r));
         w->start(game::rm::room_Title);
     }
-    void TearDown() override {
-        w.reset();
-        eng::set_current_world(nullptr);
-        game::global = game::Globals{};
-    }
-
     // A test's own object types, registered with the game's.
     virtual void add_types(eng::Registry&) {}
     // A test's own placements, added before the rooms go into the world.
@@ -88,9 +80,6 @@ protected:
     }
     // Instances of a type, in creation order.
     std::vector<eng::Instance*> all(eng::ObjIndex type) const { return w->list(type); }
-
-    eng::Registry reg;
-    std::unique_ptr<eng::World> w;
 };
 
 }  // namespace roomstest

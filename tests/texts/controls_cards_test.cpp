@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -202,13 +201,6 @@ TEST_F(ControlsCards, DrawnCentredOnTheirPoint) {
     }
     eng::gfx::set_raster(false);
     eng::set_current_world(nullptr);
-}
-
-// TOWER_CONTROLS_CARDS=file tower_tests --gtest_filter=ControlsCards.SheetOnRequest writes the four cards.
-TEST_F(ControlsCards, SheetOnRequest) {
-    const char* out = std::getenv("TOWER_CONTROLS_CARDS");
-    if (!out) GTEST_SKIP();
-    ASSERT_TRUE(eng::write_png(out, game::controls_cards_sheet(3)));
 }
 
 }  // namespace

@@ -1,0 +1,651 @@
+// tower_pictures: writes the developer's pictures of the game's art and screens into a folder, headless and
+// in software, the whole game started as the program starts it: contact sheets of the painted art and
+// screenshots of the screens. `tower_pictures DIR` writes every family; names after DIR pick some.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets.hpp"
+#include "bosses/boss_catalogue.hpp"
+#include "bosses/boss_sprites.hpp"
+#include "bosses/parent_Jefe.hpp"
+#include "core/boot.hpp"
+#include "core/globals.hpp"
+#include "dungeon/cells.hpp"
+#include "dungeon/control_Dungeon.hpp"
+#include "dungeon/grid_queries.hpp"
+#include "dungeon/register_arenas.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/api.hpp"
+#include "engine/gfx/gfx.hpp"
+#include "engine/gfx/image.hpp"
+#include "engine/gfx/sprite_bank.hpp"
+#include "engine/store/files.hpp"
+#include "engine/store/ini.hpp"
+#include "frontend/obj_Menu_Nuevo_DailyRun_Info.hpp"
+#include "frontend/select_carousel.hpp"
+#include "game.hpp"
+#include "items/item_icons.hpp"
+#include "loot/loot_art.hpp"
+#include "objects.hpp"
+#include "player/control_UI.hpp"
+#include "player/inventory.hpp"
+#include "player/level_up.hpp"
+#include "player/obj_Jugador.hpp"
+#include "rooms/do_room_layout.hpp"
+#include "rooms/obj_Bloqueador_Laser.hpp"
+#include "rooms/obj_Pinchos_Suelo.hpp"
+#include "rooms/rooms_art.hpp"
+#include "rooms_index.hpp"
+#include "texts/controls_cards.hpp"
+
+namespace {
+
+using namespace game;
+
+std::string out_dir;
+std::filesystem::path data_dir;
+bool failed = false;
+
+std::string out(const std::string& name) {
+    return (std::filesystem::path(out_dir) / name).string();
+}
+
+void shot(const std::string& name) {
+    if (!eng::gfx::save_screenshot(out(name))) {
+        std::fprintf(stderr, "tower_pictures: cannot write %s\n", name.c_str());
+        failed = true;
+    }
+}
+
+void png(const std::string& name, const eng::Image& img) {
+    if (!eng::write_png(out(name), img)) {
+        std::fprintf(stderr, "tower_pictures: cannot write %s\n", name.c_str());
+        failed = true;
+    }
+}
+
+bool check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "tower_pictures: %s\n", what);
+        failed = true;
+    }
+    return ok;
+}
+
+// The painted frame of a sprite, read back from the bank's atlas.
+eng::Image frame_of(int sprite, int frame = 0) {
+    const eng::SpriteInfo* s = eng::sprites().get(sprite);
+    eng::Image img(s->width, s->height, 0);
+    const eng::SpriteFrame& at = s->art[size_t(frame)];
+    const eng::Image* page = eng::sprites().page(at.page);
+    for (int y = 0; y < s->height; ++y)
+        for (int x = 0; x < s->width; ++x) img.set(x, y, page->get(at.x + x, at.y + y));
+    return img;
+}
+
+// The whole game headless with its art and sound, in a data folder of its own without a save file, a
+// virtual clock and fresh globals; the world made but not started.
+struct Game {
+    eng::Registry reg;
+    std::unique_ptr<eng::World> w;
+    eng::RawInput raw;
+
+    explicit Game(bool developer_run, double launch_seed = 0) {
+        eng::log_set_quiet(true);
+        std::filesystem::remove_all(data_dir);
+        std::filesystem::create_directories(data_dir);
+        eng::set_data_dir(data_dir.string());
+        eng::ini_forget_cache();
+        eng::clock_use_virtual(true);
+        eng::set_launch_seed(launch_seed);
+        global = Globals{};
+        register_objects(reg);
+        w = std::make_unique<eng::World>(reg);
+        eng::set_current_world(w.get());
+        eng::gfx::install(*w);
+        eng::audio::install(*w);
+        LaunchOptions opt;
+        opt.headless = true;
+        opt.developer_run = developer_run;
+        install(*w, opt);
+    }
+    ~Game() {
+        eng::gfx::set_raster(false);
+        eng::ini_forget_cache();
+        w.reset();
+        eng::set_current_world(nullptr);
+        global = Globals{};
+    }
+    void run(int n) {
+        for (int k = 0; k < n; ++k) {
+            eng::input().begin_frame(raw);
+            w->frame();
+        }
+    }
+    // The program's start, then a developer run up to its first room.
+    bool start_run() {
+        w->start(first_room(*w));
+        for (int k = 0; k < 600 && w->room() != rm::room_Inicial; ++k) run(1);
+        return check(w->room() == rm::room_Inicial, "the developer run never reached its first room");
+    }
+    void enter(int room) {
+        w->room_goto(room);
+        w->settle();
+    }
+};
+
+// The player stands in the last cell of the floor holding `code`.
+void stand_in_cell(double code) {
+    control_Dungeon* d = dungeon();
+    for (int i = 0; i < kDungeonSize; ++i)
+        for (int j = 0; j < kDungeonSize; ++j)
+            if (eng::eq(d->cell(i, j), code)) {
+                global.Posicion_i = i;
+                global.Posicion_j = j;
+            }
+}
+
+std::vector<int> boss_types() {
+    std::vector<int> types;
+    for (size_t i = 0; i < kObjectNameCount; ++i)
+        if (std::string(kObjectNames[i].parent) == "parent_Jefe") types.push_back(kObjectNames[i].index);
+    return types;
+}
+
+// Every boss body, portrait, death splash and boss effect, eight to a row at three times their size.
+void boss_sheet() {
+    register_boss_sprites();
+    std::vector<int> sprites;
+    for (int type : boss_types()) sprites.push_back(boss_body_sprite(type));
+    for (const BossRow* r = boss_rows_begin(); r != boss_rows_end(); ++r)
+        sprites.push_back(boss_portrait_sprite(r->id));
+    for (int k = 0; k < spr::kBossSplashCount; ++k) sprites.push_back(spr::sprBossSplash + k);
+    for (int s : {spr::sprBossAppear, spr::sprBossKill, spr::sprBossGore}) sprites.push_back(s);
+    const int scale = 3, cell_w = 80 * scale + 6, cell_h = 72 * scale + 6, columns = 8;
+    const int rows = int((sprites.size() + columns - 1) / columns);
+    eng::Image sheet(columns * cell_w, rows * cell_h, eng::rgba(60, 80, 70));
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        eng::Image img = frame_of(sprites[i]);
+        int ox = int(i % columns) * cell_w + 3, oy = int(i / columns) * cell_h + 3;
+        for (int y = 0; y < img.h * scale && y < cell_h - 6; ++y)
+            for (int x = 0; x < img.w * scale && x < cell_w - 6; ++x) {
+                uint32_t p = img.get(x / scale, y / scale);
+                if (p >> 24) sheet.set(ox + x, oy + y, p | 0xFF000000u);
+            }
+    }
+    png("boss_sheet.png", sheet);
+}
+
+// The start room, the mini-boss room's ambush, and the introduction and arena of bosses of a few shapes.
+void boss_screens() {
+    Game g(true);
+    if (!g.start_run()) return;
+    eng::gfx::set_raster(true);
+    g.run(30);
+    shot("start_room.png");
+    stand_in_cell(CELL_MINIBOSS);
+    player()->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+    g.enter(rm::room_Bosskey);
+    g.run(90);
+    shot("miniboss_room.png");
+    stand_in_cell(CELL_BOSS);
+    for (double boss : {1.0, 12.0, 99.0, 102.0, 104.0}) {
+        dungeon()->Dungeon_Boss = boss;
+        g.enter(rm::room_Transicion_Jefe);
+        g.run(120);
+        const std::string id = std::to_string(int(boss));
+        shot("intro_" + id + ".png");
+        g.run(200);
+        player()->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+        g.run(100);
+        shot("arena_" + id + ".png");
+        for (parent_Jefe* b : bosses()) eng::instance_destroy(b);
+    }
+}
+
+// The two mode arenas: the arcade with the pedestal's bar half full and in its third round, the boss rush
+// before its first boss and during the fight.
+void arena_shots(const std::string& mode) {
+    Game g(false);
+    global.Quality = 2;
+    g.w->start(first_room(*g.w));
+    new_game();
+    global.Modo_Juego = mode;
+    global.characterSelected = 0;
+    g.enter(rm::init_Game);
+    g.w->settle();
+    bool shielded = false;  // the player blinks while it cannot be hurt
+    auto run = [&](int n) {
+        for (int k = 0; k < n; ++k) {
+            if (obj_Jugador* p = player(); p && shielded) p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            g.run(1);
+        }
+    };
+    auto stand = [&](double x, double y) {
+        player()->x = x;
+        player()->y = y;
+    };
+    const std::string name = mode == "Arcade" ? "arcade" : "boss_rush";
+    eng::gfx::set_raster(true);
+    stand(kArenaPedestalX, kArenaPedestalY);
+    run(30);
+    shot("arena_" + name + "_pedestal.png");
+    eng::gfx::set_raster(false);
+    if (mode == "Arcade") {
+        shielded = true;
+        if (control_Dungeon* d = dungeon()) d->Ronda = 2;
+        run(40);
+        stand(312, 168);
+        run(400);
+    } else {
+        run(40);
+        stand(260, 200);
+        run(150);
+    }
+    eng::gfx::set_raster(true);
+    run(1);
+    shot("arena_" + name + "_fight.png");
+}
+
+void arenas() {
+    arena_shots("Arcade");
+    arena_shots("BossRush");
+}
+
+// The fire key toward the nearest enemy along the axis it is farther off on, released every fourth frame.
+eng::RawInput aim(const eng::Instance& p) {
+    eng::RawInput raw;
+    static int beat = 0;
+    ++beat;
+    if (eng::Instance* e = eng::instance_nearest(p.x, p.y, obj::parent_Enemigo)) {
+        double dx = e->x - p.x, dy = e->y - p.y;
+        int key = std::abs(dx) > std::abs(dy) ? (dx > 0 ? eng::vk::right : eng::vk::left)
+                                              : (dy > 0 ? eng::vk::down : eng::vk::up);
+        if (beat % 4 != 0) raw.key_down[key] = true;
+    }
+    return raw;
+}
+
+// A fight a second into it in the first ordinary cell with enemies of a fresh run; in the champions
+// challenge, every enemy a champion.
+void enemy_room_shot(double challenge, const std::string& name) {
+    Game g(false, 4242);
+    g.w->start(rm::room_Logo);
+    new_game();
+    global.Quality = 0;
+    g.enter(rm::init_Game);
+    control_Dungeon* d = dungeon();
+    obj_Jugador* p = player();
+    if (!check(d && p, "no floor or no player")) return;
+    global.Modo_Challenge = challenge;
+    int ci = -1, cj = -1;
+    for (int i = 0; i < kDungeonSize && ci < 0; ++i)
+        for (int j = 0; j < kDungeonSize; ++j)
+            if (eng::eq(d->Dungeon[i][j], CELL_NORMAL) && !d->Dungeon_Enemigos[i][j].empty()) {
+                ci = i;
+                cj = j;
+                break;
+            }
+    if (!check(ci >= 0, "no fight room on the floor")) return;
+    global.Posicion_i = ci;
+    global.Posicion_j = cj;
+    p->x = 320;
+    p->y = 180;
+    eng::random_set_seed(global.UNIQUE_MAP_SEED + d->Dungeon_Seed[ci][cj]);
+    g.enter(room_for_cell(CELL_NORMAL));
+    global.Quality = 2;
+    for (int k = 0; k < 53; ++k) {
+        if (k == 52) eng::gfx::set_raster(true);
+        g.raw = aim(*p);
+        g.run(1);
+        g.w->settle();
+    }
+    shot(name);
+}
+
+void enemy_room() {
+    enemy_room_shot(-1, "enemy_room.png");
+    enemy_room_shot(19, "enemy_room_champions.png");
+}
+
+// The road's screens: the title of a first start, the modes, the characters, the challenges, the daily run
+// with its answer from the server and the game-over screen of a run.
+void road() {
+    Game g(false, 42);
+    eng::DateTime start;
+    start.year = 2026;
+    start.month = 12;
+    start.day = 5;
+    eng::clock_set_virtual_start(start);
+    auto enter = [&](int room) {
+        g.enter(room);
+        g.run(1);
+    };
+    auto store = [](const std::string& section, const std::string& key, double value) {
+        eng::ini_open("save.ini");
+        eng::ini_write_real(section, key, value);
+        eng::ini_close();
+    };
+    eng::gfx::set_raster(true);
+    g.w->start(rm::room_Logo);
+    for (int k = 0; k < 400 && g.w->room() != rm::room_Title; ++k) g.run(1);
+    g.run(40);
+    shot("road_title_first_run.png");
+    store("CHAL2", "0", 1);
+    store("SC1", "0", 1);
+    enter(rm::room_Modos_Juego);
+    g.run(30);
+    shot("road_modes.png");
+    enter(rm::room_Character_Select);
+    g.run(60);
+    shot("road_characters.png");
+    enter(rm::room_Challenge_Select);
+    g.run(80);
+    room_carousel()->turn_back();
+    room_carousel()->turn_back();
+    g.run(30);
+    shot("road_challenges.png");
+    global.Modo_Juego = "Endless";
+    global.Modo_Sub_Juego = "Daily";
+    enter(rm::room_DailyRun_Mode);
+    eng::AsyncEvent e;
+    e.kind = eng::AsyncKind::Http;
+    e.data["id"] = eng::Value(eng::instance_find<obj_Menu_Nuevo_DailyRun_Info>(0)->request);
+    e.data["status"] = eng::Value(0.0);
+    e.data["result"] = eng::Value(std::string("5|17|230|"));
+    g.w->post_async(e);
+    g.run(30);
+    shot("road_daily.png");
+    global.Jugador_Items_Obtenidos = "-1|3|17|40|77|120|200|230|301|";
+    global.Tiempo_Juego = 60 * 754;
+    global.DEBUG_ENEMIGOS_DERROTADOS = 37;
+    global.DEBUG_MONEDAS = 12;
+    global.DEBUG_SALUD = 3;
+    global.Mapa_Tipo = 2;
+    enter(rm::room_GameOver);
+    g.run(30);
+    shot("road_game_over.png");
+}
+
+// Every item icon, 24 to a row at four times its size.
+void item_icons() {
+    png("item_icons_sheet_4x.png", item_icon_contact_sheet(24, 4));
+}
+
+// The loot's sprites, one row per sprite, frames side by side at four times their size on a checkerboard.
+void loot_sheet() {
+    register_loot_sprites();
+    const int sprites[] = {spr::sprMoneda,      spr::sprKey,           spr::sprBossKey,
+                           spr::sprPickupBomb,  spr::sprSalud,         spr::sprHalfHeart,
+                           spr::sprShieldHeart, spr::sprTimeHeart,     spr::sprSkullHeart,
+                           spr::sprGoldHeart,   spr::sprBatteryHeart,  spr::sprPickUpHeartShine,
+                           spr::sprBomb,        spr::sprBombExplosion, spr::sprExperienceOrb,
+                           spr::sprPickupBurst, spr::sprBombSpark,     spr::spr_Sombras};
+    const int scale = 4, gap = 4;
+    int width = 0, height = gap;
+    for (int index : sprites) {
+        const eng::SpriteInfo* s = eng::sprites().get(index);
+        width = std::max(width, gap + s->frames * (s->width * scale + gap));
+        height += s->height * scale + gap;
+    }
+    eng::Image sheet(width, height, eng::rgba(40, 36, 52));
+    int oy = gap;
+    for (int index : sprites) {
+        const eng::SpriteInfo* s = eng::sprites().get(index);
+        for (int f = 0; f < s->frames; ++f) {
+            eng::Image img = frame_of(index, f);
+            const int ox = gap + f * (s->width * scale + gap);
+            for (int y = 0; y < s->height * scale; ++y)
+                for (int x = 0; x < s->width * scale; ++x) {
+                    uint32_t p = img.get(x / scale, y / scale);
+                    bool light = ((x / (scale * 2)) + (y / (scale * 2))) % 2 == 0;
+                    sheet.set(ox + x, oy + y,
+                              (p >> 24) ? p : (light ? eng::rgba(58, 54, 72) : eng::rgba(50, 46, 62)));
+                }
+        }
+        oy += s->height * scale + gap;
+    }
+    png("loot_sprites_4x.png", sheet);
+}
+
+// The interface layer: the HUD in a boss fight, the pause menu with the pause map, the item viewer with an
+// item selected, and the pause map of a floor mostly explored.
+void hud() {
+    Game g(true);
+    if (!g.start_run()) return;
+    eng::gfx::set_raster(true);
+    g.run(20);
+    // A player some way into a run: hearts lost, two special hearts, a life to spare, an active item half
+    // charged and a few passive items.
+    obj_Jugador* p = player();
+    p->HP_Max = 10;
+    p->HP = 7;
+    p->HP_Extra = {210, 213};
+    p->HP_Extra_Q = {2, 1};
+    p->HP_Extra_S = 1;
+    p->Lives = 1;
+    p->keys = 3;
+    p->bombs = 12;
+    p->Level = 4;
+    p->Experience = p->Experience2 = 62;
+    global.Jugador_Monedas = 27;
+    for (double item : {3.0, 17.0, 40.0, 58.0, 93.0, 121.0, 150.0, 201.0}) player_get_item(item, 0);
+    player_get_item(14, 0);  // an active item
+    p->Cargas = 1;
+    p->Cargas_Max = 3;
+
+    // The boss cell: the introduction, then the fight with the boss hurt.
+    control_Dungeon* d = dungeon();
+    stand_in_cell(CELL_BOSS);
+    d->Dungeon_Boss = 1;
+    g.enter(rm::room_Transicion_Jefe);
+    g.run(320);
+    player()->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+    g.run(60);
+    for (parent_Jefe* b : bosses()) b->HP = b->Max_HP * 0.55;
+    g.run(12);
+    game::hud()->alarm[control_UI::kAlarmHeartFlash] = 10;
+    g.run(2);
+    shot("hud_in_a_fight.png");
+
+    game::hud()->TogglePause();
+    g.run(40);
+    shot("pause_menu.png");
+
+    // The item viewer, an item selected.
+    eng::RawInput& raw = g.raw;
+    raw.pointer[0].gui_x = 460;
+    raw.pointer[0].gui_y = 260;
+    raw.pointer[0].down[0] = true;
+    g.run(1);
+    raw.pointer[0].down[0] = false;
+    g.run(1);
+    raw.pointer[0].gui_x = 77 + 62 * 2;
+    raw.pointer[0].gui_y = 90;
+    raw.pointer[0].down[0] = true;
+    g.run(1);
+    raw.pointer[0].down[0] = false;
+    raw.pointer[0].gui_x = 600;
+    raw.pointer[0].gui_y = 340;
+    g.run(10);
+    shot("item_viewer.png");
+
+    // Out of the viewer, every room of the floor visited but two, and the pause map again.
+    game::hud()->TogglePause();
+    g.run(2);
+    int left = 2;
+    for (int i = 0; i < kDungeonSize; ++i)
+        for (int j = 0; j < kDungeonSize; ++j)
+            if (!eng::eq(d->Dungeon[i][j], CELL_EMPTY) && !eng::eq(d->Dungeon[i][j], CELL_SECRET)) {
+                if (eng::eq(d->Dungeon[i][j], CELL_NORMAL) && left > 0 && --left >= 0) continue;
+                d->Dungeon_Visitado[i][j] = 1;
+            }
+    game::hud()->TogglePause();
+    g.run(40);
+    shot("pause_map.png");
+}
+
+// The three level-up cards with their pad hints, two points to spend.
+void level_up() {
+    Game g(true);
+    if (!g.start_run()) return;
+    g.raw.pad[0].connected = true;
+    player()->lang29 = -1;  // no controls card in the first room
+    g.run(20);
+    player_level_up();
+    player_level_up();
+    g.run(40);
+    eng::gfx::set_raster(true);
+    g.run(1);
+    shot("level_up_cards.png");
+}
+
+// A room of the first floor built with layout `layout` on floor type `type` (through the developer's layout
+// choice of the room set-up), seen without the run's persistent instances (the player and the interface).
+void room_shot(Game& g, double type, int room, double layout) {
+    global.Mapa_Tipo = type;
+    global.DEBUG_MODE = 1;
+    global.DEBUG_MAP = layout;
+    stand_in_cell(CELL_START);
+    g.enter(room);
+    for (size_t t = 0; t < kObjectNameCount; ++t)
+        for (eng::Instance* i : g.w->list(kObjectNames[t].index))
+            if (i->persistent) i->visible = false;
+}
+
+// The normal and big rooms of four floor types, a normal room holding every kind of furniture, and the two
+// tile sheets at twice their size.
+void rooms() {
+    Game g(true);
+    if (!g.start_run()) return;
+    struct Shot {
+        double type;
+        int room;
+        double layout;
+        const char* name;
+    };
+    const Shot shots[] = {{1, rm::room_Normal, 16, "room_normal_alpha.png"},
+                          {7, rm::room_Bigger, 200, "room_big_pi.png"},
+                          {11, rm::room_Normal, 37, "room_normal_sigma.png"},
+                          {3, rm::room_Bigger, 176, "room_big_delta.png"}};
+    for (const Shot& s : shots) {
+        room_shot(g, s.type, s.room, s.layout);
+        // The normal room fits the view; the big one is seen from its top-left corner.
+        const bool big = s.room == rm::room_Bigger;
+        g.run(3);
+        g.w->view.x = big ? 128 : 312 - 160;
+        g.w->view.y = big ? 56 : 168 - 90;
+        eng::gfx::set_raster(true);
+        g.run(1);
+        shot(s.name);
+        eng::gfx::set_raster(false);
+    }
+
+    // Every kind of furniture, built by the layout builder from a layout of its own: props, blocks, spikes,
+    // the spike block, floor spikes (one raised), switch blocks, the laser turret with its beam down its
+    // column, the four skull flames, belts, warp pads, the melody blocks and the bomb flowers.
+    static const RoomLayout kFurnitureRoom[] = {
+        {"pr_Sala_1",
+         1,
+         true,
+         {1, 1, 1, 1, 11, 35},
+         5,
+         {"uv4vu0lmlmk", "789a0o0qr00", "2E2n0n0st00", "ABCD0KL0MN0", "FGHIJ0y0y00"}},
+    };
+    static const LayoutLibrary lib(kFurnitureRoom);
+    room_shot(g, 2, rm::room_Normal, 9999);  // no such layout: the room is built empty, and ours goes in
+    dungeon()->Dungeon_Visitado[int(global.Posicion_i)][int(global.Posicion_j)] = 0;
+    do_room_layout(1, lib);
+    if (auto* laser = eng::instance_find<obj_Bloqueador_Laser>(0)) laser->Direccion = 270;
+    if (auto* raised = eng::instance_find<obj_Pinchos_Suelo>(0)) {
+        raised->Abierto = 1;
+        raised->Damage = 1;
+        raised->image_index = 0;
+    }
+    g.run(3);
+    g.w->view.x = 312 - 160;
+    g.w->view.y = 168 - 90;
+    eng::gfx::set_raster(true);
+    g.run(1);
+    shot("room_furniture.png");
+
+    const eng::Image floor = paint_room_frame(spr::sprFloorTiles, 0);
+    const eng::Image walls = paint_room_frame(spr::sprWallTiles, 0);
+    eng::Image sheet((floor.w + 8 + walls.w) * 2, floor.h * 2, eng::rgba(0, 0, 0));
+    for (int y = 0; y < sheet.h; ++y)
+        for (int x = 0; x < sheet.w; ++x) {
+            const int sx = x / 2, sy = y / 2;
+            if (sx < floor.w)
+                sheet.set(x, y, floor.get(sx, sy));
+            else if (sx >= floor.w + 8)
+                sheet.set(x, y, walls.get(sx - floor.w - 8, sy));
+        }
+    png("room_tile_sheets.png", sheet);
+}
+
+// The four controls cards at three times their size.
+void controls_cards() {
+    register_controls_cards();
+    png("controls_cards_sheet_3x.png", controls_cards_sheet(3));
+}
+
+struct Family {
+    const char* name;
+    void (*write)();
+};
+
+const Family kFamilies[] = {
+    {"boss-sheet", boss_sheet},
+    {"boss-screens", boss_screens},
+    {"arenas", arenas},
+    {"enemy-room", enemy_room},
+    {"road", road},
+    {"item-icons", item_icons},
+    {"loot-sheet", loot_sheet},
+    {"hud", hud},
+    {"level-up", level_up},
+    {"rooms", rooms},
+    {"controls-cards", controls_cards},
+};
+
+void usage() {
+    std::fputs("usage: tower_pictures DIR [FAMILY...]\n  families:", stderr);
+    for (const Family& f : kFamilies) std::fprintf(stderr, " %s", f.name);
+    std::fputs("\n", stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argv[1][0] == '-') {
+        usage();
+        return 2;
+    }
+    out_dir = argv[1];
+    std::filesystem::create_directories(out_dir);
+    data_dir = std::filesystem::temp_directory_path() / ("tower_pictures." + std::to_string(::getpid()));
+    std::vector<const Family*> chosen;
+    for (int i = 2; i < argc; ++i) {
+        const Family* found = nullptr;
+        for (const Family& f : kFamilies)
+            if (std::string(argv[i]) == f.name) found = &f;
+        if (!found) {
+            std::fprintf(stderr, "tower_pictures: no family %s\n", argv[i]);
+            usage();
+            return 2;
+        }
+        chosen.push_back(found);
+    }
+    if (chosen.empty())
+        for (const Family& f : kFamilies) chosen.push_back(&f);
+    for (const Family* f : chosen) f->write();
+    std::filesystem::remove_all(data_dir);
+    return failed ? 1 : 0;
+}
