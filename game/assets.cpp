@@ -1,8 +1,17 @@
 #include "assets.hpp"
 
+#include <algorithm>
+
+#include "engine/audio/synth.hpp"
+#include "engine/gfx/sprite_bank.hpp"
+
 namespace game {
 
-const SpriteSpec kSprites[] = {
+namespace {
+using K = eng::audio::SfxKind;
+}
+
+const SpriteEntry kSprites[] = {
     {spr::sprBossRushUnlocked, "sprBossRushUnlocked", 0, 0, 0, 0, 0, 0, 0, 0, 0,
      "portrait of the boss-rush unlock notice"},
     {spr::sprFxSmoke, "sprFxSmoke", 0, 0, 0, 0, 0, 0, 0, 0, 0, "grey smoke puff"},
@@ -874,114 +883,118 @@ const SpriteSpec kSprites[] = {
 };
 const std::size_t kSpriteCount = sizeof(kSprites) / sizeof(kSprites[0]);
 
-const SoundSpec kSounds[] = {
-    {snd::snd_New_Floor_Start, "snd_New_Floor_Start",
+const SoundEntry kSounds[] = {
+    {snd::snd_New_Floor_Start, "snd_New_Floor_Start", K::PowerUp,
      "boss-death and new-floor fanfare (the one boss death sound)"},
-    {snd::snd_Armario, "snd_Armario", "creak of the wardrobe and the spike trap"},
-    {snd::snd_Bat_Die, "snd_Bat_Die", "bat squeak"},
-    {snd::snd_Bomb, "snd_Bomb", "bomb explosion"},
-    {snd::snd_Comprar, "snd_Comprar", "cash register purchase"},
-    {snd::snd_Disparo_Disparar_01, "snd_Disparo_Disparar_01", "player shot fired, soft pew"},
-    {snd::snd_Disparo_Hit_01, "snd_Disparo_Hit_01", "player shot hitting, small thud"},
-    {snd::snd_Error, "snd_Error", "buzz of a refused action"},
-    {snd::snd_Eye_Die, "snd_Eye_Die", "eye popping, also the warp-pad sound"},
-    {snd::snd_Get_Item_Big, "snd_Get_Item_Big", "item fanfare"},
-    {snd::snd_Grito_01, "snd_Grito_01", "scream 1 (the player's hurt cries)"},
-    {snd::snd_Grito_02, "snd_Grito_02", "scream 2"},
-    {snd::snd_Grito_03, "snd_Grito_03", "scream 3"},
-    {snd::snd_Grito_04, "snd_Grito_04", "scream 4"},
-    {snd::snd_Grito_05, "snd_Grito_05", "scream 5"},
-    {snd::snd_Grito_06, "snd_Grito_06", "scream 6"},
-    {snd::snd_Heal, "snd_Heal", "healing sparkle"},
-    {snd::snd_Interruptor, "snd_Interruptor", "switch click"},
-    {snd::snd_Laser, "snd_Laser", "player laser beam buzz"},
-    {snd::snd_Laser2, "snd_Laser2", "laser turret beam buzz"},
-    {snd::snd_Lazaro, "snd_Lazaro", "resurrection swell"},
-    {snd::snd_Moneda, "snd_Moneda", "coin pickup chime"},
-    {snd::snd_Odd_Mushroom, "snd_Odd_Mushroom", "psychedelic power-up jingle"},
-    {snd::snd_Puerta_Abrir, "snd_Puerta_Abrir", "door opening"},
-    {snd::snd_RingArmor, "snd_RingArmor", "ringing metal knock on a secret door"},
-    {snd::snd_Room_HealthShop, "snd_Room_HealthShop", "health-shop entry jingle"},
-    {snd::snd_Room_Shop, "snd_Room_Shop", "shop entry jingle"},
-    {snd::snd_Room_Treasure, "snd_Room_Treasure", "treasure-room entry jingle"},
-    {snd::snd_Vasija_01, "snd_Vasija_01", "clay pot shattering"},
-    {snd::snd_Vasija_02, "snd_Vasija_02", "second clay pot shattering"},
-    {snd::sndBatteryHeart, "sndBatteryHeart", "electric crackle of a battery heart being picked up"},
-    {snd::sndBombDrop, "sndBombDrop", "dull thud of something heavy dropping"},
-    {snd::sndBombWick, "sndBombWick", "hissing bomb fuse"},
-    {snd::sndBonesDestroy, "sndBonesDestroy", "dry rattle of a bone pile breaking"},
-    {snd::sndBossGrunt01, "sndBossGrunt01", "deep boss grunt"},
-    {snd::sndBossGrunt02, "sndBossGrunt02", "second deep boss grunt"},
-    {snd::sndBossGrunt03, "sndBossGrunt03", "third deep boss grunt"},
-    {snd::sndBossKey, "sndBossKey", "triumphant boss-key jingle"},
-    {snd::sndBossKill, "sndBossKill", "heavy boss-kill blast"},
-    {snd::sndBossSlime01, "sndBossSlime01", "big wet slime burst"},
-    {snd::sndBulletImpact, "sndBulletImpact", "shot hitting an enemy, short pop"},
-    {snd::sndCharacterUnlocked, "sndCharacterUnlocked", "bright unlock fanfare"},
-    {snd::sndCharge, "sndCharge", "rising charge-up tone"},
-    {snd::sndChestAppears, "sndChestAppears", "magical shimmer of a chest appearing"},
-    {snd::sndChestDisappear, "sndChestDisappear", "soft whoosh of a chest vanishing"},
-    {snd::sndChestOpen, "sndChestOpen", "creaking chest lid opening"},
-    {snd::sndCutsceneMoustacheBeam, "sndCutsceneMoustacheBeam", "humming beam of the giant moustache"},
-    {snd::sndCutsceneMoustacheDisappear, "sndCutsceneMoustacheDisappear", "moustache vanishing with a pop"},
-    {snd::sndCutsceneMurkmawJump, "sndCutsceneMurkmawJump", "villain leaping, whoosh and thump"},
-    {snd::sndCutscenePlayerStep, "sndCutscenePlayerStep", "single footstep"},
-    {snd::sndCutscenesDoor, "sndCutscenesDoor", "tavern door swinging open"},
-    {snd::sndCutscenesFire, "sndCutscenesFire", "crackling campfire"},
-    {snd::sndCutscenesMoustache, "sndCutscenesMoustache", "comic moustache twirl"},
-    {snd::sndCutsceneSuperMoustache, "sndCutsceneSuperMoustache", "power-up roar of the giant moustache"},
-    {snd::sndDoorLocked, "sndDoorLocked", "locked door rattle"},
-    {snd::sndDoorUnlock, "sndDoorUnlock", "key turning in a lock"},
-    {snd::sndEnemyDeathrattle, "sndEnemyDeathrattle", "enemy death rattle"},
-    {snd::sndEnemyImpact, "sndEnemyImpact", "fleshy thwack of an enemy being hit"},
-    {snd::sndEnemySpawn, "sndEnemySpawn", "puff of an enemy appearing"},
-    {snd::sndExperienceOrb, "sndExperienceOrb", "tiny chime of an experience orb"},
-    {snd::sndFireball, "sndFireball", "fireball whoosh"},
-    {snd::sndGoldHeart, "sndGoldHeart", "golden chime of a gold heart"},
-    {snd::sndHealing, "sndHealing", "soft healing hum"},
-    {snd::sndKeyDrop, "sndKeyDrop", "metal key clinking on the floor"},
-    {snd::sndLevelUp, "sndLevelUp", "level-up arpeggio"},
-    {snd::sndMimicEating, "sndMimicEating", "chomping mimic chest"},
-    {snd::sndMusicalBlock1, "sndMusicalBlock1", "melody block tone 1 (lowest)"},
-    {snd::sndMusicalBlock2, "sndMusicalBlock2", "melody block tone 2"},
-    {snd::sndMusicalBlock3, "sndMusicalBlock3", "melody block tone 3"},
-    {snd::sndMusicalBlock4, "sndMusicalBlock4", "melody block tone 4 (highest)"},
-    {snd::sndPickup, "sndPickup", "light pickup blip"},
-    {snd::sndPickupGet, "sndPickupGet", "pickup collected jingle"},
-    {snd::sndPray, "sndPray", "choir hum of a prayer"},
-    {snd::sndRetroDeath, "sndRetroDeath", "retro death cry"},
-    {snd::sndRetroDeath2, "sndRetroDeath2", "second retro death cry"},
-    {snd::sndRockDestroy, "sndRockDestroy", "rock crumbling"},
-    {snd::sndShieldHeart, "sndShieldHeart", "shield clang of a shield heart"},
-    {snd::sndSkeletonMageFire, "sndSkeletonMageFire", "mage casting a bolt"},
-    {snd::sndSkullHeart, "sndSkullHeart", "eerie skull-heart whisper"},
-    {snd::sndSlimeImpact01, "sndSlimeImpact01", "slime splat"},
-    {snd::sndSwordHit, "sndSwordHit", "blade striking flesh"},
-    {snd::sndSwordSwing, "sndSwordSwing", "blade swish"},
-    {snd::sndTextboxCharacter, "sndTextboxCharacter", "typewriter tick of the speech box"},
-    {snd::sndTimeHeart, "sndTimeHeart", "clock tick-tock of a time heart"},
-    {snd::sndTowerBeam, "sndTowerBeam", "steady hum of the tower beam"},
-    {snd::sndTowerCharge, "sndTowerCharge", "tower charging up"},
-    {snd::sndTowerGrowing, "sndTowerGrowing", "rumble of the tower rising"},
-    {snd::sndTowerShoot, "sndTowerShoot", "tower firing its beam"},
-    {snd::sndUseItem, "sndUseItem", "active item activation zap"},
-    {snd::sprSpikeBlockHit, "sprSpikeBlockHit", "heavy thud of a spike block or a door slamming"},
-    {snd::snd_Disparo_Disparar_02, "snd_Disparo_Disparar_02", "player shot fired, second pew"},
-    {snd::snd_Disparo_Disparar_03, "snd_Disparo_Disparar_03", "player shot fired, third pew"},
-    {snd::sndPlayerShot1, "sndPlayerShot1", "short bright shot pop"},
-    {snd::sndPlayerShot2, "sndPlayerShot2", "short soft shot pop"},
-    {snd::sndPlayerHurt1, "sndPlayerHurt1", "player hurt: short grunt"},
-    {snd::sndPlayerHurt2, "sndPlayerHurt2", "player hurt: yelp"},
-    {snd::sndPlayerHurt3, "sndPlayerHurt3", "player hurt: low oof"},
-    {snd::sndShotImpact, "sndShotImpact", "shot hitting a wall or the floor"},
-    {snd::sndEnemyDie, "sndEnemyDie", "wet squelch of an enemy dying"},
-    {snd::sndSkeletonDie1, "sndSkeletonDie1", "bones clattering apart"},
-    {snd::sndSkeletonDie2, "sndSkeletonDie2", "bones collapsing, lower"},
-    {snd::sndSkeletonDie3, "sndSkeletonDie3", "skull cracking"},
+    {snd::snd_Armario, "snd_Armario", K::Door, "creak of the wardrobe and the spike trap"},
+    {snd::snd_Bat_Die, "snd_Bat_Die", K::Blip, "bat squeak"},
+    {snd::snd_Bomb, "snd_Bomb", K::Explosion, "bomb explosion"},
+    {snd::snd_Comprar, "snd_Comprar", K::Blip, "cash register purchase"},
+    {snd::snd_Disparo_Disparar_01, "snd_Disparo_Disparar_01", K::Shoot, "player shot fired, soft pew"},
+    {snd::snd_Disparo_Hit_01, "snd_Disparo_Hit_01", K::Hit, "player shot hitting, small thud"},
+    {snd::snd_Error, "snd_Error", K::Alarm, "buzz of a refused action"},
+    {snd::snd_Eye_Die, "snd_Eye_Die", K::Bubble, "eye popping, also the warp-pad sound"},
+    {snd::snd_Get_Item_Big, "snd_Get_Item_Big", K::PowerUp, "item fanfare"},
+    {snd::snd_Grito_01, "snd_Grito_01", K::Hurt, "scream 1 (the player's hurt cries)"},
+    {snd::snd_Grito_02, "snd_Grito_02", K::Hurt, "scream 2"},
+    {snd::snd_Grito_03, "snd_Grito_03", K::Hurt, "scream 3"},
+    {snd::snd_Grito_04, "snd_Grito_04", K::Hurt, "scream 4"},
+    {snd::snd_Grito_05, "snd_Grito_05", K::Hurt, "scream 5"},
+    {snd::snd_Grito_06, "snd_Grito_06", K::Hurt, "scream 6"},
+    {snd::snd_Heal, "snd_Heal", K::Pickup, "healing sparkle"},
+    {snd::snd_Interruptor, "snd_Interruptor", K::Select, "switch click"},
+    {snd::snd_Laser, "snd_Laser", K::Laser, "player laser beam buzz"},
+    {snd::snd_Laser2, "snd_Laser2", K::Laser, "laser turret beam buzz"},
+    {snd::snd_Lazaro, "snd_Lazaro", K::Magic, "resurrection swell"},
+    {snd::snd_Moneda, "snd_Moneda", K::Coin, "coin pickup chime"},
+    {snd::snd_Odd_Mushroom, "snd_Odd_Mushroom", K::Magic, "psychedelic power-up jingle"},
+    {snd::snd_Puerta_Abrir, "snd_Puerta_Abrir", K::Door, "door opening"},
+    {snd::snd_RingArmor, "snd_RingArmor", K::Select, "ringing metal knock on a secret door"},
+    {snd::snd_Room_HealthShop, "snd_Room_HealthShop", K::PowerUp, "health-shop entry jingle"},
+    {snd::snd_Room_Shop, "snd_Room_Shop", K::PowerUp, "shop entry jingle"},
+    {snd::snd_Room_Treasure, "snd_Room_Treasure", K::PowerUp, "treasure-room entry jingle"},
+    {snd::snd_Vasija_01, "snd_Vasija_01", K::Hit, "clay pot shattering"},
+    {snd::snd_Vasija_02, "snd_Vasija_02", K::Hit, "second clay pot shattering"},
+    {snd::sndBatteryHeart, "sndBatteryHeart", K::Laser,
+     "electric crackle of a battery heart being picked up"},
+    {snd::sndBombDrop, "sndBombDrop", K::Thud, "dull thud of something heavy dropping"},
+    {snd::sndBombWick, "sndBombWick", K::Jump, "hissing bomb fuse"},
+    {snd::sndBonesDestroy, "sndBonesDestroy", K::Hit, "dry rattle of a bone pile breaking"},
+    {snd::sndBossGrunt01, "sndBossGrunt01", K::Bubble, "deep boss grunt"},
+    {snd::sndBossGrunt02, "sndBossGrunt02", K::Bubble, "second deep boss grunt"},
+    {snd::sndBossGrunt03, "sndBossGrunt03", K::Hurt, "third deep boss grunt"},
+    {snd::sndBossKey, "sndBossKey", K::PowerUp, "triumphant boss-key jingle"},
+    {snd::sndBossKill, "sndBossKill", K::Explosion, "heavy boss-kill blast"},
+    {snd::sndBossSlime01, "sndBossSlime01", K::Bubble, "big wet slime burst"},
+    {snd::sndBulletImpact, "sndBulletImpact", K::Bubble, "shot hitting an enemy, short pop"},
+    {snd::sndCharacterUnlocked, "sndCharacterUnlocked", K::PowerUp, "bright unlock fanfare"},
+    {snd::sndCharge, "sndCharge", K::PowerUp, "rising charge-up tone"},
+    {snd::sndChestAppears, "sndChestAppears", K::Magic, "magical shimmer of a chest appearing"},
+    {snd::sndChestDisappear, "sndChestDisappear", K::Death, "soft whoosh of a chest vanishing"},
+    {snd::sndChestOpen, "sndChestOpen", K::Door, "creaking chest lid opening"},
+    {snd::sndCutsceneMoustacheBeam, "sndCutsceneMoustacheBeam", K::Laser,
+     "humming beam of the giant moustache"},
+    {snd::sndCutsceneMoustacheDisappear, "sndCutsceneMoustacheDisappear", K::Death,
+     "moustache vanishing with a pop"},
+    {snd::sndCutsceneMurkmawJump, "sndCutsceneMurkmawJump", K::Jump, "villain leaping, whoosh and thump"},
+    {snd::sndCutscenePlayerStep, "sndCutscenePlayerStep", K::Step, "single footstep"},
+    {snd::sndCutscenesDoor, "sndCutscenesDoor", K::Door, "tavern door swinging open"},
+    {snd::sndCutscenesFire, "sndCutscenesFire", K::Hit, "crackling campfire"},
+    {snd::sndCutscenesMoustache, "sndCutscenesMoustache", K::Blip, "comic moustache twirl"},
+    {snd::sndCutsceneSuperMoustache, "sndCutsceneSuperMoustache", K::PowerUp,
+     "power-up roar of the giant moustache"},
+    {snd::sndDoorLocked, "sndDoorLocked", K::Thud, "locked door rattle"},
+    {snd::sndDoorUnlock, "sndDoorUnlock", K::Select, "key turning in a lock"},
+    {snd::sndEnemyDeathrattle, "sndEnemyDeathrattle", K::Death, "enemy death rattle"},
+    {snd::sndEnemyImpact, "sndEnemyImpact", K::Hit, "fleshy thwack of an enemy being hit"},
+    {snd::sndEnemySpawn, "sndEnemySpawn", K::Magic, "puff of an enemy appearing"},
+    {snd::sndExperienceOrb, "sndExperienceOrb", K::Blip, "tiny chime of an experience orb"},
+    {snd::sndFireball, "sndFireball", K::Shoot, "fireball whoosh"},
+    {snd::sndGoldHeart, "sndGoldHeart", K::Coin, "golden chime of a gold heart"},
+    {snd::sndHealing, "sndHealing", K::Magic, "soft healing hum"},
+    {snd::sndKeyDrop, "sndKeyDrop", K::Select, "metal key clinking on the floor"},
+    {snd::sndLevelUp, "sndLevelUp", K::PowerUp, "level-up arpeggio"},
+    {snd::sndMimicEating, "sndMimicEating", K::Hit, "chomping mimic chest"},
+    {snd::sndMusicalBlock1, "sndMusicalBlock1", K::Blip, "melody block tone 1 (lowest)"},
+    {snd::sndMusicalBlock2, "sndMusicalBlock2", K::Blip, "melody block tone 2"},
+    {snd::sndMusicalBlock3, "sndMusicalBlock3", K::Blip, "melody block tone 3"},
+    {snd::sndMusicalBlock4, "sndMusicalBlock4", K::Blip, "melody block tone 4 (highest)"},
+    {snd::sndPickup, "sndPickup", K::Blip, "light pickup blip"},
+    {snd::sndPickupGet, "sndPickupGet", K::Pickup, "pickup collected jingle"},
+    {snd::sndPray, "sndPray", K::Magic, "choir hum of a prayer"},
+    {snd::sndRetroDeath, "sndRetroDeath", K::Death, "retro death cry"},
+    {snd::sndRetroDeath2, "sndRetroDeath2", K::Death, "second retro death cry"},
+    {snd::sndRockDestroy, "sndRockDestroy", K::Explosion, "rock crumbling"},
+    {snd::sndShieldHeart, "sndShieldHeart", K::Hit, "shield clang of a shield heart"},
+    {snd::sndSkeletonMageFire, "sndSkeletonMageFire", K::Shoot, "mage casting a bolt"},
+    {snd::sndSkullHeart, "sndSkullHeart", K::Magic, "eerie skull-heart whisper"},
+    {snd::sndSlimeImpact01, "sndSlimeImpact01", K::Bubble, "slime splat"},
+    {snd::sndSwordHit, "sndSwordHit", K::Hit, "blade striking flesh"},
+    {snd::sndSwordSwing, "sndSwordSwing", K::Jump, "blade swish"},
+    {snd::sndTextboxCharacter, "sndTextboxCharacter", K::Blip, "typewriter tick of the speech box"},
+    {snd::sndTimeHeart, "sndTimeHeart", K::Blip, "clock tick-tock of a time heart"},
+    {snd::sndTowerBeam, "sndTowerBeam", K::Laser, "steady hum of the tower beam"},
+    {snd::sndTowerCharge, "sndTowerCharge", K::PowerUp, "tower charging up"},
+    {snd::sndTowerGrowing, "sndTowerGrowing", K::Explosion, "rumble of the tower rising"},
+    {snd::sndTowerShoot, "sndTowerShoot", K::Laser, "tower firing its beam"},
+    {snd::sndUseItem, "sndUseItem", K::Shoot, "active item activation zap"},
+    {snd::sprSpikeBlockHit, "sprSpikeBlockHit", K::Thud, "heavy thud of a spike block or a door slamming"},
+    {snd::snd_Disparo_Disparar_02, "snd_Disparo_Disparar_02", K::Shoot, "player shot fired, second pew"},
+    {snd::snd_Disparo_Disparar_03, "snd_Disparo_Disparar_03", K::Shoot, "player shot fired, third pew"},
+    {snd::sndPlayerShot1, "sndPlayerShot1", K::Shoot, "short bright shot pop"},
+    {snd::sndPlayerShot2, "sndPlayerShot2", K::Laser, "short soft shot pop"},
+    {snd::sndPlayerHurt1, "sndPlayerHurt1", K::Hurt, "player hurt: short grunt"},
+    {snd::sndPlayerHurt2, "sndPlayerHurt2", K::Hurt, "player hurt: yelp"},
+    {snd::sndPlayerHurt3, "sndPlayerHurt3", K::Hurt, "player hurt: low oof"},
+    {snd::sndShotImpact, "sndShotImpact", K::Hit, "shot hitting a wall or the floor"},
+    {snd::sndEnemyDie, "sndEnemyDie", K::Death, "wet squelch of an enemy dying"},
+    {snd::sndSkeletonDie1, "sndSkeletonDie1", K::Thud, "bones clattering apart"},
+    {snd::sndSkeletonDie2, "sndSkeletonDie2", K::Thud, "bones collapsing, lower"},
+    {snd::sndSkeletonDie3, "sndSkeletonDie3", K::Hit, "skull cracking"},
 };
 const std::size_t kSoundCount = sizeof(kSounds) / sizeof(kSounds[0]);
 
-const MusicSpec kMusic[] = {
+const MusicEntry kMusic[] = {
     {bgm::BGM_Boss_Tower, "BGM_Boss_Tower", "boss fights of floor types 1 to 6"},
     {bgm::BGM_Boss_Basement, "BGM_Boss_Basement", "boss fights of floor types 7 to 11"},
     {bgm::BGM_Menu, "BGM_Menu", "menu screens outside a run"},
@@ -1021,5 +1034,43 @@ const MusicSpec kMusic[] = {
     {bgm::bgmAlphaLofi, "bgmAlphaLofi", "intro scene 7"},
 };
 const std::size_t kMusicCount = sizeof(kMusic) / sizeof(kMusic[0]);
+
+namespace {
+
+template <class Row>
+const Row* row_of(const Row* rows, std::size_t count, int index) {
+    const Row* end = rows + count;
+    const Row* it = std::lower_bound(rows, end, index, [](const Row& r, int i) { return r.index < i; });
+    return it != end && it->index == index ? it : nullptr;
+}
+
+}  // namespace
+
+const SpriteEntry* sprite_row(int sprite) {
+    return row_of(kSprites, kSpriteCount, sprite);
+}
+
+const SoundEntry* sound_row(int sound) {
+    return row_of(kSounds, kSoundCount, sound);
+}
+
+eng::SpriteInfo painted_sprite(int sprite, int frames, int w, int h, double speed, int margin) {
+    eng::SpriteInfo info;
+    info.index = sprite;
+    if (const SpriteEntry* row = sprite_row(sprite))
+        info.name = row->name;
+    else if (const eng::SpriteInfo* have = eng::sprites().get(sprite))
+        info.name = have->name;
+    info.frames = frames;
+    info.width = w;
+    info.height = h;
+    info.xorig = w / 2.0;
+    info.yorig = h / 2.0;
+    info.bbox_left = info.bbox_top = margin;
+    info.bbox_right = w - 1 - margin;
+    info.bbox_bottom = h - 1 - margin;
+    info.speed = speed;
+    return info;
+}
 
 }  // namespace game

@@ -4,6 +4,14 @@
 // space (the sound bank): tracks 0-36, the boss death sound 50, the other effects from 100.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+
+namespace eng {
+struct SpriteInfo;
+}
+namespace eng::audio {
+enum class SfxKind : uint8_t;
+}
 
 namespace game {
 
@@ -860,31 +868,45 @@ constexpr int sndSkeletonDie3 = 203;
 
 // Geometry in sprite pixels; 0 where the game leaves it to the art (frames 0: as many as the art draws).
 // The collision box is inclusive.
-struct SpriteSpec {
+struct SpriteEntry {
     int index;
     const char* name;
     int frames, width, height, xorig, yorig, bbox_left, bbox_top, bbox_right, bbox_bottom;
     const char* look;
 };
 
-struct SoundSpec {
+// `kind`: the kind of effect a sound is, whose synthesiser preset gives its voice unless its owner sets the
+// parameters by hand (the music-scored jingles are scored instead).
+struct SoundEntry {
     int index;
     const char* name;
+    eng::audio::SfxKind kind;
     const char* look;
 };
 
-struct MusicSpec {
+struct MusicEntry {
     int index;
     const char* name;
     const char* look;  // where it plays
 };
 
 // Each table is ascending by index.
-extern const SpriteSpec kSprites[];
+extern const SpriteEntry kSprites[];
 extern const std::size_t kSpriteCount;
-extern const SoundSpec kSounds[];
+extern const SoundEntry kSounds[];
 extern const std::size_t kSoundCount;
-extern const MusicSpec kMusic[];
+extern const MusicEntry kMusic[];
 extern const std::size_t kMusicCount;
+
+// The table row of sprite number `sprite`, or null when the table has none.
+const SpriteEntry* sprite_row(int sprite);
+// The table row of sound effect number `sound`, or null when the table has none.
+const SoundEntry* sound_row(int sound);
+
+// The sprite bank entry of a sprite that a painter draws: number `sprite` with the name of its table row
+// (or, for a sprite the table does not list, the name the bank already gives it), `frames` frames of w x h
+// pixels, the origin at the centre, the whole picture less `margin` pixels on every side as its collision
+// box, animating at `speed`. A painter whose sprite has another name, origin or box sets it on the answer.
+eng::SpriteInfo painted_sprite(int sprite, int frames, int w, int h, double speed, int margin = 0);
 
 }  // namespace game

@@ -48,7 +48,7 @@ namespace {
 // the pixels. A size the game leaves open is a 16 x 16 box.
 void load_sprite_table() {
     for (size_t i = 0; i < kSpriteCount; ++i) {
-        const SpriteSpec& s = kSprites[i];
+        const SpriteEntry& s = kSprites[i];
         if (eng::sprites().get(s.index)) continue;
         eng::SpriteInfo info;
         info.index = s.index;

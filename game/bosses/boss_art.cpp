@@ -760,19 +760,14 @@ BodySize size_of(const Look& L) {
 void add_painted(const char* name, int index, int frames, int w, int h, int xorig, int yorig, int box_l,
                  int box_t, int box_r, int box_b, double speed, bool pixels,
                  const std::function<void(Painter&, int frame)>& paint, bool outline = true) {
-    eng::SpriteInfo info;
-    info.index = index;
+    eng::SpriteInfo info = painted_sprite(index, frames, w, h, speed);
     info.name = name;
-    info.frames = frames;
-    info.width = w;
-    info.height = h;
     info.xorig = xorig;
     info.yorig = yorig;
     info.bbox_left = box_l;
     info.bbox_top = box_t;
     info.bbox_right = box_r;
     info.bbox_bottom = box_b;
-    info.speed = speed;
     eng::sprites().add(info);
     if (!pixels) return;
     for (int f = 0; f < frames; ++f) {
@@ -785,9 +780,8 @@ void add_painted(const char* name, int index, int frames, int w, int h, int xori
 }
 
 std::string sprite_name(int index, const char* fallback) {
-    for (size_t i = 0; i < kSpriteCount; ++i)
-        if (kSprites[i].index == index) return kSprites[i].name;
-    return fallback;
+    const SpriteEntry* row = sprite_row(index);
+    return row ? row->name : fallback;
 }
 
 const char* body_name(int sprite) {

@@ -41,6 +41,7 @@
 #include "bosses/obj_Jefe_WhiteSlime.hpp"
 #include "bosses/obj_Jefe_YellowSlime.hpp"
 #include "bosses/parent_Jefe.hpp"
+#include "core/catalogue_sounds.hpp"
 #include "engine/audio/audio.hpp"
 #include "objects.hpp"
 
@@ -90,22 +91,9 @@ void register_boss_objects(eng::Registry& reg) {
 
 void install_bosses() {
     register_boss_sprites();
-    using eng::audio::SfxKind;
-    struct Sfx {
-        int index;
-        const char* name;
-        SfxKind kind;
-    };
-    static const Sfx kSfx[] = {
-        {snd::sndBossKill, "sndBossKill", SfxKind::Explosion},
-        {snd::sndBossGrunt01, "sndBossGrunt01", SfxKind::Bubble},
-        {snd::sndBossGrunt02, "sndBossGrunt02", SfxKind::Bubble},
-        {snd::sndBossGrunt03, "sndBossGrunt03", SfxKind::Hurt},
-        {snd::sndBossSlime01, "sndBossSlime01", SfxKind::Bubble},
-    };
-    for (const Sfx& s : kSfx)
-        if (!eng::audio::sound_exists(s.index))
-            eng::audio::add_sfx(s.name, s.index, s.kind, uint32_t(s.index));
+    for (int s : {snd::sndBossKill, snd::sndBossGrunt01, snd::sndBossGrunt02, snd::sndBossGrunt03,
+                  snd::sndBossSlime01})
+        add_table_sound(s);
 }
 
 }  // namespace game

@@ -1,14 +1,14 @@
-// Every sound of the catalogue gets a voice: the owners synthesise theirs with care; whatever is still
-// silent after them is made here from a preset chosen by what the catalogue says it sounds like.
+// Every sound of the catalogue gets a voice: the owners synthesise theirs first, with hand-set parameters
+// or from the preset of the kind of effect their table row names; whatever is still silent after them is
+// made here from its row's preset too.
 #pragma once
 #include <cstddef>
 
-#include "engine/audio/synth.hpp"
-
 namespace game {
 
-// The preset kind a sound's description calls for (a word list, first match wins; a plain blip otherwise).
-eng::audio::SfxKind sfx_kind_for(const char* description);
+// Synthesises sound effect `sound` from the preset of its table row's kind, seeded by its number, unless
+// the bank already has the sound.
+void add_table_sound(int sound);
 
 // Synthesises every catalogued sound that no owner made; answers how many it made.
 std::size_t register_catalogue_sounds();

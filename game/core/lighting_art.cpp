@@ -18,21 +18,13 @@ double smooth(double t) {
 }
 
 // A w x h picture whose pixel at (u, v) (each -1 .. 1 from the centre) has the colour and alpha `f` gives.
-void paint(int index, const char* name, int w, int h, double xorig, double yorig,
+void paint(int index, int w, int h, double xorig, double yorig,
            const std::function<uint32_t(double u, double v)>& f) {
     const eng::SpriteInfo* have = eng::sprites().get(index);
     if (have && !have->art.empty() && have->width == w && have->height == h) return;
-    eng::SpriteInfo info;
-    info.index = index;
-    info.name = name;
-    info.width = w;
-    info.height = h;
+    eng::SpriteInfo info = painted_sprite(index, 1, w, h, 1);
     info.xorig = xorig;
     info.yorig = yorig;
-    info.bbox_left = 0;
-    info.bbox_top = 0;
-    info.bbox_right = w - 1;
-    info.bbox_bottom = h - 1;
     eng::sprites().add(info);
     eng::Image img(w, h, 0);
     for (int y = 0; y < h; ++y)
@@ -59,17 +51,17 @@ uint32_t vignette(double u, double v, double inner, double strength, int r, int 
 void paint_lighting_sprites() {
     // The lit window: clear in the middle, black toward its square edge, so that with the four black
     // rectangles around it the darkness closes in softly around the player.
-    paint(spr::spr_Luz, "spr_Luz", 96, 96, 48, 48, [](double u, double v) {
+    paint(spr::spr_Luz, 96, 96, 48, 48, [](double u, double v) {
         double d = std::sqrt(u * u + v * v);
         return eng::rgba(0, 0, 0, alpha_byte(smooth((d - 0.35) / 0.65)));
     });
     // Drawn subtractively in white (taking light away toward the screen's edges) over menus and arenas.
-    paint(spr::spr_Fake_Lighting_High, "spr_Fake_Lighting_High", 640, 360, 0, 0,
+    paint(spr::spr_Fake_Lighting_High, 640, 360, 0, 0,
           [](double u, double v) { return vignette(u, v, 0.45, 0.85, 255, 255, 255); });
     // Drawn normally in black: a soft vignette over the view of an ordinary room and over the big room.
-    paint(spr::spr_Fake_Lighting_Smaller, "spr_Fake_Lighting_Smaller", 320, 180, 0, 0,
+    paint(spr::spr_Fake_Lighting_Smaller, 320, 180, 0, 0,
           [](double u, double v) { return vignette(u, v, 0.55, 0.6, 0, 0, 0); });
-    paint(spr::spr_Fake_Lighting_Bigger, "spr_Fake_Lighting_Bigger", 384, 252, 0, 0,
+    paint(spr::spr_Fake_Lighting_Bigger, 384, 252, 0, 0,
           [](double u, double v) { return vignette(u, v, 0.6, 0.55, 0, 0, 0); });
     // The floor's light: a cool shade toward the edges, faint warm light in the middle (drawn at alpha 0.6).
     auto floor_light = [](double u, double v) {
@@ -77,8 +69,8 @@ void paint_lighting_sprites() {
         if (d < 0.5) return eng::rgba(255, 214, 150, alpha_byte(0.12 * (1 - d / 0.5)));
         return eng::rgba(12, 10, 34, alpha_byte(0.5 * smooth((d - 0.5) / 0.75)));
     };
-    paint(spr::sprFloorLighting, "sprFloorLighting", 320, 180, 0, 0, floor_light);
-    paint(spr::sprFloorLightingBigger, "sprFloorLightingBigger", 328, 194, 0, 0, floor_light);
+    paint(spr::sprFloorLighting, 320, 180, 0, 0, floor_light);
+    paint(spr::sprFloorLightingBigger, 328, 194, 0, 0, floor_light);
 }
 
 }  // namespace game

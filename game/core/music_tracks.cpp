@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets.hpp"
+#include "core/catalogue_sounds.hpp"
 #include "engine/audio/audio.hpp"
 
 namespace game {
@@ -145,10 +146,8 @@ void register_core_sounds() {
         d.music = music_score(s.index);
         eng::audio::add_sound(d);
     }
-    if (!eng::audio::sound_exists(snd::sndTextboxCharacter))
-        eng::audio::add_sfx("sndTextboxCharacter", snd::sndTextboxCharacter, eng::audio::SfxKind::Blip, 181);
-    if (!eng::audio::sound_exists(snd::sprSpikeBlockHit))
-        eng::audio::add_sfx("sprSpikeBlockHit", snd::sprSpikeBlockHit, eng::audio::SfxKind::Thud, 188);
+    add_table_sound(snd::sndTextboxCharacter);
+    add_table_sound(snd::sprSpikeBlockHit);
 }
 
 }  // namespace game

@@ -32,21 +32,15 @@ eng::art::SpriteDef family_sprite(const char* name, int index, int frames, int s
 }
 
 // A sprite painted frame by frame with the painter's shapes, lit from the top left and outlined.
-void painted_sprite(const char* name, int index, int frames, int w, int h, double xorig, double yorig,
-                    const std::function<void(eng::art::Painter&, int frame)>& paint, bool outline = true) {
-    eng::SpriteInfo info;
-    info.index = index;
-    info.name = name;
-    info.frames = frames;
-    info.width = w;
-    info.height = h;
+void paint_sprite(int index, int frames, int w, int h, double xorig, double yorig,
+                  const std::function<void(eng::art::Painter&, int frame)>& paint, bool outline = true) {
+    eng::SpriteInfo info = painted_sprite(index, frames, w, h, 0);
     info.xorig = xorig;
     info.yorig = yorig;
     info.bbox_left = w / 4;
     info.bbox_top = h / 4;
     info.bbox_right = w - 1 - w / 4;
     info.bbox_bottom = h - 1 - h / 4;
-    info.speed = 0;
     eng::sprites().add(info);
     for (int f = 0; f < frames; ++f) {
         eng::art::Painter p(w, h);
@@ -101,10 +95,10 @@ void add_presentation_sprites() {
                       Ramp::Purple, 0, 0.3),
         family_sprite("sprUnlockToast", spr::sprUnlockToast, 1, 24, Family::Panel, Ramp::Gold, 3, 0),
     });
-    painted_sprite("sprGuts", spr::sprGuts, 4, 8, 8, 4, 4, paint_gib);
-    painted_sprite("sprFloorDetail", spr::sprFloorDetail, 4, 8, 8, 4, 4, paint_shard);
-    painted_sprite("sprBulletPellet", spr::sprBulletPellet, 1, 5, 5, 2, 2, paint_casing);
-    painted_sprite("sprAutosave", spr::sprAutosave, 1, 12, 12, 6, 6, paint_disk);
+    paint_sprite(spr::sprGuts, 4, 8, 8, 4, 4, paint_gib);
+    paint_sprite(spr::sprFloorDetail, 4, 8, 8, 4, 4, paint_shard);
+    paint_sprite(spr::sprBulletPellet, 1, 5, 5, 2, 2, paint_casing);
+    paint_sprite(spr::sprAutosave, 1, 12, 12, 6, 6, paint_disk);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "assets.hpp"
 #include "engine/art/art.hpp"
 #include "engine/art/painter.hpp"
 #include "engine/gfx/sprite_bank.hpp"
@@ -23,14 +24,8 @@ struct Geometry {
 };
 
 void add(const Geometry& g, bool pixels, const std::function<void(Painter&, int)>& paint) {
-    eng::SpriteInfo info;
-    info.index = g.index;
+    eng::SpriteInfo info = painted_sprite(g.index, g.frames, g.w, g.h, 1);
     info.name = g.name;
-    info.frames = g.frames;
-    info.width = g.w;
-    info.height = g.h;
-    info.xorig = g.w / 2;
-    info.yorig = g.h / 2;
     info.bbox_left = g.box_l;
     info.bbox_top = g.box_t;
     info.bbox_right = g.box_r;

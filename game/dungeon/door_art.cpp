@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "core/catalogue_sounds.hpp"
 #include "engine/art/painter.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/gfx/sprite_bank.hpp"
@@ -259,22 +260,8 @@ eng::Image paint(const DoorSprite& s, int frame) {
 }
 
 void add_geometry(const DoorSprite& s) {
-    eng::SpriteInfo info;
-    info.index = s.index;
-    const eng::SpriteInfo* old = eng::sprites().get(s.index);
-    info.name = old ? old->name : "";
-    for (size_t k = 0; info.name.empty() && k < kSpriteCount; ++k)
-        if (kSprites[k].index == s.index) info.name = kSprites[k].name;
-    info.frames = s.frames;
-    info.width = s.w;
-    info.height = s.h;
-    info.xorig = s.w / 2.0;
-    info.yorig = s.h / 2.0;
-    info.bbox_left = info.bbox_top = 0;
-    info.bbox_right = s.w - 1;
-    info.bbox_bottom = s.h - 1;
-    info.speed = s.kind == Kind::Sparkle || s.kind == Kind::Flash ? 1 : 0;
-    eng::sprites().add(info);
+    const bool animated = s.kind == Kind::Sparkle || s.kind == Kind::Flash;
+    eng::sprites().add(painted_sprite(s.index, s.frames, s.w, s.h, animated ? 1 : 0));
 }
 
 }  // namespace
@@ -288,18 +275,8 @@ void register_door_sprites() {
         add_geometry(s);
         for (int f = 0; f < s.frames; ++f) eng::sprites().set_frame_pixels(s.index, f, paint(s, f));
     }
-    using eng::audio::SfxKind;
-    const struct {
-        int index;
-        const char* name;
-        SfxKind kind;
-    } sounds[] = {{snd::snd_Puerta_Abrir, "snd_Puerta_Abrir", SfxKind::Door},
-                  {snd::sndDoorUnlock, "sndDoorUnlock", SfxKind::Select},
-                  {snd::sndDoorLocked, "sndDoorLocked", SfxKind::Thud},
-                  {snd::snd_Error, "snd_Error", SfxKind::Alarm}};
-    for (const auto& s : sounds)
-        if (!eng::audio::sound_exists(s.index))
-            eng::audio::add_sfx(s.name, s.index, s.kind, uint32_t(s.index));
+    for (int s : {snd::snd_Puerta_Abrir, snd::sndDoorUnlock, snd::sndDoorLocked, snd::snd_Error})
+        add_table_sound(s);
 }
 
 }  // namespace game

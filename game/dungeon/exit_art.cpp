@@ -20,19 +20,10 @@ constexpr int kCell = 24;
 
 void add(const char* name, int index, int frames, double xorig, double yorig, double speed, bool pixels,
          const std::function<void(Painter&, int)>& paint) {
-    eng::SpriteInfo info;
-    info.index = index;
+    eng::SpriteInfo info = painted_sprite(index, frames, kCell, kCell, speed, 2);
     info.name = name;
-    info.frames = frames;
-    info.width = kCell;
-    info.height = kCell;
     info.xorig = xorig;
     info.yorig = yorig;
-    info.bbox_left = 2;
-    info.bbox_top = 2;
-    info.bbox_right = kCell - 3;
-    info.bbox_bottom = kCell - 3;
-    info.speed = speed;
     eng::sprites().add(info);
     if (!pixels) return;
     for (int f = 0; f < frames; ++f) {

@@ -136,8 +136,7 @@ eng::art::SpriteDef fx_sprite(int index, int frames, int size, Family f, Ramp ma
                               Ramp accent = Ramp::White) {
     eng::art::SpriteDef d;
     d.index = index;
-    for (size_t i = 0; i < kSpriteCount; ++i)
-        if (kSprites[i].index == index) d.name = kSprites[i].name;
+    if (const SpriteEntry* row = sprite_row(index)) d.name = row->name;
     d.frames = frames;
     d.w = d.h = size;
     d.xorig = d.yorig = size / 2.0;

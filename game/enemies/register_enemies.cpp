@@ -1,6 +1,7 @@
 #include "enemies/register_enemies.hpp"
 
 #include "assets.hpp"
+#include "core/catalogue_sounds.hpp"
 #include "core/objEntity.hpp"
 #include "enemies/enemy_sprites.hpp"
 #include "enemies/objBossSpikeTrail.hpp"
@@ -58,27 +59,10 @@ void register_enemy_objects(eng::Registry& reg) {
 
 void install_enemies() {
     enemy_spr::register_enemy_sprites();
-    using eng::audio::SfxKind;
-    struct Sfx {
-        int index;
-        const char* name;
-        SfxKind kind;
-    };
-    static const Sfx kSfx[] = {
-        {snd::sndEnemyDie, "sndEnemyDie", SfxKind::Death},
-        {snd::sndSkeletonDie1, "sndSkeletonDie1", SfxKind::Thud},
-        {snd::sndSkeletonDie2, "sndSkeletonDie2", SfxKind::Thud},
-        {snd::sndSkeletonDie3, "sndSkeletonDie3", SfxKind::Hit},
-        {snd::sndEnemyDeathrattle, "sndEnemyDeathrattle", SfxKind::Death},
-        {snd::sndRetroDeath, "sndRetroDeath", SfxKind::Death},
-        {snd::sndRetroDeath2, "sndRetroDeath2", SfxKind::Death},
-        {snd::sndEnemySpawn, "sndEnemySpawn", SfxKind::Magic},
-        {snd::sndEnemyImpact, "sndEnemyImpact", SfxKind::Hit},
-        {snd::sndSkeletonMageFire, "sndSkeletonMageFire", SfxKind::Shoot},
-    };
-    for (const Sfx& s : kSfx)
-        if (!eng::audio::sound_exists(s.index))
-            eng::audio::add_sfx(s.name, s.index, s.kind, uint32_t(s.index));
+    for (int s : {snd::sndEnemyDie, snd::sndSkeletonDie1, snd::sndSkeletonDie2, snd::sndSkeletonDie3,
+                  snd::sndEnemyDeathrattle, snd::sndRetroDeath, snd::sndRetroDeath2, snd::sndEnemySpawn,
+                  snd::sndEnemyImpact, snd::sndSkeletonMageFire})
+        add_table_sound(s);
 }
 
 }  // namespace game

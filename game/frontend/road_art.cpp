@@ -357,19 +357,10 @@ eng::Image paint_road_frame(const RoadSprite& s, int frame) {
 
 void register_road_sprite_geometry() {
     for (const RoadSprite& s : kTable) {
-        eng::SpriteInfo info;
-        info.index = s.index;
+        eng::SpriteInfo info = painted_sprite(s.index, s.frames, s.w, s.h, 0);
         info.name = s.name;
-        info.frames = s.frames;
-        info.width = s.w;
-        info.height = s.h;
         info.xorig = s.xorig;
         info.yorig = s.yorig;
-        info.bbox_left = 0;
-        info.bbox_top = 0;
-        info.bbox_right = s.w - 1;
-        info.bbox_bottom = s.h - 1;
-        info.speed = 0;
         eng::sprites().add(std::move(info));
     }
 }

@@ -24,7 +24,7 @@ constexpr uint32_t RED = 0xd8383a, DRED = 0x902030, PINK = 0xf07aa8, ORANGE = 0x
                    BLACK = 0x3a3448, BONE = 0xe8dcc0, SKIN = 0xf0c090, TEAL = 0x30a8a0, ICE = 0xa8e8f8,
                    OBSIDIAN = 0x4a3a68, PAPER = 0xeeddb0, NONE = 0x000000;
 
-struct IconSpec {
+struct IconDesign {
     int id;
     Motif motif;
     uint32_t a, b, c;
@@ -33,7 +33,7 @@ struct IconSpec {
 };
 
 // clang-format off
-const IconSpec kIcons[] = {
+const IconDesign kIcons[] = {
     {0, heart, RED, NONE, NONE, 0, "+"},
     {1, flame, DRED, ORANGE, NONE, 0, ""},
     {2, amulet, GREEN, GOLD, NONE, 0, ""},
@@ -450,10 +450,10 @@ void paint_coin_banner(Pic& p, const CoinBanner& b) {
     p.stamp(text, col(b.colour), hex(0x241a28));
 }
 
-const IconSpec* spec_of(int id) {
-    static const std::unordered_map<int, const IconSpec*> by_id = [] {
-        std::unordered_map<int, const IconSpec*> m;
-        for (const IconSpec& s : kIcons) m[s.id] = &s;
+const IconDesign* icon_design(int id) {
+    static const std::unordered_map<int, const IconDesign*> by_id = [] {
+        std::unordered_map<int, const IconDesign*> m;
+        for (const IconDesign& s : kIcons) m[s.id] = &s;
         return m;
     }();
     auto it = by_id.find(id);
@@ -478,7 +478,7 @@ int sprite_index_of(const std::string& name) {
 const std::vector<int>& item_icon_ids() {
     static const std::vector<int> ids = [] {
         std::vector<int> v;
-        for (const IconSpec& s : kIcons) v.push_back(s.id);
+        for (const IconDesign& s : kIcons) v.push_back(s.id);
         for (const CoinBanner& b : kCoinBanners) v.push_back(b.id);
         std::sort(v.begin(), v.end());
         return v;
@@ -493,7 +493,7 @@ eng::Image paint_item_icon(int id) {
             paint_coin_banner(p, b);
             return to_image(p);
         }
-    if (const IconSpec* s = spec_of(id)) {
+    if (const IconDesign* s = icon_design(id)) {
         s->motif(p, Pal{col(s->a), col(s->b), col(s->c)}, s->v);
         p.outline();
         draw_badge(p, s->badge);
@@ -511,15 +511,7 @@ void register_item_icons() {
         }
         const eng::SpriteInfo* have = eng::sprites().get(index);
         if (have && have->name == name && !have->art.empty() && have->width == kSize) continue;
-        eng::SpriteInfo s;
-        s.index = index;
-        s.name = name;
-        s.frames = 1;
-        s.width = s.height = kSize;
-        s.xorig = s.yorig = kSize / 2;
-        s.bbox_left = s.bbox_top = 0;
-        s.bbox_right = s.bbox_bottom = kSize - 1;
-        eng::sprites().add(s);
+        eng::sprites().add(painted_sprite(index, 1, kSize, kSize, 1));
         eng::sprites().set_frame_pixels(index, 0, paint_item_icon(id));
     }
 }

@@ -27,22 +27,9 @@ eng::art::Recipe recipe(Family f, Ramp main, int variant) {
 }
 
 // Registers the geometry, then paints every frame with `paint` (a painter of the sprite's size per frame).
-void painted(const char* name, int index, int frames, int w, int h, int box_margin, double speed,
+void painted(int index, int frames, int w, int h, int box_margin, double speed,
              const std::function<void(eng::art::Painter&, int frame)>& paint, bool outline = true) {
-    eng::SpriteInfo info;
-    info.index = index;
-    info.name = name;
-    info.frames = frames;
-    info.width = w;
-    info.height = h;
-    info.xorig = w / 2.0;
-    info.yorig = h / 2.0;
-    info.bbox_left = box_margin;
-    info.bbox_top = box_margin;
-    info.bbox_right = w - 1 - box_margin;
-    info.bbox_bottom = h - 1 - box_margin;
-    info.speed = speed;
-    eng::sprites().add(info);
+    eng::sprites().add(painted_sprite(index, frames, w, h, speed, box_margin));
     for (int f = 0; f < frames; ++f) {
         eng::art::Painter p(w, h);
         paint(p, f);
@@ -53,22 +40,9 @@ void painted(const char* name, int index, int frames, int w, int h, int box_marg
 }
 
 // A sprite whose frames are each one recipe of the painter's families (frame k painted as frame k of n).
-void from_recipes(const char* name, int index, int w, int h, int box_margin,
-                  const std::vector<eng::art::Recipe>& rs, bool animate_each = false) {
-    eng::SpriteInfo info;
-    info.index = index;
-    info.name = name;
-    info.frames = int(rs.size());
-    info.width = w;
-    info.height = h;
-    info.xorig = w / 2.0;
-    info.yorig = h / 2.0;
-    info.bbox_left = box_margin;
-    info.bbox_top = box_margin;
-    info.bbox_right = w - 1 - box_margin;
-    info.bbox_bottom = h - 1 - box_margin;
-    info.speed = 0;
-    eng::sprites().add(info);
+void from_recipes(int index, int w, int h, int box_margin, const std::vector<eng::art::Recipe>& rs,
+                  bool animate_each = false) {
+    eng::sprites().add(painted_sprite(index, int(rs.size()), w, h, 0, box_margin));
     const int n = int(rs.size());
     for (int f = 0; f < n; ++f) {
         eng::Image img;
@@ -185,17 +159,8 @@ void draw_mark(eng::Image& img, Mark m) {
     }
 }
 
-void special_heart(const char* name, int index, Ramp ramp, Mark mark) {
-    eng::SpriteInfo info;
-    info.index = index;
-    info.name = name;
-    info.frames = kHeartFrames;
-    info.width = info.height = 12;
-    info.xorig = info.yorig = 6;
-    info.bbox_left = info.bbox_top = 2;
-    info.bbox_right = info.bbox_bottom = 9;
-    info.speed = 0.25;
-    eng::sprites().add(info);
+void special_heart(int index, Ramp ramp, Mark mark) {
+    eng::sprites().add(painted_sprite(index, kHeartFrames, 12, 12, 0.25, 2));
     for (int f = 0; f < kHeartFrames; ++f) {
         eng::Image img;
         eng::art::paint(recipe(Family::Pickup, ramp, 1), 12, 12, f, kHeartFrames, img);
@@ -221,9 +186,9 @@ void paint_shadow(eng::art::Painter& p, int f) {
 void register_loot_sprites() {
     // The shared shadow has no painter of its own yet: it is painted here unless someone painted it first.
     if (const eng::SpriteInfo* s = eng::sprites().get(spr::spr_Sombras); !s || s->art.empty())
-        painted("spr_Sombras", spr::spr_Sombras, 3, 16, 8, 0, 0, paint_shadow, false);
+        painted(spr::spr_Sombras, 3, 16, 8, 0, 0, paint_shadow, false);
     // Coins and gems share one sprite, a frame each: gold coin, blue, green, red gem.
-    from_recipes("sprMoneda", spr::sprMoneda, 12, 12, 2,
+    from_recipes(spr::sprMoneda, 12, 12, 2,
                  {recipe(Family::Pickup, Ramp::Gold, 0), recipe(Family::Pickup, Ramp::Blue, 4),
                   recipe(Family::Pickup, Ramp::Lime, 4), recipe(Family::Pickup, Ramp::Red, 4)});
     eng::art::add_sprites({
@@ -237,20 +202,20 @@ void register_loot_sprites() {
                5, 0.6),
     });
     // The special hearts: a heart of the kind's colour with the kind's mark on it.
-    special_heart("sprShieldHeart", spr::sprShieldHeart, Ramp::Blue, Mark::Shield);
-    special_heart("sprTimeHeart", spr::sprTimeHeart, Ramp::Teal, Mark::Clock);
-    special_heart("sprSkullHeart", spr::sprSkullHeart, Ramp::Bone, Mark::Skull);
-    special_heart("sprGoldHeart", spr::sprGoldHeart, Ramp::Gold, Mark::Sparkle);
-    special_heart("sprBatteryHeart", spr::sprBatteryHeart, Ramp::Orange, Mark::Bolt);
-    painted("sprExperienceOrb", spr::sprExperienceOrb, 4, 10, 10, 2, 0.2, paint_orb, false);
+    special_heart(spr::sprShieldHeart, Ramp::Blue, Mark::Shield);
+    special_heart(spr::sprTimeHeart, Ramp::Teal, Mark::Clock);
+    special_heart(spr::sprSkullHeart, Ramp::Bone, Mark::Skull);
+    special_heart(spr::sprGoldHeart, Ramp::Gold, Mark::Sparkle);
+    special_heart(spr::sprBatteryHeart, Ramp::Orange, Mark::Bolt);
+    painted(spr::sprExperienceOrb, 4, 10, 10, 2, 0.2, paint_orb, false);
     painted(
-        "sprPickUpHeartShine", spr::sprPickUpHeartShine, kHeartFrames, 12, 12, 2, 0.25,
+        spr::sprPickUpHeartShine, kHeartFrames, 12, 12, 2, 0.25,
         [](eng::art::Painter& p, int f) { paint_shine(p, f, kHeartFrames); }, false);
-    painted("sprKey", spr::sprKey, 1, 12, 12, 2, 0, paint_key);
-    painted("sprPickupBomb", spr::sprPickupBomb, 1, 12, 12, 2, 0,
+    painted(spr::sprKey, 1, 12, 12, 2, 0, paint_key);
+    painted(spr::sprPickupBomb, 1, 12, 12, 2, 0,
             [](eng::art::Painter& p, int) { paint_bomb(p, 1, false, false); });
     // The fuse burns down over the frames; the last three glow red and flicker.
-    painted("sprBomb", spr::sprBomb, kBombFrames, 16, 16, 3, 0.15, [](eng::art::Painter& p, int f) {
+    painted(spr::sprBomb, kBombFrames, 16, 16, 3, 0.15, [](eng::art::Painter& p, int f) {
         const double left = 1 - double(f) / kBombFrames;
         const bool hot = f >= kBombFrames - 3 && f % 2 == 1;
         paint_bomb(p, left, true, hot);

@@ -40,33 +40,17 @@ eng::Image paint_moustache() {
     return out;
 }
 
-void add(int index, const char* name, int w, int h, bool geometry_only, const eng::Image& pixels) {
-    eng::SpriteInfo info;
-    info.index = index;
-    info.name = name;
-    info.frames = 1;
-    info.width = w;
-    info.height = h;
-    info.xorig = w / 2.0;
-    info.yorig = h / 2.0;
-    info.bbox_left = 1;
-    info.bbox_top = 1;
-    info.bbox_right = w - 2;
-    info.bbox_bottom = h - 2;
-    info.speed = 0;
-    eng::sprites().add(std::move(info));
+void add(int index, int w, int h, bool geometry_only, const eng::Image& pixels) {
+    eng::sprites().add(painted_sprite(index, 1, w, h, 0, 1));
     if (!geometry_only) eng::sprites().set_frame_pixels(index, 0, pixels);
 }
 
 }  // namespace
 
 void register_trophy_sprites(bool geometry_only) {
-    add(spr::sprMurkmawCrown, "sprMurkmawCrown", 16, 14, geometry_only,
-        geometry_only ? eng::Image() : paint_crown(false));
-    add(spr::sprMurkmawDarkCrown, "sprMurkmawDarkCrown", 16, 14, geometry_only,
-        geometry_only ? eng::Image() : paint_crown(true));
-    add(spr::sprMurkmawMoustache, "sprMurkmawMoustache", 20, 10, geometry_only,
-        geometry_only ? eng::Image() : paint_moustache());
+    add(spr::sprMurkmawCrown, 16, 14, geometry_only, geometry_only ? eng::Image() : paint_crown(false));
+    add(spr::sprMurkmawDarkCrown, 16, 14, geometry_only, geometry_only ? eng::Image() : paint_crown(true));
+    add(spr::sprMurkmawMoustache, 20, 10, geometry_only, geometry_only ? eng::Image() : paint_moustache());
 }
 
 }  // namespace game

@@ -522,20 +522,9 @@ const std::vector<HudSprite>& hud_sprites() {
 }
 
 void add_geometry(const HudSprite& s) {
-    eng::SpriteInfo info;
-    info.index = s.index;
-    if (const eng::SpriteInfo* old = eng::sprites().get(s.index)) info.name = old->name;
-    for (size_t k = 0; info.name.empty() && k < kSpriteCount; ++k)
-        if (kSprites[k].index == s.index) info.name = kSprites[k].name;
-    info.frames = s.frames;
-    info.width = s.w;
-    info.height = s.h;
+    eng::SpriteInfo info = painted_sprite(s.index, s.frames, s.w, s.h, 0);
     info.xorig = s.xo;
     info.yorig = s.yo;
-    info.bbox_left = info.bbox_top = 0;
-    info.bbox_right = s.w - 1;
-    info.bbox_bottom = s.h - 1;
-    info.speed = 0;
     eng::sprites().add(info);
 }
 

@@ -62,21 +62,10 @@ void paint_button(Painter& p, int stat) {
     }
 }
 
-void add_painted(int index, const char* name, int frames, int w, int h, void (*paint)(Painter&, int)) {
+void add_painted(int index, int frames, int w, int h, void (*paint)(Painter&, int)) {
     const eng::SpriteInfo* old = eng::sprites().get(index);
     if (old && !old->art.empty()) return;
-    eng::SpriteInfo info;
-    info.index = index;
-    info.name = name;
-    info.frames = frames;
-    info.width = w;
-    info.height = h;
-    info.xorig = w / 2.0;
-    info.yorig = h / 2.0;
-    info.bbox_right = w - 1;
-    info.bbox_bottom = h - 1;
-    info.speed = 0;
-    eng::sprites().add(info);
+    eng::sprites().add(painted_sprite(index, frames, w, h, 0));
     for (int f = 0; f < frames; ++f) {
         Painter p(w, h);
         paint(p, f);
@@ -89,9 +78,8 @@ void add_painted(int index, const char* name, int frames, int w, int h, void (*p
 }  // namespace
 
 void register_level_up_art() {
-    add_painted(spr::sprLevelUpStat, "sprLevelUpStat", 3, kCardW, kCardH, &paint_card);
-    add_painted(spr::sprControllerButtonsUI, "sprControllerButtonsUI", 3, kButtonSize, kButtonSize,
-                &paint_button);
+    add_painted(spr::sprLevelUpStat, 3, kCardW, kCardH, &paint_card);
+    add_painted(spr::sprControllerButtonsUI, 3, kButtonSize, kButtonSize, &paint_button);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets.hpp"
+#include "core/catalogue_sounds.hpp"
 #include "engine/art/art.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/gfx/sprite_bank.hpp"
@@ -99,52 +100,34 @@ void register_player_art() {
 }
 
 void register_player_sounds() {
-    using eng::audio::SfxKind;
-    struct Sfx {
-        int index;
-        const char* name;
-        SfxKind kind;
-    };
-    static const Sfx kSfx[] = {
-        {snd::snd_Disparo_Disparar_01, "snd_Disparo_Disparar_01", SfxKind::Shoot},
-        {snd::snd_Disparo_Disparar_02, "snd_Disparo_Disparar_02", SfxKind::Shoot},
-        {snd::snd_Disparo_Disparar_03, "snd_Disparo_Disparar_03", SfxKind::Shoot},
-        {snd::sndPlayerShot1, "sndPlayerShot1", SfxKind::Shoot},
-        {snd::sndPlayerShot2, "sndPlayerShot2", SfxKind::Laser},
-        {snd::snd_Disparo_Hit_01, "snd_Disparo_Hit_01", SfxKind::Hit},
-        {snd::sndShotImpact, "sndShotImpact", SfxKind::Hit},
-        {snd::sndPlayerHurt1, "sndPlayerHurt1", SfxKind::Hurt},
-        {snd::sndPlayerHurt2, "sndPlayerHurt2", SfxKind::Hurt},
-        {snd::sndPlayerHurt3, "sndPlayerHurt3", SfxKind::Hurt},
-        {snd::snd_Get_Item_Big, "snd_Get_Item_Big", SfxKind::PowerUp},
-        {snd::sndBombDrop, "sndBombDrop", SfxKind::Thud},
-        {snd::snd_Lazaro, "snd_Lazaro", SfxKind::Magic},
-        {snd::snd_Heal, "snd_Heal", SfxKind::Pickup},
-        {snd::sndCharge, "sndCharge", SfxKind::PowerUp},
-        {snd::snd_Laser, "snd_Laser", SfxKind::Laser},
-        {snd::snd_Laser2, "snd_Laser2", SfxKind::Laser},
-        {snd::snd_RingArmor, "snd_RingArmor", SfxKind::Select},
-        {snd::snd_Odd_Mushroom, "snd_Odd_Mushroom", SfxKind::Magic},
-        {snd::snd_Grito_01, "snd_Grito_01", SfxKind::Hurt},
-        {snd::snd_Grito_02, "snd_Grito_02", SfxKind::Hurt},
-        {snd::snd_Grito_03, "snd_Grito_03", SfxKind::Hurt},
-        {snd::snd_Grito_04, "snd_Grito_04", SfxKind::Hurt},
-        {snd::snd_Grito_05, "snd_Grito_05", SfxKind::Hurt},
-        {snd::snd_Grito_06, "snd_Grito_06", SfxKind::Hurt},
-        // The level-up, the hit rules and the special hearts.
-        {snd::sndLevelUp, "sndLevelUp", SfxKind::PowerUp},
-        {snd::sndPickup, "sndPickup", SfxKind::Pickup},
-        {snd::sndPickupGet, "sndPickupGet", SfxKind::Coin},
-        {snd::snd_Moneda, "snd_Moneda", SfxKind::Coin},
-        {snd::sndShieldHeart, "sndShieldHeart", SfxKind::Select},
-        {snd::sndTimeHeart, "sndTimeHeart", SfxKind::Magic},
-        {snd::sndSkullHeart, "sndSkullHeart", SfxKind::Death},
-        {snd::sndGoldHeart, "sndGoldHeart", SfxKind::Coin},
-        {snd::sndBatteryHeart, "sndBatteryHeart", SfxKind::PowerUp},
-    };
-    for (const Sfx& s : kSfx)
-        if (!eng::audio::sound_exists(s.index))
-            eng::audio::add_sfx(s.name, s.index, s.kind, uint32_t(s.index));
+    // The shots, the hurt cries, the item and power sounds, and the level-up; the pickups' sounds are the
+    // loot's.
+    for (int s : {snd::snd_Disparo_Disparar_01,
+                  snd::snd_Disparo_Disparar_02,
+                  snd::snd_Disparo_Disparar_03,
+                  snd::sndPlayerShot1,
+                  snd::sndPlayerShot2,
+                  snd::snd_Disparo_Hit_01,
+                  snd::sndShotImpact,
+                  snd::sndPlayerHurt1,
+                  snd::sndPlayerHurt2,
+                  snd::sndPlayerHurt3,
+                  snd::snd_Get_Item_Big,
+                  snd::snd_Lazaro,
+                  snd::snd_Heal,
+                  snd::sndCharge,
+                  snd::snd_Laser,
+                  snd::snd_Laser2,
+                  snd::snd_RingArmor,
+                  snd::snd_Odd_Mushroom,
+                  snd::snd_Grito_01,
+                  snd::snd_Grito_02,
+                  snd::snd_Grito_03,
+                  snd::snd_Grito_04,
+                  snd::snd_Grito_05,
+                  snd::snd_Grito_06,
+                  snd::sndLevelUp})
+        add_table_sound(s);
 }
 
 }  // namespace game

@@ -82,22 +82,13 @@ std::vector<RoomSprite> build_table() {
 }
 
 void add_geometry(const RoomSprite& s) {
-    eng::SpriteInfo info;
-    info.index = s.index;
-    const eng::SpriteInfo* old = eng::sprites().get(s.index);
-    info.name = old ? old->name : "";
-    for (size_t k = 0; info.name.empty() && k < kSpriteCount; ++k)
-        if (kSprites[k].index == s.index) info.name = kSprites[k].name;
-    info.frames = s.frames;
-    info.width = s.w;
-    info.height = s.h;
+    eng::SpriteInfo info = painted_sprite(s.index, s.frames, s.w, s.h, s.speed);
     info.xorig = s.xorig;
     info.yorig = s.yorig;
     info.bbox_left = s.bbox_left;
     info.bbox_top = s.bbox_top;
     info.bbox_right = s.bbox_right;
     info.bbox_bottom = s.bbox_bottom;
-    info.speed = s.speed;
     eng::sprites().add(info);
 }
 

@@ -2,6 +2,7 @@
 // turret's beam and the four tones of the melody puzzle, which are the notes C5, E5, G5 and C6 (a major
 // chord, so any melody of them sounds in tune).
 #include "assets.hpp"
+#include "core/catalogue_sounds.hpp"
 #include "engine/audio/audio.hpp"
 #include "rooms/rooms_art.hpp"
 
@@ -9,12 +10,7 @@ namespace game {
 
 namespace {
 
-using eng::audio::SfxKind;
 using eng::audio::Wave;
-
-void preset(int index, const char* name, SfxKind kind) {
-    if (!eng::audio::sound_exists(index)) eng::audio::add_sfx(name, index, kind, uint32_t(index));
-}
 
 // A struck bell-like tone: a quick attack, a short ring and a long fade, with a touch of vibrato.
 eng::audio::SfxParams tone(double hz) {
@@ -59,13 +55,9 @@ void register_room_sounds() {
     custom(snd::sndMusicalBlock4, "sndMusicalBlock4", tone(1046.50));  // C6
     custom(snd::snd_Vasija_01, "snd_Vasija_01", clay(1400));
     custom(snd::snd_Vasija_02, "snd_Vasija_02", clay(1100));
-    preset(snd::sndRockDestroy, "sndRockDestroy", SfxKind::Explosion);
-    preset(snd::sndBonesDestroy, "sndBonesDestroy", SfxKind::Hit);
-    preset(snd::snd_Interruptor, "snd_Interruptor", SfxKind::Select);
-    preset(snd::snd_Eye_Die, "snd_Eye_Die", SfxKind::Bubble);
-    preset(snd::snd_Laser2, "snd_Laser2", SfxKind::Laser);
-    preset(snd::snd_Heal, "snd_Heal", SfxKind::Pickup);
-    preset(snd::sprSpikeBlockHit, "sprSpikeBlockHit", SfxKind::Thud);
+    for (int s : {snd::sndRockDestroy, snd::sndBonesDestroy, snd::snd_Interruptor, snd::snd_Eye_Die,
+                  snd::snd_Laser2, snd::snd_Heal, snd::sprSpikeBlockHit})
+        add_table_sound(s);
 }
 
 }  // namespace game

@@ -398,20 +398,7 @@ void register_controls_cards() {
             int index = controls_card_sprite(card, l);
             const eng::SpriteInfo* have = eng::sprites().get(index);
             if (have && !have->art.empty() && have->width == W && have->height == H) continue;
-            eng::SpriteInfo s;
-            s.index = index;
-            if (have) s.name = have->name;
-            for (std::size_t i = 0; s.name.empty() && i < kSpriteCount; ++i)
-                if (kSprites[i].index == index) s.name = kSprites[i].name;
-            s.frames = 1;
-            s.width = W;
-            s.height = H;
-            s.xorig = W / 2;
-            s.yorig = H / 2;
-            s.bbox_left = s.bbox_top = 0;
-            s.bbox_right = W - 1;
-            s.bbox_bottom = H - 1;
-            eng::sprites().add(s);
+            eng::sprites().add(painted_sprite(index, 1, W, H, 1));
             eng::sprites().set_frame_pixels(index, 0, paint_controls_card(card, l));
         }
 }

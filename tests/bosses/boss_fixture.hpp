@@ -45,7 +45,7 @@ protected:
     // the game's start-up gives it before the painters fill in pixels.
     static void load_sprite_table() {
         for (size_t i = 0; i < game::kSpriteCount; ++i) {
-            const game::SpriteSpec& s = game::kSprites[i];
+            const game::SpriteEntry& s = game::kSprites[i];
             if (eng::sprites().get(s.index)) continue;
             eng::SpriteInfo info;
             info.index = s.index;

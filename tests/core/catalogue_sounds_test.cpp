@@ -1,5 +1,4 @@
-// Every sound the game names can be played once the game is installed, and the fallback voices follow the
-// catalogue's descriptions.
+// Every sound the game names can be played once the game is installed.
 #include "core/catalogue_sounds.hpp"
 
 #include <gtest/gtest.h>
@@ -24,28 +23,27 @@ TEST(CatalogueSounds, EverySoundOfTheCatalogueExistsAfterInstall) {
         EXPECT_TRUE(eng::audio::sound_exists(game::kSounds[i].index)) << game::kSounds[i].name;
     // The owners' own voices are kept: a second pass finds nothing left to make.
     EXPECT_EQ(game::register_catalogue_sounds(), 0u);
+    // A sound made from its row's kind: by its owner, seeded by its number; by the catalogue, when no owner
+    // makes it, seeded apart.
+    const struct {
+        int sound;
+        uint32_t seed;
+    } cases[] = {
+        {game::snd::sndPlayerHurt1, game::snd::sndPlayerHurt1},
+        {game::snd::sndBossKill, game::snd::sndBossKill},
+        {game::snd::sndDoorUnlock, game::snd::sndDoorUnlock},
+        {game::snd::sndSwordHit, uint32_t(game::snd::sndSwordHit) * 2654435761u},
+        {game::snd::sndChestOpen, uint32_t(game::snd::sndChestOpen) * 2654435761u},
+    };
+    for (const auto& c : cases) {
+        const game::SoundEntry* row = game::sound_row(c.sound);
+        ASSERT_NE(row, nullptr) << c.sound;
+        EXPECT_DOUBLE_EQ(eng::audio::sound_length(c.sound),
+                         eng::audio::sfx_length(eng::audio::sfx_preset(row->kind, c.seed)))
+            << row->name;
+    }
     w.reset();
     eng::set_current_world(nullptr);
-}
-
-TEST(CatalogueSounds, DescriptionsChooseTheirPreset) {
-    using eng::audio::SfxKind;
-    const struct {
-        const char* look;
-        SfxKind kind;
-    } cases[] = {
-        {"player hurt: short grunt", SfxKind::Hurt},
-        {"heavy boss-kill blast", SfxKind::Explosion},
-        {"shot hitting an enemy, short pop", SfxKind::Bubble},
-        {"shot hitting a wall or the floor", SfxKind::Hit},
-        {"player shot fired, second pew", SfxKind::Shoot},
-        {"item fanfare", SfxKind::PowerUp},
-        {"key turning in a lock", SfxKind::Door},
-        {"tiny chime of an experience orb", SfxKind::Coin},
-        {"something nobody described", SfxKind::Blip},
-        {nullptr, SfxKind::Blip},
-    };
-    for (const auto& c : cases) EXPECT_EQ(game::sfx_kind_for(c.look), c.kind) << (c.look ? c.look : "(none)");
 }
 
 }  // namespace

@@ -255,6 +255,26 @@ TEST(NameTablesAssets, IndicesAreUniqueInEveryTable) {
     expect_unique_ascending(game::kRoomNames, game::kRoomNameCount, rooms, "rooms");
 }
 
+// Every row is found by its number; a number between two rows, below the first or past the last finds none.
+template <class Row, class Lookup>
+void expect_rows_found(const Row* rows, std::size_t count, Lookup row_of, const char* table) {
+    for (std::size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(row_of(rows[i].index), &rows[i]) << table << ": " << rows[i].name;
+        if (i + 1 < count && rows[i].index + 1 < rows[i + 1].index) {
+            EXPECT_EQ(row_of(rows[i].index + 1), nullptr) << table << ": after " << rows[i].name;
+        }
+    }
+    EXPECT_EQ(row_of(rows[0].index - 1), nullptr) << table;
+    EXPECT_EQ(row_of(rows[count - 1].index + 1), nullptr) << table;
+}
+
+TEST(NameTablesAssets, RowsAreFoundByTheirNumber) {
+    expect_rows_found(game::kSprites, game::kSpriteCount, game::sprite_row, "sprites");
+    expect_rows_found(game::kSounds, game::kSoundCount, game::sound_row, "sounds");
+    // Music tracks are not effects: the sound table has no row for them.
+    EXPECT_EQ(game::sound_row(game::bgm::BGM_Menu), nullptr);
+}
+
 TEST(NameTablesAssets, SpriteGeometryIsConsistent) {
     for (std::size_t i = 0; i < game::kSpriteCount; ++i) {
         const auto& s = game::kSprites[i];
