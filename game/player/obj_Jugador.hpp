@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "dungeon/player_floor_fields.hpp"
+#include "engine/gfx/colour.hpp"
 #include "frontend/frontend_fields.hpp"
 #include "items/player_item_fields.hpp"
 #include "player/gamepad.hpp"
@@ -56,7 +57,7 @@ public:
     static constexpr int kAlarmCooldown = 0, kAlarmFlash = 2, kAlarmInvulnerable = 3, kAlarmPose = 4,
                          kAlarmVolleyPacing = 5, kAlarmVolley = 6, kAlarmBlink = 8, kAlarmLaser = 9,
                          kAlarmScream = 10, kAlarmPetCharge = 11;
-    static constexpr int kWhite = 16777215;
+    static constexpr int kWhite = eng::c_white;
 
     void create() override;
     void step() override;
