@@ -241,18 +241,14 @@ double real(std::string_view s, double fallback) {
     return parse_real(s, v) ? v : fallback;
 }
 
-std::vector<std::string> split(std::string_view s, std::string_view sep) {
+std::vector<std::string> split(std::string_view s, std::string_view sep, TrailingEmpty last) {
     std::vector<std::string> out;
-    if (sep.empty()) {
-        out.emplace_back(s);
-        return out;
-    }
     size_t prev = 0, at;
-    while ((at = s.find(sep, prev)) != std::string_view::npos) {
+    while (!sep.empty() && (at = s.find(sep, prev)) != std::string_view::npos) {
         out.emplace_back(s.substr(prev, at - prev));
         prev = at + sep.size();
     }
-    out.emplace_back(s.substr(prev));
+    if (last == TrailingEmpty::Keep || prev < s.size()) out.emplace_back(s.substr(prev));
     return out;
 }
 

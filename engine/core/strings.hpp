@@ -38,7 +38,12 @@ double real(std::string_view s, double fallback = 0);
 // Strict parse: the whole text must be a finite decimal number.
 bool parse_real(std::string_view s, double& out);
 
-std::vector<std::string> split(std::string_view s, std::string_view sep);
+// The fields of s between the separators: "a||b" gives "a", "", "b"; "" gives one empty field; an empty
+// separator gives s whole. With TrailingEmpty::Drop an empty last field is left out, so a text of fields
+// each followed by the separator ("1|2|") gives just its fields and "" gives none.
+enum class TrailingEmpty { Keep, Drop };
+std::vector<std::string> split(std::string_view s, std::string_view sep,
+                               TrailingEmpty last = TrailingEmpty::Keep);
 std::string trim(std::string_view s);
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/strings.hpp"
 #include "engine/gfx/font_designs.hpp"
 
 namespace eng {
@@ -24,17 +25,7 @@ struct Bits {
 Bits parse(const char* rows, int top = 0) {
     Bits b;
     b.top = top;
-    std::vector<std::string> lines;
-    std::string cur;
-    for (const char* p = rows;; ++p) {
-        if (*p == '|' || *p == 0) {
-            lines.push_back(cur);
-            cur.clear();
-            if (*p == 0) break;
-        } else {
-            cur += *p;
-        }
-    }
+    const std::vector<std::string> lines = split(rows, "|");
     for (auto& l : lines) b.w = std::max(b.w, int(l.size()));
     b.h = int(lines.size());
     b.on.assign(size_t(b.w * b.h), 0);

@@ -109,15 +109,15 @@ double boss_difficulty_ratio(const std::string& difficulty) {
     return 0;
 }
 
-ItemAnswer get_boss(double id, int field) {
+eng::Value get_boss(double id, int field) {
     const BossRow* row = boss_row(id);
     switch (field) {
         case BOSS_OBJECT:
             return row ? double(row->object) : -1.0;
         case BOSS_SPRITE:
-            return row ? ItemAnswer(double(boss_portrait_sprite(id))) : ItemAnswer();
+            return row ? eng::Value(double(boss_portrait_sprite(id))) : eng::Value();
         case BOSS_NAME:
-            return row ? ItemAnswer(std::string(row->name)) : ItemAnswer();
+            return row ? eng::Value(std::string(row->name)) : eng::Value();
         case BOSS_DEATH_SOUND:
             return double(kBossDeathSound);
         case BOSS_HP:
@@ -129,11 +129,11 @@ ItemAnswer get_boss(double id, int field) {
         case BOSS_RUSH_ELIGIBLE:
             return row && row->rush ? 1.0 : 0.0;
         default:
-            return ItemAnswer();
+            return eng::Value();
     }
 }
 
-ItemAnswer get_boss(const std::string& id, int field) {
+eng::Value get_boss(const std::string& id, int field) {
     const char* s = id.c_str();
     char* end = nullptr;
     double v = std::strtod(s, &end);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/types.hpp"
-#include "items/item_catalogue.hpp"
+#include "engine/core/value.hpp"
 
 namespace game {
 
@@ -45,9 +45,9 @@ const BossRow* boss_rows_end();
 // difficulty, the room, the local companions, the arcade round and the floor's enemy level). An id that is
 // not a boss answers the defaults: no object (-1), no portrait, no name, sound 50, base 1 scaled, pet -1,
 // the usual damage, not in the rush. Any other field number answers nothing.
-ItemAnswer get_boss(double id, int field);
+eng::Value get_boss(double id, int field);
 // The id as its decimal text (the form an enemy list stores); a text that is no number names no boss.
-ItemAnswer get_boss(const std::string& id, int field);
+eng::Value get_boss(const std::string& id, int field);
 
 // The difficulty ratio of the scaling: Normal 1.2, Hard 2, Insane 5, anything else 0.
 double boss_difficulty_ratio(const std::string& difficulty);

@@ -4,6 +4,7 @@
 
 #include "assets.hpp"
 #include "bosses/boss_catalogue.hpp"
+#include "core/colours.hpp"
 #include "core/control_Multi_Camara.hpp"
 #include "core/effects.hpp"
 #include "core/fx_Sprite.hpp"
@@ -167,7 +168,7 @@ void parent_Jefe::draw() {
     const double sx = xscale * image_xscale * size, sy = yscale * image_yscale * size;
     eng::draw_sprite_ext(sprite_index, image_index, x, y, sx, sy, image_angle, image_blend, image_alpha);
     if (alarm[ENEMY_ALARM_HURT_FLASH] > 0)
-        eng::draw_sprite_flat(sprite_index, image_index, x, y, sx, sy, image_angle, kHurtFog, image_alpha);
+        eng::draw_sprite_flat(sprite_index, image_index, x, y, sx, sy, image_angle, kHurtColour, image_alpha);
 }
 
 void parent_Jefe::fields(eng::Archive& a) {

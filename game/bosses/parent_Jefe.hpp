@@ -24,7 +24,6 @@ public:
     static constexpr double kSpawnFreeze = 60;
     static constexpr double kFullSize = 2;  // `miniboss` of a full boss (drawn at miniboss x 0.5)
     static constexpr double kMinibossSize = 1.5;
-    static constexpr int kHurtFog = 6579455;  // rgb(255, 100, 100)
 
     void create() override;
     void beginStep() override;

@@ -1,6 +1,7 @@
 #include "core/control_Ambiental.hpp"
 
 #include "assets.hpp"
+#include "core/colours.hpp"
 #include "core/globals.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "engine/core/api.hpp"
@@ -12,12 +13,6 @@
 
 namespace game {
 
-namespace {
-constexpr int kGold = eng::make_colour_rgb(168, 130, 0);
-constexpr int kPurple = eng::make_colour_rgb(128, 0, 128), kMagenta = eng::make_colour_rgb(255, 0, 255),
-              kGrey = eng::make_colour_rgb(128, 128, 128);
-}  // namespace
-
 void control_Ambiental::create() {
     depth = -900;
     ps = eng::part_system_create();
@@ -25,7 +20,7 @@ void control_Ambiental::create() {
     mote = eng::part_type_create();
     eng::part_type_shape(mote, eng::pt_shape_square);
     eng::part_type_size(mote, 0.05, 0.05, -0.00025, 0);
-    eng::part_type_colour2(mote, 0xFFFFFF, kGold);
+    eng::part_type_colour2(mote, eng::c_white, kParticleGold);
     eng::part_type_alpha1(mote, 1);
     eng::part_type_speed(mote, 0.5, 0.5, 0, 0);
     // Every mote of the room turns by the same amount each frame.
@@ -91,9 +86,9 @@ void control_Ambiental::draw() {
         const double a = 0.5 + 0.5 * eng::dcos(3.12 * dir);
         const double b = 0.125 - 0.125 * eng::dsin(1.73 * dir);
         const double c = 0.75 - 0.25 * eng::dsin(1.73 * dir);
-        const int top =
-            eng::merge_colour(0, eng::merge_colour(eng::merge_colour(Bcolor1, kPurple, a), kMagenta, b), c);
-        const int bottom = eng::merge_colour(0xFFFFFF, kGrey, eng::eq(g.Mapa_Tipo, 11) ? 0.3 : 0.6);
+        const int top = eng::merge_colour(
+            0, eng::merge_colour(eng::merge_colour(Bcolor1, eng::c_purple, a), eng::c_fuchsia, b), c);
+        const int bottom = eng::merge_colour(eng::c_white, eng::c_grey, eng::eq(g.Mapa_Tipo, 11) ? 0.3 : 0.6);
         const double alpha = eng::draw_get_alpha();
         eng::draw_set_alpha(0.4);
         eng::gpu_set_blendmode(eng::bm_add);
@@ -122,7 +117,7 @@ void control_Ambiental::draw() {
     eng::draw_rectangle(px - 48, 0, rw, py - 49, false);
     eng::draw_rectangle(px - 48, py + 48, rw, rh, false);
     eng::draw_rectangle(px + 48, py - 48, rw, py + 47, false);
-    eng::draw_sprite_ext(spr::spr_Luz, 0, px, py, 1, 1, 0, 0xFFFFFF, Alpha2);
+    eng::draw_sprite_ext(spr::spr_Luz, 0, px, py, 1, 1, 0, eng::c_white, Alpha2);
     eng::draw_set_colour(colour);
     eng::draw_set_alpha(alpha);
 }

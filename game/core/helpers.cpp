@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/api.hpp"
+#include "engine/core/strings.hpp"
 #include "engine/gfx/draw.hpp"
 
 namespace game {
@@ -157,22 +158,14 @@ double EaseOutCubic(double t, double start, double change, double duration) {
 }
 
 void string_explode(std::string_view text, std::string_view separator, std::vector<std::string>& level) {
-    std::u32string sep = eng::utf8_decode(separator);
-    char32_t s = sep.empty() ? char32_t(-1) : sep[0];
-    size_t index = 0;
-    std::u32string field;
-    auto store = [&] {
-        if (index >= level.size()) level.resize(index + 1);
-        level[index++] = eng::utf8_encode(field);
-        field.clear();
-    };
-    for (char32_t c : eng::utf8_decode(text)) {
-        if (c == s)
-            store();
-        else
-            field.push_back(c);
-    }
-    if (!field.empty()) store();
+    // The separator's first character alone cuts; the text is read as code points (a malformed byte as
+    // U+FFFD) like every text function of the scripts.
+    const std::u32string sep = eng::utf8_decode(separator);
+    const std::string cut = sep.empty() ? std::string() : eng::utf8_encode(sep[0]);
+    std::vector<std::string> fields =
+        eng::split(eng::utf8_encode(eng::utf8_decode(text)), cut, eng::TrailingEmpty::Drop);
+    if (level.size() < fields.size()) level.resize(fields.size());
+    std::move(fields.begin(), fields.end(), level.begin());
 }
 
 std::string string_comma(std::string_view text) {

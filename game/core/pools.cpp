@@ -188,28 +188,9 @@ int pool_comma_count(const std::string& pool) {
     return n;
 }
 
-namespace {
-// The fields of a text cut at each comma: a field ends at each comma, and a non-empty rest after the last
-// comma is one more field.
-std::vector<std::string> comma_fields(const std::string& text) {
-    std::vector<std::string> out;
-    std::string field;
-    for (char c : text) {
-        if (c == ',') {
-            out.push_back(field);
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    if (!field.empty()) out.push_back(field);
-    return out;
-}
-}  // namespace
-
 std::vector<double> item_pool_ids(const std::string& pool) {
     std::vector<double> ids;
-    for (const std::string& f : comma_fields(pool))
+    for (const std::string& f : eng::split(pool, ",", eng::TrailingEmpty::Drop))
         if (!f.empty()) ids.push_back(eng::real(f, 0));
     return ids;
 }
@@ -219,7 +200,7 @@ void take_item_out_of_run_pools(double id) {
 }
 
 std::vector<double> boss_pool_offered(const std::string& pool) {
-    std::vector<std::string> fields = comma_fields(pool);
+    std::vector<std::string> fields = eng::split(pool, ",", eng::TrailingEmpty::Drop);
     size_t k = std::min(fields.size(), size_t(pool_comma_count(pool)));
     std::vector<double> ids;
     for (size_t i = 0; i < k; ++i) {

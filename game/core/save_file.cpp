@@ -75,21 +75,6 @@ const Binding kBindings[] = {
     {"gp_shoulderl", &Globals::GP_ACTION, 32773},
 };
 
-std::vector<std::string> bar_fields(const std::string& text) {
-    std::vector<std::string> out;
-    std::string field;
-    for (char c : text) {
-        if (c == '|') {
-            out.push_back(field);
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    if (!field.empty()) out.push_back(field);
-    return out;
-}
-
 std::string pet_key(double pet_id) {
     return "PUNC" + eng::string_int(pet_id);
 }
@@ -144,7 +129,7 @@ void save_read_unlock_strings() {
 
 std::string unlock_string_rebuild(const std::string& saved, int n, UnlockKind kind) {
     const Domain d = kind == UnlockKind::Items ? Domain{-1, 1, true} : Domain{0, 5, true};
-    std::vector<std::string> fields = bar_fields(saved);
+    std::vector<std::string> fields = eng::split(saved, "|", eng::TrailingEmpty::Drop);
     std::string out;
     int repaired = 0;
     for (int k = 0; k < n; ++k) {
@@ -168,13 +153,13 @@ std::string unlock_string_rebuild(const std::string& saved, int n, UnlockKind ki
 }
 
 double unlock_string_entry(const std::string& text, int index) {
-    std::vector<std::string> fields = bar_fields(text);
+    std::vector<std::string> fields = eng::split(text, "|", eng::TrailingEmpty::Drop);
     if (index < 0 || size_t(index) >= fields.size()) return 0;
     return eng::real(fields[size_t(index)], 0);
 }
 
 std::string unlock_string_set(const std::string& text, int index, double value) {
-    std::vector<std::string> fields = bar_fields(text);
+    std::vector<std::string> fields = eng::split(text, "|", eng::TrailingEmpty::Drop);
     if (index < 0 || size_t(index) >= fields.size()) {
         eng::log("unlock list: no entry {} to set (the list holds {})", index, fields.size());
         return text;

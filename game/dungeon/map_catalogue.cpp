@@ -209,62 +209,50 @@ constexpr int kLevelsPerType = 2;  // SubNiveles 1, answered as SubNiveles + 1
 
 }  // namespace
 
-std::string MapAnswer::str() const {
-    switch (kind_) {
-        case Kind::Number:
-            return eng::string(num_);
-        case Kind::Text:
-            return text_;
-        case Kind::Nothing:
-            break;
-    }
-    return std::string();
-}
-
 std::string generate_enemy_list(std::initializer_list<double> ids) {
     std::string out;
     for (double id : ids) out += eng::string(id) + "|";
     return out;
 }
 
-MapAnswer get_map(double type, int field) {
+eng::Value get_map(double type, int field) {
     int t = int(std::lround(type));
     bool has_row = eng::eq(type, t) && t >= 1 && t <= kFloorTypes;
     double max_enemies = has_row ? kRows[t - 1].Enemigos_Max : 0;
     if (has_row && t == kAvarice) max_enemies = eng::choose({1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3});
 
-    if (field == MAP_TIPO) return MapAnswer(type);
-    if (field == MAP_SUBNIVELES) return MapAnswer(double(kLevelsPerType));
+    if (field == MAP_TIPO) return eng::Value(type);
+    if (field == MAP_SUBNIVELES) return eng::Value(double(kLevelsPerType));
     if (!has_row) {
-        if (field == MAP_TECHO) return MapAnswer(double(kRows[0].Techo));
-        return MapAnswer();
+        if (field == MAP_TECHO) return eng::Value(double(kRows[0].Techo));
+        return eng::Value();
     }
     const FloorRow& r = kRows[t - 1];
     switch (field) {
         case MAP_SUELO:
-            return MapAnswer(double(r.Suelo));
+            return eng::Value(double(r.Suelo));
         case MAP_ENEMIGOS:
-            return MapAnswer(generate_enemy_list(r.Enemigos));
+            return eng::Value(generate_enemy_list(r.Enemigos));
         case MAP_NOMBRE:
-            return MapAnswer(std::string(r.Nombre));
+            return eng::Value(std::string(r.Nombre));
         case MAP_MURO:
-            return MapAnswer(double(r.Muro));
+            return eng::Value(double(r.Muro));
         case MAP_ESQUINA:
-            return MapAnswer(double(r.Esquina));
+            return eng::Value(double(r.Esquina));
         case MAP_AGUA:
-            return MapAnswer(double(r.Agua));
+            return eng::Value(double(r.Agua));
         case MAP_PUERTA:
-            return MapAnswer(double(r.Puerta));
+            return eng::Value(double(r.Puerta));
         case MAP_PUERTA_JEFE:
-            return MapAnswer(double(r.Puerta_Jefe));
+            return eng::Value(double(r.Puerta_Jefe));
         case MAP_NIVEL_ENEMIGOS:
-            return MapAnswer(r.Nivel_Enemigos);
+            return eng::Value(r.Nivel_Enemigos);
         case MAP_ENEMIGOS_MAX:
-            return MapAnswer(max_enemies);
+            return eng::Value(max_enemies);
         case MAP_TECHO:
-            return MapAnswer(double(r.Techo));
+            return eng::Value(double(r.Techo));
         default:
-            return MapAnswer();
+            return eng::Value();
     }
 }
 

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/core/value.hpp"
+
 namespace game {
 
 // Field numbers of get_map.
@@ -23,31 +25,11 @@ constexpr int MAP_TECHO = 14;           // ceiling look
 
 constexpr int kFloorTypes = 16;  // floor types 1 to 16
 
-// One answer of the floor catalogue: a number (looks are sprite numbers), a text, or nothing (a field the
-// type has no value for).
-class MapAnswer {
-public:
-    MapAnswer() = default;  // nothing
-    MapAnswer(double v) : kind_(Kind::Number), num_(v) {}
-    MapAnswer(std::string s) : kind_(Kind::Text), text_(std::move(s)) {}
-    bool is_nothing() const { return kind_ == Kind::Nothing; }
-    bool is_number() const { return kind_ == Kind::Number; }
-    bool is_text() const { return kind_ == Kind::Text; }
-    // A number reads as itself; a text and nothing read as 0.
-    double num() const { return kind_ == Kind::Number ? num_ : 0; }
-    // A text reads as itself, a number in script form, nothing as "".
-    std::string str() const;
-
-private:
-    enum class Kind { Nothing, Number, Text } kind_ = Kind::Nothing;
-    double num_ = 0;
-    std::string text_;
-};
-
 // A field of a floor type. Pure, except that every lookup of type 16 (whatever the field) draws that type's
 // enemies per room anew from the game's generator: one draw that advances the seeded sequence.
 // A type without a row (outside 1 to 16) answers only field 2 (the type), 3 (2) and 14 (type 1's ceiling).
-MapAnswer get_map(double type, int field);
+// Looks are sprite numbers; a field the type has no value for answers nothing.
+eng::Value get_map(double type, int field);
 
 // Each id's decimal text followed by "|", in the order given; no id gives "".
 std::string generate_enemy_list(std::initializer_list<double> ids);

@@ -7,7 +7,7 @@ namespace game {
 
 void transicion_Jefe::create() {
     control_Dungeon* d = dungeon();
-    ItemAnswer portrait = get_boss(d ? d->Dungeon_Boss : -1, BOSS_SPRITE);
+    eng::Value portrait = get_boss(d ? d->Dungeon_Boss : -1, BOSS_SPRITE);
     if (portrait.is_number()) sprite_index = int(portrait.num());
     image_speed = 0.2;
 }

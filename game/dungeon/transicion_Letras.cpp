@@ -12,8 +12,10 @@ namespace game {
 
 std::string transicion_Letras::caption() {
     control_Dungeon* d = dungeon();
+    const eng::Value boss = get_boss(d ? d->Dungeon_Boss : -1, BOSS_NAME);
+    // A floor without a boss names it as a script prints nothing.
     return get_character(global.characterSelected, "name").str() + " VS " +
-           get_boss(d ? d->Dungeon_Boss : -1, BOSS_NAME).str();
+           (boss.is_nothing() ? std::string("undefined") : boss.str());
 }
 
 void transicion_Letras::draw() {

@@ -3,19 +3,20 @@
 #include <string_view>
 
 #include "engine/core/types.hpp"
+#include "engine/gfx/colour.hpp"
 
 namespace game {
 
 class parent_Enemigo;
 
-// The champion kinds (engine colours, blue in the high byte): the body tint and the death effect.
+// The champion kinds: the body tint and the death effect.
 namespace ChampionColor {
-constexpr int Red = 255;           // x4 health
-constexpr int Yellow = 65535;      // x2 health, x2 damage
-constexpr int Green = 32768;       // x2 health; dies into a lit bomb
-constexpr int Blue = 16711680;     // x2 health; dies into a copy of itself
-constexpr int Orange = 4235519;    // x2 health, x2 damage; dies into three rockets for the player
-constexpr int Fuchsia = 16711935;  // x2 health, x2 damage; dies into a heart or a special heart
+constexpr int Red = eng::c_red;          // x4 health
+constexpr int Yellow = eng::c_yellow;    // x2 health, x2 damage
+constexpr int Green = eng::c_green;      // x2 health; dies into a lit bomb
+constexpr int Blue = eng::c_blue;        // x2 health; dies into a copy of itself
+constexpr int Orange = eng::c_orange;    // x2 health, x2 damage; dies into three rockets for the player
+constexpr int Fuchsia = eng::c_fuchsia;  // x2 health, x2 damage; dies into a heart or a special heart
 }  // namespace ChampionColor
 
 // The object type that carries an enemy id in this build: the catalogue's ENEMY_AI, or the walker

@@ -16,13 +16,14 @@
 //                hurt), then the base's drawing
 #pragma once
 #include "enemies/parent_Enemigo.hpp"
+#include "engine/gfx/colour.hpp"
 
 namespace game {
 
 class EnemyType : public parent_Enemigo {
 public:
     static constexpr int kSetupFromCatalogue = 15;
-    static constexpr int kFrozenGrey = 8421504;
+    static constexpr int kFrozenGrey = eng::c_grey;
 
     void create() override;
     void userEvent(int n) override;

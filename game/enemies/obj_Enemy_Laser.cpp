@@ -6,6 +6,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/collide/collide.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "player/obj_Jugador.hpp"
@@ -13,7 +14,6 @@
 namespace game {
 
 namespace {
-constexpr int kCyan = 16776960, kWhiteBeam = 16777215;
 struct Layer {
     double alpha, width, radius;
 };
@@ -63,10 +63,10 @@ void obj_Enemy_Laser::draw() {
         depth = owner->depth + 2;
     }
     double ex = x + eng::lengthdir_x(kLength, Direction), ey = y + eng::lengthdir_y(kLength, Direction);
-    const int last = eng::choose({kCyan, kWhiteBeam, kWhiteBeam});
+    const int last = eng::choose({eng::c_aqua, eng::c_white, eng::c_white});
     eng::gpu_set_blendmode(eng::bm_add);
     for (int k = 0; k < 5; ++k) {
-        eng::draw_set_colour(k < 3 ? kCyan : last);
+        eng::draw_set_colour(k < 3 ? eng::c_aqua : last);
         eng::draw_set_alpha(kLayers[k].alpha);
         eng::draw_line_width(x, y, ex, ey, kLayers[k].width);
         eng::draw_circle(x, y, kLayers[k].radius, false);

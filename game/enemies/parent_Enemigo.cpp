@@ -1,6 +1,7 @@
 #include "enemies/parent_Enemigo.hpp"
 
 #include "assets.hpp"
+#include "core/colours.hpp"
 #include "core/globals.hpp"
 #include "core/net.hpp"
 #include "core/notices.hpp"
@@ -82,7 +83,7 @@ void parent_Enemigo::beginStep() {
     if (player_has_item(323) && aura_delay < 0) {
         if (eng::instance_exists(obj::parent_Bullet) && distance_to_object(obj::parent_Bullet) < 24) {
             HP -= 1;
-            floating_text(x, y, "1", 65535, 1);
+            floating_text(x, y, "1", eng::c_yellow, 1);
             flash(4);
         }
         aura_delay = 14;
@@ -117,7 +118,7 @@ void parent_Enemigo::alarmEvent(int n) {
     if (stacks > 0)
         alarm[size_t(n)] = 60;
     else
-        image_blend = kWhite;
+        image_blend = eng::c_white;
 }
 
 void parent_Enemigo::onEnemy(parent_Enemigo& other) {
@@ -173,7 +174,7 @@ void parent_Enemigo::draw() {
     for (size_t k = 1; k < Friends.size(); ++k) {
         double a = double(k) * Friends_R / n;
         double fx = x + eng::lengthdir_x(20, a), fy = y + eng::lengthdir_y(20, a);
-        eng::draw_sprite_ext(spr::sprEnemyFriendShot, 0, fx, fy, 1, 1, a + 90, kWhite, 1);
+        eng::draw_sprite_ext(spr::sprEnemyFriendShot, 0, fx, fy, 1, 1, a + 90, eng::c_white, 1);
         for (parent_Enemigo* e : enemies()) {
             if (!e->alive() || e->flashing()) continue;
             if (eng::point_distance(e->x, e->y, fx, fy) < 10) e->hurt(0.5, 4, true);
@@ -190,7 +191,7 @@ void parent_Enemigo::draw() {
         double w = (r - l) * (Max_HP > 0 ? eng::clamp(HP / Max_HP, 0, 1) : 0);
         if (w > 0) eng::draw_roundrect(l, b + 1, l + w, b + 2, false);
         eng::draw_set_alpha(1);
-        eng::draw_set_colour(kWhite);
+        eng::draw_set_colour(eng::c_white);
     }
 }
 

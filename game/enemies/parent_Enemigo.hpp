@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/colours.hpp"
 #include "core/objEntity.hpp"
 #include "objects.hpp"
 
@@ -34,8 +35,6 @@ public:
     static constexpr int ENEMY_ALARM_BLEED = 9;
     static constexpr int ENEMY_ALARM_POISON = 10;
     static constexpr int ENEMY_ALARM_FROZEN = 11;
-    static constexpr int kWhite = 16777215;
-    static constexpr int kHurtColour = 6579455;  // rgb(255, 100, 100)
 
     void create() override;
     void destroy() override;
@@ -86,7 +85,7 @@ public:
     double noExp = 0, no_drops = 0, bonus_marked = 0;
     double petAdded = 0;
     double champion_xscale = 1, champion_yscale = 1;
-    int champion_color = kWhite;
+    int champion_color = eng::c_white;
     std::vector<double> Friends{-1};  // item ids of the orbiting friends; slot 0 always -1
     double Friends_R = 0;
     double hasSkull = 0;

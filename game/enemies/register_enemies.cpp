@@ -21,28 +21,16 @@
 
 namespace game {
 
-namespace {
-
-// A collision event with a type known by its object index alone: it comes alive as soon
-// as that type is in the game.
-template <class Self>
-void collide_by_index(eng::ObjectType& t, eng::ObjIndex other, void (Self::*fn)(eng::Instance&)) {
-    t.own_collisions.push_back(
-        {other, [fn](eng::Instance& a, eng::Instance& b) { (static_cast<Self&>(a).*fn)(b); }});
-}
-
-}  // namespace
-
 void register_enemy_objects(eng::Registry& reg) {
     eng::ObjectType& base = reg.add<parent_Enemigo, objEntity>()
                                 .collide(&parent_Enemigo::onEnemy)
                                 .collide(&parent_Enemigo::onFire);
-    collide_by_index(base, obj::objBomb, &parent_Enemigo::onBomb);
-    collide_by_index(base, obj::obj_Pinchos_Suelo, &parent_Enemigo::onFloorSpikes);
+    base.collide_by_index(obj::objBomb, &parent_Enemigo::onBomb);
+    base.collide_by_index(obj::obj_Pinchos_Suelo, &parent_Enemigo::onFloorSpikes);
     // Of the three spike hazards of the furniture, the spike tiles and the ball blocks hurt enemies under
     // item 174; a spike block never does.
-    collide_by_index(base, obj::obj_Pinchos, &parent_Enemigo::onSpikeHazard);
-    collide_by_index(base, obj::obj_BallBlock, &parent_Enemigo::onSpikeHazard);
+    base.collide_by_index(obj::obj_Pinchos, &parent_Enemigo::onSpikeHazard);
+    base.collide_by_index(obj::obj_BallBlock, &parent_Enemigo::onSpikeHazard);
     reg.add<obj_Skeleton, parent_Enemigo>();
 
     reg.add<obj_Jefe_Fuego>();

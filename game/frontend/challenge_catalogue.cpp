@@ -60,7 +60,7 @@ int challenge_of(double id) {
 
 }  // namespace
 
-ItemAnswer get_challenge(double id, std::string_view word) {
+eng::Value get_challenge(double id, std::string_view word) {
     global.Challenge_Items.clear();
     int k = challenge_of(id);
     if (word == "name") return k < 0 ? std::string() : lang(LANG_CHALLENGE_NAME + 2 * k);

@@ -12,14 +12,14 @@
 #pragma once
 #include <string_view>
 
-#include "items/item_catalogue.hpp"
+#include "engine/core/value.hpp"
 
 namespace game {
 
 constexpr int LANG_CHALLENGE_NAME = 6700;
 constexpr int LANG_CHALLENGE_DESCRIPTION = 6701;
 
-ItemAnswer get_challenge(double id, std::string_view word);
+eng::Value get_challenge(double id, std::string_view word);
 // The apply form (apply 1); with any other third value only the clearing happens. Answers -1.
 double get_challenge(double id, double field, double apply);
 

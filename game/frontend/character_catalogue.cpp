@@ -215,7 +215,7 @@ CharacterLook character_look(int id) {
     return l;
 }
 
-ItemAnswer get_character(double id, std::string_view word) {
+eng::Value get_character(double id, std::string_view word) {
     int c = character_of(id);
     if (word == "sprite")
         return double(eng::sprites().find(character_sprite_name(c < 0 ? 0 : c, kPortraitPose)));

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "items/item_catalogue.hpp"
+#include "engine/core/value.hpp"
 
 namespace eng {
 class Instance;
@@ -37,7 +37,7 @@ struct CharacterStart {
     double value() const { return kind == Kind::Ghost ? 1 : -1; }
 };
 
-ItemAnswer get_character(double id, std::string_view word);
+eng::Value get_character(double id, std::string_view word);
 CharacterStart get_character(double id, eng::Instance& performer);
 
 // The name in the sprite bank of one of a character's 17 sprites (pose 0..16 in the order of CharacterLook's

@@ -84,7 +84,7 @@ void control_GameOver::drawEnd() {
     const Globals& g = global;
     if (eng::eq(retrieved_data, 0)) {
         stat_time = run_time_text(g.Tiempo_Juego);
-        const MapAnswer map_name = get_map(g.Mapa_Tipo, 4);
+        const eng::Value map_name = get_map(g.Mapa_Tipo, 4);
         const std::string floor_name = map_name.is_text() ? map_name.str() : std::string();
         stat_floor = eng::string_upper(floor_name);
         stat_level = eng::string_upper(eng::string(g.Mapa_Nivel));

@@ -1,5 +1,6 @@
 #include "frontend/control_Menu.hpp"
 
+#include "core/colours.hpp"
 #include "core/globals.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/colour.hpp"
@@ -15,7 +16,7 @@ void control_Menu::create() {
     eng::part_type_shape(pt, eng::pt_shape_square);
     eng::part_type_size(pt, 0.05, 0.05, -0.00025, 0);
     eng::part_type_scale(pt, 2, 2);
-    eng::part_type_colour2(pt, eng::c_white, 33448);
+    eng::part_type_colour2(pt, eng::c_white, kParticleGold);
     eng::part_type_alpha1(pt, 1);
     // The turn is one amount for the whole type, drawn once here.
     eng::part_type_speed(pt, 0.5, 0.5, 0, 0);

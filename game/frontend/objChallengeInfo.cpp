@@ -3,15 +3,14 @@
 #include "core/fonts.hpp"
 #include "core/globals.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "frontend/challenge_catalogue.hpp"
 #include "frontend/progression.hpp"
 
 namespace game {
 
-namespace {
-constexpr int kCyan = 16776960, kGreen = 65280;
-}
+namespace {}
 
 void objChallengeInfo::drawEnd() {
     if (eng::eq(global.characterSelected, -1)) return;
@@ -24,7 +23,7 @@ void objChallengeInfo::drawEnd() {
     eng::draw_set_alpha(0.77);
     eng::draw_text(312 + 2, 290 + 2, name);
     eng::draw_set_alpha(1);
-    eng::draw_set_colour(check_challenge_unlocked(id) ? kGreen : kCyan);
+    eng::draw_set_colour(check_challenge_unlocked(id) ? eng::c_lime : eng::c_aqua);
     eng::draw_text(312, 290, name);
 
     eng::draw_set_font(game_font("fontCharacterDescription8"));

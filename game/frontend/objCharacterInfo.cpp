@@ -5,6 +5,7 @@
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "frontend/character_catalogue.hpp"
@@ -14,7 +15,6 @@
 namespace game {
 
 namespace {
-constexpr int kOrange = 4235519, kGrey = 8421504;
 
 // Text over a black copy `offset` pixels right and down at `shade` opacity.
 void shadowed(double x, double y, const std::string& text, int colour, double shade, double offset,
@@ -42,7 +42,7 @@ void objCharacterInfo::drawEnd() {
     eng::draw_set_halign(eng::fa_center);
     eng::draw_set_valign(eng::fa_top);
     const std::string name = playable ? eng::string_upper(get_character(id, "name").str()) : "???";
-    shadowed(312, 240, name, playable ? kOrange : eng::c_red, 0.9, 2);
+    shadowed(312, 240, name, playable ? eng::c_orange : eng::c_red, 0.9, 2);
 
     eng::draw_set_font(game_font("fontCharacterDescription8"));
     eng::draw_set_halign(eng::fa_left);
@@ -51,8 +51,8 @@ void objCharacterInfo::drawEnd() {
         shadowed(x + 180, y - 4 + h, eng::string_upper(get_character(id, "description").str()), eng::c_white,
                  0.77, 2, h, 170);
     else
-        shadowed(x + 180, y - 4 + h, eng::string_upper(get_character(id, "unlock").str()), kGrey, 0.77, 2,
-                 h + 2, 170);
+        shadowed(x + 180, y - 4 + h, eng::string_upper(get_character(id, "unlock").str()), eng::c_grey, 0.77,
+                 2, h + 2, 170);
 
     CharacterStart start = get_character(id, *this);
     double item[2] = {-1, -1};

@@ -14,7 +14,6 @@
 namespace game {
 
 namespace {
-constexpr int kGrey = 8421504, kOrange = 4235519;
 const int kBlue = eng::make_colour_rgb(53, 154, 221);
 }  // namespace
 
@@ -71,7 +70,7 @@ void obj_Logo::step() {
                 fx->image_xscale = 2;
                 fx->image_yscale = 2;
                 fx->depth = depth + behind;
-                fx->image_blend = kGrey;
+                fx->image_blend = eng::c_grey;
                 fx->image_alpha = alpha;
             }
         }
@@ -84,8 +83,8 @@ void obj_Logo::step() {
         return;
     }
     if (xscale > 0.95) {
-        puff(56, 198, 3, kGrey);
-        puff(60, 202, 2, kOrange);
+        puff(56, 198, 3, eng::c_grey);
+        puff(60, 202, 2, eng::c_orange);
         puff(60, 202, 1, kBlue);
     }
 }

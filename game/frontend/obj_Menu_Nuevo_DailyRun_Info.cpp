@@ -8,6 +8,7 @@
 #include "core/text_draw.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "items/item_icon.hpp"
@@ -19,7 +20,6 @@ namespace game {
 const char* const kDailyLoading = "Loading daily run...";
 
 namespace {
-constexpr int kGreen = 65280;
 constexpr double kHttpSuccess = 0;
 }  // namespace
 
@@ -52,7 +52,7 @@ void obj_Menu_Nuevo_DailyRun_Info::drawEnd() {
     if (eng::eq(done, 0))
         draw_text_outline_color(x, y, eng::string_upper(lang(4003)), eng::c_white);
     else
-        draw_text_outline_color(x, y, eng::string_upper(lang(4004)), kGreen);
+        draw_text_outline_color(x, y, eng::string_upper(lang(4004)), eng::c_lime);
     eng::draw_set_halign(eng::fa_left);
 
     if (eng::eq(items_loaded, 0)) {

@@ -5,6 +5,7 @@
 #include "core/helpers.hpp"
 #include "core/save_file.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/services/dialog.hpp"
 #include "engine/store/archive.hpp"
@@ -13,9 +14,7 @@
 
 namespace game {
 
-namespace {
-constexpr int kOrange = 4235519;
-}
+namespace {}
 
 std::string nickname_from_answer(const std::string& answer) {
     return eng::string_copy(eng::string_upper(eng::string_lettersdigits(answer)), 1, 10);
@@ -57,7 +56,7 @@ void obj_Perfil::drawEnd() {
     eng::draw_set_valign(eng::fa_middle);
     eng::draw_set_colour(eng::c_white);
     eng::draw_text(x + 127, y + 12, global.Nombre.empty() ? lang(9) : global.Nombre);
-    eng::draw_set_colour(kOrange);
+    eng::draw_set_colour(eng::c_orange);
     eng::draw_text(x + 117, y + 24, string_comma(eng::string(global.Monedas_General)));
     eng::draw_set_colour(eng::c_white);
     eng::draw_set_halign(eng::fa_left);

@@ -5,6 +5,7 @@
 #include "core/helpers.hpp"
 #include "core/save_file.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "engine/store/archive.hpp"
@@ -14,14 +15,10 @@ namespace game {
 
 namespace {
 
-constexpr int kWhite = 16777215;
-constexpr int kHardRed = 255;
-constexpr int kInsanePurple = 8388736;
-
 int difficulty_colour(const std::string& upper) {
-    if (upper == "HARD") return kHardRed;
-    if (upper == "INSANE") return kInsanePurple;
-    return kWhite;
+    if (upper == "HARD") return eng::c_red;
+    if (upper == "INSANE") return eng::c_purple;
+    return eng::c_white;
 }
 
 }  // namespace
@@ -116,7 +113,7 @@ int parent_Menu_Nuevo::label_colour() const {
     if (is(obj::obj_Menu_Nuevo_Dificultad))
         return difficulty_colour(eng::string_upper(global.Modo_Dificultad));
     if (is(obj::obj_Menu_Nuevo_Boton_Dificultad)) return difficulty_colour(eng::string_upper(menu_text));
-    return kWhite;
+    return eng::c_white;
 }
 
 void parent_Menu_Nuevo::drawEnd() {
@@ -143,7 +140,7 @@ void parent_Menu_Nuevo::drawEnd() {
     eng::draw_set_alpha(continue_look && eng::eq(save, 0) ? 0.4 : image_alpha);
     eng::draw_text_transformed(x2, y2 + 24, menu_text, 1, 1, giro);
     eng::draw_set_alpha(1);
-    eng::draw_set_colour(kWhite);
+    eng::draw_set_colour(eng::c_white);
     eng::draw_set_halign(eng::fa_left);
 }
 

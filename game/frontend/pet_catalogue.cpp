@@ -215,7 +215,7 @@ PetSpriteNames pet_sprite_names(int id) {
     return n;
 }
 
-ItemAnswer get_pet(double id, int field, eng::Instance* caller) {
+eng::Value get_pet(double id, int field, eng::Instance* caller) {
     int p = pet_of(id);
     if (p < 0) return {};
     PetSpriteNames n = pet_sprite_names(p);

@@ -6,7 +6,7 @@
 #pragma once
 #include <string>
 
-#include "items/item_catalogue.hpp"
+#include "engine/core/value.hpp"
 
 namespace eng {
 class Instance;
@@ -30,7 +30,7 @@ struct PetWalkSprites {
     double sprUp = -1, sprDown = -1, sprLeft = -1, sprRight = -1;
 };
 
-ItemAnswer get_pet(double id, int field, eng::Instance* caller = nullptr);
+eng::Value get_pet(double id, int field, eng::Instance* caller = nullptr);
 // The number of pets, global.Numero_De_Pets (95); every list of pet levels holds this many entries.
 int count_pets();
 

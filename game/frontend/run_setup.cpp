@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/log.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/font.hpp"
 
 namespace game {
@@ -50,9 +51,9 @@ int difficulty_label_text(int option) {
 }
 
 int difficulty_colour(const std::string& difficulty) {
-    if (difficulty == "Hard") return 255;
-    if (difficulty == "Insane") return 8388736;
-    return 16777215;
+    if (difficulty == "Hard") return eng::c_red;
+    if (difficulty == "Insane") return eng::c_purple;
+    return eng::c_white;
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
 #include "items/fxMiniLazer.hpp"
 #include "items/item_scripts.hpp"
 #include "items/parent_Bullet.hpp"
@@ -216,7 +217,7 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
     // 6. What comes before the damage.
     if (player_has_item(13)) {
         E->Envenenado = 3;
-        E->image_blend = 65280;
+        E->image_blend = eng::c_lime;
         E->alarm[parent_Enemigo::ENEMY_ALARM_POISON] = 60;
     }
     if (player_has_item(14)) {

@@ -61,17 +61,6 @@ int icon_sprite(int id) {
 
 }  // namespace
 
-std::string ItemAnswer::str() const {
-    switch (kind_) {
-        case Kind::Number:
-            return eng::string(num_);
-        case Kind::Text:
-            return text_;
-        default:
-            return "undefined";
-    }
-}
-
 std::array<int, 3> item_text_ids(double id) {
     int n = whole_id(id);
     if (n >= 900) return {500 + n, 600 + n, 700 + n};
@@ -104,7 +93,7 @@ int random_perk_variant() {
     return int(eng::irandom(2));
 }
 
-ItemAnswer get_item(double id_in, int field) {
+eng::Value get_item(double id_in, int field) {
     const int id = whole_id(id_in);
     const bool run_item = id >= 0 && id < kRunItemCount;
     const bool own_item = id >= kFirstGodItem && id <= kCharacterItem;

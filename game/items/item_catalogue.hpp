@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/value.hpp"
 #include "items/item_flags.hpp"
 #include "texts/text_ids.hpp"
 
@@ -33,30 +34,9 @@ constexpr int kRandomPerkItem = 65;
 // Banner-only ids: shown above the player's head for events that are not items; icon only.
 constexpr int kBannerIds[] = {800, 801, 802, 803, 804, 805, 806, 998, 999};
 
-// One answer of the catalogue: a number (flags, counts, sprites), a text, or nothing (the acting fields and
-// field numbers without a meaning).
-class ItemAnswer {
-public:
-    ItemAnswer() = default;  // nothing
-    ItemAnswer(double v) : kind_(Kind::Number), num_(v) {}
-    ItemAnswer(std::string s) : kind_(Kind::Text), text_(std::move(s)) {}
-
-    bool is_nothing() const { return kind_ == Kind::Nothing; }
-    bool is_number() const { return kind_ == Kind::Number; }
-    bool is_text() const { return kind_ == Kind::Text; }
-    // A number reads as itself; a text and nothing read as 0.
-    double num() const { return kind_ == Kind::Number ? num_ : 0; }
-    // As a script converts an answer to text: numbers in script form, nothing as "undefined".
-    std::string str() const;
-
-private:
-    enum class Kind { Nothing, Number, Text } kind_ = Kind::Nothing;
-    double num_ = 0;
-    std::string text_;
-};
-
-// One property of one item, or the act of fields 0 and 9 on the local player.
-ItemAnswer get_item(double id, int field);
+// One property of one item (flags, counts and sprites are numbers), or the act of fields 0 and 9 on the
+// local player; the acting fields and field numbers without a meaning answer nothing.
+eng::Value get_item(double id, int field);
 
 // The number of the run's items (ids 0 to 350), from the cache global.Numero_De_Items; a cache of -1 makes it
 // count the icon sprites "spr_Item_1", "spr_Item_2", ... up to the first that does not exist.

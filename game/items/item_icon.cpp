@@ -5,7 +5,7 @@
 namespace game {
 
 int item_icon(double item) {
-    ItemAnswer a = get_item(item, ITEM_ICON);
+    eng::Value a = get_item(item, ITEM_ICON);
     return a.is_number() ? int(a.num()) : -1;
 }
 

@@ -5,6 +5,7 @@
 #include "core/net.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
 #include "items/item_pools.hpp"
 #include "items/obj_Jugador_Rocket.hpp"
 #include "items/obj_LittleMe.hpp"
@@ -17,10 +18,6 @@ namespace {
 
 constexpr int kAbsorbingRune = 268;
 
-// A game colour: red in the low byte, blue in the high byte.
-constexpr int rgb(int r, int g, int b) {
-    return r | (g << 8) | (b << 16);
-}
 constexpr double kMaxRockets = 7;
 
 // How each item's mini copy looks and shoots.
@@ -32,12 +29,12 @@ struct LittleOne {
     double obj_LittleMe::*kind;
 };
 const LittleOne kLittleOnes[] = {
-    {280, 40, 1, rgb(255, 255, 255), nullptr},
-    {281, 70, 0.75, rgb(128, 128, 128), &obj_LittleMe::ghost_bullets},
-    {282, 65, 1, rgb(0, 255, 0), &obj_LittleMe::pierce_bullets},
-    {283, 45, 1, rgb(255, 0, 0), &obj_LittleMe::lazer},
-    {284, 50, 1, rgb(128, 0, 128), &obj_LittleMe::shurikens},
-    {296, 250, 1, rgb(255, 160, 64), &obj_LittleMe::rockets},
+    {280, 40, 1, eng::c_white, nullptr},
+    {281, 70, 0.75, eng::c_grey, &obj_LittleMe::ghost_bullets},
+    {282, 65, 1, eng::c_lime, &obj_LittleMe::pierce_bullets},
+    {283, 45, 1, eng::c_red, &obj_LittleMe::lazer},
+    {284, 50, 1, eng::c_purple, &obj_LittleMe::shurikens},
+    {296, 250, 1, eng::c_orange, &obj_LittleMe::rockets},
 };
 
 const LittleOne* little_one(double id) {

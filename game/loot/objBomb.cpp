@@ -63,7 +63,7 @@ void objBomb::step() {
         if (fx_Sprite* spark = create_effect(*this, x, y - 12, spr::sprBombSpark, spd)) {
             spark->hspeed = -eng::random_range(0.1, 0.6);
             spark->vspeed = -eng::random_range(0.1, 0.6);
-            spark->image_blend = eng::choose({255, 4235519, 65535, 16777215});
+            spark->image_blend = eng::choose({eng::c_red, eng::c_orange, eng::c_yellow, eng::c_white});
         }
     }
     // The pulls add up: every Floating Skull A at any distance, and the nearest enemy with the pet.

@@ -6,6 +6,7 @@
 #include "core/net.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "player/inventory.hpp"
@@ -80,7 +81,7 @@ void objExperienceOrb::credit(eng::Instance& flasher, bool touched) {
     if (player_has_item(ITEM_TURBO_MODE)) value *= 2;
     if (touched && player_has_pet(PET_GHOST_MURKMAW)) value *= 1.5;
     p->Experience += value;
-    player_flash(flasher, 2, eng::choose({65280, 65535}));
+    player_flash(flasher, 2, eng::choose({eng::c_lime, eng::c_yellow}));
     if (!intro) {
         eng::audio_sound_pitch(snd::sndExperienceOrb, 0.9 + eng::random(0.2));
         eng::audio_stop_sound(snd::sndExperienceOrb);

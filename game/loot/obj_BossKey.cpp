@@ -2,6 +2,7 @@
 
 #include "assets.hpp"
 #include "core/steam.hpp"
+#include "engine/gfx/colour.hpp"
 #include "player/obj_Jugador.hpp"
 #include "texts/lang.hpp"
 
@@ -18,7 +19,7 @@ bool obj_BossKey::take(obj_Jugador& p, PickupFeedback& fb) {
     p.bosskey = 1;
     fb.sound = snd::sndPickupGet;
     fb.text = lang(7508);
-    fb.colour = 4235519;
+    fb.colour = eng::c_orange;
     return true;
 }
 

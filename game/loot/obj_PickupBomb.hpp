@@ -1,5 +1,6 @@
 // A bomb lying on the floor: one more bomb (two with the Bomb Saver), up to 99.
 #pragma once
+#include "engine/gfx/colour.hpp"
 #include "loot/pickup_kinds.hpp"
 
 namespace game {
@@ -13,7 +14,7 @@ protected:
     double& counter(obj_Jugador& p) override;
     double doubling_item() const override { return ITEM_BOMB_SAVER; }
     int text_id() const override { return 7502; }
-    int text_colour() const override { return 16711680; }
+    int text_colour() const override { return eng::c_blue; }
     int appear_sound() const override;
 };
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/core/instance.hpp"
+#include "engine/gfx/colour.hpp"
 #include "objects.hpp"
 
 namespace game {
@@ -27,7 +28,7 @@ class obj_Jugador;
 struct PickupFeedback {
     int sound = -1;
     std::string text;
-    int colour = 0xFFFFFF;
+    int colour = eng::c_white;
 };
 
 class parent_Pickup : public eng::Instance {

@@ -7,6 +7,7 @@
 #include "core/net.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/strings.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "frontend/progression.hpp"
@@ -51,7 +52,7 @@ bool CoinPickup::take(obj_Jugador& p, PickupFeedback& fb) {
     purse = std::min(purse + Valor, kCounterCap);
     fb.sound = snd::snd_Moneda;
     fb.text = "+" + eng::string(Valor) + " " + lang(7500);
-    fb.colour = 65535;
+    fb.colour = eng::c_yellow;
     return true;
 }
 

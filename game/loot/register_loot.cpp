@@ -21,21 +21,12 @@
 
 namespace game {
 
-namespace {
-// A collision event with instances of a type known here only by its object index.
-template <class Self, void (Self::*fn)(eng::Instance&)>
-void on_index(eng::ObjectType& t, eng::ObjIndex other) {
-    t.own_collisions.push_back(
-        {other, [](eng::Instance& a, eng::Instance& b) { (static_cast<Self&>(a).*fn)(b); }});
-}
-}  // namespace
-
 void register_loot_objects(eng::Registry& reg) {
     eng::ObjectType& pickup = reg.add<parent_Pickup>();
-    on_index<parent_Pickup, &parent_Pickup::onPlayer>(pickup, obj::parent_Jugador);
-    on_index<parent_Pickup, &parent_Pickup::onLocalPlayer>(pickup, obj::obj_LocalPlayer);
+    pickup.collide_by_index(obj::parent_Jugador, &parent_Pickup::onPlayer);
+    pickup.collide_by_index(obj::obj_LocalPlayer, &parent_Pickup::onLocalPlayer);
     pickup.collide(&parent_Pickup::onPickup);
-    on_index<parent_Pickup, &parent_Pickup::onBlast>(pickup, obj::objBombExplosion);
+    pickup.collide_by_index(obj::objBombExplosion, &parent_Pickup::onBlast);
     reg.add<obj_Moneda, parent_Pickup>();
     reg.add<obj_BlueGem, parent_Pickup>();
     reg.add<obj_GreenGem, parent_Pickup>();
@@ -51,17 +42,17 @@ void register_loot_objects(eng::Registry& reg) {
     reg.add<obj_GoldHeart, parent_Pickup>();
     reg.add<obj_BatteryHeart, parent_Pickup>();
 
-    on_index<objExperienceOrb, &objExperienceOrb::onPlayer>(reg.add<objExperienceOrb>(), obj::parent_Jugador);
+    reg.add<objExperienceOrb>().collide_by_index(obj::parent_Jugador, &objExperienceOrb::onPlayer);
 
     eng::ObjectType& bomb = reg.add<objBomb>();
     bomb.collide(&objBomb::onBomb);
-    on_index<objBomb, &objBomb::onPlayer>(bomb, obj::parent_Jugador);
+    bomb.collide_by_index(obj::parent_Jugador, &objBomb::onPlayer);
 
     eng::ObjectType& blast = reg.add<objBombExplosion>();
-    on_index<objBombExplosion, &objBombExplosion::onEnemy>(blast, obj::parent_Enemigo);
-    on_index<objBombExplosion, &objBombExplosion::onProp>(blast, obj::obj_Rocas);
-    on_index<objBombExplosion, &objBombExplosion::onProp>(blast, obj::obj_Skeletons);
-    on_index<objBombExplosion, &objBombExplosion::onProp>(blast, obj::obj_Vasija);
+    blast.collide_by_index(obj::parent_Enemigo, &objBombExplosion::onEnemy);
+    blast.collide_by_index(obj::obj_Rocas, &objBombExplosion::onProp);
+    blast.collide_by_index(obj::obj_Skeletons, &objBombExplosion::onProp);
+    blast.collide_by_index(obj::obj_Vasija, &objBombExplosion::onProp);
 }
 
 }  // namespace game

@@ -2,17 +2,20 @@
 
 #include "assets.hpp"
 #include "engine/core/types.hpp"
+#include "engine/gfx/colour.hpp"
 #include "player/obj_Jugador.hpp"
 
 namespace game {
 
 namespace {
 constexpr HeartKindInfo kKinds[] = {
-    {HeartKind::Shield, 7503, 128, snd::sndShieldHeart, spr::spr_UI_ShieldHeart, spr::sprShieldHeart},
-    {HeartKind::Time, 7504, 8421504, snd::sndTimeHeart, spr::spr_UI_TimeHeart, spr::sprTimeHeart},
-    {HeartKind::Skull, 7505, 12632256, snd::sndSkullHeart, spr::spr_UI_SkullHeart, spr::sprSkullHeart},
-    {HeartKind::Gold, 7506, 65535, snd::sndGoldHeart, spr::spr_UI_GoldHeart, spr::sprGoldHeart},
-    {HeartKind::Battery, 7507, 4235519, snd::sndBatteryHeart, spr::spr_UI_BatteryHeart, spr::sprBatteryHeart},
+    {HeartKind::Shield, 7503, eng::c_maroon, snd::sndShieldHeart, spr::spr_UI_ShieldHeart,
+     spr::sprShieldHeart},
+    {HeartKind::Time, 7504, eng::c_grey, snd::sndTimeHeart, spr::spr_UI_TimeHeart, spr::sprTimeHeart},
+    {HeartKind::Skull, 7505, eng::c_silver, snd::sndSkullHeart, spr::spr_UI_SkullHeart, spr::sprSkullHeart},
+    {HeartKind::Gold, 7506, eng::c_yellow, snd::sndGoldHeart, spr::spr_UI_GoldHeart, spr::sprGoldHeart},
+    {HeartKind::Battery, 7507, eng::c_orange, snd::sndBatteryHeart, spr::spr_UI_BatteryHeart,
+     spr::sprBatteryHeart},
 };
 
 // Slot s of both arrays, grown with empty slots when the stack reaches past them.

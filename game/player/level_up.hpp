@@ -19,6 +19,7 @@
 #include <string>
 
 #include "engine/core/instance.hpp"
+#include "engine/gfx/colour.hpp"
 #include "objects.hpp"
 
 namespace game {
@@ -38,7 +39,7 @@ public:
     TOWER_OBJECT(objLevelUpStat)
 
     static constexpr int kStatDamage = 0, kStatHealth = 1, kStatRate = 2;
-    static constexpr int kTextColour = 16776960;
+    static constexpr int kTextColour = eng::c_aqua;
 
     void create() override;
     void step() override;

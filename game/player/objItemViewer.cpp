@@ -8,6 +8,7 @@
 #include "core/net.hpp"
 #include "core/text_draw.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "frontend/gamepad_MenuNav.hpp"
@@ -29,7 +30,7 @@ constexpr double kDropX = 445, kDropY = 214, kExitX = 445, kExitY = 276;
 constexpr double kWideLeft = 433, kWideRight = 637, kDropTop = 190, kDropBottom = 238, kExitTop = 252,
                  kExitBottom = 300;
 constexpr int kPlainPlate = 13;  // the button picture's frame without a symbol
-constexpr int kNameColour = 4235519;
+constexpr int kNameColour = eng::c_orange;
 
 bool pad_confirm() {
     if (!is_binding(global.GP_SHOOT_DOWN)) return false;

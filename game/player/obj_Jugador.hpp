@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/colour.hpp"
 #include "frontend/frontend_fields.hpp"
 #include "player/gamepad.hpp"
 #include "player/parent_Jugador.hpp"
@@ -49,7 +50,7 @@ public:
     static constexpr int kAlarmCooldown = 0, kAlarmFlash = 2, kAlarmInvulnerable = 3, kAlarmPose = 4,
                          kAlarmVolleyPacing = 5, kAlarmVolley = 6, kAlarmBlink = 8, kAlarmLaser = 9,
                          kAlarmScream = 10, kAlarmPetCharge = 11;
-    static constexpr int kWhite = 16777215;
+    static constexpr int kWhite = eng::c_white;
 
     void create() override;
     void step() override;
@@ -61,7 +62,7 @@ public:
     void keyPressed(int vk) override;
     void fields(eng::Archive& a) override;
 
-    // ---- collision events (by object index, so partners not in the game yet come alive with their types) ----
+    // ---- collision events (by object index: partners not in the game yet come alive with their types) ----
     // A hazard or an enemy: the damage rule by its kind.
     void onHazard(eng::Instance& h);
     // One of the six hazards that carry a network id: a guest reports it to the host, then the damage rule.

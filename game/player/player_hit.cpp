@@ -16,6 +16,7 @@
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
 #include "frontend/progression.hpp"
 #include "items/get_skill.hpp"
 #include "items/item_scripts.hpp"
@@ -33,8 +34,7 @@ using eng::eq;
 
 namespace {
 
-constexpr int kRed = 255;
-constexpr int kPoisonGreen = 65280;
+constexpr int kPoisonGreen = eng::c_lime;
 constexpr double kKnockback = 2;
 
 bool paused() {
@@ -88,10 +88,10 @@ void shield_burst(obj_Jugador& p, int tint) {
 
 void hit_opening(obj_Jugador& p, bool flash_first) {
     start_invulnerability(p);
-    if (flash_first) flash(10, kRed);
+    if (flash_first) flash(10, eng::c_red);
     if (online_host()) pack_send_multi("hitByMonsterFX", {});
     p.event_user(obj_Jugador::kOnHurt);
-    if (!flash_first) flash(10, kRed);
+    if (!flash_first) flash(10, eng::c_red);
 }
 
 void damage_step(obj_Jugador& p, const DamageStep& d) {

@@ -8,6 +8,7 @@
 // its timer 3 (the invulnerability window) above all.
 #pragma once
 #include "engine/core/instance.hpp"
+#include "engine/gfx/colour.hpp"
 
 namespace game {
 
@@ -24,7 +25,7 @@ constexpr double ITEM_MAGIC_SHIELD = 8, ITEM_FREEZING_CONTACT = 28, ITEM_IRON_BO
 constexpr double PET_CLONES = 49, PET_DECOY = 93;
 
 // The tints of the shield burst.
-constexpr int kTintYellow = 65535, kTintRed = 255;
+constexpr int kTintYellow = eng::c_yellow, kTintRed = eng::c_red;
 
 // The frenzy of items 169 and 295: its length in frames (also the invulnerability it gives).
 constexpr double kFrenzyFrames = 760;

@@ -21,17 +21,6 @@
 
 namespace game {
 
-namespace {
-
-// A collision event with a type by its object index: partners not in the game yet come alive as soon
-// as their types are in the game.
-void collide_by_index(eng::ObjectType& t, eng::ObjIndex other, void (obj_Jugador::*fn)(eng::Instance&)) {
-    t.own_collisions.push_back(
-        {other, [fn](eng::Instance& a, eng::Instance& b) { (static_cast<obj_Jugador&>(a).*fn)(b); }});
-}
-
-}  // namespace
-
 void register_player_objects(eng::Registry& reg) {
     reg.add<parent_Jugador>();
     eng::ObjectType& player = reg.add<obj_Jugador, parent_Jugador>();
@@ -39,13 +28,13 @@ void register_player_objects(eng::Registry& reg) {
     for (eng::ObjIndex reported :
          {obj::objBombExplosion, obj::obj_MageSkeleton_Fireball, obj::obj_TomahawkSkull,
           obj::obj_ChainSlimeChainBall, obj::objJefePlanetSlimeMoon, obj::obj_Jefe_Fuego})
-        collide_by_index(player, reported, &obj_Jugador::onReportedHazard);
+        player.collide_by_index(reported, &obj_Jugador::onReportedHazard);
     for (eng::ObjIndex hazard :
          {obj::obj_Pinchos_Suelo, obj::objSpikeBlock, obj::obj_BallBlock, obj::obj_Pinchos,
           obj::objFallingRock, obj::objJefeBulbslimeLazer, obj::objGiantSlimeBall, obj::parent_Enemigo})
-        collide_by_index(player, hazard, &obj_Jugador::onHazard);
-    collide_by_index(player, obj::obj_Enemy_ClockStop, &obj_Jugador::onClockStop);
-    collide_by_index(player, obj::obj_Enemigo_Networking, &obj_Jugador::onEnemyCopy);
+        player.collide_by_index(hazard, &obj_Jugador::onHazard);
+    player.collide_by_index(obj::obj_Enemy_ClockStop, &obj_Jugador::onClockStop);
+    player.collide_by_index(obj::obj_Enemigo_Networking, &obj_Jugador::onEnemyCopy);
     reg.add<control_LevelUp>();
     reg.add<objLevelUpStat>();
     reg.add<control_Gamepad>();

@@ -2,6 +2,7 @@
 
 #include "assets.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 
@@ -43,11 +44,11 @@ void objBombFlower::onBlast(eng::Instance&) {
 
 // The bulb grows from nothing under the plant; for a few frames after a drop both flash white.
 void objBombFlower::draw() {
-    eng::draw_sprite_ext(sprite_index, 1, x, y, bomb, bomb, 0, 0xFFFFFF, 1);
-    eng::draw_sprite_ext(sprite_index, 0, x, y, 1, 1, 0, 0xFFFFFF, 1);
+    eng::draw_sprite_ext(sprite_index, 1, x, y, bomb, bomb, 0, eng::c_white, 1);
+    eng::draw_sprite_ext(sprite_index, 0, x, y, 1, 1, 0, eng::c_white, 1);
     if (alarm[1] > 0) {
-        eng::draw_sprite_flat(sprite_index, 1, x, y, bomb, bomb, 0, 0xFFFFFF, 1);
-        eng::draw_sprite_flat(sprite_index, 0, x, y, 1, 1, 0, 0xFFFFFF, 1);
+        eng::draw_sprite_flat(sprite_index, 1, x, y, bomb, bomb, 0, eng::c_white, 1);
+        eng::draw_sprite_flat(sprite_index, 0, x, y, 1, 1, 0, eng::c_white, 1);
     }
 }
 

@@ -7,7 +7,7 @@
 namespace game {
 
 void obj_Agua::create() {
-    MapAnswer look = get_map(global.Mapa_Tipo, MAP_AGUA);
+    eng::Value look = get_map(global.Mapa_Tipo, MAP_AGUA);
     sprite_index = look.is_number() ? int(look.num()) : -1;
     start_body_cell(*this);
 }

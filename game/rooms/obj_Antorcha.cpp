@@ -4,6 +4,7 @@
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "rooms/room_props.hpp"
@@ -31,7 +32,7 @@ void obj_Antorcha::draw() {
     // At quality 0 the glow is not drawn and its size waits where it was.
     if (eng::eq(global.Quality, 0)) return;
     factor = tween_to(factor, target, 5);
-    eng::draw_sprite_ext(spr::spr_Antorcha_Luz, 1, x + 12, y + 12, factor, factor, 0, 0xFFFFFF, 0.1);
+    eng::draw_sprite_ext(spr::spr_Antorcha_Luz, 1, x + 12, y + 12, factor, factor, 0, eng::c_white, 0.1);
 }
 
 void obj_Antorcha::fields(eng::Archive& a) {

@@ -1,6 +1,7 @@
 #include "rooms/obj_BallBlock.hpp"
 
 #include "assets.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 
 namespace game {
@@ -17,7 +18,7 @@ void obj_BallBlock::create() {
 void obj_BallBlock::draw() {
     image_xscale = 0.6;
     image_yscale = 0.6;
-    eng::draw_sprite_ext(sprite_index, image_index, x, y, 1, 1, 0, 0xFFFFFF, 1);
+    eng::draw_sprite_ext(sprite_index, image_index, x, y, 1, 1, 0, eng::c_white, 1);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/collide/collide.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "player/obj_Jugador.hpp"
@@ -16,9 +17,7 @@
 
 namespace game {
 
-namespace {
-constexpr int kRed = 255, kCyan = 16776960, kWhite = 16777215;
-}  // namespace
+namespace {}  // namespace
 
 void obj_Bloqueador_Laser::create() {
     sprite_index = spr::sprBloqueadorLaser;
@@ -61,13 +60,13 @@ void obj_Bloqueador_Laser::beam() {
     const double widths[3] = {20, 16, 12}, alphas[3] = {0.1, 0.2, 0.2};
     for (int k = 0; k < 3; ++k) {
         eng::draw_set_alpha(alphas[k]);
-        eng::draw_line_width_colour(cx, cy, ex, ey, widths[k], kRed, kRed);
+        eng::draw_line_width_colour(cx, cy, ex, ey, widths[k], eng::c_red, eng::c_red);
     }
-    const int core = eng::choose({kCyan, kWhite, kWhite});
+    const int core = eng::choose({eng::c_aqua, eng::c_white, eng::c_white});
     eng::draw_set_alpha(0.3);
     eng::draw_line_width_colour(cx, cy, ex, ey, 8, core, core);
     eng::draw_line_width_colour(cx, cy, ex, ey, 5, core, core);
-    if (auto* spark = eng::instance_create<fx_Laser_Particle>(ex, ey)) spark->image_blend = kRed;
+    if (auto* spark = eng::instance_create<fx_Laser_Particle>(ex, ey)) spark->image_blend = eng::c_red;
     shake_camera(1, 1);
     // The player does not shield what lies behind it: the beam reaches on to the solid piece.
     if (eng::collision_line(cx, cy, ex, ey, obj::obj_Jugador, false, this))

@@ -7,6 +7,7 @@
 #include "core/fx_Sprite.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "rooms/control_MusicBlocks.hpp"
@@ -17,8 +18,7 @@ namespace game {
 namespace {
 constexpr int kToneSounds[4] = {snd::sndMusicalBlock1, snd::sndMusicalBlock2, snd::sndMusicalBlock3,
                                 snd::sndMusicalBlock4};
-constexpr int kToneColours[4] = {16776960, 65280, 16711935, 65535};  // cyan, green, magenta, yellow
-constexpr int kWhite = 16777215;
+constexpr int kToneColours[4] = {eng::c_aqua, eng::c_lime, eng::c_fuchsia, eng::c_yellow};
 constexpr double kSwell = 1.25;
 
 int tone_slot(int tone) {
@@ -63,7 +63,7 @@ void obj_MusicalBlock::sound_out() {
         const double sx = x0 + eng::random_range(-12, 12), sy = y0 + eng::random_range(-12, 0);
         fx_Sprite* spark = create_effect(*this, sx, sy, spr::sprMusicSpark, eng::random_range(0.3, 0.6));
         const double rise = eng::random_range(0.1, 0.6);
-        const int tint = eng::choose({kWhite, melody_tone_colour(tone())});
+        const int tint = eng::choose({eng::c_white, melody_tone_colour(tone())});
         if (!spark) continue;
         spark->motion_set(90, rise);
         spark->image_blend = tint;

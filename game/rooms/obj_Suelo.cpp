@@ -15,7 +15,7 @@ namespace game {
 void obj_Suelo::create() {
     // The variant is drawn in every room, also where the floor is one fixed cell, so every floor object
     // takes one draw of the generator.
-    MapAnswer suelo = get_map(global.Mapa_Tipo, MAP_SUELO);
+    eng::Value suelo = get_map(global.Mapa_Tipo, MAP_SUELO);
     const int variants = suelo.is_number() ? eng::sprite_get_number(int(suelo.num())) : 0;
     const double v = eng::irandom(std::max(0, variants - 1));
     const FloorStamp s = floor_stamp(v);

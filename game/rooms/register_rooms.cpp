@@ -36,18 +36,6 @@
 
 namespace game {
 
-namespace {
-
-// A collision event with a type of any subsystem, by its object index (descendants included): it comes
-// alive as soon as that type is in the game.
-template <class Self>
-void collide_by_index(eng::ObjectType& t, eng::ObjIndex other, void (Self::*fn)(eng::Instance&)) {
-    t.own_collisions.push_back(
-        {other, [fn](eng::Instance& a, eng::Instance& b) { (static_cast<Self&>(a).*fn)(b); }});
-}
-
-}  // namespace
-
 void register_rooms_objects(eng::Registry& reg) {
     reg.add<parent_Solid>();
     reg.add<parent_Destruible>();
@@ -76,20 +64,20 @@ void register_rooms_objects(eng::Registry& reg) {
     reg.add<objSpikeBlock>();
     reg.add<objSkullFlame>();
     eng::ObjectType& belt = reg.add<obj_ConveyorBelt>();
-    collide_by_index(belt, obj::parent_Jugador, &obj_ConveyorBelt::onPlayer);
+    belt.collide_by_index(obj::parent_Jugador, &obj_ConveyorBelt::onPlayer);
     for (eng::ObjIndex kind : {obj::parent_Enemigo, obj::parent_Pickup, obj::objBomb})
-        collide_by_index(belt, kind, &obj_ConveyorBelt::onThing);
+        belt.collide_by_index(kind, &obj_ConveyorBelt::onThing);
     reg.add<obj_BallBlock>();
     reg.add<obj_MusicalBlock, parent_Solid>();
     reg.add<control_MusicBlocks>();
     eng::ObjectType& pad = reg.add<objWarpBlock>();
-    collide_by_index(pad, obj::parent_Enemigo, &objWarpBlock::onEnemy);
+    pad.collide_by_index(obj::parent_Enemigo, &objWarpBlock::onEnemy);
     for (eng::ObjIndex kind : {obj::parent_Jugador, obj::parent_Pickup, obj::objBomb})
-        collide_by_index(pad, kind, &objWarpBlock::onThing);
+        pad.collide_by_index(kind, &objWarpBlock::onThing);
     eng::ObjectType& flower = reg.add<objBombFlower>();
-    collide_by_index(flower, obj::obj_Jugador_Disparo, &objBombFlower::onShot);
-    collide_by_index(flower, obj::obj_MageSkeleton_Fireball, &objBombFlower::onShot);
-    collide_by_index(flower, obj::objBombExplosion, &objBombFlower::onBlast);
+    flower.collide_by_index(obj::obj_Jugador_Disparo, &objBombFlower::onShot);
+    flower.collide_by_index(obj::obj_MageSkeleton_Fireball, &objBombFlower::onShot);
+    flower.collide_by_index(obj::objBombExplosion, &objBombFlower::onBlast);
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 int look(double type, int field) {
-    MapAnswer a = get_map(type, field);
+    eng::Value a = get_map(type, field);
     return a.is_number() ? int(a.num()) : -1;
 }
 

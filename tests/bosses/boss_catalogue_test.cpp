@@ -39,7 +39,7 @@ TEST_F(BossCatalogue, FieldsOfTheTable) {
     // Every boss has its own portrait, and the portraits are sprites of their own.
     std::set<double> portraits;
     for (const BossRow* r = boss_rows_begin(); r != boss_rows_end(); ++r) {
-        ItemAnswer s = get_boss(r->id, BOSS_SPRITE);
+        eng::Value s = get_boss(r->id, BOSS_SPRITE);
         ASSERT_TRUE(s.is_number()) << r->id;
         portraits.insert(s.num());
     }

@@ -60,6 +60,8 @@ TEST_F(BossIntro, CaptionNamesTheCharacterThenTheBoss) {
     global.characterSelected = 0;
     floor().Dungeon_Boss = 104;
     EXPECT_EQ(transicion_Letras::caption(), "Hairry VS Treasure Chest?");
+    floor().Dungeon_Boss = 50;  // no boss has this id
+    EXPECT_EQ(transicion_Letras::caption(), "Hairry VS undefined");
 }
 
 TEST_F(BossIntro, ArenaAndMusicOfEachBoss) {

@@ -94,7 +94,7 @@ TEST(FloorCatalogue, AvariceDrawsOnEveryLookup) {
     std::set<double> counts;
     for (int k = 0; k < 60; ++k) {
         int field = k % 2 ? game::MAP_NOMBRE : game::MAP_ENEMIGOS_MAX;
-        game::MapAnswer a = get_map(16, field);
+        eng::Value a = get_map(16, field);
         twin.irandom(10);
         if (field == game::MAP_ENEMIGOS_MAX) counts.insert(a.num());
     }

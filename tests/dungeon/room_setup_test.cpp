@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/gfx/colour.hpp"
 #include "room_fixture.hpp"
 #include "texts/lang.hpp"
 
@@ -33,7 +34,7 @@ protected:
     }
     int champions() {
         int n = 0;
-        for (parent_Enemigo* e : enemies()) n += e->champion_color != parent_Enemigo::kWhite;
+        for (parent_Enemigo* e : enemies()) n += e->champion_color != eng::c_white;
         return n;
     }
     int marked() {

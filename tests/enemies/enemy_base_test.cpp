@@ -1,4 +1,5 @@
 #include "enemy_fixture.hpp"
+#include "engine/gfx/colour.hpp"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(EnemyBase, BleedAndPoisonTickOncePerSecond) {
     frames(120);
     EXPECT_DOUBLE_EQ(e->HP, 7);
     EXPECT_EQ(e->Sangrando, 0);
-    EXPECT_EQ(e->image_blend, parent_Enemigo::kWhite);
+    EXPECT_EQ(e->image_blend, eng::c_white);
     frames(120);
     EXPECT_DOUBLE_EQ(e->HP, 7);
 }

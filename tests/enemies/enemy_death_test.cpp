@@ -6,6 +6,7 @@
 #include "dungeon/cells.hpp"
 #include "enemies/enemy_catalogue.hpp"
 #include "enemy_fixture.hpp"
+#include "engine/gfx/colour.hpp"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(EnemyDeath, ChampionsLeaveTheirGifts) {
     ASSERT_EQ(left.size(), 1u);
     parent_Enemigo* copy = left[0];
     EXPECT_EQ(copy->ID, 12);
-    EXPECT_EQ(copy->champion_color, parent_Enemigo::kWhite);
+    EXPECT_EQ(copy->champion_color, eng::c_white);
     EXPECT_DOUBLE_EQ(copy->xscale, 1);
     EXPECT_DOUBLE_EQ(copy->x, blue->x);
     EXPECT_DOUBLE_EQ(copy->Max_HP, get_enemy(12, ENEMY_HP));

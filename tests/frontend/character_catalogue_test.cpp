@@ -29,7 +29,7 @@ TEST_F(CharacterCatalogue, QueryWords) {
     struct {
         double id;
         const char* word;
-        ItemAnswer expect;
+        eng::Value expect;
     } cases[] = {
         {0, "name", lang(6000)},
         {3, "name", lang(6009)},
@@ -42,7 +42,7 @@ TEST_F(CharacterCatalogue, QueryWords) {
         {99, "colour", -1.0},
     };
     for (auto& c : cases) {
-        ItemAnswer a = get_character(c.id, c.word);
+        eng::Value a = get_character(c.id, c.word);
         EXPECT_EQ(a.is_text(), c.expect.is_text()) << c.id << " " << c.word;
         EXPECT_EQ(a.str(), c.expect.str()) << c.id << " " << c.word;
     }

@@ -6,6 +6,7 @@
 #include "core/fx_FloatingText.hpp"
 #include "enemies/enemy_catalogue.hpp"
 #include "enemies/enemy_fixture.hpp"
+#include "engine/gfx/colour.hpp"
 
 namespace {
 
@@ -240,13 +241,13 @@ TEST_F(BulletHit, StatusEffectsRestart) {
     EXPECT_EQ(e->Sangrando, 3);
     EXPECT_EQ(e->alarm[parent_Enemigo::ENEMY_ALARM_POISON], 40);
     EXPECT_EQ(e->alarm[parent_Enemigo::ENEMY_ALARM_BLEED], 40);
-    EXPECT_NE(e->image_blend, parent_Enemigo::kWhite);
+    EXPECT_NE(e->image_blend, eng::c_white);
     // Then the ticks come: three of each, one a second, and the tint goes back to white.
     double hp = e->HP;
     frames(40 + 120);
     EXPECT_DOUBLE_EQ(e->HP, hp - 6);
     EXPECT_EQ(e->Envenenado, 0);
-    EXPECT_EQ(e->image_blend, parent_Enemigo::kWhite);
+    EXPECT_EQ(e->image_blend, eng::c_white);
 
     hold({29});
     int frozen = 0;

@@ -121,7 +121,7 @@ TEST_F(ItemCatalogueWorld, FieldsAnswerTheirValuesAndDefaultsByIdGroup) {
         {351, ITEM_CHARGES, -1},
     };
     for (const Case& c : cases) {
-        ItemAnswer a = get_item(c.id, c.field);
+        eng::Value a = get_item(c.id, c.field);
         EXPECT_TRUE(a.is_number()) << c.id << " field " << c.field;
         EXPECT_EQ(a.num(), c.want) << c.id << " field " << c.field;
     }
@@ -131,9 +131,9 @@ TEST_F(ItemCatalogueWorld, ActingAndMeaninglessFieldsAnswerNothing) {
     make_player();
     for (double id : {-1.0, 0.0, 12.0, 65.0, 350.0, 500.0, 505.0, 800.0, 999.0})
         for (int field : {ITEM_APPLY, 1, ITEM_REMOVE, 17, -3, 100}) {
-            ItemAnswer a = get_item(id, field);
+            eng::Value a = get_item(id, field);
             EXPECT_TRUE(a.is_nothing()) << id << " field " << field;
-            EXPECT_EQ(a.str(), "undefined");
+            EXPECT_EQ(a.str(), "");
         }
     for (int field : {ITEM_NAME, ITEM_DESC, ITEM_DESC_LONG}) EXPECT_TRUE(get_item(12, field).is_text());
 }

@@ -2,6 +2,7 @@
 // bomb's slide and pulls, and what is left when the room is left.
 #include <set>
 
+#include "core/colours.hpp"
 #include "core/fx_Sprite_Persistent.hpp"
 #include "loot/objBomb.hpp"
 #include "loot/objBombExplosion.hpp"
@@ -108,7 +109,7 @@ TEST_F(Bombs, EveryBlastHitFlashesTheEnemyForFourFramesKeepingTheColourOfARunnin
         EXPECT_EQ(e->HP, 190);
         EXPECT_EQ(e->alarm[game::parent_Enemigo::ENEMY_ALARM_HURT_FLASH], 4);
     }
-    EXPECT_EQ(calm->flash_colour, game::parent_Enemigo::kHurtColour);
+    EXPECT_EQ(calm->flash_colour, game::kHurtColour);
     EXPECT_EQ(struck->flash_colour, 4235519);
 }
 
