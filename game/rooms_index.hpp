@@ -84,4 +84,49 @@ struct RoomName {
 extern const RoomName kRoomNames[];  // ascending by index
 extern const std::size_t kRoomNameCount;
 
+// Every room a floor cell, a boss fight or the two arenas lead to (not room_RunStart, where a run begins).
+// The contents of each (doors, pedestals, fixtures) are placed by the subsystems that own them.
+inline constexpr int kFloorRooms[] = {
+    rm::room_Tesoro,
+    rm::room_Tesoro_Mimic,
+    rm::room_Ultimo_Yo,
+    rm::room_Inicial,
+    rm::room_Normal,
+    rm::room_Bigger,
+    rm::room_Challenge,
+    rm::room_Jefe,
+    rm::room_Tienda,
+    rm::room_HealthShop,
+    rm::room_GodShop,
+    rm::room_Sacrificio,
+    rm::room_Mimic,
+    rm::room_Special_23,
+    rm::room_Bosskey,
+    rm::room_Special_16,
+    rm::room_Special_31,
+    rm::room_Heal,
+    rm::room_Rush,
+    rm::room_Special_14,
+    rm::room_Jefe_Amarillo,
+    rm::room_Eleccion,
+    rm::room_Tip,
+    rm::room_SacrificioExperience,
+    rm::room_Jefe_Murkmaw,
+    rm::room_Special_25,
+    rm::room_Special_26,
+    rm::room_Jefe_BasementParty,
+    rm::room_Special_10,
+    rm::room_Transicion_Jefe,
+    rm::room_Jefe_SkeletonKing,
+    rm::room_Arcade,
+    rm::room_BossRush,
+    rm::room_Jefe_Mimic,
+};
+// One of those rooms.
+constexpr bool is_floor_room(int room) {
+    for (int r : kFloorRooms)
+        if (r == room) return true;
+    return false;
+}
+
 }  // namespace game

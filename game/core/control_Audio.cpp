@@ -21,44 +21,6 @@ constexpr int kJingles[] = {snd::snd_New_Floor_Start,  snd::snd_Odd_Mushroom,  s
                             snd::sndCharacterUnlocked, snd::snd_Room_Treasure, snd::snd_Room_Shop,
                             snd::snd_Room_HealthShop,  snd::snd_Get_Item_Big};
 
-constexpr int kRunRooms[] = {
-    rm::room_RunStart,
-    rm::room_Tesoro,
-    rm::room_Tesoro_Mimic,
-    rm::room_Ultimo_Yo,
-    rm::room_Inicial,
-    rm::room_Normal,
-    rm::room_Bigger,
-    rm::room_Challenge,
-    rm::room_Jefe,
-    rm::room_Tienda,
-    rm::room_HealthShop,
-    rm::room_GodShop,
-    rm::room_Sacrificio,
-    rm::room_Mimic,
-    rm::room_Special_23,
-    rm::room_Bosskey,
-    rm::room_Special_16,
-    rm::room_Special_31,
-    rm::room_Heal,
-    rm::room_Rush,
-    rm::room_Special_14,
-    rm::room_Jefe_Amarillo,
-    rm::room_Eleccion,
-    rm::room_Tip,
-    rm::room_SacrificioExperience,
-    rm::room_Jefe_Murkmaw,
-    rm::room_Special_25,
-    rm::room_Special_26,
-    rm::room_Jefe_BasementParty,
-    rm::room_Special_10,
-    rm::room_Transicion_Jefe,
-    rm::room_Jefe_SkeletonKing,
-    rm::room_Arcade,
-    rm::room_BossRush,
-    rm::room_Jefe_Mimic,
-};
-
 bool playing(int snd) {
     return eng::audio_is_playing(snd);
 }
@@ -89,9 +51,7 @@ FloorMusic floor_music(double floor_type) {
 }
 
 bool is_run_room(int room) {
-    for (int r : kRunRooms)
-        if (r == room) return true;
-    return false;
+    return room == rm::room_RunStart || is_floor_room(room);
 }
 
 void control_Audio::create() {

@@ -31,45 +31,6 @@ void register_dungeon_objects(eng::Registry& reg) {
 
 namespace {
 
-// Every room a floor cell, a boss fight or the two arenas lead to. The contents of each (doors, pedestals,
-// fixtures) are placed by the subsystems that own them.
-constexpr int kFloorRooms[] = {
-    rm::room_Tesoro,
-    rm::room_Tesoro_Mimic,
-    rm::room_Ultimo_Yo,
-    rm::room_Inicial,
-    rm::room_Normal,
-    rm::room_Bigger,
-    rm::room_Challenge,
-    rm::room_Jefe,
-    rm::room_Tienda,
-    rm::room_HealthShop,
-    rm::room_GodShop,
-    rm::room_Sacrificio,
-    rm::room_Mimic,
-    rm::room_Special_23,
-    rm::room_Bosskey,
-    rm::room_Special_16,
-    rm::room_Special_31,
-    rm::room_Heal,
-    rm::room_Rush,
-    rm::room_Special_14,
-    rm::room_Jefe_Amarillo,
-    rm::room_Eleccion,
-    rm::room_Tip,
-    rm::room_SacrificioExperience,
-    rm::room_Jefe_Murkmaw,
-    rm::room_Special_25,
-    rm::room_Special_26,
-    rm::room_Jefe_BasementParty,
-    rm::room_Special_10,
-    rm::room_Transicion_Jefe,
-    rm::room_Jefe_SkeletonKing,
-    rm::room_Arcade,
-    rm::room_BossRush,
-    rm::room_Jefe_Mimic,
-};
-
 // Every floor room spans the 640 x 360 area the camera shows parts of; the view is the 320 x 180 window.
 constexpr double kRoomWidth = 640, kRoomHeight = 360;
 
