@@ -61,7 +61,7 @@ public:
     void keyPressed(int vk) override;
     void fields(eng::Archive& a) override;
 
-    // ---- collision events (by object index, so partners not in the game yet come alive with their types) ----
+    // ---- collision events, by object index (partners not in the game yet come alive with their types) ----
     // A hazard or an enemy: the damage rule by its kind.
     void onHazard(eng::Instance& h);
     // One of the six hazards that carry a network id: a guest reports it to the host, then the damage rule.
