@@ -145,8 +145,6 @@ obj_Jugador* player() {
     return dynamic_cast<obj_Jugador*>(w->first(obj::obj_Jugador));
 }
 
-void install_player_finder() {}
-
 bool obj_Jugador::cached(int item) const {
     for (size_t k = 0; k < kCachedItems.size(); ++k)
         if (kCachedItems[k] == item) return eng::truthy(player_item[k]);

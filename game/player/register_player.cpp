@@ -46,7 +46,6 @@ void register_player_objects(eng::Registry& reg) {
     reg.add<obj_Boton_Opciones_Ingame_Reiniciar>();
     reg.add<obj_UI_Map>();
     reg.add<objItemViewer>();
-    install_player_finder();
 }
 
 void install_player_rooms(RoomTable& rooms) {

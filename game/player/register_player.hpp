@@ -14,8 +14,6 @@ void install_player_rooms(RoomTable& rooms);
 void install_run_camera(RoomTable& rooms);
 // The developer run: the logo room, after its boot, starts a normal run of `character` on "Normal".
 void install_developer_run(RoomTable& rooms, double character);
-// Lets the presentation read the player object's facing.
-void install_player_finder();
 
 // Where the sticks rest on the interface layer.
 constexpr double kMoveStickX = 80, kMoveStickY = 280, kFireStickX = 560, kFireStickY = 280;

@@ -92,7 +92,6 @@ protected:
         rooms[game::rm::room_Title].instances.clear();
         for (eng::RoomDef& r : rooms)
             if (r.index >= 0) w->add_room(std::move(r));
-        game::install_player_finder();
         eng::audio::reset();
         eng::audio::install(*w);
         w->start(game::rm::room_Title);

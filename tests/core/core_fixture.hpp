@@ -14,20 +14,15 @@
 #include "engine/store/ini.hpp"
 #include "game.hpp"
 #include "rooms_index.hpp"
+#include "support/test_world.hpp"
 
 namespace coretest {
 
-class CoreWorld : public ::testing::Test {
+class CoreWorld : public support::TestWorld {
 protected:
     void SetUp() override {
-        eng::log_set_quiet(true);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(::testing::TempDir()) / "tower_core" /
-              (std::to_string(::getpid()) + "." + info->test_suite_name() + "." + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        eng::set_data_dir(dir.string());
-        eng::ini_forget_cache();
+        fresh_state();
+        fresh_data_dir("tower_core");
         eng::clock_use_virtual(true);
         eng::DateTime start;
         start.year = 2026;
@@ -35,17 +30,9 @@ protected:
         start.day = 5;
         eng::clock_set_virtual_start(start);
         eng::set_launch_seed(42);
-        game::global = game::Globals{};
         game::register_objects(reg);
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
+        make_world();
         game::install(*w, {});
-    }
-    void TearDown() override {
-        eng::ini_forget_cache();
-        w.reset();
-        eng::set_current_world(nullptr);
-        game::global = game::Globals{};
     }
 
     // Program start: the logo room, whose creation code is the boot.
@@ -74,10 +61,6 @@ protected:
         eng::ini_close();
         return v;
     }
-
-    std::filesystem::path dir;
-    eng::Registry reg;
-    std::unique_ptr<eng::World> w;
 };
 
 }  // namespace coretest

@@ -16,7 +16,9 @@
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/parent_Jugador.hpp"
+#include "rooms/parent_Solid.hpp"
 #include "rooms_index.hpp"
+#include "support/test_world.hpp"
 
 namespace prestest {
 
@@ -37,8 +39,7 @@ inline void add_test_sprites() {
 }
 
 // A wall of the solid family.
-struct Wall : eng::Instance {
-    TOWER_OBJECT(parent_Solid)
+struct Wall : game::parent_Solid {
     Wall() { sprite_index = kBox16; }
 };
 
@@ -68,16 +69,15 @@ struct Doer : eng::Instance {
     }
 };
 
-class PresentationWorld : public ::testing::Test {
+class PresentationWorld : public support::TestWorld {
 protected:
     static constexpr int kRoom = 0;
 
     void SetUp() override {
-        eng::log_set_quiet(true);
+        fresh_state();
         // Time-based motion (the ripple of floating texts) starts from the same moment in every test.
         eng::clock_use_virtual(true);
         eng::clock_set_virtual_start(eng::DateTime{});
-        game::global = game::Globals{};
         add_test_sprites();
         reg.add<Wall>();
         reg.add<game::parent_Jugador>();
@@ -86,8 +86,7 @@ protected:
         game::register_core_presentation(reg);
         reg.add<game::control_floorDetails>();  // the room's decal layer, which settled effects write into
         ASSERT_TRUE(reg.finalize());
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
+        make_world();
         add_room(kRoom, "room_Test", 640, 360);
         add_room(game::rm::room_Bigger, "room_Bigger", 640, 360);
         add_room(game::rm::room_Rush, "room_Rush", 640, 360);
@@ -97,10 +96,6 @@ protected:
         add_room(game::rm::room_Normal, "room_Normal", 960, 360);
         w->start(kRoom);
         eng::random_set_seed(4242);
-    }
-    void TearDown() override {
-        w.reset();
-        eng::set_current_world(nullptr);
     }
     void add_room(int index, const std::string& name, double width, double height, int background = 0) {
         eng::RoomDef d;
@@ -124,9 +119,6 @@ protected:
         t->sprite_index = sprite;
         return t;
     }
-
-    eng::Registry reg;
-    std::unique_ptr<eng::World> w;
 };
 
 }  // namespace prestest

@@ -29,6 +29,8 @@
 #include "player/parent_Jugador.hpp"
 #include "player/register_player.hpp"
 #include "rooms_index.hpp"
+#include "support/still_types.hpp"
+#include "support/test_world.hpp"
 
 namespace servtest {
 
@@ -66,25 +68,15 @@ struct Crawl : eng::Instance, game::SkeletonCrawlFields {
 struct Chest : eng::Instance, game::ItemChestFields {
     TOWER_OBJECT(obj_Cofre_General)
 };
-struct Transition : eng::Instance {
-    TOWER_OBJECT(fxTransition2)
-    void draw() override {}
-};
+using Transition = support::StillTransition;
 
-class ServicesWorld : public ::testing::Test {
+class ServicesWorld : public support::TestWorld {
 protected:
     static constexpr int kRoom = 0;
 
     void SetUp() override {
-        eng::log_set_quiet(true);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(::testing::TempDir()) / "tower_services" /
-              (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        eng::set_data_dir(dir.string());
-        eng::ini_forget_cache();
-        game::global = game::Globals{};
+        fresh_state();
+        fresh_data_dir("tower_services");
         eng::audio::reset();
         eng::audio::set_device_active(false);
         game::register_core_sounds();
@@ -93,15 +85,14 @@ protected:
         reg.add<Player, game::parent_Jugador>();
         reg.add<Floor>();
         add_enemy_types(reg);
-        if (!reg.get(game::obj::objCharacterUnlock)) reg.add<game::objCharacterUnlock>();
+        reg.add<game::objCharacterUnlock>();
         reg.add<Chest>();
         reg.add<Door>();
         reg.add<Crawl>();
         reg.add<Transition>();
         game::register_core_services(reg);
         ASSERT_TRUE(reg.finalize());
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
+        make_world();
         eng::audio::install(*w);
         add_room(kRoom, "room_Test");
         for (int r :
@@ -110,17 +101,13 @@ protected:
               game::rm::room_Jefe_Murkmaw, game::rm::room_GameOver, game::rm::room_Title})
             add_room(r, "room_" + std::to_string(r), 640, 360);
         w->start(kRoom);
-        game::install_player_finder();
         floor = w->create<Floor>(0, 0);
         eng::random_set_seed(777);
     }
     void TearDown() override {
         eng::set_modal_host({});
         eng::audio::reset();
-        eng::ini_forget_cache();
-        w.reset();
-        eng::set_current_world(nullptr);
-        game::global = game::Globals{};
+        TestWorld::TearDown();
     }
     // Plain stand-ins of an enemy and of the shadow enemy; a test that needs the real kinds registers them.
     virtual void add_enemy_types(eng::Registry& r) {
@@ -185,9 +172,6 @@ protected:
     }
     std::vector<double>& held() { return floor->Jugador_Items; }
 
-    std::filesystem::path dir;
-    eng::Registry reg;
-    std::unique_ptr<eng::World> w;
     int prompts = 0;  // prompts answered or cancelled
     Floor* floor = nullptr;
 };

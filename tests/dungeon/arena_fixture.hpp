@@ -32,6 +32,7 @@
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
+#include "support/test_world.hpp"
 
 namespace arenatest {
 
@@ -47,21 +48,14 @@ struct HeartStand : eng::Instance, PriceStandFields {
     TOWER_OBJECT(obj_Cofre_Pickup)
 };
 
-class ArenaWorld : public ::testing::Test {
+class ArenaWorld : public support::TestWorld {
 protected:
     void SetUp() override {
-        eng::log_set_quiet(true);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(::testing::TempDir()) / "tower_arenas" /
-              (std::to_string(::getpid()) + "." + info->test_suite_name() + "." + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        eng::set_data_dir(dir.string());
+        fresh_state();
+        fresh_data_dir("tower_arenas");
         eng::log_set_file((dir / "game.log").string());
-        eng::ini_forget_cache();
         eng::clock_use_virtual(true);
         eng::set_launch_seed(4242);
-        global = Globals{};
         set_send_hook([this](const std::string& header, const MessageFields& fields) {
             sent.emplace_back(header, fields);
         });
@@ -70,17 +64,13 @@ protected:
         if (!reg.get(obj::obj_Cofre_BossRush)) reg.add<BossRushReward>();
         if (!reg.get(obj::obj_Cofre_Pickup)) reg.add<HeartStand>();
         ASSERT_TRUE(reg.finalize());
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
+        make_world();
         install(*w, {});
     }
     void TearDown() override {
         set_send_hook({});
         eng::log_set_file("");
-        eng::ini_forget_cache();
-        w.reset();
-        eng::set_current_world(nullptr);
-        global = Globals{};
+        TestWorld::TearDown();
     }
 
     // A run of the mode ("Arcade" or "BossRush") from init_Game to its arena; the player stays where the
@@ -146,10 +136,7 @@ protected:
         for (parent_Enemigo* e : enemies()) eng::instance_destroy(e);
     }
 
-    std::filesystem::path dir;
     std::vector<std::pair<std::string, MessageFields>> sent;  // every message sent, in order
-    eng::Registry reg;
-    std::unique_ptr<eng::World> w;
     eng::InstanceId pid = eng::noone;
 };
 

@@ -24,6 +24,7 @@
 #include "player/parent_Jugador.hpp"
 #include "rooms/parent_Solid.hpp"
 #include "rooms_index.hpp"
+#include "support/test_world.hpp"
 
 namespace dungeontest {
 
@@ -51,18 +52,11 @@ struct VisitProbe : eng::Instance {
     }
 };
 
-class DungeonWorld : public ::testing::Test {
+class DungeonWorld : public support::TestWorld {
 protected:
     void SetUp() override {
-        eng::log_set_quiet(true);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(::testing::TempDir()) / "tower_dungeon" /
-              (std::to_string(::getpid()) + "." + info->test_suite_name() + "." + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        eng::set_data_dir(dir.string());
-        eng::ini_forget_cache();
-        game::global = game::Globals{};
+        fresh_state();
+        fresh_data_dir("tower_dungeon");
         game::set_master_pools();
         game::reset_run_pools();
 
@@ -74,8 +68,7 @@ protected:
         game::register_dungeon_objects(reg);
         register_more(reg);
         ASSERT_TRUE(reg.finalize());
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
+        make_world();
         w->hooks.globals = [](eng::Archive& a) { game::global.fields(a); };
         game::RoomTable rooms = game::named_rooms();
         game::install_dungeon_rooms(rooms);
@@ -85,13 +78,6 @@ protected:
     }
     // Further types a suite needs.
     virtual void register_more(eng::Registry&) {}
-
-    void TearDown() override {
-        eng::ini_forget_cache();
-        w.reset();
-        eng::set_current_world(nullptr);
-        game::global = game::Globals{};
-    }
 
     TestPlayer* make_player(double x = 100, double y = 80) {
         TestPlayer* p = w->create<TestPlayer>(x, y);
@@ -119,10 +105,6 @@ protected:
         ASSERT_TRUE(eng::write_file_atomic(path, text.data(), text.size()));
         eng::ini_forget_cache();
     }
-
-    std::filesystem::path dir;
-    eng::Registry reg;
-    std::unique_ptr<eng::World> w;
 };
 
 // Cells of the grid holding a code.

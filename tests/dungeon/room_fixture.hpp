@@ -1,7 +1,7 @@
-// A headless world for the room tests: the floor code's types with fixture stand-ins for the things a room
-// holds (the player with its health, keys and boss key; spawn markers; enemies and a ghost player; a boss;
-// chests, a coin and the breakable props that write the room memory; a bomb explosion), every room of the
-// game, the run's pools, and a hand-made floor.
+// A headless world for the room tests: the floor code's types, the spawn markers and the stairs, with fixture
+// stand-ins for the other things a room holds (the player with its health, keys and boss key; enemies and a
+// ghost player; a boss; chests, a coin and the breakable props that write the room memory; a bomb
+// explosion), every room of the game, the run's pools, and a hand-made floor.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "dungeon/control_floorDetails.hpp"
 #include "dungeon/door_art.hpp"
 #include "dungeon/grid_queries.hpp"
+#include "dungeon/obj_Escaleras.hpp"
 #include "dungeon/obj_Puerta.hpp"
 #include "dungeon/register_dungeon.hpp"
 #include "dungeon/room_memory.hpp"
@@ -33,12 +34,15 @@
 #include "engine/gfx/sprite_bank.hpp"
 #include "frontend/frontend_fields.hpp"
 #include "items/register_items.hpp"
+#include "loot/objBombExplosion.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/parent_Jugador.hpp"
 #include "rooms/layouts_index.hpp"
+#include "rooms/obj_Enemigo_Spawner.hpp"
 #include "rooms/parent_Solid.hpp"
 #include "rooms_index.hpp"
+#include "support/test_world.hpp"
 
 namespace roomtest {
 
@@ -63,9 +67,7 @@ struct Player : obj_Jugador {
     static constexpr int kPlayerSprite = 9001;
 };
 
-struct Marker : eng::Instance {
-    TOWER_OBJECT(obj_Enemigo_Spawner)
-};
+using Marker = obj_Enemigo_Spawner;
 
 // Enemies that stand still: the walker every catalogue kind is made as, the ghost player and the
 // challenge slime.
@@ -129,9 +131,7 @@ struct Coin : Remembered<Coin> {
 struct PriceStand : eng::Instance {
     TOWER_OBJECT(obj_Cofre_Pickup)
 };
-struct Stairs : eng::Instance {
-    TOWER_OBJECT(obj_Escaleras)
-};
+using Stairs = obj_Escaleras;
 // A breakable prop records itself when destroyed while a player exists (a pot by its cell's corner).
 struct Rocks : Remembered<Rocks> {
     TOWER_OBJECT(obj_Rocas)
@@ -152,17 +152,18 @@ struct Pot : Remembered<Pot> {
             room_memory_append(object_index, Posicion_i, Posicion_j, x - 12, y - 12);
     }
 };
-struct Explosion : eng::Instance {
-    TOWER_OBJECT(objBombExplosion)
+// A bomb blast without its behaviour.
+struct Explosion : objBombExplosion {
     static constexpr int kSprite = 9002;  // a 40 x 40 blast around its position
     void create() override { sprite_index = kSprite; }
+    void step() override {}
+    void animationEnd() override {}
 };
 
-class RoomWorld : public ::testing::Test {
+class RoomWorld : public support::TestWorld {
 protected:
     void SetUp() override {
-        eng::log_set_quiet(true);
-        global = Globals{};
+        fresh_state();
         set_master_pools();
         reset_run_pools();
         eng::audio::reset();
@@ -204,8 +205,7 @@ protected:
         register_dungeon_objects(reg);
         register_more(reg);
         ASSERT_TRUE(reg.finalize());
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
+        make_world();
         w->hooks.globals = [](eng::Archive& a) { global.fields(a); };
         RoomTable rooms = named_rooms();
         install_dungeon_rooms(rooms);
@@ -219,11 +219,9 @@ protected:
         plain_floor();
     }
     void TearDown() override {
-        w.reset();
+        TestWorld::TearDown();
         // A slide still running when the world goes leaves the world's picture switched off the screen.
         eng::application_surface_draw_enable(true);
-        eng::set_current_world(nullptr);
-        global = Globals{};
         eng::audio::reset();
     }
 
@@ -298,8 +296,6 @@ protected:
         return out;
     }
 
-    eng::Registry reg;
-    std::unique_ptr<eng::World> w;
     Player* player = nullptr;
     control_Dungeon* d = nullptr;
 };

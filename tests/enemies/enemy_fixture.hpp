@@ -33,6 +33,8 @@
 #include "player/register_player.hpp"
 #include "rooms/obj_Pinchos_Suelo.hpp"
 #include "rooms_index.hpp"
+#include "support/still_types.hpp"
+#include "support/test_world.hpp"
 
 namespace enemytest {
 
@@ -69,7 +71,7 @@ struct TestWall : eng::Instance {
     }
 };
 
-// Stand-ins at the fixed indices of the decoy, the remote partner and the sliding room transition.
+// Stand-ins at the fixed indices of the decoy and the remote partner, whose types are not in the game yet.
 struct TestDecoy : eng::Instance {
     TOWER_OBJECT(obj_Dummy)
 };
@@ -77,9 +79,7 @@ struct TestPartner : game::parent_Jugador {
     TOWER_OBJECT(obj_Jugador_Networking)
     void create() override { sprite_index = game::spr::sprSkeletonDown; }
 };
-struct TestTransition : eng::Instance {
-    TOWER_OBJECT(fxTransition2)
-};
+using TestTransition = support::StillTransition;
 
 // Plain instances at the indices of the small chest an enemy drops and of The Gang's return fire, whose
 // types are not in the game yet, so that tests see them made.
@@ -90,18 +90,11 @@ struct TestGangShot : eng::Instance {
     TOWER_OBJECT(objJefeGangslimeShoot)
 };
 
-class EnemyWorld : public ::testing::Test {
+class EnemyWorld : public support::TestWorld {
 protected:
     void SetUp() override {
-        eng::log_set_quiet(true);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(::testing::TempDir()) / "tower_enemies" /
-              (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        eng::set_data_dir(dir.string());
-        eng::ini_forget_cache();
-        game::global = game::Globals{};
+        fresh_state();
+        fresh_data_dir("tower_enemies");
         game::global.Quality = 0;  // effects only where a test asks for them
         game::set_master_pools();
         game::reset_run_pools();
@@ -124,26 +117,17 @@ protected:
         game::register_item_objects(reg);
         game::register_enemy_objects(reg);
         ASSERT_TRUE(reg.finalize());
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
+        make_world();
         w->hooks.globals = [](eng::Archive& a) { game::global.fields(a); };
         game::RoomTable rooms = game::named_rooms();
         game::install_dungeon_rooms(rooms);
         for (eng::RoomDef& r : rooms)
             if (r.index >= 0) w->add_room(std::move(r));
         w->start(game::rm::room_Normal);
-        game::install_player_finder();
         floor = w->create<TestFloor>(0, 0);
         whole_view();
         eng::random_set_seed(20240601);
     }
-    void TearDown() override {
-        eng::ini_forget_cache();
-        w.reset();
-        eng::set_current_world(nullptr);
-        game::global = game::Globals{};
-    }
-
     // View 0 over the whole room, so that no enemy leaves it by standing still.
     void whole_view() { w->view = eng::View{0, 0, w->room_width, w->room_height, true}; }
     void go(int room) {
@@ -181,10 +165,7 @@ protected:
         eng::ini_forget_cache();
     }
 
-    std::filesystem::path dir;
     TestFloor* floor = nullptr;
-    eng::Registry reg;
-    std::unique_ptr<eng::World> w;
 };
 
 }  // namespace enemytest

@@ -23,6 +23,7 @@
 #include "frontend/frontend_fields.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
+#include "support/test_world.hpp"
 
 namespace fetest {
 
@@ -73,18 +74,11 @@ struct TestFadeOut : eng::Instance {
     }
 };
 
-class FrontendWorld : public ::testing::Test {
+class FrontendWorld : public support::TestWorld {
 protected:
     void SetUp() override {
-        eng::log_set_quiet(true);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("p" + std::to_string(::getpid()) + "_" + std::string("tower_fe_") + info->test_suite_name() +
-               "_" + info->name());
-        std::filesystem::remove_all(dir);
-        eng::set_data_dir(dir.string());
-        eng::ini_forget_cache();
-        game::global = game::Globals{};
+        fresh_state();
+        fresh_data_dir("tower_fe");
         eng::set_steam_client(&steam);
         eng::audio::reset();
         for (int snd : {game::snd::sndCharacterUnlocked, game::snd::snd_Error})
@@ -97,18 +91,14 @@ protected:
         reg.add<TestFadeOut>();
         register_more(reg);
         ASSERT_TRUE(reg.finalize());
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
+        make_world();
         add_rooms();
         w->start(0);
         eng::random_set_seed(777);
     }
     void TearDown() override {
-        w.reset();
-        eng::set_current_world(nullptr);
+        TestWorld::TearDown();
         eng::set_steam_client(nullptr);
-        eng::ini_forget_cache();
-        std::filesystem::remove_all(dir);
     }
     virtual void register_more(eng::Registry&) {}
     virtual void add_rooms() {
@@ -132,10 +122,7 @@ protected:
         eng::ini_close();
     }
 
-    std::filesystem::path dir;
     RunningSteam steam;
-    eng::Registry reg;
-    std::unique_ptr<eng::World> w;
 };
 
 }  // namespace fetest

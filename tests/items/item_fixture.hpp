@@ -14,6 +14,7 @@
 #include "items/register_items.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
+#include "support/test_world.hpp"
 
 namespace itemtest {
 
@@ -86,22 +87,20 @@ struct TestFloor : game::control_Dungeon {
     void drawGui() override {}
 };
 
-class ItemWorld : public ::testing::Test {
+class ItemWorld : public support::TestWorld {
 protected:
     // Rooms by index; the names are the ones the catalogue tests for.
     enum Room { kOther, kTreasure, kShop, kNormal };
 
     void SetUp() override {
-        eng::log_set_quiet(true);
-        game::global = game::Globals{};
+        fresh_state();
         game::register_item_icons();
         reg.add<game::parent_Jugador>();
         reg.add<TestPlayer, game::parent_Jugador>();
         reg.add<TestFloor>();
         game::register_item_objects(reg);
         ASSERT_TRUE(reg.finalize());
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
+        make_world();
         const char* names[] = {"room_Test", "room_Tesoro", "room_Tienda", "room_Normal"};
         for (int r = 0; r < 4; ++r) {
             eng::RoomDef d;
@@ -113,10 +112,6 @@ protected:
         }
         w->start(kOther);
         eng::random_set_seed(12345);
-    }
-    void TearDown() override {
-        w.reset();
-        eng::set_current_world(nullptr);
     }
     TestPlayer* make_player(double x = 100, double y = 80) {
         TestPlayer* p = w->create<TestPlayer>(x, y);
@@ -142,9 +137,6 @@ protected:
         w->room_goto(r);
         w->settle();
     }
-
-    eng::Registry reg;
-    std::unique_ptr<eng::World> w;
 };
 
 }  // namespace itemtest

@@ -27,7 +27,10 @@
 #include "player/obj_Jugador.hpp"
 #include "player/parent_Jugador.hpp"
 #include "player/register_player.hpp"
+#include "rooms/parent_Solid.hpp"
 #include "rooms_index.hpp"
+#include "support/still_types.hpp"
+#include "support/test_world.hpp"
 
 namespace loottest {
 
@@ -96,8 +99,7 @@ struct Shot : game::parent_Bullet {
     Shot() { sprite_index = kBox16; }
 };
 
-struct Wall : eng::Instance {
-    TOWER_OBJECT(parent_Solid)
+struct Wall : game::parent_Solid {
     Wall() {
         sprite_index = kBox16;
         solid = true;
@@ -129,17 +131,14 @@ struct Pot : eng::Instance {
 struct Hud : eng::Instance {
     TOWER_OBJECT(control_UI)
 };
-struct Transition : eng::Instance {
-    TOWER_OBJECT(fxTransition2)
-};
+using Transition = support::StillTransition;
 
-class LootWorld : public ::testing::Test {
+class LootWorld : public support::TestWorld {
 protected:
     static constexpr int kRoom = 0, kOtherRoom = 1;
 
     void SetUp() override {
-        eng::log_set_quiet(true);
-        game::global = game::Globals{};
+        fresh_state();
         sent.clear();
         game::set_send_hook([this](const std::string& header, const game::MessageFields& fields) {
             sent.emplace_back(header, fields);
@@ -160,40 +159,36 @@ protected:
             pot.xorig = pot.yorig = 8;
             eng::sprites().add(pot);
         }
-        reg = std::make_unique<eng::Registry>();
-        game::register_core_presentation(*reg);
-        reg->add<game::parent_Jugador>();
-        reg->add<Player, game::parent_Jugador>();
-        reg->add<Companion, game::parent_Jugador>();
-        reg->add<Enemy, game::objEntity>();
-        reg->add<BombSlime, Enemy>();
-        reg->add<FloatingSkull, Enemy>();
-        reg->add<game::parent_Bullet>();
-        reg->add<Shot, game::parent_Bullet>();
-        reg->add<Wall>();
-        reg->add<Floor>();
-        reg->add<Rock>();
-        reg->add<Bones>();
-        reg->add<Pot>();
-        reg->add<Floor>();
-        reg->add<Hud>();
-        reg->add<Transition>();
-        game::register_loot_objects(*reg);
-        ASSERT_TRUE(reg->finalize());
-        w = std::make_unique<eng::World>(*reg);
-        eng::set_current_world(w.get());
+        reg = eng::Registry{};  // fresh() builds the world again
+        game::register_core_presentation(reg);
+        reg.add<game::parent_Jugador>();
+        reg.add<Player, game::parent_Jugador>();
+        reg.add<Companion, game::parent_Jugador>();
+        reg.add<Enemy, game::objEntity>();
+        reg.add<BombSlime, Enemy>();
+        reg.add<FloatingSkull, Enemy>();
+        reg.add<game::parent_Bullet>();
+        reg.add<Shot, game::parent_Bullet>();
+        reg.add<Wall>();
+        reg.add<Floor>();
+        reg.add<Rock>();
+        reg.add<Bones>();
+        reg.add<Pot>();
+        reg.add<Hud>();
+        reg.add<Transition>();
+        game::register_loot_objects(reg);
+        ASSERT_TRUE(reg.finalize());
+        make_world();
         add_room(kRoom, "room_Test");
         add_room(kOtherRoom, "room_Other");
         add_room(game::rm::room_Transicion_Jefe, "room_Transicion_Jefe");
         w->start(kRoom);
         eng::audio::install(*w);
-        game::install_player_finder();
         eng::random_set_seed(777);
     }
     void TearDown() override {
         game::set_send_hook(nullptr);
-        w.reset();
-        eng::set_current_world(nullptr);
+        TestWorld::TearDown();
         eng::audio::reset();
     }
     // A fresh world, for one case of a table.
@@ -241,8 +236,6 @@ protected:
     }
     int count(eng::ObjIndex type) { return eng::instance_number(type); }
 
-    std::unique_ptr<eng::Registry> reg;
-    std::unique_ptr<eng::World> w;
     // Every message sent to the other players, in order: header and fields.
     std::vector<std::pair<std::string, game::MessageFields>> sent;
 };

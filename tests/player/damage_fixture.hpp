@@ -44,6 +44,7 @@
 #include "rooms/obj_Pinchos_Suelo.hpp"
 #include "rooms_index.hpp"
 #include "sent_messages.hpp"
+#include "support/test_world.hpp"
 
 namespace damagetest {
 
@@ -112,21 +113,14 @@ struct TestWall : eng::Instance {
     void create() override { solid = true; }
 };
 
-class DamageWorld : public ::testing::Test {
+class DamageWorld : public support::TestWorld {
 protected:
     static constexpr int kBox16 = 19001;
 
     void SetUp() override {
-        eng::log_set_quiet(true);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(::testing::TempDir()) / "tower_damage" /
-              (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        eng::set_data_dir(dir.string());
-        eng::ini_forget_cache();
+        fresh_state();
+        fresh_data_dir("tower_damage");
         eng::set_os_type_override(eng::OsType::Linux);
-        game::global = game::Globals{};
         game::global.characterSelected = 0;
         game::register_frontend_sprite_geometry();
         game::register_player_art();
@@ -162,8 +156,7 @@ protected:
         game::register_player_objects(reg);
         game::register_enemy_objects(reg);
         ASSERT_TRUE(reg.finalize());
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
+        make_world();
         for (int r :
              {game::rm::room_Normal, game::rm::room_Sacrificio, game::rm::room_SacrificioExperience}) {
             eng::RoomDef d;
@@ -178,7 +171,6 @@ protected:
         w->start(game::rm::room_Normal);
         w->view.w = 320;
         w->view.h = 180;
-        game::install_player_finder();
         floor = w->create<TestFloor>(0, 0);
         floor->Jugador_Items = {0};
         p = w->create<game::obj_Jugador>(312, 168);
@@ -186,11 +178,8 @@ protected:
         eng::random_set_seed(777);
     }
     void TearDown() override {
-        w.reset();
-        eng::set_current_world(nullptr);
+        TestWorld::TearDown();
         eng::set_os_type_override(std::nullopt);
-        eng::ini_forget_cache();
-        game::global = game::Globals{};
     }
 
     // The player holds these items (slot 0 holds its 0).
@@ -266,10 +255,7 @@ protected:
         game::global.NETWORK_HOST = host ? 1 : 0;
     }
 
-    std::filesystem::path dir;
-    eng::Registry reg;
     SentLog net;  // the co-op messages sent
-    std::unique_ptr<eng::World> w;
     TestFloor* floor = nullptr;
     game::obj_Jugador* p = nullptr;
     double player_id = eng::noone;

@@ -31,8 +31,10 @@
 #include "player/obj_Jugador.hpp"
 #include "player/player_art.hpp"
 #include "player/register_player.hpp"
+#include "rooms/parent_Solid.hpp"
 #include "rooms_index.hpp"
 #include "sent_messages.hpp"
+#include "support/test_world.hpp"
 
 namespace playertest {
 
@@ -43,8 +45,7 @@ struct TestFloor : game::control_Dungeon {
     void alarmEvent(int) override {}
 };
 // The solid family and its members, each a plain box.
-struct TestSolid : eng::Instance {
-    TOWER_OBJECT(parent_Solid)
+struct TestSolid : game::parent_Solid {
     void create() override { solid = true; }
 };
 struct TestWall : TestSolid {
@@ -84,22 +85,15 @@ struct TestSpikes : eng::Instance {
     TOWER_OBJECT(obj_Pinchos)
 };
 
-class PlayerWorld : public ::testing::Test {
+class PlayerWorld : public support::TestWorld {
 protected:
     static constexpr int kRoom = 0;
     static constexpr int kBox16 = 19000;
 
     void SetUp() override {
-        eng::log_set_quiet(true);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(::testing::TempDir()) / "tower_player" /
-              (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        eng::set_data_dir(dir.string());
-        eng::ini_forget_cache();
+        fresh_state();
+        fresh_data_dir("tower_player");
         eng::set_os_type_override(eng::OsType::Linux);
-        game::global = game::Globals{};
         game::global.characterSelected = 0;
         game::global.Pets_Desbloqueados = pet_levels(-1, 0);
         game::register_frontend_sprite_geometry();
@@ -129,8 +123,7 @@ protected:
         game::register_player_objects(reg);
         register_more(reg);
         ASSERT_TRUE(reg.finalize());
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
+        make_world();
         for (int r : {kRoom, game::rm::room_Normal, game::rm::room_Transicion_Jefe, game::rm::room_Arcade}) {
             eng::RoomDef d;
             d.index = r;
@@ -146,18 +139,14 @@ protected:
         // The whole room in view: enemies leave only when they leave the view.
         w->view.w = 640;
         w->view.h = 360;
-        game::install_player_finder();
         eng::random_set_seed(12345);
     }
     // Further types a suite needs.
     virtual void register_more(eng::Registry&) {}
 
     void TearDown() override {
-        w.reset();
-        eng::set_current_world(nullptr);
+        TestWorld::TearDown();
         eng::set_os_type_override(std::nullopt);
-        eng::ini_forget_cache();
-        game::global = game::Globals{};
     }
 
     // The pet levels text: every pet at level 0 but `pet` at `level`.
@@ -219,10 +208,7 @@ protected:
     }
     int shots() const { return eng::instance_number(game::obj::obj_Jugador_Disparo); }
 
-    std::filesystem::path dir;
-    eng::Registry reg;
     SentLog net;  // the co-op messages sent
-    std::unique_ptr<eng::World> w;
     eng::RawInput raw;
     TestFloor* floor = nullptr;
     game::obj_Jugador* p = nullptr;

@@ -25,6 +25,7 @@
 #include "items/parent_Bullet.hpp"
 #include "loot/chests.hpp"
 #include "loot/objBomb.hpp"
+#include "loot/objBombExplosion.hpp"
 #include "loot/obj_Key.hpp"
 #include "loot/obj_Moneda.hpp"
 #include "loot/obj_PickupBomb.hpp"
@@ -41,6 +42,8 @@
 #include "rooms/register_rooms.hpp"
 #include "rooms/rooms_art.hpp"
 #include "rooms_index.hpp"
+#include "support/still_types.hpp"
+#include "support/test_world.hpp"
 
 namespace furnituretest {
 
@@ -83,15 +86,14 @@ struct TestChest : eng::Instance, game::ItemChestFields {
     TOWER_OBJECT(obj_Cofre_General)
 };
 
-// The sliding room transition's index without its behaviour.
-struct TestTransition : eng::Instance {
-    TOWER_OBJECT(fxTransition2)
-};
+// The sliding room transition without its behaviour.
+using TestTransition = support::StillTransition;
 
-// A bomb blast's index without its behaviour: a 48 x 48 box about its position.
-struct TestBlast : eng::Instance {
-    TOWER_OBJECT(objBombExplosion)
+// A bomb blast without its behaviour: a 48 x 48 box about its position.
+struct TestBlast : game::objBombExplosion {
     void create() override { sprite_index = kBlastSprite; }
+    void step() override {}
+    void animationEnd() override {}
 };
 
 inline void add_test_sprite(int index, int w, int h, double xo, double yo, int inset = 0) {
@@ -110,14 +112,12 @@ inline void add_test_sprite(int index, int w, int h, double xo, double yo, int i
     eng::sprites().add(s);
 }
 
-class FurnitureWorld : public ::testing::Test {
+class FurnitureWorld : public support::TestWorld {
 protected:
     void SetUp() override {
-        eng::log_set_quiet(true);
-        eng::ini_forget_cache();
+        fresh_state();
         eng::audio::reset();
         eng::audio::set_device_active(false);
-        game::global = game::Globals{};
         game::global.Quality = 1;
         game::global.Mapa_Tipo = 1;
         game::global.Posicion_i = 7;
@@ -155,15 +155,13 @@ protected:
         game::register_rooms_objects(reg);
         reg.add<TestWall, game::parent_Solid>();
         ASSERT_TRUE(reg.finalize());
-        w = std::make_unique<eng::World>(reg);
-        eng::set_current_world(w.get());
+        make_world();
         eng::audio::install(*w);
         game::RoomTable rooms = game::named_rooms();
         game::install_dungeon_rooms(rooms);
         for (eng::RoomDef& r : rooms)
             if (r.index >= 0) w->add_room(std::move(r));
         w->start(game::rm::room_Normal);
-        game::install_player_finder();
         floor = w->create<TestFloor>(0, 0);
         floor->Dungeon[7][7] = 1;  // a normal cell, not visited yet
         w->view = eng::View{0, 0, w->room_width, w->room_height, true};
@@ -171,9 +169,7 @@ protected:
     }
     void TearDown() override {
         eng::audio::reset();
-        w.reset();
-        eng::set_current_world(nullptr);
-        game::global = game::Globals{};
+        TestWorld::TearDown();
     }
 
     TestPlayer* make_player(double x = 60, double y = 60) {
@@ -222,8 +218,6 @@ protected:
     bool alive(double id) const { return eng::instance_exists(id); }
 
     TestFloor* floor = nullptr;
-    eng::Registry reg;
-    std::unique_ptr<eng::World> w;
 };
 
 }  // namespace furnituretest
