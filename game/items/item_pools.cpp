@@ -60,7 +60,11 @@ double get_random_item_from_pool(std::string_view key) {
     if (c < 2) return 1;
     int r = int(eng::irandom(c - 1));
     // Element 1 + r of the text cut at its commas (element 0 is the empty text before the first comma).
-    double id = eng::real(eng::split(pool, ",")[size_t(1 + r)], 0);
+    // (Found in place: the pool holds hundreds of ids and a draw reads one.)
+    size_t start = 0;
+    for (int k = 0; k <= r; ++k) start = pool.find(',', start) + 1;
+    const size_t stop = pool.find(',', start);
+    double id = eng::real(std::string_view(pool).substr(start, stop - start), 0);
     take_out_everywhere(id);
     return id;
 }
