@@ -1,5 +1,5 @@
-// The player's object types (the player, its shots, the gamepad controller and the two sticks), the
-// instances it places in the run's first room, and the link the item code finds the player through.
+// The player's object types (the player, its shots, the gamepad controller and the two sticks) and the
+// instances it places in the run's first room.
 #pragma once
 #include "engine/core/registry.hpp"
 #include "game.hpp"
