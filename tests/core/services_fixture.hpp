@@ -35,16 +35,7 @@
 namespace servtest {
 
 // The player and the floor controller with their fields but without their own behaviour.
-struct Player : game::obj_Jugador {
-    void create() override {}
-    void step() override {}
-    void alarmEvent(int) override {}
-    void destroy() override {}
-    void roomStart() override {}
-    void draw() override {}
-    void userEvent(int) override {}
-    void keyPressed(int) override {}
-};
+using Player = support::StillPlayer;
 struct Floor : game::control_Dungeon {
     void create() override { persistent = true; }
     void step() override {}

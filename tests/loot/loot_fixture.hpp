@@ -45,18 +45,11 @@ inline void add_test_sprites() {
 }
 
 // The local player with its own behaviour switched off: a 16 x 16 box around its position.
-struct Player : game::obj_Jugador {
+struct Player : support::StillPlayer {
     void create() override {
         sprite_index = kBox16;
         persistent = true;
     }
-    void step() override {}
-    void alarmEvent(int) override {}
-    void destroy() override {}
-    void roomStart() override {}
-    void draw() override {}
-    void userEvent(int) override {}
-    void keyPressed(int) override {}
 };
 
 // The floor controller with its fields and none of its duties.
