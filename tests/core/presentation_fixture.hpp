@@ -18,6 +18,7 @@
 #include "player/parent_Jugador.hpp"
 #include "rooms/parent_Solid.hpp"
 #include "rooms_index.hpp"
+#include "support/still_types.hpp"
 #include "support/test_world.hpp"
 
 namespace prestest {
@@ -44,16 +45,7 @@ struct Wall : game::parent_Solid {
 };
 
 // The player with its fields but without its own behaviour.
-struct Player : game::obj_Jugador {
-    void create() override {}
-    void step() override {}
-    void alarmEvent(int) override {}
-    void destroy() override {}
-    void roomStart() override {}
-    void draw() override {}
-    void userEvent(int) override {}
-    void keyPressed(int) override {}
-};
+using Player = support::StillPlayer;
 
 // Runs a piece of code in its Step or Draw event, as the creators of effects do (Draw runs after every
 // other instance's Draw when its depth is the lowest).

@@ -1,7 +1,8 @@
-// A headless world for the core services: their object types, stand-in types at the indices they look for
-// (the player and the floor controller without their behaviour, an enemy, the shadow enemy, a door, the
-// crawling Skeleton King, the item chest, the sliding transition), the character notices, the rooms they
-// tell apart, the sounds in the bank, fresh globals and mixer, and a data folder of its own per test.
+// A headless world for the core services: their object types, types at the indices they look for (the
+// player, the floor controller, an enemy, a door and the sliding transition without their behaviour;
+// stand-ins of the shadow enemy, the crawling Skeleton King and the item chest), the character notices, the
+// rooms they tell apart, the sounds in the bank, fresh globals and mixer, and a data folder of its own per
+// test.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "core/register_services.hpp"
 #include "core/services_fields.hpp"
 #include "dungeon/control_Dungeon.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/services/dialog.hpp"
@@ -35,32 +37,28 @@
 namespace servtest {
 
 // The player and the floor controller with their fields but without their own behaviour.
-struct Player : game::obj_Jugador {
-    void create() override {}
-    void step() override {}
-    void alarmEvent(int) override {}
-    void destroy() override {}
-    void roomStart() override {}
-    void draw() override {}
-    void userEvent(int) override {}
-    void keyPressed(int) override {}
-};
+using Player = support::StillPlayer;
 struct Floor : game::control_Dungeon {
     void create() override { persistent = true; }
     void step() override {}
     void alarmEvent(int) override {}
     void roomStart() override {}
 };
-struct Enemy : eng::Instance {
-    TOWER_OBJECT(parent_Enemigo)
+// An enemy of the game's enemy base without its behaviour; the shadow enemy, whose type is not in the game
+// yet, as one of them.
+struct Enemy : game::parent_Enemigo {
+    void create() override {}
+    void beginStep() override {}
+    void alarmEvent(int) override {}
+    void endStep() override {}
+    void destroy() override {}
+    void draw() override {}
+    void leftHeld() override {}
 };
 struct Shadow : Enemy {
     TOWER_OBJECT(obj_Shadow_Spawn)
 };
-struct Door : eng::Instance {
-    TOWER_OBJECT(obj_Puerta)
-    void draw() override {}
-};
+using Door = support::StillDoor;
 struct Crawl : eng::Instance, game::SkeletonCrawlFields {
     TOWER_OBJECT(objJefeSkeletonKingCrawl)
 };

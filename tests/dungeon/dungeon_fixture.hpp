@@ -24,20 +24,15 @@
 #include "player/parent_Jugador.hpp"
 #include "rooms/parent_Solid.hpp"
 #include "rooms_index.hpp"
+#include "support/still_types.hpp"
 #include "support/test_world.hpp"
 
 namespace dungeontest {
 
 // The player, with its own behaviour switched off; counts the rooms it starts in.
-struct TestPlayer : game::obj_Jugador {
+struct TestPlayer : support::StillPlayer {
     int room_starts = 0;
-    void create() override {}
-    void step() override {}
-    void alarmEvent(int) override {}
-    void destroy() override {}
     void draw() override { eng::Instance::draw(); }
-    void keyPressed(int) override {}
-    void userEvent(int) override {}
     void roomStart() override { ++room_starts; }
 };
 

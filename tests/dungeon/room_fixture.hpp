@@ -42,6 +42,7 @@
 #include "rooms/obj_Enemigo_Spawner.hpp"
 #include "rooms/parent_Solid.hpp"
 #include "rooms_index.hpp"
+#include "support/still_types.hpp"
 #include "support/test_world.hpp"
 
 namespace roomtest {
@@ -50,18 +51,14 @@ using namespace game;
 
 // The player, with its own behaviour switched off: it counts its hurts and the rooms it starts in. A 10 x 10
 // box around its position.
-struct Player : obj_Jugador {
+struct Player : support::StillPlayer {
     int hurts = 0, room_starts = 0;
     void create() override {
         sprite_index = kPlayerSprite;
         persistent = true;
         keys = 0;
     }
-    void step() override {}
-    void alarmEvent(int) override {}
-    void destroy() override {}
     void draw() override { eng::Instance::draw(); }
-    void keyPressed(int) override {}
     void userEvent(int n) override { hurts += n == 9; }
     void roomStart() override { ++room_starts; }
     static constexpr int kPlayerSprite = 9001;

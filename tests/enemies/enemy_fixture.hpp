@@ -39,15 +39,9 @@
 namespace enemytest {
 
 // The player with its fields but without its own behaviour; it counts the TakeOneDamage performed on it.
-struct TestPlayer : game::obj_Jugador {
+struct TestPlayer : support::StillPlayer {
     int hurts = 0;
     void create() override { sprite_index = game::spr::sprSkeletonDown; }
-    void step() override {}
-    void alarmEvent(int) override {}
-    void destroy() override {}
-    void roomStart() override {}
-    void draw() override {}
-    void keyPressed(int) override {}
     void userEvent(int n) override {
         if (n == kTakeOneDamage) ++hurts;
     }

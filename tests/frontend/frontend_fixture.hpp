@@ -23,6 +23,7 @@
 #include "frontend/frontend_fields.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
+#include "support/still_types.hpp"
 #include "support/test_world.hpp"
 
 namespace fetest {
@@ -42,16 +43,7 @@ struct RunningSteam : eng::SteamClient {
 };
 
 // The player of this machine with its own behaviour switched off.
-struct TestPlayer : game::obj_Jugador {
-    void create() override {}
-    void step() override {}
-    void alarmEvent(int) override {}
-    void destroy() override {}
-    void roomStart() override {}
-    void draw() override {}
-    void userEvent(int) override {}
-    void keyPressed(int) override {}
-};
+using TestPlayer = support::StillPlayer;
 // A local co-op companion: performs the set-up for its own look; a player of its own type.
 struct TestCompanion : TestPlayer {
     TOWER_OBJECT(obj_LocalPlayer)

@@ -14,21 +14,13 @@
 #include "items/register_items.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
+#include "support/still_types.hpp"
 #include "support/test_world.hpp"
 
 namespace itemtest {
 
 // The local player with its own behaviour switched off.
-struct TestPlayer : game::obj_Jugador {
-    void create() override {}
-    void step() override {}
-    void alarmEvent(int) override {}
-    void destroy() override {}
-    void roomStart() override {}
-    void draw() override {}
-    void userEvent(int) override {}
-    void keyPressed(int) override {}
-};
+using TestPlayer = support::StillPlayer;
 
 // The player's numbers that item effects read and write, in the order the tests report them.
 #define ITEM_PLAYER_NUMBERS(X)     \

@@ -20,10 +20,12 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/sprite_bank.hpp"
+#include "items/obj_Jugador_Disparo.hpp"
 #include "items/parent_Bullet.hpp"
 #include "loot/loot_art.hpp"
 #include "loot/register_loot.hpp"
 #include "objects.hpp"
+#include "player/control_UI.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/parent_Jugador.hpp"
 #include "player/register_player.hpp"
@@ -45,18 +47,11 @@ inline void add_test_sprites() {
 }
 
 // The local player with its own behaviour switched off: a 16 x 16 box around its position.
-struct Player : game::obj_Jugador {
+struct Player : support::StillPlayer {
     void create() override {
         sprite_index = kBox16;
         persistent = true;
     }
-    void step() override {}
-    void alarmEvent(int) override {}
-    void destroy() override {}
-    void roomStart() override {}
-    void draw() override {}
-    void userEvent(int) override {}
-    void keyPressed(int) override {}
 };
 
 // The floor controller with its fields and none of its duties.
@@ -93,10 +88,16 @@ struct FloatingSkull : Enemy {
     TOWER_OBJECT(obj_FloatingSkull)
 };
 
-// The standard player shot, standing where it was made.
-struct Shot : game::parent_Bullet {
-    TOWER_OBJECT(obj_Jugador_Disparo)
+// The standard player shot without its own behaviour (the bullet base's snapshot and network end kept),
+// standing where it was made.
+struct Shot : game::obj_Jugador_Disparo {
     Shot() { sprite_index = kBox16; }
+    void create() override { parent_Bullet::create(); }
+    void step() override {}
+    void draw() override { eng::Instance::draw(); }
+    void alarmEvent(int) override {}
+    void outsideRoom() override {}
+    void destroy() override { parent_Bullet::destroy(); }
 };
 
 struct Wall : game::parent_Solid {
@@ -128,8 +129,11 @@ struct Pot : eng::Instance {
     void destroy() override { prop_log().push_back("pot"); }
 };
 
-struct Hud : eng::Instance {
-    TOWER_OBJECT(control_UI)
+// The HUD without its own behaviour: what the pickups set on it stays for the test to read.
+struct Hud : game::control_UI {
+    void create() override {}
+    void drawGui() override {}
+    void userEvent(int) override {}
 };
 using Transition = support::StillTransition;
 

@@ -1,7 +1,8 @@
 // A headless world for the player's damage, special hearts and level-up: the real player with its
-// collision events, the enemy base and the enemy projectiles, the spike hazards of the furniture, a floor
-// controller without its floor, and stand-ins at the fixed indices of the types not in the game yet (the
-// giant slime ball, the bulb beam, the moon, coins, the decoy, the co-op proxies, a boss).
+// collision events, the enemy base and the enemy projectiles, the spike hazards of the furniture, the wall
+// block, a floor controller without its floor, the boss base without its behaviour and a boss under it, and
+// stand-ins at the fixed indices of the types not in the game yet (the giant slime ball, the bulb beam, the
+// moon, coins, the decoy, the co-op proxies).
 // Every enemy and hazard is a 16 x 16 box.
 #pragma once
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "bosses/parent_Jefe.hpp"
 #include "core/globals.hpp"
 #include "core/register_presentation.hpp"
 #include "dungeon/control_Dungeon.hpp"
@@ -40,8 +42,10 @@
 #include "player/register_player.hpp"
 #include "rooms/objSpikeBlock.hpp"
 #include "rooms/obj_BallBlock.hpp"
+#include "rooms/obj_Block.hpp"
 #include "rooms/obj_Pinchos.hpp"
 #include "rooms/obj_Pinchos_Suelo.hpp"
+#include "rooms/parent_Solid.hpp"
 #include "rooms_index.hpp"
 #include "sent_messages.hpp"
 #include "support/test_world.hpp"
@@ -72,12 +76,14 @@ struct TestMob : game::parent_Enemigo {
     void endStep() override {}
     void destroy() override {}
 };
-// The boss base and one boss under it.
-struct TestBossBase : game::parent_Enemigo {
-    TOWER_OBJECT(parent_Jefe)
+// The boss base without its behaviour (made as a plain enemy, drawn as one, neither revealed nor killed)
+// and one boss under it.
+struct TestBossBase : game::parent_Jefe {
+    void create() override { parent_Enemigo::create(); }
     void beginStep() override {}
     void endStep() override {}
     void destroy() override {}
+    void draw() override { parent_Enemigo::draw(); }
 };
 struct TestBoss : TestBossBase {
     static constexpr eng::ObjIndex kIndex = 1231;
@@ -107,10 +113,6 @@ struct TestCoin : eng::Instance {
 };
 struct TestDecoy : eng::Instance {
     TOWER_OBJECT(obj_Dummy)
-};
-struct TestWall : eng::Instance {
-    TOWER_OBJECT(obj_Block)
-    void create() override { solid = true; }
 };
 
 class DamageWorld : public support::TestWorld {
@@ -146,7 +148,8 @@ protected:
         reg.add<TestAvatar, game::parent_Jugador>();
         reg.add<TestCoin>();
         reg.add<TestDecoy>();
-        reg.add<TestWall>();
+        reg.add<game::parent_Solid>();
+        reg.add<game::obj_Block, game::parent_Solid>();
         reg.add<game::obj_Pinchos>();
         reg.add<game::obj_BallBlock>();
         reg.add<game::objSpikeBlock>();

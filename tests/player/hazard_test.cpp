@@ -182,7 +182,7 @@ TEST_F(Hazards, HitsThatRemoveTheirHazardAndTheTrapTable) {
 
     // The door's spike trap hurts as spikes do, and what the spikes rule spares it spares.
     reset_player();
-    auto* trap = box<TestWall>(p->x, p->y - 20);
+    auto* trap = box<game::obj_Block>(p->x, p->y - 20);
     player_hazard_hit(*p, obj::obj_Pinchos, *trap);
     EXPECT_EQ(p->HP, 5);
     EXPECT_EQ(p->Velocidad_V, 2);  // away from the trap above
@@ -352,7 +352,7 @@ TEST_F(Contact, RepelMultiplyingCapPushAndTheMimic) {
     EXPECT_NEAR(e->x, p->x + 10 + 0.5 * eng::dcos(45), 1e-9);
     EXPECT_NEAR(e->y, p->y - 10 - 0.5 * eng::dsin(45), 1e-9);
     reset_player();
-    box<TestWall>(e->x + 16.2, e->y);  // a wall that a step to the right would touch
+    box<game::obj_Block>(e->x + 16.2, e->y);  // a wall that a step to the right would touch
     const double ex = e->x, ey = e->y;
     player_damage_collisions(*p, *e);
     EXPECT_EQ(e->x, ex);

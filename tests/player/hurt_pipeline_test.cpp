@@ -103,7 +103,7 @@ TEST_F(OnHurt, TeleportsAndNothingWhilePaused) {
     // Relocation staff: every hit moves the player to a free spot of the grid away from the enemies.
     reset_player();
     hold({ITEM_RELOCATION_STAFF});
-    box<TestWall>(300, 160);
+    box<game::obj_Block>(300, 160);
     TestMob* e = mob(0, 250, 150);
     for (int k = 0; k < 20; ++k) {
         hurt();
@@ -116,7 +116,7 @@ TEST_F(OnHurt, TeleportsAndNothingWhilePaused) {
         EXPECT_GT(p->distance_to_instance(*e), 16);
     }
     // Nowhere free: the player stays.
-    auto* slab = box<TestWall>(300, 156);
+    auto* slab = box<game::obj_Block>(300, 156);
     slab->image_xscale = 20;
     slab->image_yscale = 10;
     reset_player();

@@ -78,7 +78,7 @@ TEST_F(PlayerMovement, AWallStopsTheAxisBeforeItIsReached) {
     start_run();
     p->x = 100;
     p->y = 100;
-    box<TestWall>(112, 90);  // the wall's left edge at x 112; the player's box right edge at x + 4
+    box<game::obj_Block>(112, 90);  // the wall's left edge at x 112; the player's box right edge at x + 4
     hold('D');
     frames(30);
     // Never inside the wall, and at rest up to one acceleration step short of it.
@@ -107,7 +107,7 @@ TEST_F(PlayerMovement, IceKeepsTheSlideUnlessSkatesOrFlying) {
         renew(c.items);
         p->refresh_item_cache();
         p->Flying = c.flying;
-        TestIce* ice = box<TestIce>(p->x - 8, p->y - 8);
+        game::obj_Hielo* ice = box<game::obj_Hielo>(p->x - 8, p->y - 8);
         p->Velocidad_H = 1.0;
         frame();
         EXPECT_NEAR(p->Velocidad_H, c.factor, 1e-9);
@@ -133,8 +133,8 @@ TEST_F(PlayerMovement, FlyingPassesObstaclesButNotWallsAndRestoresThem) {
         p->x = 100;
         p->y = 100;
         p->Flying = c.flying;
-        eng::Instance* o = c.wall ? static_cast<eng::Instance*>(box<TestWall>(112, 90))
-                                  : static_cast<eng::Instance*>(box<TestBlock>(112, 90));
+        eng::Instance* o = c.wall ? static_cast<eng::Instance*>(box<game::obj_Block>(112, 90))
+                                  : static_cast<eng::Instance*>(box<game::obj_Bloqueador>(112, 90));
         hold('D');
         frames(30);
         hold('D', false);
@@ -162,8 +162,8 @@ TEST_F(PlayerMovement, PitsStopWalkersButNotHoverBootsAndWaterStopsBoth) {
         p->x = 100;
         p->y = 100;
         p->Bonus_HoverBoots = c.hover;
-        eng::Instance* o = c.pit ? static_cast<eng::Instance*>(box<TestPit>(112, 90))
-                                 : static_cast<eng::Instance*>(box<TestWater>(112, 90));
+        eng::Instance* o = c.pit ? static_cast<eng::Instance*>(box<game::obj_Void>(112, 90))
+                                 : static_cast<eng::Instance*>(box<game::obj_Agua>(112, 90));
         hold('D');
         frames(30);
         hold('D', false);
@@ -176,7 +176,7 @@ TEST_F(PlayerMovement, ABumperMirrorsTheVelocityAtTheSameSpeed) {
     start_run();
     p->x = 100;
     p->y = 100;
-    box<TestBumper>(108, 90);
+    box<game::obj_Rebotador>(108, 90);
     p->Velocidad_H = 1.35;
     frame();
     EXPECT_NEAR(p->Velocidad_H, -1.35 * 0.5, 1e-9) << "turned around, then the free axis's friction";

@@ -1,6 +1,7 @@
 // A headless world for the player tests: the player's and the items' object types, a floor controller,
-// walls, water, pits, doors, blocks, ice, bumpers, pots, spikes and enemies as plain boxes, a data folder
-// of its own per test, fresh globals and stand-in links, and input held from frame to frame.
+// the room pieces (walls, water, pits, blocks, ice, bumpers, breakables, spikes, a door that stands still)
+// and enemies that stand there, each a plain box when made by box(), a data folder of its own per test,
+// fresh globals and stand-in links, and input held from frame to frame.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -31,9 +32,18 @@
 #include "player/obj_Jugador.hpp"
 #include "player/player_art.hpp"
 #include "player/register_player.hpp"
+#include "rooms/obj_Agua.hpp"
+#include "rooms/obj_Block.hpp"
+#include "rooms/obj_Bloqueador.hpp"
+#include "rooms/obj_Hielo.hpp"
+#include "rooms/obj_Pinchos.hpp"
+#include "rooms/obj_Rebotador.hpp"
+#include "rooms/obj_Void.hpp"
+#include "rooms/parent_Destruible.hpp"
 #include "rooms/parent_Solid.hpp"
 #include "rooms_index.hpp"
 #include "sent_messages.hpp"
+#include "support/still_types.hpp"
 #include "support/test_world.hpp"
 
 namespace playertest {
@@ -44,31 +54,6 @@ struct TestFloor : game::control_Dungeon {
     void step() override {}
     void alarmEvent(int) override {}
 };
-// The solid family and its members, each a plain box.
-struct TestSolid : game::parent_Solid {
-    void create() override { solid = true; }
-};
-struct TestWall : TestSolid {
-    TOWER_OBJECT(obj_Block)
-};
-struct TestBlock : TestSolid {
-    TOWER_OBJECT(obj_Bloqueador)
-};
-struct TestWater : TestSolid {
-    TOWER_OBJECT(obj_Agua)
-};
-struct TestPit : TestSolid {
-    TOWER_OBJECT(obj_Void)
-};
-struct TestDoor : TestSolid {
-    TOWER_OBJECT(obj_Puerta)
-};
-struct TestIce : eng::Instance {
-    TOWER_OBJECT(obj_Hielo)
-};
-struct TestBumper : eng::Instance {
-    TOWER_OBJECT(obj_Rebotador)
-};
 // An enemy that only stands there to be hit: plenty of health, no death, no housekeeping.
 struct TestEnemy : game::parent_Enemigo {
     void create() override {
@@ -77,12 +62,6 @@ struct TestEnemy : game::parent_Enemigo {
     }
     void beginStep() override {}
     void destroy() override {}
-};
-struct TestBreakable : eng::Instance {
-    TOWER_OBJECT(parent_Destruible)
-};
-struct TestSpikes : eng::Instance {
-    TOWER_OBJECT(obj_Pinchos)
 };
 
 class PlayerWorld : public support::TestWorld {
@@ -107,17 +86,17 @@ protected:
             eng::sprites().add(s);
         }
         reg.add<TestFloor>();
-        reg.add<TestSolid>();
-        reg.add<TestWall, TestSolid>();
-        reg.add<TestBlock, TestSolid>();
-        reg.add<TestWater, TestSolid>();
-        reg.add<TestPit, TestSolid>();
-        reg.add<TestDoor, TestSolid>();
-        reg.add<TestIce>();
-        reg.add<TestBumper>();
+        reg.add<game::parent_Solid>();
+        reg.add<game::obj_Block, game::parent_Solid>();
+        reg.add<game::obj_Bloqueador, game::parent_Solid>();
+        reg.add<game::obj_Agua, game::parent_Solid>();
+        reg.add<game::obj_Void, game::parent_Solid>();
+        reg.add<support::StillDoor, game::parent_Solid>();
+        reg.add<game::obj_Hielo>();
+        reg.add<game::obj_Rebotador>();
         reg.add<TestEnemy, game::objEntity>();
-        reg.add<TestBreakable>();
-        reg.add<TestSpikes>();
+        reg.add<game::parent_Destruible>();
+        reg.add<game::obj_Pinchos>();
         game::register_core_presentation(reg);
         game::register_item_objects(reg);
         game::register_player_objects(reg);

@@ -70,20 +70,20 @@ TEST_F(PlayerShot, WallsDoorsWaterAndPits) {
         eng::Instance* o = nullptr;
         switch (c.kind) {
             case 0:
-                o = box<TestWall>(340, 160);
+                o = box<game::obj_Block>(340, 160);
                 break;
             case 1:
-                o = box<TestDoor>(340, 160);
+                o = box<support::StillDoor>(340, 160);
                 break;
             case 2:
-                o = box<TestDoor>(340, 160);
+                o = box<support::StillDoor>(340, 160);
                 o->solid = false;
                 break;
             case 3:
-                o = box<TestWater>(340, 160);
+                o = box<game::obj_Agua>(340, 160);
                 break;
             default:
-                o = box<TestPit>(340, 160);
+                o = box<game::obj_Void>(340, 160);
                 break;
         }
         auto* s = shoot(312, 168, 2, 0);
@@ -97,7 +97,7 @@ TEST_F(PlayerShot, WallsDoorsWaterAndPits) {
 
 TEST_F(PlayerShot, AWallAtPointBlankIsIgnoredInTheShotsFirstFrame) {
     start_run();
-    box<TestWall>(300, 160);
+    box<game::obj_Block>(300, 160);
     auto* s = w->create<obj_Jugador_Disparo>(305, 168);
     game::scr_jugador_common_shoot(*p, *s);
     EXPECT_NEAR(s->alarm[2], 1, 1e-9);
@@ -105,7 +105,7 @@ TEST_F(PlayerShot, AWallAtPointBlankIsIgnoredInTheShotsFirstFrame) {
     frame();
     EXPECT_FALSE(live(sid)) << "the grace ends with the next frame's timers";
     // Made inside the player's step, the shot's own step of that frame still has the grace.
-    box<TestWall>(290, 150);
+    box<game::obj_Block>(290, 150);
     p->alarm[0] = -1;
     p->x = 300;
     p->y = 160;
@@ -118,8 +118,8 @@ TEST_F(PlayerShot, AWallAtPointBlankIsIgnoredInTheShotsFirstFrame) {
 
 TEST_F(PlayerShot, BouncingBulletsReflectTwiceAndDieOnTheThirdWall) {
     start_run({0, 21});
-    box<TestWall>(340, 140);
-    box<TestWall>(280, 140);
+    box<game::obj_Block>(340, 140);
+    box<game::obj_Block>(280, 140);
     auto* s = shoot(312, 148, 3, 0);
     s->alarm[0] = 200;
     int bounces = 0;
@@ -133,7 +133,7 @@ TEST_F(PlayerShot, BouncingBulletsReflectTwiceAndDieOnTheThirdWall) {
     EXPECT_EQ(bounces, 2);
     EXPECT_FALSE(live(sid));
     // Equal components: no reflection, but a bounce is spent.
-    box<TestWall>(318, 140);
+    box<game::obj_Block>(318, 140);
     auto* t = shoot(320, 148, 2, 2);
     frame();
     EXPECT_EQ(t->Rebotes, 1);
@@ -235,8 +235,8 @@ TEST_F(PlayerShot, PropsBreakAndSpikesWithThePickaxe) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         renew(c.items);
-        eng::Instance* t = c.spikes ? static_cast<eng::Instance*>(box<TestSpikes>(320, 160))
-                                    : static_cast<eng::Instance*>(box<TestBreakable>(320, 160));
+        eng::Instance* t = c.spikes ? static_cast<eng::Instance*>(box<game::obj_Pinchos>(320, 160))
+                                    : static_cast<eng::Instance*>(box<game::parent_Destruible>(320, 160));
         auto* s = shoot(324, 168, 0, 0);
         s->GhostBullet = c.ghost;
         const double tid = t->id, sid = s->id;

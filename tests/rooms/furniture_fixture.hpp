@@ -50,16 +50,8 @@ namespace furnituretest {
 constexpr int kPlayerSprite = 9701, kWallSprite = 9702, kBlastSprite = 9703;
 
 // The player with its fields and none of its behaviour: a 10 x 10 box around its position.
-struct TestPlayer : game::obj_Jugador {
+struct TestPlayer : support::StillPlayer {
     void create() override { sprite_index = kPlayerSprite; }
-    void step() override {}
-    void endStep() override {}
-    void alarmEvent(int) override {}
-    void destroy() override {}
-    void roomStart() override {}
-    void draw() override {}
-    void userEvent(int) override {}
-    void keyPressed(int) override {}
 };
 
 // The floor controller with its fields and none of its duties.

@@ -19,21 +19,13 @@
 #include "rooms/register_rooms.hpp"
 #include "rooms/rooms_art.hpp"
 #include "rooms_index.hpp"
+#include "support/still_types.hpp"
 #include "support/test_world.hpp"
 
 namespace roomstest {
 
 // The player with its fields and none of its behaviour.
-struct TestPlayer : game::obj_Jugador {
-    void create() override {}
-    void step() override {}
-    void alarmEvent(int) override {}
-    void destroy() override {}
-    void roomStart() override {}
-    void draw() override {}
-    void userEvent(int) override {}
-    void keyPressed(int) override {}
-};
+using TestPlayer = support::StillPlayer;
 
 class RoomsWorld : public support::TestWorld {
 protected:

@@ -1,6 +1,8 @@
 // Game types with their own behaviour switched off, for test worlds that only need them to stand there.
 #pragma once
+#include "dungeon/obj_Puerta.hpp"
 #include "dungeon/transitions.hpp"
+#include "player/obj_Jugador.hpp"
 
 namespace support {
 
@@ -12,6 +14,30 @@ struct StillTransition : game::fxTransition2 {
     void step() override {}
     void drawGui() override {}
     void cleanUp() override {}
+};
+
+// A door as it stands while a test keeps it: solid from its start as the real one, it neither ticks nor
+// squashes nor takes its set-up from the floor, and it draws nothing; its frame stays what the test sets.
+struct StillDoor : game::obj_Puerta {
+    void create() override { solid = true; }
+    void step() override {}
+    void endStep() override {}
+    void draw() override {}
+    void userEvent(int) override {}
+};
+
+// The hero as it stands while a test keeps it: no run set-up, upkeep, timers, end of the run, room resets,
+// drawing, fire or damage events, nor keys; its fields keep their defaults until the test sets them. A
+// fixture whose player does more derives from it and adds only that.
+struct StillPlayer : game::obj_Jugador {
+    void create() override {}
+    void step() override {}
+    void alarmEvent(int) override {}
+    void destroy() override {}
+    void roomStart() override {}
+    void draw() override {}
+    void userEvent(int) override {}
+    void keyPressed(int) override {}
 };
 
 }  // namespace support
