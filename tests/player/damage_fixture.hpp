@@ -2,7 +2,8 @@
 // collision events, the enemy base and the enemy projectiles, the spike hazards of the furniture, the wall
 // block, a floor controller without its floor, the boss base without its behaviour and a boss under it, and
 // stand-ins at the fixed indices of the types not in the game yet (the giant slime ball, the bulb beam, the
-// moon, coins, the decoy, the co-op proxies).
+// moon, the decoy, the co-op proxies), and a coin that only lies there, so the tests count the coins a hit
+// makes without their being picked up.
 // Every enemy and hazard is a 16 x 16 box.
 #pragma once
 #include <gtest/gtest.h>

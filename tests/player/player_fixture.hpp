@@ -1,7 +1,7 @@
 // A headless world for the player tests: the player's and the items' object types, a floor controller,
 // the room pieces (walls, water, pits, blocks, ice, bumpers, breakables, spikes, a door that stands still)
 // and enemies that stand there, each a plain box when made by box(), a data folder of its own per test,
-// fresh globals and stand-in links, and input held from frame to frame.
+// fresh globals, and input held from frame to frame.
 #pragma once
 #include <gtest/gtest.h>
 
