@@ -1,7 +1,7 @@
 // A headless world for the front-end tests: a save file in a fresh folder, fresh globals and stand-in
 // records, a Steam client that runs, the player and a companion as the real player with its events switched
-// off, and stand-in types carrying the fields of the ghost rival, the floor controller and the fade-out the
-// menus wait for.
+// off, the floor controller with its duties switched off, the game's fade-out the menus wait for, and a
+// stand-in type carrying the fields of the ghost rival.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "core/fx_Transition_Out.hpp"
 #include "core/globals.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
@@ -52,19 +53,8 @@ struct TestCompanion : TestPlayer {
 struct TestGhost : eng::Instance, game::CharacterPerformer {
     TOWER_OBJECT(obj_EnemyPlayer)
 };
-// The floor controller.
-struct TestFloor : eng::Instance, game::FloorRuleFields {
-    TOWER_OBJECT(control_Dungeon)
-};
-// The fade-out to black: opacity +0.1 per frame, gone once fully black.
-struct TestFadeOut : eng::Instance {
-    TOWER_OBJECT(fx_Transition_Out)
-    double alpha = 0;
-    void draw() override {
-        alpha += 0.1;
-        if (alpha >= 1) eng::instance_destroy(this);
-    }
-};
+// The floor controller with its duties switched off.
+using TestFloor = support::StillFloor;
 
 class FrontendWorld : public support::TestWorld {
 protected:
@@ -80,7 +70,7 @@ protected:
         reg.add<TestCompanion>();
         reg.add<TestGhost>();
         reg.add<TestFloor>();
-        reg.add<TestFadeOut>();
+        reg.add<game::fx_Transition_Out>();
         register_more(reg);
         ASSERT_TRUE(reg.finalize());
         make_world();

@@ -1,8 +1,9 @@
-// A world with the game's rooms (the front-end screens 640 x 360), the front end's menu types, the button
-// sprites, and a pointer and gamepads driven frame by frame as a window back end would.
+// A world with the game's rooms (the front-end screens 640 x 360), the front end's menu types, the game's
+// fade-in, the button sprites, and a pointer and gamepads driven frame by frame as a window back end would.
 #pragma once
 #include <map>
 
+#include "core/fx_Transition_In.hpp"
 #include "engine/store/archive.hpp"
 #include "frontend/frontend_art.hpp"
 #include "frontend/parent_Menu_Nuevo.hpp"
@@ -13,10 +14,6 @@
 
 namespace fetest {
 
-// The fade-in from black (the continued run starts under it).
-struct TestFadeIn : eng::Instance {
-    TOWER_OBJECT(fx_Transition_In)
-};
 // A player shot.
 struct TestShot : eng::Instance {
     TOWER_OBJECT(obj_Jugador_Disparo)
@@ -58,7 +55,7 @@ protected:
     }
     void register_more(eng::Registry& r) override {
         game::register_frontend_objects(r);
-        r.add<TestFadeIn>();
+        r.add<game::fx_Transition_In>();  // the continued run starts under it
         r.add<TestShot>();
         r.add<CountingButton, game::parent_Menu_Nuevo>();
         r.add<TestNext>();

@@ -1,10 +1,23 @@
 // Game types with their own behaviour switched off, for test worlds that only need them to stand there.
 #pragma once
+#include "dungeon/control_Dungeon.hpp"
 #include "dungeon/obj_Puerta.hpp"
 #include "dungeon/transitions.hpp"
 #include "player/obj_Jugador.hpp"
 
 namespace support {
+
+// The floor controller with its fields and none of its duties: persistent from its start as the real one,
+// it neither generates a floor nor keeps the floor-wide duties, nor marks cells at room start, nor draws the
+// minimap; its grid and rules stay what the test sets. A fixture whose floor does more derives from it and
+// adds only that.
+struct StillFloor : game::control_Dungeon {
+    void create() override { persistent = true; }
+    void step() override {}
+    void alarmEvent(int) override {}
+    void roomStart() override {}
+    void drawGui() override {}
+};
 
 // The sliding room transition as it stands while a test keeps it: it neither hides the player nor changes
 // the room nor takes pictures; what waits for a slide to end sees one going on.
