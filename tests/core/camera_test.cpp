@@ -3,15 +3,16 @@
 #include "core/control_Multi_Camara.hpp"
 #include "core/obj_Seguido_Por_Camara.hpp"
 #include "presentation_fixture.hpp"
+#include "support/still_types.hpp"
 
 namespace {
 
 using namespace prestest;
 
-// The sliding room transition lasts across the room change it makes.
-struct SlidingTransition : eng::Instance {
-    TOWER_OBJECT(fxTransition2)
-    SlidingTransition() { persistent = true; }
+// The sliding room transition with its events switched off; it lasts across the room change it makes, as
+// the real one.
+struct SlidingTransition : support::StillTransition {
+    void create() override { persistent = true; }
 };
 
 class Camera : public PresentationWorld {

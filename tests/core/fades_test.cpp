@@ -11,15 +11,14 @@
 #include "engine/gfx/gfx.hpp"
 #include "engine/gfx/gfx_state.hpp"
 #include "presentation_fixture.hpp"
+#include "support/still_types.hpp"
 
 namespace {
 
 using namespace prestest;
 
-// The sliding room transition, as far as the fades look for it.
-struct SlidingTransition : eng::Instance {
-    TOWER_OBJECT(fxTransition2)
-};
+// The sliding room transition with its events switched off, as far as the fades look for it.
+using SlidingTransition = support::StillTransition;
 
 class Fades : public PresentationWorld {
 protected:

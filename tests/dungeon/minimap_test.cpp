@@ -4,15 +4,18 @@
 
 #include "assets.hpp"
 #include "dungeon_fixture.hpp"
+#include "player/control_UI.hpp"
 
 using namespace game;
 using dungeontest::DungeonWorld;
 
 namespace {
 
-// The HUD as far as the minimap needs it: its pause switch, counted.
-struct CountingUI : eng::Instance {
-    TOWER_OBJECT(control_UI)
+// The HUD as far as the minimap needs it: it draws nothing, and its pause switch only flips the pause and
+// counts.
+struct CountingUI : game::control_UI {
+    void create() override {}
+    void drawGui() override {}
     int toggles = 0;
     void userEvent(int n) override {
         if (n != 0) return;
