@@ -1,5 +1,6 @@
 // The boss bar: the summed health of the bosses present, the quick main bar and the slow trailing one, the
 // crawling skeleton king that hides it while it rises, the co-op host's message and the guest's bar.
+#include "bosses/parent_Jefe.hpp"
 #include "core/services_fields.hpp"
 #include "hud_fixture.hpp"
 
@@ -8,9 +9,18 @@ using hudtest::HudWorld;
 
 namespace {
 
-struct TestBoss : playertest::TestEnemy {
-    TOWER_OBJECT(parent_Jefe)
+// A boss that only stands there to be hit, as the player fixture's enemy: the enemy base's start with
+// plenty of health, no reveal, no death, and nothing drawn.
+struct TestBoss : game::parent_Jefe {
+    void create() override {
+        parent_Enemigo::create();
+        HP = Max_HP = 1000;
+    }
+    void beginStep() override {}
+    void destroy() override {}
+    void draw() override {}
 };
+// The crawling skeleton king with the fields of its rise, which the game's type does not carry.
 struct TestCrawl : TestBoss, SkeletonCrawlFields {
     TOWER_OBJECT(objJefeSkeletonKingCrawl)
 };
@@ -18,7 +28,7 @@ struct TestCrawl : TestBoss, SkeletonCrawlFields {
 class BossBar : public HudWorld {
 protected:
     void register_more(eng::Registry& r) override {
-        r.add<TestBoss, playertest::TestEnemy>();
+        r.add<TestBoss, game::parent_Enemigo>();
         r.add<TestCrawl, TestBoss>();
     }
     template <class T = TestBoss>
