@@ -36,14 +36,10 @@
 
 namespace servtest {
 
-// The player and the floor controller with their fields but without their own behaviour.
+// The player and the floor controller with their fields but without their own behaviour (the floor shows
+// its minimap).
 using Player = support::StillPlayer;
-struct Floor : game::control_Dungeon {
-    void create() override { persistent = true; }
-    void step() override {}
-    void alarmEvent(int) override {}
-    void roomStart() override {}
-};
+using Floor = support::StillFloorShowingMap;
 // An enemy of the game's enemy base without its behaviour; the shadow enemy, whose type is not in the game
 // yet, as one of them.
 struct Enemy : game::parent_Enemigo {

@@ -47,13 +47,8 @@ struct TestPlayer : support::StillPlayer {
     }
 };
 
-// The floor controller with its fields but without the floor generator and its duties.
-struct TestFloor : game::control_Dungeon {
-    void create() override { persistent = true; }
-    void step() override {}
-    void alarmEvent(int) override {}
-    void roomStart() override {}
-};
+// The floor controller with its fields but without the floor generator and its duties; it shows its minimap.
+using TestFloor = support::StillFloorShowingMap;
 
 // A 16 x 16 wall with the solid flag.
 struct TestWall : eng::Instance {

@@ -71,13 +71,7 @@ inline void reset_item_fields(game::obj_Jugador& p) {
 }
 
 // The floor controller with its fields and none of its duties.
-struct TestFloor : game::control_Dungeon {
-    void create() override { persistent = true; }
-    void step() override {}
-    void alarmEvent(int) override {}
-    void roomStart() override {}
-    void drawGui() override {}
-};
+using TestFloor = support::StillFloor;
 
 class ItemWorld : public support::TestWorld {
 protected:

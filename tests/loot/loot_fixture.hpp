@@ -55,13 +55,7 @@ struct Player : support::StillPlayer {
 };
 
 // The floor controller with its fields and none of its duties.
-struct Floor : game::control_Dungeon {
-    void create() override { persistent = true; }
-    void step() override {}
-    void alarmEvent(int) override {}
-    void roomStart() override {}
-    void drawGui() override {}
-};
+using Floor = support::StillFloor;
 
 // A local co-op companion, as far as the pickups see it.
 struct Companion : game::parent_Jugador {

@@ -49,6 +49,7 @@
 #include "rooms/parent_Solid.hpp"
 #include "rooms_index.hpp"
 #include "sent_messages.hpp"
+#include "support/still_types.hpp"
 #include "support/test_world.hpp"
 
 namespace damagetest {
@@ -56,12 +57,8 @@ namespace damagetest {
 using playertest::SentLog;
 using playertest::SentMessages;
 
-struct TestFloor : game::control_Dungeon {
-    void create() override { persistent = true; }
-    void step() override {}
-    void alarmEvent(int) override {}
-    void roomStart() override {}
-};
+// The floor controller with its fields and none of its duties but its minimap.
+using TestFloor = support::StillFloorShowingMap;
 
 // An ordinary enemy that only stands there: no behaviour, no death rewards.
 struct TestMob : game::parent_Enemigo {

@@ -48,11 +48,10 @@
 
 namespace playertest {
 
-// The floor controller without its floor: no generation, no floor-wide duties.
-struct TestFloor : game::control_Dungeon {
-    void create() override { persistent = true; }
-    void step() override {}
-    void alarmEvent(int) override {}
+// The floor controller without its floor: no generation, no floor-wide duties; it shows its minimap, and at
+// room start ends any pause and marks the player's cell visited as the real one.
+struct TestFloor : support::StillFloorShowingMap {
+    void roomStart() override { game::control_Dungeon::roomStart(); }
 };
 // An enemy that only stands there to be hit: plenty of health, no death, no housekeeping.
 struct TestEnemy : game::parent_Enemigo {

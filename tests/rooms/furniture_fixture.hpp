@@ -54,14 +54,8 @@ struct TestPlayer : support::StillPlayer {
     void create() override { sprite_index = kPlayerSprite; }
 };
 
-// The floor controller with its fields and none of its duties.
-struct TestFloor : game::control_Dungeon {
-    void create() override { persistent = true; }
-    void step() override {}
-    void alarmEvent(int) override {}
-    void roomStart() override {}
-    void roomEnd() override {}
-};
+// The floor controller with its fields and none of its duties but its minimap.
+using TestFloor = support::StillFloorShowingMap;
 
 // A 24 x 24 wall of the solid family, its box from its position (as a layout block).
 struct TestWall : game::parent_Solid {

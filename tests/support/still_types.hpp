@@ -18,6 +18,11 @@ struct StillFloor : game::control_Dungeon {
     void roomStart() override {}
     void drawGui() override {}
 };
+// The same floor controller drawing its minimap (the run timer, the floor's name and the pause input read
+// there), for worlds whose pictures or pause show it.
+struct StillFloorShowingMap : StillFloor {
+    void drawGui() override { game::control_Dungeon::drawGui(); }
+};
 
 // The sliding room transition as it stands while a test keeps it: it neither hides the player nor changes
 // the room nor takes pictures; what waits for a slide to end sees one going on.
