@@ -36,6 +36,10 @@ fx_FloatingText* floating_text(double x, double y, const std::string& text, int 
     return t;
 }
 
+void floating_text_for(double x, double y, const std::string& text, int colour, bool outline, double frames) {
+    if (fx_FloatingText* t = floating_text(x, y, text, colour, outline ? 1 : 0)) t->alarm[0] = frames;
+}
+
 void flash(double frames, int colour) {
     // A flash of no length would divide by zero when drawn; it flashes for one frame instead.
     if (!(frames > 0)) frames = 1;

@@ -12,6 +12,8 @@ class fx_FloatingText;
 
 // A rising text at (x, y) at depth -900 in that colour, outlined when `outline` is not 0.
 fx_FloatingText* floating_text(double x, double y, const std::string& text, int colour, double outline);
+// The same, shown for `frames` instead of its own display time.
+void floating_text_for(double x, double y, const std::string& text, int colour, bool outline, double frames);
 // A flash of colour over the room for that many frames; a length of 0 or less flashes for one frame.
 void flash(double frames, int colour);
 // Replaces any title banner by a new one at (x, y) showing both texts in upper case.

@@ -91,9 +91,8 @@ void gang_teleport(parent_Enemigo& e) {
 }
 
 void number_at(const parent_Enemigo& e, double value, int colour) {
-    fx_FloatingText* t = floating_text(e.x + eng::random_range(-4, 4), e.y + eng::random_range(-4, 4),
-                                       eng::string(std::round(value)), colour, 1);
-    if (t) t->alarm[0] = 60;
+    floating_text_for(e.x + eng::random_range(-4, 4), e.y + eng::random_range(-4, 4),
+                      eng::string(std::round(value)), colour, true, 60);
 }
 
 void hit_splatter(const parent_Bullet& shot, parent_Enemigo& e) {

@@ -39,7 +39,7 @@ void blast_hurt_enemy(eng::Instance& enemy, double amount) {
     // keeps the colour of the flash that may still run.
     e->hurt(amount, parent_Enemigo::HurtFlash::None);
     const double tx = e->x + eng::random_range(-4, 4), ty = e->y + eng::random_range(-4, 4);
-    if (fx_FloatingText* t = floating_text(tx, ty, eng::string(amount), kDamageColour, 1)) t->alarm[0] = 60;
+    floating_text_for(tx, ty, eng::string(amount), kDamageColour, true, 60);
     if (e->HP <= 0) eng::instance_destroy(e);
     e->alarm[parent_Enemigo::ENEMY_ALARM_HURT_FLASH] = kFlashFrames;
 }

@@ -3,7 +3,6 @@
 #include "assets.hpp"
 #include "core/create_if_known.hpp"
 #include "core/effects.hpp"
-#include "core/floating_text_for.hpp"
 #include "core/fx_FloatingText.hpp"
 #include "core/fx_Sprite.hpp"
 #include "core/globals.hpp"
