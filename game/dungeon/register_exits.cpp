@@ -1,5 +1,7 @@
 #include "dungeon/register_exits.hpp"
 
+#include <algorithm>
+
 #include "dungeon/objPortalTeleport.hpp"
 #include "dungeon/objSkeletonLairEntrance.hpp"
 #include "dungeon/obj_Escaleras.hpp"
@@ -9,6 +11,7 @@
 #include "dungeon/transicion_Jugador.hpp"
 #include "dungeon/transicion_Letras.hpp"
 #include "engine/gfx/colour.hpp"
+#include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
 
@@ -43,13 +46,26 @@ void place(eng::RoomDef& r, eng::ObjIndex obj, double x, double y, double scale 
     r.instances.push_back(p);
 }
 
+// An exit placed before the room's set-up, whose creation finds it made and may move it (the Inside Mimic
+// boss cell puts its stairs out of reach).
+void place_before_set_up(eng::RoomDef& r, eng::ObjIndex obj, double x, double y) {
+    auto set_up = std::find_if(r.instances.begin(), r.instances.end(),
+                               [](const eng::Placement& q) { return q.obj == obj::control_Room; });
+    eng::Placement p;
+    p.obj = obj;
+    p.x = x;
+    p.y = y;
+    r.instances.insert(set_up, p);
+}
+
 }  // namespace
 
 void install_exit_rooms(RoomTable& rooms) {
-    // Every boss arena has its stairs, across the room's centre from the boss reward pedestal.
+    // Every boss arena has its stairs, across the room's centre from the boss reward pedestal. The stairs
+    // stand before the room set-up (placed by the dungeon rooms' installer, which runs first).
     for (int arena : {rm::room_Jefe, rm::room_Jefe_Amarillo, rm::room_Jefe_Murkmaw,
                       rm::room_Jefe_BasementParty, rm::room_Jefe_SkeletonKing, rm::room_Jefe_Mimic})
-        place(room(rooms, arena), obj::obj_Escaleras, kStairsX, kStairsY);
+        place_before_set_up(room(rooms, arena), obj::obj_Escaleras, kStairsX, kStairsY);
     place(room(rooms, rm::room_Inicial), obj::obj_Puerta_Subterraneo, kTrapdoorX, kTrapdoorY);
 
     eng::RoomDef& intro = room(rooms, rm::room_Transicion_Jefe);

@@ -15,6 +15,7 @@
 #include "dungeon/control_Dungeon.hpp"
 #include "enemies/enemy_catalogue.hpp"
 #include "enemies/enemy_spawn.hpp"
+#include "enemies/way_finding.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/draw.hpp"
@@ -149,15 +150,20 @@ void EnemyType::behave() {
 void EnemyType::walk() {
     eng::Instance* t = target();
     if (t && eng::eq(move_x, 0) && eng::eq(move_y, 0) && std::abs(double(hspeed)) < 2 &&
-        std::abs(double(vspeed)) < 2)
-        potential_step(t->x, t->y, Velocidad);
-    else
+        std::abs(double(vspeed)) < 2) {
+        // Straight at the target while nothing stands between; else toward a cell on the way round.
+        const eng::BBox& b = t->bbox();
+        WayGoal goal = b.valid ? way_goal(*this, t->x, t->y, (b.left + b.right) / 2, (b.top + b.bottom) / 2)
+                               : way_goal(*this, t->x, t->y, t->x, t->y);
+        potential_step(goal.x, goal.y, Velocidad);
+    } else {
         speed = 0;
+    }
 }
 
 namespace {
 bool blocks(const eng::Instance& o) {
-    return o.solid || o.is(obj::parent_Solid);
+    return blocks_walker(o);
 }
 
 bool walkable(const eng::Instance& self, double px, double py) {
@@ -265,6 +271,10 @@ void EnemyType::destroy() {
             }
         }
     }
+    death_additions();
+}
+
+void EnemyType::death_additions() {
     if (global.Quality > 0) {
         if (fx_Sprite* s = create_effect(*this, x, y, spr::sprEnemyDie, 0.5)) {
             s->hspeed = 0.25 * vx;

@@ -65,6 +65,9 @@ protected:
     virtual void behave();
     // The walker's move: one step toward the target while nothing pushes it, else its pushes stop.
     void walk();
+    // What the death adds after the id's removal from the cell's list: the walker's splash and floor
+    // debris, then the type's own releases.
+    virtual void death_additions();
     // The type's own releases at its death (after the splash).
     virtual void releases() {}
     // The body sprite drawn (sprite_index by default).

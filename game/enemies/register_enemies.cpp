@@ -8,6 +8,7 @@
 #include "enemies/objEnemigoLazerInvoke.hpp"
 #include "enemies/objEnemigoMummyLeftover.hpp"
 #include "enemies/objFallingRock.hpp"
+#include "enemies/obj_Bat.hpp"
 #include "enemies/obj_ChainSlimeChainBall.hpp"
 #include "enemies/obj_Enemy_ClockStop.hpp"
 #include "enemies/obj_Enemy_Laser.hpp"
@@ -32,6 +33,7 @@ void register_enemy_objects(eng::Registry& reg) {
     base.collide_by_index(obj::obj_Pinchos, &parent_Enemigo::onSpikeHazard);
     base.collide_by_index(obj::obj_BallBlock, &parent_Enemigo::onSpikeHazard);
     reg.add<obj_Skeleton, parent_Enemigo>();
+    reg.add<obj_Bat, parent_Enemigo>();
 
     reg.add<obj_Jefe_Fuego>();
     reg.add<objBossSpikeTrail>();

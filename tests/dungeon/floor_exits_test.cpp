@@ -5,6 +5,8 @@
 
 #include "../bosses/boss_fixture.hpp"
 #include "assets.hpp"
+#include "dungeon/cells.hpp"
+#include "dungeon/control_Dungeon.hpp"
 #include "dungeon/objPortalTeleport.hpp"
 #include "dungeon/objSkeletonLairEntrance.hpp"
 #include "dungeon/obj_Escaleras.hpp"
@@ -111,6 +113,22 @@ TEST_F(FloorExits, FloorsAndRunsWithoutStairs) {
         EXPECT_EQ(s->visible, c.shown);
         go(rm::room_Normal);
     }
+}
+
+// The Inside Mimic floor's boss cell holds no boss: its set-up finds the arena's stairs made and puts them
+// out of reach, and shuts the doors.
+TEST_F(FloorExits, InsideMimicBossCellPutsItsStairsOutOfReach) {
+    start_run();
+    global.Mapa_Tipo = 14;
+    const int i = int(global.Posicion_i) + 1, j = int(global.Posicion_j);
+    floor().Dungeon[i][j] = CELL_BOSS;
+    global.Posicion_i = i;
+    go(rm::room_Jefe_Mimic);
+    auto* s = eng::instance_find<obj_Escaleras>();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->x, 999);
+    EXPECT_EQ(s->y, 999);
+    EXPECT_TRUE(eng::instance_exists(obj::control_Chatbox));
 }
 
 TEST_F(FloorExits, StairsLookAndTheBossRewardByArena) {

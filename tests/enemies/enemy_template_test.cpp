@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "enemies/enemy_catalogue.hpp"
+#include "enemies/obj_Bat.hpp"
 #include "enemies/obj_MageSkeleton_Fireball.hpp"
 #include "enemy_fixture.hpp"
 #include "engine/audio/audio.hpp"
@@ -18,6 +19,8 @@ using enemytest::TestWall;
 class EnemyTemplate : public EnemyWorld {
 protected:
     obj_Skeleton* walker(double id, double x, double y) { return eng::as<obj_Skeleton>(enemy(id, x, y)); }
+    // A kind of any enemy type, through the template every type shares.
+    EnemyType* kind(double id, double x, double y) { return eng::as<EnemyType>(enemy(id, x, y)); }
 };
 
 TEST_F(EnemyTemplate, HiddenAndStillUntilTheTransitionEnds) {
@@ -94,7 +97,7 @@ TEST_F(EnemyTemplate, AWalkerPushedIntoAPotWalksOut) {
 
 TEST_F(EnemyTemplate, SummonsUntilTheRoomIsFullThenNeverAgain) {
     make_player(500, 300);
-    obj_Skeleton* medusa = walker(5, 200, 160);
+    EnemyType* medusa = kind(5, 200, 160);
     medusa->alarm[parent_Enemigo::ENEMY_ALARM_SUMMON] = 1;
     frame();
     std::vector<parent_Enemigo*> all = enemies();
@@ -119,7 +122,7 @@ TEST_F(EnemyTemplate, SummonsUntilTheRoomIsFullThenNeverAgain) {
 // A freeze holds a summon due while it lasts; it comes at most two frames after the freeze ends.
 TEST_F(EnemyTemplate, AFreezePostponesTheSummon) {
     make_player(500, 300);
-    obj_Skeleton* medusa = walker(5, 200, 160);
+    EnemyType* medusa = kind(5, 200, 160);
     medusa->alarm[parent_Enemigo::ENEMY_ALARM_SUMMON] = 2;
     medusa->alarm[parent_Enemigo::ENEMY_ALARM_FROZEN] = 1;
     frame();
@@ -231,6 +234,44 @@ TEST_F(EnemyTemplate, TheGhostSlimeShowsOnlyNearThePlayer) {
         ghost->visible = true;
         ghost->draw();
         EXPECT_NEAR(ghost->image_alpha, c.alpha, 1e-9);
+    }
+}
+
+// The bat flies straight at its target over walls, accelerating to a top speed of its own; the Bat Jockey's
+// death leaves a Little Slime, but not over a wall.
+TEST_F(EnemyTemplate, TheBatFliesOverWalls) {
+    make_player(300, 160);
+    auto* bat = eng::as<obj_Bat>(enemy(2, 200, 160));
+    ASSERT_NE(bat, nullptr);
+    EXPECT_GE(bat->move_speed, 0.25);
+    EXPECT_LT(bat->move_speed, 0.75);
+    auto* wall = w->create<TestWall>(240, 152);
+    wall->image_xscale = wall->image_yscale = 2;
+    bool over_wall = false;
+    for (int k = 0; k < 400 && bat->x < 290; ++k) {
+        frame();
+        over_wall = over_wall || bat->place_meeting(bat->x, bat->y, TestWall::kIndex);
+        EXPECT_LE(std::hypot(double(bat->vx), double(bat->vy)), bat->move_speed + 1e-9);
+    }
+    EXPECT_GE(bat->x, 290);  // straight on, through the wall
+    EXPECT_TRUE(over_wall);
+    EXPECT_NEAR(bat->y, 160, 1);
+
+    struct Case {
+        double x;
+        size_t slimes;
+    } cases[] = {{100, 1}, {248, 0}};  // in the open; over the wall
+    for (const Case& c : cases) {
+        auto* jockey = enemy(2, c.x, 168);
+        jockey->HP = 0;
+        eng::instance_destroy(jockey);
+        size_t slimes = 0;
+        for (parent_Enemigo* e : enemies())
+            if (eng::eq(e->ID, 18)) {
+                ++slimes;
+                w->destroy(e, false);
+            }
+        EXPECT_EQ(slimes, c.slimes) << c.x;
     }
 }
 

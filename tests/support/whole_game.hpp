@@ -12,15 +12,16 @@ namespace wholegame {
 
 class WholeGame : public support::TestWorld {
 protected:
-    // Call from SetUp, after resetting the stand-ins the test reads.
-    void make_game(const std::string& folder, double launch_seed) {
+    // Call from SetUp, after resetting the stand-ins the test reads. `opt` are the program's launch options
+    // (a developer run straight into the first floor, say).
+    void make_game(const std::string& folder, double launch_seed, const game::LaunchOptions& opt = {}) {
         fresh_state();
         fresh_data_dir(folder);
         eng::clock_use_virtual(true);
         eng::set_launch_seed(launch_seed);
         game::register_objects(reg);
         make_world();
-        game::install(*w, {});
+        game::install(*w, opt);
     }
     void frame(const eng::RawInput& raw = {}) {
         eng::input().begin_frame(raw);
