@@ -21,11 +21,16 @@ constexpr double kSweepStep = 4;  // the straight way is tried at points this fa
 
 using Boxes = std::vector<eng::BBox>;
 
-// The boxes of everything that blocks the walker within an area, except what it stands in already.
-Boxes blockers(const eng::Instance& self, const eng::BBox& area) {
+// The props the walker stands in already (pushes can leave it inside one): they do not hold it.
+std::vector<eng::Instance*> stood_in(const eng::Instance& self) {
     std::vector<eng::Instance*> inside;
     for (eng::Instance* o : self.instance_place_list(self.x, self.y, eng::all))
         if (blocks_walker(*o)) inside.push_back(o);
+    return inside;
+}
+
+// The boxes of everything that blocks the walker within an area, except what it stands in.
+Boxes blockers(const eng::Instance& self, const std::vector<eng::Instance*>& inside, const eng::BBox& area) {
     Boxes out;
     for (eng::Instance* o : eng::collision_rectangle_list(area.left, area.top, area.right, area.bottom,
                                                           eng::all, false, &self)) {
@@ -90,28 +95,46 @@ WayGoal way_goal(const eng::Instance& self, double tx, double ty, double tcx, do
     const eng::BBox here = self.bbox();
     if (!here.valid) return straight;
     // The straight way first: only what lies along it is looked at.
-    if (clear_line(self, blockers(self, span(here, self.bbox_at(tx, ty))), self.x, self.y, tx, ty))
+    const std::vector<eng::Instance*> inside = stood_in(self);
+    if (clear_line(self, blockers(self, inside, span(here, self.bbox_at(tx, ty))), self.x, self.y, tx, ty))
         return straight;
 
     const double room_w = eng::room_width(), room_h = eng::room_height();
-    const Boxes boxes = blockers(self, {0, 0, room_w, room_h, true});
-    // The walker's box centre relative to its origin: a cell is open when the box fits centred on it.
+    const Boxes boxes = blockers(self, inside, {0, 0, room_w, room_h, true});
+    // The walker's box centre relative to its origin: a cell is open when the box fits centred on it, that
+    // is when no blocker's box reaches within half the walker's box of the cell's centre.
     const double ox = (here.left + here.right) / 2 - self.x, oy = (here.top + here.bottom) / 2 - self.y;
+    const double hw = (here.right - here.left) / 2, hh = (here.bottom - here.top) / 2;
     Grid g;
     g.columns = std::max(1, int(std::floor((room_w - kCell / 2) / kCell)));
     g.rows = std::max(1, int(std::floor((room_h - kCell / 2) / kCell)));
-    g.open.assign(size_t(g.columns * g.rows), 0);
+    g.open.assign(size_t(g.columns * g.rows), 1);
     g.steps.assign(size_t(g.columns * g.rows), -1);
-    for (int r = 0; r < g.rows; ++r)
-        for (int c = 0; c < g.columns; ++c)
-            g.open[size_t(g.at(c, r))] = clear_at(self, boxes, Grid::centre(c) - ox, Grid::centre(r) - oy);
+    for (const eng::BBox& b : boxes) {
+        // The cells whose centre C lies strictly between b.left - hw and b.right + hw (likewise down).
+        int c0 = std::max(0, int(std::floor((b.left - hw) / kCell)) - 1);
+        int c1 = std::min(g.columns - 1, int(std::ceil((b.right + hw) / kCell)) - 1);
+        int r0 = std::max(0, int(std::floor((b.top - hh) / kCell)) - 1);
+        int r1 = std::min(g.rows - 1, int(std::ceil((b.bottom + hh) / kCell)) - 1);
+        for (int r = r0; r <= r1; ++r) {
+            const double cy = Grid::centre(r);
+            if (!(cy > b.top - hh && cy < b.bottom + hh)) continue;
+            for (int c = c0; c <= c1; ++c) {
+                const double cx = Grid::centre(c);
+                if (cx > b.left - hw && cx < b.right + hw) g.open[size_t(g.at(c, r))] = 0;
+            }
+        }
+    }
 
-    // Steps to the target from every open cell; the target's own cell counts as open.
+    // Steps to the target from every open cell; the target's own cell counts as open. The search ends
+    // once the walker's cell has its number: every cell nearer the target has one by then.
     const int tc = g.cell_x(tcx), tr = g.cell_y(tcy);
+    const int own_cell =
+        g.at(g.cell_x(here.left / 2 + here.right / 2), g.cell_y(here.top / 2 + here.bottom / 2));
     g.open[size_t(g.at(tc, tr))] = 1;
     g.steps[size_t(g.at(tc, tr))] = 0;
     std::deque<int> queue{g.at(tc, tr)};
-    while (!queue.empty()) {
+    while (!queue.empty() && g.steps[size_t(own_cell)] < 0) {
         int cell = queue.front();
         queue.pop_front();
         int c = cell % g.columns, r = cell / g.columns;
@@ -126,7 +149,7 @@ WayGoal way_goal(const eng::Instance& self, double tx, double ty, double tcx, do
 
     // Down the way from the walker's cell: each time to the neighbour nearest the target. A walker whose
     // own cell is shut (its box centre by a corner) steps into the best open neighbour first.
-    int c = g.cell_x(here.left / 2 + here.right / 2), r = g.cell_y(here.top / 2 + here.bottom / 2);
+    int c = own_cell % g.columns, r = own_cell / g.columns;
     std::vector<std::pair<int, int>> way;
     for (int k = 0; k < kLookAhead; ++k) {
         int own = g.steps[size_t(g.at(c, r))];

@@ -79,6 +79,32 @@ TEST_F(EnemyTemplate, TheWalkerWalksAroundWalls) {
     EXPECT_NEAR(e->x, x + 2.5 * 0.97, 1e-9);  // damped once, moved once, then stopped
 }
 
+// A walker in a cup of walls that opens away from its target walks out of the cup's mouth and round to the
+// target, instead of pressing on against the cup's bottom.
+TEST_F(EnemyTemplate, TheWalkerFindsTheWayOutOfACup) {
+    TestPlayer* p = make_player(330, 160);
+    // The wall's origin is its centre: the bottom covers x 240..256, y 112..208, the sides x 160..240.
+    struct Piece {
+        double x, y, xs, ys;
+    } cup[] = {{248, 160, 1, 6}, {200, 120, 5, 1}, {200, 200, 5, 1}};
+    for (const Piece& c : cup) {
+        auto* wall = w->create<TestWall>(c.x, c.y);
+        wall->image_xscale = c.xs;
+        wall->image_yscale = c.ys;
+    }
+    obj_Skeleton* e = walker(61, 210, 160);  // Coin Spider, 0.5 px a frame
+    bool left_the_cup = false;
+    int k = 0;
+    for (; k < 1200 && e->distance_to_instance(*p) > 4; ++k) {
+        frame();
+        left_the_cup = left_the_cup || e->x < 160;
+        ASSERT_FALSE(e->place_meeting(e->x, e->y, TestWall::kIndex));
+    }
+    EXPECT_TRUE(left_the_cup);
+    EXPECT_LE(e->distance_to_instance(*p), 4)
+        << "after " << k << " frames at " << double(e->x) << "," << double(e->y);
+}
+
 // Pushes stop only at walls, so a crowd can shove a walker part-way into a pot (a prop with the solid flag
 // alone). It must still find its way out and on to the player, not stand there boxed in for good.
 TEST_F(EnemyTemplate, AWalkerPushedIntoAPotWalksOut) {
