@@ -44,7 +44,8 @@ void obj_Bat::endStep() {
     objEntity::endStep();
     if (!alive()) return;
     squash_recovery();
-    if (eng::truthy(global.Pausado) || eng::instance_exists(obj::fxTransition2)) return;
+    // Only a room transition holds it; a pause holds its motion alone (the movement base stands still).
+    if (eng::instance_exists(obj::fxTransition2)) return;
     target_rule();
     if (frozen()) {
         vx = 0;

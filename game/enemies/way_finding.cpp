@@ -91,7 +91,7 @@ bool blocks_walker(const eng::Instance& o) {
 }
 
 WayGoal way_goal(const eng::Instance& self, double tx, double ty, double tcx, double tcy) {
-    const WayGoal straight{tx, ty, false};
+    const WayGoal straight{tx, ty};
     const eng::BBox here = self.bbox();
     if (!here.valid) return straight;
     // The straight way first: only what lies along it is looked at.
@@ -177,10 +177,10 @@ WayGoal way_goal(const eng::Instance& self, double tx, double ty, double tcx, do
         auto [wc, wr] = way[k];
         if (g.steps[size_t(g.at(wc, wr))] == 0) continue;  // the target's cell: the straight way said no
         double gx = Grid::centre(wc) - ox, gy = Grid::centre(wr) - oy;
-        if (k == 0 || clear_line(self, boxes, self.x, self.y, gx, gy)) return {gx, gy, true};
+        if (k == 0 || clear_line(self, boxes, self.x, self.y, gx, gy)) return {gx, gy};
     }
     auto [wc, wr] = way.front();
-    return {Grid::centre(wc) - ox, Grid::centre(wr) - oy, true};
+    return {Grid::centre(wc) - ox, Grid::centre(wr) - oy};
 }
 
 }  // namespace game

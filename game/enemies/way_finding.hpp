@@ -19,7 +19,6 @@ bool blocks_walker(const eng::Instance& o);
 // counted (pushes can leave it inside one).
 struct WayGoal {
     double x, y;
-    bool round;  // the goal is a cell on a way round, not the target
 };
 WayGoal way_goal(const eng::Instance& walker, double tx, double ty, double tcx, double tcy);
 
