@@ -220,3 +220,62 @@ TEST_F(SnapshotTest, SnapshotsOfOtherFieldsOrVersionsAreRefusedAtTheHeader) {
     EXPECT_FALSE(w->restore(other_version, &why));
     EXPECT_EQ(why, "it was written by another version of the game");
 }
+
+// Every damaged form of a snapshot: refused whole (the game as it was) or, when a flipped bit lands in a
+// value and the checksum is made to match, read as another valid game; never half a game, and frames run on.
+TEST_F(SnapshotTest, DamagedSnapshotTable) {
+    build();
+    const auto good = w->snapshot();
+    const uint64_t before = w->checksum();
+    const std::vector<uint8_t> payload(good.begin() + 36, good.end());
+    struct Case {
+        std::string what;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Case> refused = {
+        {"empty", {}},
+        {"the header cut", std::vector<uint8_t>(good.begin(), good.begin() + 20)},
+        {"the header only", std::vector<uint8_t>(good.begin(), good.begin() + 36)},
+        {"cut by a byte", std::vector<uint8_t>(good.begin(), good.end() - 1)},
+        {"a byte more", good},
+        {"a bit flipped, checksum as it was", good},
+        {"another version", good},
+        {"another build signature", good},
+        {"the header's size says more", good},
+        {"an empty payload made valid", with_payload(good, {})},
+        {"a payload of zeros made valid", with_payload(good, std::vector<uint8_t>(payload.size(), 0))},
+    };
+    refused[4].bytes.push_back(0);
+    refused[5].bytes[good.size() - 3] ^= 0x10;
+    refused[6].bytes[8] ^= 1;
+    refused[7].bytes[19] ^= 0x80;
+    refused[8].bytes[20] ^= 1;
+    for (size_t cut = 1; cut < payload.size(); cut += 1 + cut / 3)
+        refused.push_back(
+            {"payload cut to " + std::to_string(cut) + " bytes, made valid",
+             with_payload(good, std::vector<uint8_t>(payload.begin(), payload.begin() + long(cut)))});
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        std::string why;
+        EXPECT_FALSE(w->restore(c.bytes, &why));
+        EXPECT_FALSE(why.empty());
+        EXPECT_EQ(w->checksum(), before);
+    }
+    int read_as_other = 0;
+    for (size_t at = 0; at < payload.size(); ++at) {
+        auto flipped = payload;
+        flipped[at] ^= uint8_t(1u << (at % 8));
+        std::string why;
+        if (w->restore(with_payload(good, flipped), &why)) {
+            ++read_as_other;
+            frame();
+            ASSERT_TRUE(w->restore(good, &why)) << why;
+        } else {
+            EXPECT_EQ(w->checksum(), before) << "byte " << at << ": " << why;
+        }
+        frame();
+        ASSERT_TRUE(w->restore(good, &why)) << why;
+    }
+    EXPECT_GT(read_as_other, 0);  // flips in values do reach the game
+    EXPECT_LT(read_as_other, int(payload.size()));
+}
