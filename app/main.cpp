@@ -1,5 +1,6 @@
 // tower: the game. Windowed by default; --headless runs the frame loop without a window or audio device
 // as fast as it can (tests, benchmarks, screenshots).
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -78,15 +79,15 @@ bool parse(int argc, char** argv, Flags& f) {
         } else if (a == "--frames") {
             if (!next(v)) return false;
             double d;
-            if (!eng::parse_real(v, d) || d < 0) {
-                std::fprintf(stderr, "tower: --frames wants a whole number\n");
+            if (!eng::parse_real(v, d) || d < 0 || d > 1e15) {
+                std::fprintf(stderr, "tower: --frames wants a whole number from 0 to 10^15\n");
                 return false;
             }
             f.frames = (long long)d;
         } else if (a == "--seed") {
             if (!next(v)) return false;
-            if (!eng::parse_real(v, f.seed)) {
-                std::fprintf(stderr, "tower: --seed wants a number\n");
+            if (!eng::parse_real(v, f.seed) || std::fabs(f.seed) > 9007199254740992.0) {
+                std::fprintf(stderr, "tower: --seed wants a number from -2^53 to 2^53\n");
                 return false;
             }
             f.seed_set = true;
@@ -94,6 +95,10 @@ bool parse(int argc, char** argv, Flags& f) {
             if (!next(f.input_file)) return false;
         } else if (a == "--data-dir") {
             if (!next(f.data_dir)) return false;
+            if (f.data_dir.empty()) {
+                std::fprintf(stderr, "tower: --data-dir wants a folder (an empty name is no folder)\n");
+                return false;
+            }
         } else if (a == "--dump-state") {
             if (!next(f.dump_state)) return false;
         } else if (a == "--dump-floor") {
@@ -109,8 +114,8 @@ bool parse(int argc, char** argv, Flags& f) {
         } else if (a == "--at") {
             if (!next(v)) return false;
             double d;
-            if (!eng::parse_real(v, d) || d < 0) {
-                std::fprintf(stderr, "tower: --at wants a frame number\n");
+            if (!eng::parse_real(v, d) || d < 0 || d > 1e15) {
+                std::fprintf(stderr, "tower: --at wants a frame number from 0 to 10^15\n");
                 return false;
             }
             f.at = (long long)d;
@@ -172,8 +177,10 @@ int main(int argc, char** argv) {
     Flags f;
     if (!parse(argc, argv, f)) return 2;
 
-    eng::set_data_dir(f.data_dir.empty() ? platform::pref_path() : f.data_dir);
+    std::string dir_note;
+    eng::set_data_dir(f.data_dir.empty() ? platform::pref_path(&dir_note) : f.data_dir);
     eng::log_set_file(eng::data_path("game.log"));
+    eng::log("data folder: {}{}", eng::data_dir(), dir_note.empty() ? "" : " (" + dir_note + ")");
 
     platform::Window window;
     if (!f.headless) {

@@ -31,6 +31,9 @@ void swap_remove(std::vector<E>& v, size_t k) {
 }  // namespace
 
 void SpatialIndex::reset(double room_w, double room_h) {
+    // Nothing stays queued across a reset: whoever resets queues the instances it keeps again.
+    for (Instance* i : dirty_) i->dirty_ = false;
+    dirty_.clear();
     for (Instance* i : members_) i->sp_state_ = 0;
     for (size_t c = 0; c < size_t(pcols_) * size_t(prows_); ++c)
         points_.each(c, [](const Point& p) { p.inst->pt_cell_ = -2; });
@@ -239,7 +242,7 @@ void SpatialIndex::point_update(Instance* i) {
 void SpatialIndex::remove(Instance* i) {
     unlink(i);
     point_unlink(i);
-    if (i->dirty_) {
+    if (i->dirty_) {  // queued once at most (mark_dirty is called only when the flag is clear)
         auto it = std::find(dirty_.begin(), dirty_.end(), i);
         if (it != dirty_.end()) dirty_.erase(it);
         i->dirty_ = false;

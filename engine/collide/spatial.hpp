@@ -24,7 +24,10 @@ public:
     static constexpr double kPointCell = 64;
     static constexpr int kMaxCells = 512;  // per side; beyond that instances live in the overflow lists
 
-    void reset(double room_w, double room_h);  // empties the grid and sizes it for a room
+    // Empties the grid and the dirty list (clearing every queued instance's flag) and sizes it for a room.
+    void reset(double room_w, double room_h);
+    // Queues an instance for re-bucketing; callers set its dirty flag and call this only when it was clear,
+    // so the list never holds an instance twice.
     void mark_dirty(Instance* i) { dirty_.push_back(i); }
     void remove(Instance* i);  // from its cells (call for dead instances before they are freed)
     void flush() {

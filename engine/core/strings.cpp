@@ -220,8 +220,14 @@ std::string string(double v) {
 std::string string_int(double v) {
     if (!std::isfinite(v)) return "0";
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%lld", (long long)std::trunc(v));
-    return buf;
+    if (std::fabs(v) < 9.2e18) {
+        std::snprintf(buf, sizeof buf, "%lld", (long long)std::trunc(v));
+        return buf;
+    }
+    // Beyond the range of a 64-bit integer (a value read from a damaged file): the digits of the real.
+    std::string big(400, '\0');
+    big.resize(size_t(std::snprintf(big.data(), big.size(), "%.0f", std::trunc(v))));
+    return big;
 }
 
 bool parse_real(std::string_view s, double& out) {

@@ -213,6 +213,11 @@ bool InputScript::load_text(const std::string& text, std::string* why) {
             if (why) *why = "input script line " + std::to_string(lineno) + ": expected <frame> <command>";
             return false;
         }
+        if (!(fr < 1e18)) {  // also NaN
+            if (why)
+                *why = "input script line " + std::to_string(lineno) + ": the frame number is out of range";
+            return false;
+        }
         c.frame = uint64_t(fr);
         if (c.op == "text") {
             std::string rest;
@@ -252,30 +257,40 @@ void InputScript::apply(uint64_t frame, RawInput& raw) {
     auto num = [](const std::vector<std::string>& a, size_t i, double def = 0) {
         return i < a.size() ? real(a[i], def) : def;
     };
+    // A whole number of a command (key, device, slot, button, axis, wheel steps); a number beyond the range
+    // of a billion answers `def` with a line in the log.
+    auto whole = [&](const Cmd& c, size_t i, int def) {
+        const double v = num(c.args, i, def);
+        if (v > -1e9 && v < 1e9) return int(v);
+        log("input script: frame {}: {} {} is out of range; ignored", c.frame, c.op, c.args[i]);
+        return def;
+    };
+    // A pointer coordinate: kept within a million pixels of the interface.
+    auto coord = [&](const Cmd& c, size_t i) { return std::clamp(num(c.args, i), -1e6, 1e6); };
     while (next_ < cmds.size() && cmds[next_].frame <= frame) {
         const Cmd& c = cmds[next_++];
         if (c.frame < frame) continue;  // a command for a frame already past
         const auto& a = c.args;
         if (c.op == "key_down" || c.op == "key_tap") {
-            int k = int(num(a, 0, -1));
+            int k = whole(c, 0, -1);
             if (!valid_key(k)) continue;
             raw.key_down[k] = true;
             raw.key_events.push_back(k);
             if (c.op == "key_tap") taps_.push_back({0, k});
         } else if (c.op == "key_up") {
-            int k = int(num(a, 0, -1));
+            int k = whole(c, 0, -1);
             if (valid_key(k)) raw.key_down[k] = false;
         } else if (c.op == "text") {
             raw.text += a.empty() ? "" : a[0];
         } else if (c.op == "wheel") {
-            raw.wheel = int(num(a, 0));
+            raw.wheel = whole(c, 0, 0);
         } else if (c.op == "pointer") {
-            int d = int(num(a, 0, -1));
+            int d = whole(c, 0, -1);
             if (!valid_dev(d) || a.size() < 2) continue;
             const std::string& what = a[1];
             if (a.size() >= 4) {
-                raw.pointer[d].gui_x = num(a, 2);
-                raw.pointer[d].gui_y = num(a, 3);
+                raw.pointer[d].gui_x = coord(c, 2);
+                raw.pointer[d].gui_y = coord(c, 3);
             }
             int btn = 0;
             if (what == "down" || what == "tap") {
@@ -289,7 +304,7 @@ void InputScript::apply(uint64_t frame, RawInput& raw) {
                 raw.pointer[d].down[1] = false;
             }
         } else if (c.op == "pad") {
-            int s = int(num(a, 0, -1));
+            int s = whole(c, 0, -1);
             if (!valid_pad(s) || a.size() < 2) continue;
             const std::string& what = a[1];
             if (what == "connect") {
@@ -300,12 +315,12 @@ void InputScript::apply(uint64_t frame, RawInput& raw) {
             } else if (what == "disconnect") {
                 raw.pad[s] = RawGamepad{};
             } else if (what == "down" || what == "up" || what == "tap") {
-                int b = int(num(a, 2)) - gp::kFirstButton;
+                int b = whole(c, 2, -1) - gp::kFirstButton;
                 if (b < 0 || b >= gp::kButtonCount) continue;
                 raw.pad[s].down[b] = what != "up";
                 if (what == "tap") taps_.push_back({2, s * 100 + b});
             } else if (what == "axis") {
-                int ax = int(num(a, 2)) - gp::kFirstAxis;
+                int ax = whole(c, 2, -1) - gp::kFirstAxis;
                 if (ax < 0 || ax >= gp::kAxisCount) continue;
                 raw.pad[s].axis[ax] = std::clamp(num(a, 3), -1.0, 1.0);
             }

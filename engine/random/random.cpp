@@ -82,7 +82,9 @@ uint64_t g_fresh_calls = 0;
 uint64_t fresh_u64() {
     uint64_t x;
     if (clock_is_virtual()) {
-        x = uint64_t(int64_t(g_launch_seed)) * 0x9E3779B97F4A7C15ull + (++g_fresh_calls);
+        // A seed beyond the range of a 64-bit integer (set_launch_seed refuses none) counts as 0.
+        const double s = std::fabs(g_launch_seed) < 9.2e18 ? g_launch_seed : 0;
+        x = uint64_t(int64_t(s)) * 0x9E3779B97F4A7C15ull + (++g_fresh_calls);
     } else {
         x = clock_epoch_micros() ^ (uint64_t(clock_micros()) << 20) ^
             (++g_fresh_calls * 0xD1B54A32D192ED03ull);
@@ -101,8 +103,9 @@ void randomize() {
 }
 
 double random_fresh(double n) {
-    if (n <= 0) return 0;
-    return double(fresh_u64() % uint64_t(n));
+    if (!(n >= 1)) return 0;  // also NaN; [0, n) holds only 0 below 1
+    const uint64_t m = n < 1.8e19 ? uint64_t(n) : ~uint64_t(0);
+    return double(fresh_u64() % m);
 }
 
 }  // namespace eng

@@ -1,13 +1,18 @@
 // The run snapshot: the whole running game in one versioned, checksummed file.
 //
-// File layout: "TWRSNAP\0", u32 format version, u64 object-table signature, u64 payload size, u64 payload
-// FNV-1a, payload. The payload is an Archive of: the frame, the room and its size, view 0, the id counter,
-// the random generator, the game's globals, every extra engine state that registered an archive hook, and
-// every live instance (object index, id, built-in fields, alarms, then the type's own fields) in creation
-// order. Surfaces are not part of it: they come back as lost and their owners make them again.
+// File layout: "TWRSNAP\0", u32 format version, u64 build signature, u64 payload size, u64 payload FNV-1a,
+// payload. The build signature covers the object table (indices and names) and each type's saved field list
+// (kinds and names in order, as a fresh instance of the type lists them), so a snapshot of a build whose
+// types save other fields is refused at the header instead of half-way through the payload. The payload is an
+// Archive of: the frame, the room and its size, view 0, the id counter, the random generator, the game's
+// globals, every extra engine state that registered an archive hook, and every live instance (object index,
+// id, built-in fields, alarms, then the type's own fields) in creation order. Surfaces are not part of it:
+// they come back as lost and their owners make them again.
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -49,6 +54,54 @@ void builtins(Archive& a, Instance& i) {
         i.image_yscale.raw_set(ys);
         i.image_angle.raw_set(ang);
     }
+}
+// Folds the kinds and name hashes of a saved archive's fields into h, leaving out what lies inside lists
+// (how many entries a list holds is data, not layout). Layout of the saver's bytes: u8 kind, u32 name hash,
+// then the value (8 bytes for numbers and list sizes, 1 for a flag, u32 length and the bytes for a text).
+uint64_t fold_layout(const std::vector<uint8_t>& b, uint64_t h) {
+    std::vector<uint8_t> open;  // kinds of the open levels
+    size_t p = 0;
+    while (p + 5 <= b.size()) {
+        const uint8_t kind = b[p];
+        uint32_t name = 0;
+        std::memcpy(&name, b.data() + p + 1, 4);
+        p += 5;
+        const bool in_list = std::find(open.begin(), open.end(), uint8_t(8)) != open.end();
+        if (!in_list) {
+            uint8_t t[5] = {kind};
+            std::memcpy(t + 1, &name, 4);
+            h = fnv64(t, 5, h);
+        }
+        switch (kind) {
+            case 1:  // real
+            case 2:  // int
+            case 3:  // unsigned
+                p += 8;
+                break;
+            case 4:  // flag
+                p += 1;
+                break;
+            case 5: {  // text
+                uint32_t n = 0;
+                if (p + 4 <= b.size()) std::memcpy(&n, b.data() + p, 4);
+                p += 4 + size_t(n);
+                break;
+            }
+            case 6:  // begin
+                open.push_back(kind);
+                break;
+            case 7:  // end
+                if (!open.empty()) open.pop_back();
+                break;
+            case 8:  // list
+                p += 8;
+                open.push_back(kind);
+                break;
+            default:
+                return h;
+        }
+    }
+    return h;
 }
 }  // namespace
 
@@ -104,6 +157,22 @@ public:
         }
         a.end_list();
         a.end();
+    }
+
+    static uint64_t signature(const World& w) {
+        uint64_t h = w.signature();
+        for (ObjIndex obj : w.reg_.indices()) {
+            const ObjectType* t = w.reg_.get(obj);
+            if (!t || !t->factory) continue;
+            std::unique_ptr<Instance> fresh = t->factory();
+            Archive a = Archive::saver();
+            builtins(a, *fresh);
+            fresh->fields(a);
+            const uint64_t index = uint64_t(obj);
+            h = fnv64(reinterpret_cast<const uint8_t*>(&index), sizeof index, h);
+            h = fold_layout(a.bytes(), h);
+        }
+        return h;
     }
 
     static bool read(World& w, Archive& a) {
@@ -172,7 +241,8 @@ std::vector<uint8_t> World::snapshot() const {
     std::vector<uint8_t> out(kHeader);
     std::memcpy(out.data(), kMagic, 8);
     uint32_t ver = kVersion;
-    uint64_t sig = signature(), size = a.bytes().size(), sum = fnv64(a.bytes().data(), a.bytes().size());
+    uint64_t sig = SnapshotIO::signature(*this), size = a.bytes().size(),
+             sum = fnv64(a.bytes().data(), a.bytes().size());
     std::memcpy(out.data() + 8, &ver, 4);
     std::memcpy(out.data() + 12, &sig, 8);
     std::memcpy(out.data() + 20, &size, 8);
@@ -196,7 +266,8 @@ bool World::restore(const std::vector<uint8_t>& bytes, std::string* why) {
     std::memcpy(&size, bytes.data() + 20, 8);
     std::memcpy(&sum, bytes.data() + 28, 8);
     if (ver != kVersion) return refuse("it was written by another version of the game");
-    if (sig != signature()) return refuse("it was written by a build with other object types");
+    if (sig != SnapshotIO::signature(*this))
+        return refuse("it was written by a build with other object types or fields");
     if (size != bytes.size() - kHeader) return refuse("it is truncated or has extra data");
     if (fnv64(bytes.data() + kHeader, size_t(size)) != sum) return refuse("its checksum does not match");
 
@@ -209,10 +280,7 @@ bool World::restore(const std::vector<uint8_t>& bytes, std::string* why) {
     Archive a = Archive::loader(bytes.data() + kHeader, size_t(size));
     if (SnapshotIO::read(*this, a)) {
         spatial_.reset(room_width, room_height);
-        for (Instance* i : all_) {
-            i->dirty_ = false;
-            instance_touch(i);
-        }
+        for (Instance* i : all_) instance_touch(i);  // the reset emptied the dirty list: queued once each
         return true;
     }
     std::string reason = a.error();
@@ -221,10 +289,7 @@ bool World::restore(const std::vector<uint8_t>& bytes, std::string* why) {
     Archive b = Archive::loader(backup.data() + kHeader, backup.size() - kHeader);
     SnapshotIO::read(*this, b);
     spatial_.reset(room_width, room_height);
-    for (Instance* i : all_) {
-        i->dirty_ = false;
-        instance_touch(i);
-    }
+    for (Instance* i : all_) instance_touch(i);
     return refuse(reason);
 }
 

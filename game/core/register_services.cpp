@@ -10,6 +10,7 @@
 #include "core/music_tracks.hpp"
 #include "core/obj_Block_Caster.hpp"
 #include "core/obj_Light_Environment.hpp"
+#include "core/save_file.hpp"
 #include "engine/services/dialog.hpp"
 #include "rooms_index.hpp"
 
@@ -30,6 +31,7 @@ void install_core_services(eng::World& w) {
     register_core_sounds();
     paint_lighting_sprites();
     eng::dialogs_install(w);
+    install_save_notices(w);
 }
 
 namespace {

@@ -1,18 +1,25 @@
 #include "core/save_file.hpp"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
+#include "core/fx_FloatingText.hpp"
 #include "core/globals.hpp"
+#include "core/notices.hpp"
+#include "engine/core/api.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/core/types.hpp"
 #include "engine/core/world.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/random/random.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "frontend/pet_catalogue.hpp"
 #include "items/item_catalogue.hpp"
+#include "objects.hpp"
 
 namespace game {
 
@@ -77,6 +84,16 @@ const Binding kBindings[] = {
 
 std::string pet_key(double pet_id) {
     return "PUNC" + eng::string_int(pet_id);
+}
+
+bool g_told_unwritten = false, g_told_refused = false;
+std::string g_pending_notice;
+double g_notice_id = -1;  // the notice on screen
+
+void notify_once(bool& told, const char* text) {
+    if (told) return;
+    told = true;
+    g_pending_notice = text;
 }
 
 }  // namespace
@@ -426,9 +443,54 @@ bool continue_snapshot_restore(const std::string& name) {
         return false;
     }
     std::string why;
-    if (eng::world().load_snapshot(eng::data_path(name), &why)) return true;
+    const std::string path = eng::data_path(name);
+    if (eng::world().load_snapshot(path, &why)) return true;
     eng::log("continue snapshot: {} was not restored: {}", name, why);
+    std::error_code ec;
+    std::filesystem::rename(path, path + ".damaged", ec);
+    if (ec)
+        eng::log("continue snapshot: {} cannot be moved aside: {}", name, ec.message());
+    else
+        eng::log("continue snapshot: the refused {} is kept as {}.damaged", name, name);
+    notify_once(g_told_refused, kRunRefusedNotice);
     return false;
+}
+
+// ---- telling the player ----
+
+const char* const kSaveNotWrittenNotice = "PROGRESS CANNOT BE SAVED";
+const char* const kRunRefusedNotice = "THE SAVED RUN COULD NOT BE LOADED";
+
+const std::string& save_notice_pending() {
+    return g_pending_notice;
+}
+
+void install_save_notices(eng::World& w) {
+    g_told_unwritten = g_told_refused = false;  // once for each game
+    g_pending_notice.clear();
+    g_notice_id = -1;
+    eng::ini_on_write_failure(
+        [](const std::string&) { notify_once(g_told_unwritten, kSaveNotWrittenNotice); });
+    auto before = w.hooks.end_frame;
+    w.hooks.end_frame = [before] {
+        if (before) before();
+        eng::World& world = eng::world();
+        const eng::View& v = eng::view();
+        if (!g_pending_notice.empty() && world.registry().get(obj::fx_FloatingText)) {
+            floating_text_for(v.x + v.w / 2, v.y + 64, g_pending_notice, eng::c_yellow, true, 240);
+            g_pending_notice.clear();
+            eng::with<fx_FloatingText>([](fx_FloatingText& t) { g_notice_id = t.id; });  // the newest
+            if (eng::Instance* t = world.find(g_notice_id)) t->persistent = true;
+        }
+        // The notice stays at the top of the view through room changes until its time is up.
+        if (g_notice_id < 0) return;
+        if (eng::Instance* t = world.find(g_notice_id)) {
+            t->x = v.x + v.w / 2;
+            t->ystart = v.y + 64;
+        } else {
+            g_notice_id = -1;
+        }
+    };
 }
 
 }  // namespace game

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class World;
+}
+
 namespace game {
 
 constexpr const char* kSaveFile = "save.ini";
@@ -112,9 +116,21 @@ bool save_file_exists();
 bool continue_snapshot_save(const std::string& name = kContinueSnapshot);
 bool continue_snapshot_exists(const std::string& name = kContinueSnapshot);
 void continue_snapshot_delete(const std::string& name = kContinueSnapshot);
-// Restores a saved game. A missing or damaged snapshot is refused whole (the game stays as it was, the file
-// is kept) with a line in the log; answers whether the game was restored.
+// Restores a saved game. A missing or damaged snapshot is refused whole (the game stays as it was) with a
+// line in the log; answers whether the game was restored. A snapshot that exists but is refused is moved
+// aside to "<name>.damaged" (so Continue goes away) and the player is told once.
 bool continue_snapshot_restore(const std::string& name = kContinueSnapshot);
+
+// ---- telling the player ----
+
+// Shows on screen, once each for the game installed on `w`, that the save file cannot be written and that a
+// saved run was refused: the notice waits for the end of a frame and is a floating text at the top of the
+// view.
+void install_save_notices(eng::World& w);
+// The notice waiting to be shown ("" when none).
+const std::string& save_notice_pending();
+extern const char* const kSaveNotWrittenNotice;
+extern const char* const kRunRefusedNotice;
 
 // Whether an id names an item of the catalogue (the run's items and the god-shop and character items).
 bool item_id_known(double id);

@@ -2,12 +2,21 @@
 
 #include <map>
 
+#include "core/fx_FloatingText.hpp"
 #include "core_fixture.hpp"
+#include "engine/input/input.hpp"
 #include "engine/random/random.hpp"
+#include "frontend/run_restore.hpp"
 
 namespace {
 
 using coretest::CoreWorld;
+
+std::string read_file_text(const std::string& path) {
+    std::string t;
+    eng::read_text_file(path, t);
+    return t;
+}
 using game::global;
 
 TEST_F(CoreWorld, PetKillCounters) {
@@ -179,10 +188,58 @@ TEST_F(CoreWorld, ContinueSnapshotRoundTripAndDamagedFileRefused) {
     game::global.Mapa_Tipo = 3;
     EXPECT_FALSE(game::continue_snapshot_restore("temp2"));
     EXPECT_EQ(game::global.Mapa_Tipo, 3);
-    EXPECT_TRUE(game::continue_snapshot_exists("temp2"));
+    // the refused file is kept aside, and Continue goes away
+    EXPECT_FALSE(game::continue_snapshot_exists("temp2"));
+    EXPECT_EQ(read_file_text(path + ".damaged"), junk);
 
     game::continue_snapshot_delete();
     EXPECT_FALSE(game::continue_snapshot_exists());
+}
+
+// The player is told once on screen: a floating text of the notice at the end of the frame.
+void play(eng::World& world, int frames) {
+    for (int f = 0; f < frames; ++f) {
+        eng::RawInput raw;
+        eng::input().begin_frame(raw);
+        world.frame();
+    }
+}
+
+int notices_shown(const std::string& text) {
+    int n = 0;
+    eng::with<game::fx_FloatingText>([&](game::fx_FloatingText& t) { n += t.text == text; });
+    return n;
+}
+
+TEST_F(CoreWorld, ASaveThatIsAFolderBootsOnDefaultsAndTellsThePlayerOnce) {
+    std::filesystem::create_directories(dir / "save.ini" / "keep");
+    boot();
+    play(*w, 3);
+    EXPECT_EQ(global.Monedas_General, 0);
+    for (int i = 1; i <= 3; ++i) {  // the bank changes: a write is asked for each time
+        global.Monedas_General = 10 * i;
+        game::save_write_coin_bank();
+        play(*w, 1);
+    }
+    EXPECT_EQ(notices_shown(game::kSaveNotWrittenNotice), 1);
+    EXPECT_TRUE(game::save_notice_pending().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "save.ini" / "keep"));
+}
+
+TEST_F(CoreWorld, ARefusedContinueIsKeptAsideAndThePlayerIsToldOnce) {
+    boot();
+    play(*w, 3);
+    ASSERT_TRUE(game::continue_snapshot_save());
+    auto bytes = read_file_text((dir / "temp").string());
+    bytes.resize(bytes.size() / 2);  // cut short: its size field no longer matches
+    ASSERT_TRUE(eng::write_file_atomic((dir / "temp").string(), bytes.data(), bytes.size()));
+    game::request_run_restore();
+    play(*w, 1);
+    play(*w, 1);
+    EXPECT_FALSE(game::continue_snapshot_exists());
+    EXPECT_EQ(read_file_text((dir / "temp.damaged").string()), bytes);
+    play(*w, 60);  // the game plays on, through its room changes
+    EXPECT_EQ(notices_shown(game::kRunRefusedNotice), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The run snapshot: a round trip restores the game exactly; a damaged or foreign file is refused and the
 // running game stays as it was.
+#include <cstring>
 #include <filesystem>
 
 #include "engine/store/files.hpp"
@@ -144,4 +145,137 @@ TEST_F(SnapshotTest, TheSameRunTwiceGivesTheSameChecksum) {
     };
     uint64_t a = run(), b = run();
     EXPECT_EQ(a, b);
+}
+
+namespace {
+// A header and checksum made around another payload, as a build with the same object table writes it.
+std::vector<uint8_t> with_payload(const std::vector<uint8_t>& good, std::vector<uint8_t> payload) {
+    std::vector<uint8_t> out(good.begin(), good.begin() + 36);
+    uint64_t size = payload.size(), sum = eng::fnv64(payload.data(), payload.size());
+    std::memcpy(out.data() + 20, &size, 8);
+    std::memcpy(out.data() + 28, &sum, 8);
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+}
+
+// A type whose saved field list can change, as between two builds.
+bool g_extra_field = false;
+struct Shifty : Base {
+    static constexpr eng::ObjIndex kIndex = 5;
+    static constexpr const char* kName = "Shifty";
+    double extra = 0;
+    void fields(eng::Archive& a) override {
+        Base::fields(a);
+        if (g_extra_field) a("extra", extra);
+    }
+};
+}  // namespace
+
+// A payload that ends early is refused after the instances were already made again; the game that stays
+// must hold no dangling entry in the collision grid (AddressSanitizer sees a use after free otherwise).
+TEST_F(SnapshotTest, APayloadThatEndsEarlyLeavesTheGridWhole) {
+    build();
+    auto good = w->snapshot();
+    const uint64_t before = w->checksum();
+    for (size_t cut : {size_t(1), size_t(9), size_t(40)}) {
+        std::vector<uint8_t> payload(good.begin() + 36, good.end() - long(cut));
+        std::string why;
+        ASSERT_FALSE(w->restore(with_payload(good, payload), &why));
+        EXPECT_EQ(why, "the data ends early");
+        EXPECT_EQ(w->checksum(), before);
+    }
+    // What the title screen does after a refused continue: restart the room, then play on.
+    w->room_restart();
+    w->settle();
+    for (int f = 0; f < 3; ++f) frame();
+    make<Later>(30, 40, "third");
+    frame();
+    EXPECT_EQ(w->nearest(30, 40, Later::kIndex)->id, w->list(Later::kIndex).back()->id);
+}
+
+TEST_F(SnapshotTest, SnapshotsOfOtherFieldsOrVersionsAreRefusedAtTheHeader) {
+    std::string why;
+    eng::Registry own;  // the fixture's registry is finalized without Shifty
+    own.add<Base>();
+    own.add<Shifty, Base>();
+    ASSERT_TRUE(own.finalize());
+    w = std::make_unique<eng::World>(own);
+    eng::set_current_world(w.get());
+    eng::RoomDef d;
+    d.index = 0;
+    d.width = 320;
+    d.height = 240;
+    w->add_room(d);
+    w->start(0);
+    w->create<Shifty>(5, 5);
+    g_extra_field = true;
+    auto with_extra = w->snapshot();
+    g_extra_field = false;
+    auto without = w->snapshot();
+    EXPECT_FALSE(w->restore(with_extra, &why));
+    EXPECT_EQ(why, "it was written by a build with other object types or fields");
+    EXPECT_TRUE(w->restore(without, &why)) << why;
+    auto other_version = without;
+    other_version[8] ^= 2;
+    EXPECT_FALSE(w->restore(other_version, &why));
+    EXPECT_EQ(why, "it was written by another version of the game");
+}
+
+// Every damaged form of a snapshot: refused whole (the game as it was) or, when a flipped bit lands in a
+// value and the checksum is made to match, read as another valid game; never half a game, and frames run on.
+TEST_F(SnapshotTest, DamagedSnapshotTable) {
+    build();
+    const auto good = w->snapshot();
+    const uint64_t before = w->checksum();
+    const std::vector<uint8_t> payload(good.begin() + 36, good.end());
+    struct Case {
+        std::string what;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Case> refused = {
+        {"empty", {}},
+        {"the header cut", std::vector<uint8_t>(good.begin(), good.begin() + 20)},
+        {"the header only", std::vector<uint8_t>(good.begin(), good.begin() + 36)},
+        {"cut by a byte", std::vector<uint8_t>(good.begin(), good.end() - 1)},
+        {"a byte more", good},
+        {"a bit flipped, checksum as it was", good},
+        {"another version", good},
+        {"another build signature", good},
+        {"the header's size says more", good},
+        {"an empty payload made valid", with_payload(good, {})},
+        {"a payload of zeros made valid", with_payload(good, std::vector<uint8_t>(payload.size(), 0))},
+    };
+    refused[4].bytes.push_back(0);
+    refused[5].bytes[good.size() - 3] ^= 0x10;
+    refused[6].bytes[8] ^= 1;
+    refused[7].bytes[19] ^= 0x80;
+    refused[8].bytes[20] ^= 1;
+    for (size_t cut = 1; cut < payload.size(); cut += 1 + cut / 3)
+        refused.push_back(
+            {"payload cut to " + std::to_string(cut) + " bytes, made valid",
+             with_payload(good, std::vector<uint8_t>(payload.begin(), payload.begin() + long(cut)))});
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        std::string why;
+        EXPECT_FALSE(w->restore(c.bytes, &why));
+        EXPECT_FALSE(why.empty());
+        EXPECT_EQ(w->checksum(), before);
+    }
+    int read_as_other = 0;
+    for (size_t at = 0; at < payload.size(); ++at) {
+        auto flipped = payload;
+        flipped[at] ^= uint8_t(1u << (at % 8));
+        std::string why;
+        if (w->restore(with_payload(good, flipped), &why)) {
+            ++read_as_other;
+            frame();
+            ASSERT_TRUE(w->restore(good, &why)) << why;
+        } else {
+            EXPECT_EQ(w->checksum(), before) << "byte " << at << ": " << why;
+        }
+        frame();
+        ASSERT_TRUE(w->restore(good, &why)) << why;
+    }
+    EXPECT_GT(read_as_other, 0);  // flips in values do reach the game
+    EXPECT_LT(read_as_other, int(payload.size()));
 }

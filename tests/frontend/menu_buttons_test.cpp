@@ -230,7 +230,9 @@ TEST_F(MenuButtons, ADamagedSavedRunLeavesTheTitleUsable) {
     EXPECT_EQ(eng::room(), rm::room_Title);
     EXPECT_EQ(entries[rm::room_Title], 2);  // entered afresh: the buttons stand as new
     EXPECT_NE(eng::log_last().find("temp"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(dir / "temp"));
+    // the refused run is kept aside, and Continue is no longer offered
+    EXPECT_TRUE(std::filesystem::exists(dir / "temp.damaged"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "temp"));
 }
 
 TEST_F(MenuButtons, HoverWobbleSwingsAndEasesBack) {
