@@ -32,14 +32,17 @@ void Limiter::process(float* x, int n) {
         loud = loud || a > kThreshold;
     }
     if (!loud && below_ == 0 && env_ >= 1) return;  // nothing to do: the block passes unchanged
-    // The smallest needed gain over each sample's look-ahead (the samples of this block only).
+    // The smallest needed gain over each sample's look-ahead (the samples of this block only), from the end
+    // backwards with the indices of rising needs in a queue: each index goes in and out once.
     ahead_.resize(count);
+    queue_.resize(count);
     const size_t reach = size_t(window_ - 1);
-    for (size_t i = 0; i < count; ++i) {
-        float m = 1;
-        const size_t end = std::min(count, i + reach + 1);
-        for (size_t j = i; j < end; ++j) m = std::min(m, need_[j]);
-        ahead_[i] = m;
+    size_t head = 0, tail = 0;
+    for (size_t i = count; i-- > 0;) {
+        while (tail > head && need_[queue_[tail - 1]] >= need_[i]) --tail;
+        queue_[tail++] = i;
+        if (queue_[head] > i + reach) ++head;
+        ahead_[i] = need_[queue_[head]];
     }
     for (size_t i = 0; i < count; ++i) {
         const double m = ahead_[i];

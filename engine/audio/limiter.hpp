@@ -40,6 +40,7 @@ private:
     int below_ = 0;  // entries of ring_ below 1 (none: the average is exactly 1)
     double last_gain_ = 1;
     std::vector<float> need_, ahead_;
+    std::vector<std::size_t> queue_;
 };
 
 }  // namespace eng::audio
