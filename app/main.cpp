@@ -254,8 +254,13 @@ int main(int argc, char** argv) {
     bool shot_written = false;
     eng::RawInput raw;
     if (f.headless) {
+        // Scripts count frames from the launch: a restored snapshot brings its own frame count.
         for (long long n = 0; (f.frames < 0 || n < f.frames) && !w.ended(); ++n) {
-            script.apply(w.frame_count(), raw);
+            script.apply(uint64_t(n), raw);
+            if (raw.quit) {
+                if (w.hooks.quit) w.hooks.quit();
+                break;
+            }
             eng::input().begin_frame(raw);
             w.frame();
             if (!f.screenshot.empty() && n == shot_at) {
@@ -270,8 +275,12 @@ int main(int argc, char** argv) {
     } else {
         uint64_t next_tick = platform::ticks_us();
         for (long long n = 0; (f.frames < 0 || n < f.frames) && !w.ended(); ++n) {
-            if (!window.poll(raw)) break;
-            script.apply_over(w.frame_count(), raw);
+            const bool open = window.poll(raw);
+            script.apply_over(uint64_t(n), raw);
+            if (!open || raw.quit) {
+                if (w.hooks.quit) w.hooks.quit();
+                break;
+            }
             eng::input().begin_frame(raw);
             w.frame();
             if (!f.screenshot.empty() && n == shot_at) eng::gfx::save_screenshot(f.screenshot);

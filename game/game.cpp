@@ -33,6 +33,7 @@
 #include "loot/register_loot.hpp"
 #include "loot/trophy_art.hpp"
 #include "player/hud_art.hpp"
+#include "player/obj_Boton_Opciones_Ingame_Reiniciar.hpp"
 #include "player/player_art.hpp"
 #include "player/register_player.hpp"
 #include "rooms/register_rooms.hpp"
@@ -117,6 +118,8 @@ void install(eng::World& w, const LaunchOptions& opt) {
     // A restart of the whole game starts from the state of a fresh program; the first room's boot then
     // reads the save file again.
     w.hooks.game_restart = [] { global = Globals{}; };
+    // A window closed during a run keeps the run to continue from, as the pause menu's EXIT does.
+    w.hooks.quit = [] { leave_run_on_window_close(); };
     load_sprite_table();
     register_item_icons();
     install_enemies();

@@ -10,6 +10,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/gfx/draw.hpp"
+#include "platform/window_fit.hpp"
 
 namespace platform {
 
@@ -205,7 +206,23 @@ bool Window::open(const std::string& title, int cw, int ch, int scale, bool fs) 
     }
     impl_->canvas_w = cw;
     impl_->canvas_h = ch;
-    scale = std::max(1, scale);
+    // The window fits the display it opens on (the first), its usable area when SDL knows it.
+    int area_w = 0, area_h = 0;
+    SDL_Rect usable{};
+    SDL_DisplayMode mode{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        area_w = usable.w;
+        area_h = usable.h;
+    } else if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        area_w = mode.w;
+        area_h = mode.h;
+    }
+    const WindowFit fit = fit_window_scale(scale, cw, ch, area_w, area_h);
+    if (fit.clamped)
+        eng::log(
+            "window: scale {} ({} x {}) does not fit the display ({} x {}); opening at scale {} ({} x {})",
+            scale, cw * scale, ch * scale, area_w, area_h, fit.scale, cw * fit.scale, ch * fit.scale);
+    scale = fit.scale;
     SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      cw * scale, ch * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/limiter.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 
@@ -70,6 +71,7 @@ struct State {
     Ramp group[kGroupCount];
     Ramp master;
     bool device = false;
+    Limiter limiter;  // on the mix bus, at the device's rate
 };
 
 State& S() {
@@ -198,6 +200,7 @@ std::string sound_name(int snd) {
 void set_device_active(bool on) {
     Lock l(S().m);
     S().device = on;
+    S().limiter.reset();
 }
 bool device_active() {
     Lock l(S().m);
@@ -245,6 +248,8 @@ void mix_s16_stereo(int16_t* out, int frames, int rate) {
         step_ramps(dt);
         advance_voices(dt);
     }
+    if (s.limiter.rate() != rate) s.limiter.set_rate(rate);
+    s.limiter.process(acc.data(), frames);
     for (int i = 0; i < frames; ++i) {
         float v = std::clamp(acc[size_t(i)], -1.0f, 1.0f);
         int16_t q = int16_t(v * 32000.0f);
@@ -267,6 +272,7 @@ void reset() {
     s.voices.clear();
     for (auto& g : s.group) g = Ramp{};
     s.master = Ramp{};
+    s.limiter.reset();
     for (auto& snd : s.sounds)
         if (snd.exists) snd.gain.set(snd.def.gain, 0), snd.start_pos = 0;
 }

@@ -47,7 +47,8 @@ std::string sound_name(int snd);
 // The device side: something that pulls mixed samples (SDL_mixer), or nothing (headless).
 void set_device_active(bool on);
 bool device_active();
-// Mixes `frames` stereo frames of interleaved 16-bit samples and advances the play state by them.
+// Mixes `frames` stereo frames of interleaved 16-bit samples and advances the play state by them. The mix
+// passes the bus limiter (engine/audio/limiter.hpp), so no sum of sounds reaches full scale.
 void mix_s16_stereo(int16_t* out, int frames, int device_rate);
 // Advances the play state by `seconds` without producing samples (headless).
 void advance(double seconds);

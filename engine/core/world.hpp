@@ -150,6 +150,7 @@ public:
         std::function<void()> end_frame;        // after the asynchronous events (audio tick)
         std::function<void()> game_restart;     // resets the game's globals for game_restart
         std::function<void(Archive&)> globals;  // the game's globals, for snapshots and dumps
+        std::function<void()> quit;             // the window is closing, between two frames: last words
     } hooks;
     // Extra state saved in snapshots (tile layers, audio, ...), by name.
     void add_archive_hook(const std::string& name, std::function<void(Archive&)> fn);

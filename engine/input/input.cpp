@@ -280,6 +280,8 @@ void InputScript::apply(uint64_t frame, RawInput& raw) {
         } else if (c.op == "key_up") {
             int k = whole(c, 0, -1);
             if (valid_key(k)) raw.key_down[k] = false;
+        } else if (c.op == "quit") {
+            raw.quit = true;
         } else if (c.op == "text") {
             raw.text += a.empty() ? "" : a[0];
         } else if (c.op == "wheel") {

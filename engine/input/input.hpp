@@ -56,6 +56,7 @@ struct RawInput {
     RawPointer pointer[kPointerCount];
     int wheel = 0;  // +1 up, -1 down
     RawGamepad pad[kGamepadSlots];
+    bool quit = false;  // the window was asked to close (by the player, or a script's "quit")
 };
 
 class Input {
@@ -124,7 +125,8 @@ Input& input();
 //   [<gx> <gy>]   <frame> pointer <dev> up <frame> pointer <dev> tap <gx> <gy>     (down for one frame)
 //   <frame> wheel <+1|-1> <frame> pad <slot> connect [description...]   <frame> pad <slot> disconnect <frame>
 //   pad <slot> down <code>   <frame> pad <slot> up <code>   <frame> pad <slot> tap <code> <frame> pad <slot>
-//   axis <code> <value>
+//   axis <code> <value>   <frame> quit   (the window is closed)
+// Frames are counted from the launch (a restored snapshot's own frame count does not move them).
 // Blank lines and lines starting with '#' are ignored. Coordinates are on the 640x360 interface layer.
 class InputScript {
 public:

@@ -119,15 +119,36 @@ void Button::step() {
     eng::room_goto(restart ? rm::init_Game : rm::room_Title);
 }
 
+namespace {
+
 // Leaving the run from the pause: the settings are stored as on every way out of the pause, then the run's
 // shots, decoys and lasting instances go (the player's end runs inside the sweep and makes no end fade, so
 // the continue snapshot EXIT took stays on disk).
-void Button::tear_down_and_leave() {
+void tear_down_run() {
     resume_and_save_settings();
     eng::with(obj::obj_Boton_Opciones_Ingame_Reiniciar, [](eng::Instance& b) { eng::instance_destroy(b); });
     for (eng::ObjIndex type : {obj::obj_Jugador_Disparo, obj::obj_Jugador_Disparo_Fuego, obj::obj_Dummy})
         eng::with(type, [](eng::Instance& i) { eng::instance_destroy(i); });
     sweep_run_instances();
+}
+
+}  // namespace
+
+void Button::tear_down_and_leave() {
+    tear_down_run();
+}
+
+bool leave_run_on_window_close() {
+    const obj_Jugador* p = player();
+    if (!p || p->dead() || !hud() || eng::instance_exists(obj::fx_Game_End)) return false;
+    // EXIT (whose snapshot is taken) or a restart is already on its way out.
+    bool leaving = false;
+    eng::with<Button>([&](Button& b) { leaving = leaving || !eq(b.Destino, -1); });
+    if (leaving) return false;
+    if (!eng::truthy(global.Pausado)) toggle_pause();
+    continue_snapshot_save();
+    tear_down_run();
+    return true;
 }
 
 std::string Button::main_text() const {

@@ -68,4 +68,10 @@ void resume_and_save_settings();
 // Every pause button and the map overlay removed.
 void remove_pause_menu();
 
+// The window closes (between two frames) during a run: the run is kept as the pause menu's EXIT keeps it
+// (paused with the pause menu open, if it was not, and the continue snapshot taken), then left as EXIT
+// leaves it (the settings stored, the run's instances swept). Answers whether there was a run to keep: not
+// without a living player and the HUD, nor once the run is ending or EXIT or a restart is under way.
+bool leave_run_on_window_close();
+
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/audio/limiter.hpp"
+
 namespace {
 
 using namespace eng;
@@ -117,6 +119,74 @@ TEST_F(Audio, TheDevicePathMixesSamplesUnderTheGains) {
     audio::mix_s16_stereo(big.data(), n, audio::kSampleRate);
     EXPECT_FALSE(audio_is_playing(v));
     audio::set_device_active(false);
+}
+
+// A fight's worth of sounds at once: thirty explosions and hits started together (in phase, the worst
+// sum) stay below full scale, while one quiet sound alone comes out sample for sample as it was made.
+TEST_F(Audio, TheMixBusLimitsManySoundsAndLeavesAQuietOneAlone) {
+    audio::set_device_active(true);
+    const int boom = audio::add_sfx("test_boom", 7002, audio::SfxKind::Explosion, 3);
+    for (int k = 0; k < 30; ++k) ASSERT_GT(audio_play_sound(k % 2 ? boom : blip, 0, false), 0);
+    const int n =
+        int(std::max(audio_sound_length(boom), audio_sound_length(blip)) * audio::kSampleRate) + 735;
+    std::vector<int16_t> loud(size_t(n) * 2);
+    for (int at = 0; at < n; at += 735)  // a frame's worth (1/60 s) per pull, as a device pulls
+        audio::mix_s16_stereo(loud.data() + 2 * at, std::min(735, n - at), audio::kSampleRate);
+    int peak = 0;
+    for (int16_t v : loud) peak = std::max(peak, std::abs(int(v)));
+    EXPECT_GT(peak, 20000);  // loud indeed
+    EXPECT_LE(peak, int(audio::Limiter::kThreshold * 32000) + 1);
+    EXPECT_FALSE(audio_is_playing(boom));
+
+    audio::reset();
+    const auto pcm = audio::render_sfx(audio::sfx_preset(audio::SfxKind::Hit, 1));
+    const double v = audio_play_sound(blip, 0, false);
+    audio_sound_gain(v, 0.5, 0);
+    std::vector<int16_t> quiet(pcm.size() * 2);
+    audio::mix_s16_stereo(quiet.data(), int(pcm.size()), audio::kSampleRate);
+    int differ = 0;
+    for (size_t i = 0; i < pcm.size(); ++i) differ += quiet[2 * i] != int16_t(float(pcm[i] * 0.5) * 32000.0f);
+    EXPECT_EQ(differ, 0);
+    audio::set_device_active(false);
+}
+
+// The limiter on its own: below the threshold nothing changes; a burst is held under the threshold with a
+// gain that moves in small steps (a ramp, not a jump), also across the blocks a device pulls, and once the
+// burst has passed and the gain has come back, quiet samples pass unchanged again.
+TEST(AudioLimiter, HoldsPeaksUnderTheThresholdSmoothlyAndPassesQuietSamples) {
+    audio::Limiter lim(audio::kSampleRate);
+    const float T = audio::Limiter::kThreshold;
+    auto tone = [](int n, double amp, int from = 0) {
+        std::vector<float> v(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) v[size_t(i)] = float(amp * std::sin((from + i) * 0.05));
+        return v;
+    };
+    std::vector<float> q = tone(4000, T * 0.99), orig = q;
+    lim.process(q.data(), int(q.size()));
+    EXPECT_EQ(q, orig);
+    // Quiet, then a sudden burst of four times the threshold (a square step), then quiet: pulled in blocks
+    // of 512 samples with the burst's start inside a block and its end across a block's border.
+    std::vector<float> in(6 * 512, 0.25f);
+    for (size_t i = 700; i < 1536 + 20; ++i) in[i] = (i / 37) % 2 ? 4 * T : -4 * T;
+    std::vector<float> out = in;
+    for (size_t at = 0; at < out.size(); at += 512) lim.process(&out[at], 512);
+    double step = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        ASSERT_LE(std::fabs(out[i]), T * 1.0001f) << i;
+        const double g = out[i] / in[i];
+        if (i > 0) step = std::max(step, std::fabs(g - out[i - 1] / in[i - 1]));
+    }
+    EXPECT_LT(out[650] / in[650], 0.9);          // the look-ahead starts the ramp before the burst
+    EXPECT_GT(out[600] / in[600], 0.99);         // but not long before
+    EXPECT_NEAR(std::fabs(out[1000]), T, 1e-3);  // held at the threshold, not below it
+    EXPECT_LT(step, 0.02);                       // no jump of the gain anywhere
+    // About 80 ms of release and the quiet tone is back to itself.
+    std::vector<float> after = tone(int(1.5 * audio::kSampleRate), 0.5);
+    lim.process(after.data(), int(after.size()));
+    std::vector<float> later = tone(2000, 0.5, int(after.size())), later_in = later;
+    lim.process(later.data(), int(later.size()));
+    EXPECT_EQ(later, later_in);
+    EXPECT_EQ(lim.gain(), 1);
 }
 
 TEST(AudioSynth, PresetsAndCompositionsAreRepeatableAndBounded) {

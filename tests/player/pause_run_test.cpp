@@ -1,6 +1,7 @@
 // The pause overlays in the whole game, headless: a run entered from the title, the pause menu and the item
 // viewer walked with a gamepad through the menu navigator (its pointer lands on every button, one confirm
-// is one press), and with the mouse; EXIT's saved run outlives the way to the title and continues.
+// is one press), and with the mouse; EXIT's saved run outlives the way to the title and continues, and so
+// does the run a closed window saved.
 #include <cmath>
 
 #include "../frontend/road_fixture.hpp"
@@ -178,6 +179,48 @@ TEST_F(PauseRun, ExitKeepsTheSavedRunAndContinueReopensIt) {
     click_at(go_on->x, go_on->y);
     EXPECT_EQ(global.Pausado, 0);
     EXPECT_EQ(buttons(), 0);
+}
+
+// Closing the window in a run keeps the run as EXIT does: the game paused with its menu open and the saved
+// run taken at once (what happened since the last autosave is in it), the settings stored, the run left.
+// At the next start Continue brings it back, paused. Closing at the title saves no run.
+TEST_F(PauseRun, ClosingTheWindowInARunKeepsItAsExitDoes) {
+    start_run();
+    ASSERT_FALSE(continue_snapshot_exists());  // no autosave yet
+    player_get_item(2);
+    obj_Jugador* p = first<obj_Jugador>();
+    p->x += 24;
+    const double x = p->x, y = p->y, floor_seed = global.UNIQUE_MAP_SEED;
+    global.Quality = std::fmod(global.Quality + 1, 3);
+    ASSERT_EQ(global.Pausado, 0);
+    ASSERT_TRUE(w->hooks.quit);
+    w->hooks.quit();
+    EXPECT_TRUE(continue_snapshot_exists());
+    EXPECT_EQ(stored_real("S", "QA"), global.Quality);
+    EXPECT_FALSE(eng::instance_exists(obj::obj_Jugador));  // the run was left as EXIT leaves it
+
+    // The next start: the title, and Continue.
+    enter(rm::room_Title);
+    frames(120);
+    press(road_place::kTitleContinue[0], 240);
+    frames_until([] { return eng::instance_exists(obj::obj_Jugador); }, 60);
+    p = first<obj_Jugador>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->x, x);
+    EXPECT_EQ(p->y, y);
+    EXPECT_TRUE(player_has_item(2));
+    EXPECT_EQ(global.UNIQUE_MAP_SEED, floor_seed);
+    EXPECT_EQ(global.Pausado, 1);
+    EXPECT_EQ(buttons(), 9);
+}
+
+TEST_F(PauseRun, ClosingTheWindowOutsideARunSavesNoRun) {
+    boot();
+    run_to(rm::room_Title, 400);
+    ASSERT_TRUE(in(rm::room_Title));
+    w->hooks.quit();
+    EXPECT_FALSE(continue_snapshot_exists());
+    EXPECT_TRUE(in(rm::room_Title));
 }
 
 }  // namespace
