@@ -95,23 +95,10 @@ void compose() {
     Image& out = st.frame;
     const Image& world = st.surfaces[st.app_surface].img;
     const bool gui = st.gui.w == out.w && st.gui.h == out.h && !st.gui.px.empty();
-    // The interface layer over one row of the frame: clear stretches skipped four pixels at a time.
+    // The interface layer over one row of the frame.
     auto gui_row = [&](int y) {
         if (!gui) return;
-        const uint32_t* g = st.gui.row(y);
-        uint32_t* dst = out.row(y);
-        int x = 0;
-        for (; x + 4 <= out.w; x += 4) {
-            if (((g[x] | g[x + 1] | g[x + 2] | g[x + 3]) & 0xFF000000u) == 0) continue;
-            for (int k = x; k < x + 4; ++k) {
-                const uint32_t s = g[k];
-                blend_px(dst[k], px_r(s), px_g(s), px_b(s), px_a(s), BlendMode::Normal);
-            }
-        }
-        for (; x < out.w; ++x) {
-            const uint32_t s = g[x];
-            blend_px(dst[x], px_r(s), px_g(s), px_b(s), px_a(s), BlendMode::Normal);
-        }
+        raster::blend_over(out.row(y), st.gui.row(y), out.w);
     };
     if (st.app_draw && !world.px.empty()) {
         // Whole-pixel nearest scaling of the world's picture onto the canvas.

@@ -12,11 +12,22 @@ namespace eng::raster {
 
 namespace {
 
+// floor and ceiling as ints without a call into the maths library (the same values for |v| < 2^31; a
+// picture's coordinates stay far inside that).
+inline int floor_i(double v) {
+    const int i = int(v);
+    return i - (v < double(i));
+}
+inline int ceil_i(double v) {
+    const int i = int(v);
+    return i + (v > double(i));
+}
+
 inline int first_px(double edge) {
-    return int(std::ceil(edge - 0.5));
+    return ceil_i(edge - 0.5);
 }  // first pixel whose centre >= edge
 inline int end_px(double edge) {
-    return int(std::ceil(edge - 0.5));
+    return ceil_i(edge - 0.5);
 }  // one past the last centre < edge
 
 inline int clampi(int v, int lo, int hi) {
@@ -394,6 +405,10 @@ inline void blend_run(uint32_t* d, const uint32_t* s, int n) {
 
 }  // namespace
 
+void blend_over(uint32_t* d, const uint32_t* s, int n) {
+    blend_run(d, s, n);
+}
+
 void draw_quad(const Target& t, const Quad& q, BlendMode m) {
     if (!t.ok() || !q.src || q.src->px.empty() || q.sw <= 0 || q.sh <= 0 || q.xs == 0 || q.ys == 0) return;
     int aa = int(std::lround(std::clamp(q.alpha, 0.0, 1.0) * 256));
@@ -466,7 +481,7 @@ void draw_quad(const Target& t, const Quad& q, BlendMode m) {
         const double ikx = 1.0 / kx;
         for (int px = px0; px < px1; ++px) {
             double u = (px + 0.5 - X0) * ikx + q.xo;
-            int ui = int(std::floor(u));
+            int ui = floor_i(u);
             if (ui < 0 || ui >= q.sw) ui = -1;
             ucol[size_t(px - px0)] = ui;
             if (ui >= 0) {
@@ -487,7 +502,7 @@ void draw_quad(const Target& t, const Quad& q, BlendMode m) {
             const int u0 = uc[ufirst], u1 = uc[ulast] + 1, shift = ufirst - u0;
             for (int py = py0; py < py1; ++py) {
                 double v = (py + 0.5 - Y0) / ky + q.yo;
-                int vi = int(std::floor(v));
+                int vi = floor_i(v);
                 if (vi < 0 || vi >= q.sh) continue;
                 const uint32_t* srow = S.row(qsy + vi) + qsx;
                 uint32_t* drow = t.img->row(py) + shift;
@@ -510,7 +525,7 @@ void draw_quad(const Target& t, const Quad& q, BlendMode m) {
         }
         for (int py = py0; py < py1; ++py) {
             double v = (py + 0.5 - Y0) / ky + q.yo;
-            int vi = int(std::floor(v));
+            int vi = floor_i(v);
             if (vi < 0 || vi >= q.sh) continue;
             const uint32_t* srow = S.row(qsy + vi) + qsx;
             uint32_t* drow = t.img->row(py);

@@ -131,6 +131,9 @@ struct Quad {
     uint64_t keep = 0;
 };
 void draw_quad(const Target& t, const Quad& q, BlendMode m);
+// Blends n source pixels over n destination pixels the Normal way (as blend_px does each), skipping clear
+// stretches and copying opaque ones four pixels at a time.
+void blend_over(uint32_t* d, const uint32_t* s, int n);
 
 }  // namespace raster
 }  // namespace eng
