@@ -23,6 +23,14 @@ inline int ceil_i(double v) {
     return i + (v > double(i));
 }
 
+// A coordinate on the grid of 2^-20 within +-2^20: sums and differences of a few of them and of pixel
+// centres are exact in a double.
+inline bool on_grid(double v) {
+    if (!(v > -1048576.0 && v < 1048576.0)) return false;
+    const double s = v * 1048576.0;
+    return s == double(static_cast<long long>(s));
+}
+
 inline int first_px(double edge) {
     return ceil_i(edge - 0.5);
 }  // first pixel whose centre >= edge
@@ -411,7 +419,7 @@ void blend_over(uint32_t* d, const uint32_t* s, int n) {
 
 void draw_quad(const Target& t, const Quad& q, BlendMode m) {
     if (!t.ok() || !q.src || q.src->px.empty() || q.sw <= 0 || q.sh <= 0 || q.xs == 0 || q.ys == 0) return;
-    int aa = int(std::lround(std::clamp(q.alpha, 0.0, 1.0) * 256));
+    int aa = q.alpha >= 1 ? 256 : int(std::lround(std::clamp(q.alpha, 0.0, 1.0) * 256));
     if (aa <= 0) return;
     const Image* src = q.src;
     int qsx = q.sx, qsy = q.sy;
@@ -474,34 +482,69 @@ void draw_quad(const Target& t, const Quad& q, BlendMode m) {
         // Axis-aligned: texel column depends on the pixel column only, texel row on the pixel row only.
         double kx = cs * q.xs * t.sx, ky = cs * q.ys * t.sy;  // pixels per texel
         double X0 = t.px(q.x), Y0 = t.py(q.y);
+        const bool plain = m == BlendMode::Normal && !flat && white && aa >= 256;
+        if (spans && kx == 1 && ky == 1 && on_grid(X0) && on_grid(Y0) && on_grid(q.xo) && on_grid(q.yo)) {
+            // Unscaled at a place whose arithmetic below is exact: the texel of pixel (px, py) is
+            // (px + cu, py + cv), which is what the general mapping finds for each of them.
+            const int cu = floor_i(0.5 - X0 + q.xo), cv = floor_i(0.5 - Y0 + q.yo);
+            const int x0 = std::max(px0, -cu), x1 = std::min(px1, q.sw - cu);
+            const int y0 = std::max(py0, -cv), y1 = std::min(py1, q.sh - cv);
+            if (x0 >= x1 || y0 >= y1) return;
+            const int u0 = x0 + cu, u1 = x1 + cu;
+            for (int py = y0; py < y1; ++py) {
+                const int vi = py + cv;
+                const uint32_t* srow = S.row(qsy + vi) + qsx;
+                uint32_t* drow = t.img->row(py);
+                const Run* r = spans->runs.data() + spans->first[size_t(vi)];
+                const Run* re = spans->runs.data() + spans->first[size_t(vi) + 1];
+                for (; r != re; ++r) {
+                    const int a = std::max(int(r->u0), u0), b = std::min(int(r->u1), u1);
+                    if (a >= b) continue;
+                    if (plain) {
+                        if (r->opaque)
+                            std::copy(srow + a, srow + b, drow + (a - cu));
+                        else
+                            blend_run(drow + (a - cu), srow + a, b - a);
+                    } else {
+                        for (int u = a; u < b; ++u) put(drow[u - cu], srow[u]);
+                    }
+                }
+            }
+            return;
+        }
         static thread_local std::vector<int> ucol;
         ucol.resize(size_t(px1 - px0));
-        int ufirst = -1, ulast = -1;
-        bool stepped = true;  // the texel columns of ufirst..ulast are consecutive, left to right
         const double ikx = 1.0 / kx;
-        for (int px = px0; px < px1; ++px) {
-            double u = (px + 0.5 - X0) * ikx + q.xo;
-            int ui = floor_i(u);
-            if (ui < 0 || ui >= q.sw) ui = -1;
-            ucol[size_t(px - px0)] = ui;
-            if (ui >= 0) {
-                if (ufirst < 0) {
-                    ufirst = px;
-                } else if (ulast != px - 1 || ui != ucol[size_t(ulast - px0)] + 1) {
-                    stepped = false;
-                }
-                ulast = px;
+        const int ncol = px1 - px0;
+        int* ucw = ucol.data();
+        for (int i = 0; i < ncol; ++i) ucw[i] = floor_i((px0 + i + 0.5 - X0) * ikx + q.xo);
+        // The texel column grows or shrinks steadily along the row, so the columns inside the source are
+        // one stretch; the rest are marked -1.
+        int ufirst = -1, ulast = -1;
+        for (int i = 0; i < ncol; ++i) {
+            if (ucw[i] < 0 || ucw[i] >= q.sw) {
+                ucw[i] = -1;
+            } else {
+                if (ufirst < 0) ufirst = px0 + i;
+                ulast = px0 + i;
             }
+        }
+        // The texel columns of ufirst..ulast are consecutive, left to right (one texel per pixel).
+        bool stepped = ufirst >= 0;
+        if (stepped) {
+            int breaks = 0;
+            for (int i = ufirst - px0; i < ulast - px0; ++i) breaks += ucw[i + 1] != ucw[i] + 1;
+            stepped = breaks == 0;
         }
         if (ufirst < 0) return;
         const int* uc = ucol.data() - px0;
-        const bool plain = m == BlendMode::Normal && !flat && white && aa >= 256;
         if (spans && stepped) {
             // One texel per pixel along the row: walk the row's runs, skipping the clear texels; opaque
             // runs at full alpha are copied.
             const int u0 = uc[ufirst], u1 = uc[ulast] + 1, shift = ufirst - u0;
+            const bool unscaled = ky == 1;  // then (y / ky) is y, exactly
             for (int py = py0; py < py1; ++py) {
-                double v = (py + 0.5 - Y0) / ky + q.yo;
+                double v = (unscaled ? py + 0.5 - Y0 : (py + 0.5 - Y0) / ky) + q.yo;
                 int vi = floor_i(v);
                 if (vi < 0 || vi >= q.sh) continue;
                 const uint32_t* srow = S.row(qsy + vi) + qsx;

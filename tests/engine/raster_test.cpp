@@ -65,7 +65,9 @@ TEST(Raster, KeptRunsAndPreparedLayersDrawTheSamePixelsAsTheSourceAfresh) {
         {8, 9, 24, 20, 30, 20, 2, 2, 0, 1, 0xFFFFFF, false, BlendMode::Normal, false},     // scaled
         {8, 9, 24, 20, 30, 20, 1, 1, 90, 0.8, 0xFFFFFF, false, BlendMode::Normal, false},  // turned
         {8, 9, 24, 20, 30.25, 20.75, 1, 1, 0, 1, 0xFFFFFF, false, BlendMode::Normal,
-         false},  // between pixels
+         false},                                                                             // between pixels
+        {8, 9, 24, 20, 30.1, 20.3, 1, 1, 0, 1, 0xFFFFFF, false, BlendMode::Normal, false},   // off the grid
+        {0, 0, 80, 64, -0.7, 0.1, 1, 1, 0, 0.6, 0xFFFFFF, false, BlendMode::Normal, false},  // a layer off it
     };
     for (const Case& c : cases) {
         Image fresh(64, 48), kept(64, 48);
