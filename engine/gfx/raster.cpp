@@ -538,6 +538,8 @@ void draw_quad(const Target& t, const Quad& q, BlendMode m) {
         }
         if (ufirst < 0) return;
         const int* uc = ucol.data() - px0;
+        static thread_local std::vector<uint32_t> texels;
+        if (plain && !stepped) texels.resize(size_t(ulast - ufirst + 1));
         if (spans && stepped) {
             // One texel per pixel along the row: walk the row's runs, skipping the clear texels; opaque
             // runs at full alpha are copied.
@@ -576,18 +578,13 @@ void draw_quad(const Target& t, const Quad& q, BlendMode m) {
                 // One texel per pixel (a surface drawn as it is): the row blended in one pass.
                 blend_run(drow + ufirst, srow + uc[ufirst], ulast - ufirst + 1);
             } else if (plain) {
+                // Scaled: the row's texels gathered (clear where no texel falls), then blended in one pass.
+                uint32_t* g = texels.data();
                 for (int px = ufirst; px <= ulast; ++px) {
-                    int ui = uc[px];
-                    if (ui < 0) continue;
-                    uint32_t sp = srow[ui];
-                    uint32_t a = sp >> 24;
-                    if (a == 255) {
-                        drow[px] = sp;
-                    } else if (a != 0) {
-                        blend_px(drow[px], int(sp & 255), int((sp >> 8) & 255), int((sp >> 16) & 255), int(a),
-                                 m);
-                    }
+                    const int ui = uc[px];
+                    *g++ = ui < 0 ? 0u : srow[ui];
                 }
+                blend_run(drow + ufirst, texels.data(), ulast - ufirst + 1);
             } else {
                 for (int px = ufirst; px <= ulast; ++px) {
                     int ui = uc[px];
