@@ -47,6 +47,7 @@ bool sprite_quad(int spr, double subimg, raster::Quad& q) {
     q.sh = s->height;
     q.xo = s->xorig;
     q.yo = s->yorig;
+    q.keep = SpriteBank::pixels_generation();
     return q.src != nullptr;
 }
 

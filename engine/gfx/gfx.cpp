@@ -94,27 +94,44 @@ void compose() {
     if (st.frame.px.empty()) st.frame.resize(st.cfg.canvas_w, st.cfg.canvas_h, rgba(0, 0, 0));
     Image& out = st.frame;
     const Image& world = st.surfaces[st.app_surface].img;
+    const bool gui = st.gui.w == out.w && st.gui.h == out.h && !st.gui.px.empty();
+    // The interface layer over one row of the frame.
+    auto gui_row = [&](int y) {
+        if (!gui) return;
+        raster::blend_over(out.row(y), st.gui.row(y), out.w);
+    };
     if (st.app_draw && !world.px.empty()) {
         // Whole-pixel nearest scaling of the world's picture onto the canvas.
-        static std::vector<int> cols;
-        cols.resize(size_t(out.w));
-        for (int x = 0; x < out.w; ++x) cols[size_t(x)] = std::min(world.w - 1, x * world.w / out.w);
-        for (int y = 0; y < out.h; ++y) {
-            int wy = std::min(world.h - 1, y * world.h / out.h);
-            const uint32_t* src = world.row(wy);
-            uint32_t* dst = out.row(y);
-            for (int x = 0; x < out.w; ++x) dst[x] = src[cols[size_t(x)]] | 0xFF000000u;
+        const int kx = world.w > 0 && out.w % world.w == 0 ? out.w / world.w : 0;
+        const int ky = world.h > 0 && out.h % world.h == 0 ? out.h / world.h : 0;
+        if (kx > 0 && ky > 0) {
+            // A whole multiple: each world pixel repeated kx times along a row, each row ky times.
+            for (int wy = 0; wy < world.h; ++wy) {
+                const uint32_t* src = world.row(wy);
+                uint32_t* dst = out.row(wy * ky);
+                if (kx == 2) {
+                    for (int x = 0; x < world.w; ++x) dst[2 * x] = dst[2 * x + 1] = src[x] | 0xFF000000u;
+                } else {
+                    for (int x = 0; x < world.w; ++x) std::fill_n(dst + x * kx, kx, src[x] | 0xFF000000u);
+                }
+                for (int k = 1; k < ky; ++k) std::copy(dst, dst + out.w, out.row(wy * ky + k));
+                for (int k = 0; k < ky; ++k) gui_row(wy * ky + k);
+            }
+        } else {
+            static std::vector<int> cols;
+            cols.resize(size_t(out.w));
+            for (int x = 0; x < out.w; ++x) cols[size_t(x)] = std::min(world.w - 1, x * world.w / out.w);
+            for (int y = 0; y < out.h; ++y) {
+                int wy = std::min(world.h - 1, y * world.h / out.h);
+                const uint32_t* src = world.row(wy);
+                uint32_t* dst = out.row(y);
+                for (int x = 0; x < out.w; ++x) dst[x] = src[cols[size_t(x)]] | 0xFF000000u;
+                gui_row(y);
+            }
         }
     } else {
         out.fill(rgba(0, 0, 0));
-    }
-    if (!st.gui.px.empty()) {
-        for (size_t i = 0; i < out.px.size(); ++i) {
-            uint32_t s = st.gui.px[i];
-            int a = int(s >> 24);
-            if (a == 0) continue;
-            blend_px(out.px[i], px_r(s), px_g(s), px_b(s), a, BlendMode::Normal);
-        }
+        for (int y = 0; y < out.h; ++y) gui_row(y);
     }
 }
 

@@ -325,6 +325,7 @@ void part_system_drawit(int ps) {
             quad.sh = si->height;
             quad.xo = si->xorig;
             quad.yo = si->yorig;
+            quad.keep = SpriteBank::pixels_generation();
             quad.xs = q.size * t->xscale;
             quad.ys = q.size * t->yscale;
         } else {

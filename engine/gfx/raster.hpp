@@ -30,6 +30,12 @@ inline RGBAf rgbaf(int colour, double alpha) {
                               : alpha * 255)};
 }
 
+// floor(x / 255), exact for 0 <= x <= 255 * 255 (every product of two channels;
+// tests/engine/raster_test.cpp).
+inline unsigned div255(unsigned x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
 // Blends one source pixel (straight alpha) into d.
 inline void blend_px(uint32_t& d, int r, int g, int b, int a, BlendMode m) {
     if (a <= 0) return;
@@ -39,6 +45,15 @@ inline void blend_px(uint32_t& d, int r, int g, int b, int a, BlendMode m) {
         case BlendMode::Normal: {
             if (a == 255) {
                 d = uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16) | 0xFF000000u;
+                return;
+            }
+            if (da == 255) {
+                // Over an opaque pixel the general rule below is (s * a + d * (255 - a)) / 255, rounded
+                // down, and the pixel stays opaque: the same result without a division.
+                const unsigned ua = unsigned(a), ia = 255u - ua;
+                d = div255(unsigned(r) * ua + unsigned(dr) * ia) |
+                    (div255(unsigned(g) * ua + unsigned(dg) * ia) << 8) |
+                    (div255(unsigned(b) * ua + unsigned(db) * ia) << 16) | 0xFF000000u;
                 return;
             }
             // "over" with straight alpha: keeps transparent surfaces correct when drawn later.
@@ -59,20 +74,20 @@ inline void blend_px(uint32_t& d, int r, int g, int b, int a, BlendMode m) {
                 da = a;
                 break;
             }
-            dr += r * a / 255;
-            dg += g * a / 255;
-            db += b * a / 255;
+            dr += int(div255(unsigned(r * a)));
+            dg += int(div255(unsigned(g * a)));
+            db += int(div255(unsigned(b * a)));
             if (dr > 255) dr = 255;
             if (dg > 255) dg = 255;
             if (db > 255) db = 255;
-            da = da + a * (255 - da) / 255;
+            da = da + int(div255(unsigned(a * (255 - da))));
             break;
         }
         case BlendMode::Subtract: {
             // destination x (1 - source), weighted by the source's alpha
-            dr = dr * (65025 - r * a) / 65025;
-            dg = dg * (65025 - g * a) / 65025;
-            db = db * (65025 - b * a) / 65025;
+            dr = int(unsigned(dr) * unsigned(65025 - r * a) / 65025u);
+            dg = int(unsigned(dg) * unsigned(65025 - g * a) / 65025u);
+            db = int(unsigned(db) * unsigned(65025 - b * a) / 65025u);
             break;
         }
     }
@@ -109,8 +124,16 @@ struct Quad {
     double alpha = 1;
     bool flat = false;
     int flat_colour = 0xFFFFFF;
+    // Nonzero when the source rectangle's pixels stay as they are for as long as this stamp holds (the
+    // sprite bank's pixel generation): the rasteriser then keeps what it finds in them, the runs of
+    // clear, opaque and partly clear texels of each row and, for a large source drawn again with the same
+    // tint and alpha, the source with the tint and alpha applied (a prepared layer).
+    uint64_t keep = 0;
 };
 void draw_quad(const Target& t, const Quad& q, BlendMode m);
+// Blends n source pixels over n destination pixels the Normal way (as blend_px does each), skipping clear
+// stretches and copying opaque ones four pixels at a time.
+void blend_over(uint32_t* d, const uint32_t* s, int n);
 
 }  // namespace raster
 }  // namespace eng

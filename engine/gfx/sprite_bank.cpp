@@ -55,6 +55,7 @@ void SpriteBank::set_frame_pixels(int index, int frame, const Image& pixels) {
     if (!s || frame < 0 || frame >= s->frames) return;
     if (s->art.size() != size_t(s->frames)) s->art.assign(size_t(s->frames), SpriteFrame{});
     s->art[size_t(frame)] = pack(pixels);
+    ++pixels_generation_;
 }
 
 int SpriteBank::find(const std::string& name) const {

@@ -53,6 +53,9 @@ public:
     // Grows with every sprite added or handed out for writing: an instance whose collision box was read
     // from an older bank reads it again the next time it moves.
     static uint64_t generation() { return generation_; }
+    // Grows with every frame painted into the atlas: while it holds, the atlas's painted frames keep their
+    // pixels and places (the rasteriser keeps what it finds in a frame's pixels under this stamp).
+    static uint64_t pixels_generation() { return pixels_generation_; }
 
     // Sets the pixels of one frame (width x height of the sprite), packing them into the atlas.
     void set_frame_pixels(int index, int frame, const Image& pixels);
@@ -69,6 +72,7 @@ private:
     int shelf_x_ = 0, shelf_y_ = 0, shelf_h_ = 0;
     std::unordered_map<std::string, int> by_name_;
     static inline uint64_t generation_ = 1;
+    static inline uint64_t pixels_generation_ = 1;
 };
 
 SpriteBank& sprites();
