@@ -1,6 +1,6 @@
-// Bitmap fonts made by our own code. Two designs (a plain one and a bold one, both drawn on a 5 x 7 grid
-// for capitals) cover ASCII, Latin-1 and the euro sign; a named font is a design at a size, so several of
-// the game's named fonts can share one design.
+// Bitmap fonts made by our own code. Three designs (a plain one and a bold one, both drawn on a 5 x 7 grid
+// for capitals, covering ASCII, Latin-1 and the euro sign, and a small one of capitals on a 3 x 5 grid); a
+// named font is a design at a size, so several of the game's named fonts can share one design.
 #pragma once
 #include <string>
 #include <unordered_map>

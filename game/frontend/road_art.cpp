@@ -162,7 +162,7 @@ eng::Image paint_veil_pointer() {
 
 // The box reaches to the left of its origin (kProfileLeft pixels), so the long invitation to choose a
 // nickname, right-aligned in it, fits inside beside the head.
-constexpr int kProfileLeft = 80, kProfileW = kProfileLeft + 136, kProfileH = 34;
+constexpr int kProfileLeft = 124, kProfileW = kProfileLeft + 136, kProfileH = 34;
 
 eng::Image paint_profile_box() {
     constexpr int w = kProfileW, h = kProfileH;

@@ -562,20 +562,22 @@ void start_room() {
     Game g(true);
     if (!g.start_run()) return;
     g.run(20);
-    player()->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
     player()->x = eng::room_width() / 2 - 30;
     player()->y = eng::room_height() / 2 + 6;
     eng::instance_create(eng::room_width() / 2 + 20, eng::room_height() / 2 + 10, obj::objBomb);
-    for (int k = 0; k < 400 && !eng::instance_exists(obj::objBombExplosion); ++k) g.run(1);
-    g.run(4);
-    player()->alarm[obj_Jugador::kAlarmInvulnerable] = 0;
-    player()->visible = true;
+    g.run(30);
     eng::gfx::set_raster(true);
     g.run(1);
     shot("start_room_controls.png");
+    eng::gfx::set_raster(false);
+    for (int k = 0; k < 400 && !eng::instance_exists(obj::objBombExplosion); ++k) g.run(1);
+    g.run(4);
+    eng::gfx::set_raster(true);
+    g.run(1);
+    shot("start_room_blast.png");
 }
 
-// Every glyph of the two font designs, and a few lines set in them, at three times their size.
+// Every glyph of the three font designs, and a few lines set in them, at three times their size.
 void fonts() {
     const std::vector<std::string> lines = {
         "THE MURKMAW'S TOWER", "WE ARE THE CHAMPIONS", "MEDIUM VISIBLE INVISIBLE HOLD",
