@@ -1,6 +1,6 @@
-// Bitmap fonts made by our own code. Two designs (a plain one and a bold one, both drawn on a 5 x 7 grid
-// for capitals) cover ASCII, Latin-1 and the euro sign; a named font is a design at a size, so several of
-// the game's named fonts can share one design.
+// Bitmap fonts made by our own code. Three designs (a plain one and a bold one, both drawn on a 5 x 7 grid
+// for capitals, covering ASCII, Latin-1 and the euro sign, and a small one of capitals on a 3 x 5 grid); a
+// named font is a design at a size, so several of the game's named fonts can share one design.
 #pragma once
 #include <string>
 #include <unordered_map>
@@ -11,7 +11,9 @@
 
 namespace eng {
 
-enum class FontDesignId { Plain = 0, Bold = 1 };
+// Plain and bold: capitals on a 5 x 7 grid with small letters; small: capitals on a 3 x 5 grid, small
+// letters drawn as capitals, for lines that stand close together.
+enum class FontDesignId { Plain = 0, Bold = 1, Small = 2 };
 
 struct Glyph {
     int x = 0, y = 0;  // cell position in the design's atlas
@@ -64,5 +66,10 @@ inline int font_add_generated(const std::string& name, FontDesignId design, doub
 inline bool font_exists(int f) {
     return fonts().get(f) != nullptr;
 }
+
+// A contact sheet of a design: every glyph in code order, `per_row` to a row in cells of equal size, then
+// each sample line set in the design, all at `scale` pixels per design pixel, white ink on dark grey.
+Image font_contact_sheet(FontDesignId design, int scale, const std::vector<std::string>& samples,
+                         int per_row = 16);
 
 }  // namespace eng

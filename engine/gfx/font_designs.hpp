@@ -20,6 +20,12 @@ struct Composed {
 
 extern const GlyphSrc kGlyphs[];
 extern const int kGlyphCount;
+// Glyphs the bold design draws itself instead of thickening the plain one.
+extern const GlyphSrc kBoldGlyphs[];
+extern const int kBoldGlyphCount;
+// The small design's glyphs (capitals, digits and the common signs, 5 rows high).
+extern const GlyphSrc kSmallGlyphs[];
+extern const int kSmallGlyphCount;
 extern const MarkSrc kMarks[];
 extern const int kMarkCount;
 extern const Composed kComposed[];

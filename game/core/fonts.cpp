@@ -26,7 +26,9 @@ constexpr FontRow kFonts[] = {
     {"fontTransition", eng::FontDesignId::Bold, 2},           // the boss introduction's caption (room)
     // The front end's screens are rooms of 640 x 360 seen whole, so a room pixel there is half a pixel of
     // the world's picture: their fonts are twice the size for the same look.
-    {"font_UI", eng::FontDesignId::Plain, 2},                    // nickname box
+    // The nickname box's two lines stand 12 px apart: the plain design at size 2 ran the coin bank into the
+    // name, so the box has the small design.
+    {"font_UI", eng::FontDesignId::Small, 2},                    // nickname box
     {"font_SmallHitBox_Small", eng::FontDesignId::Bold, 2},      // older buttons' labels, coin counter
     {"font_SmallHitBox_Mid", eng::FontDesignId::Bold, 3},        // older title buttons' labels
     {"font_SmallHitBox_Big", eng::FontDesignId::Bold, 6},        // "GAMEOVER", the tower-mode panel's title

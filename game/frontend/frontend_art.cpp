@@ -740,19 +740,21 @@ eng::Image paint_logo() {
     return img;
 }
 
-constexpr int kCardW = 20, kCardH = 26;
+// Small enough that on the carousel the back row stays clear of the heading and of the selected card's
+// number, which stands 40 px above the front card.
+constexpr int kCardW = 16, kCardH = 20;
 
 eng::Image paint_challenge_card(int frame) {
     Painter p(kCardW, kCardH);
     const R card = frame == 0 ? R::Red : R::Gold;
     p.rect(1, 1, kCardW - 2, kCardH - 2, card, true);
     p.rect(3, 3, kCardW - 4, kCardH - 4, card, false, 0);
-    p.ellipse(9.5, 11, 5, 4.5, R::Bone, false, 3);
-    p.rect(7, 14, 12, 17, R::Bone, false, 3);
-    p.rect(6, 10, 7, 11, R::Black, false, 0);
-    p.rect(12, 10, 13, 11, R::Black, false, 0);
-    for (int x = 8; x <= 11; x += 2) p.px(x, 17, R::Black, 0);
-    p.line(4, 21, 15, 21, card, 3, 1);
+    p.ellipse(7.5, 8, 4, 3.5, R::Bone, false, 3);
+    p.rect(5, 10, 10, 12, R::Bone, false, 3);
+    p.rect(4, 7, 5, 8, R::Black, false, 0);
+    p.rect(9, 7, 10, 8, R::Black, false, 0);
+    for (int x = 6; x <= 9; x += 2) p.px(x, 12, R::Black, 0);
+    p.line(4, 15, 11, 15, card, 3, 1);
     eng::Image out;
     p.resolve(out, true);
     return out;
@@ -760,8 +762,8 @@ eng::Image paint_challenge_card(int frame) {
 
 eng::Image paint_challenge_complete() {
     Painter p(kCardW, kCardH);
-    p.line(4, 14, 8, 19, R::Lime, 3, 3);
-    p.line(8, 19, 16, 7, R::Lime, 3, 3);
+    p.line(3, 10, 6, 14, R::Lime, 3, 3);
+    p.line(6, 14, 12, 5, R::Lime, 3, 3);
     eng::Image out;
     p.resolve(out, true);
     return out;

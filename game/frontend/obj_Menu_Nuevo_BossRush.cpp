@@ -4,6 +4,7 @@
 #include "core/globals.hpp"
 #include "core/save_file.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/draw.hpp"
 #include "engine/store/archive.hpp"
 #include "frontend/road_art.hpp"
@@ -11,6 +12,10 @@
 #include "texts/lang.hpp"
 
 namespace game {
+
+namespace {
+const int kLockedTint = eng::make_colour_rgb(84, 84, 96);
+}
 
 obj_Menu_Nuevo_BossRush::obj_Menu_Nuevo_BossRush() {
     sprite_index = road_spr::spr_Menu_Nuevo_BossRush;
@@ -33,9 +38,13 @@ void obj_Menu_Nuevo_BossRush::drawEnd() {
         parent_Menu_Nuevo::drawEnd();
         return;
     }
+    // Locked, it looks like the other locked entries of the menus: its picture dimmed under a padlock, and
+    // no label.
     if (sprite_index >= 0)
-        eng::draw_sprite_flat(sprite_index, image_index, x2, y2, image_xscale, image_yscale, giro,
-                              eng::c_black, image_alpha);
+        eng::draw_sprite_ext(sprite_index, image_index, x2, y2, image_xscale, image_yscale, giro, kLockedTint,
+                             image_alpha * 0.8);
+    eng::draw_sprite_ext(road_spr::spr_Menu_Lock, 0, x2, y2, image_xscale, image_yscale, giro, eng::c_white,
+                         image_alpha);
 }
 
 void obj_Menu_Nuevo_BossRush::MenuAction() {

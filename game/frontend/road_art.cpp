@@ -106,6 +106,17 @@ eng::Image paint_mode_button(Sym s, R plate, bool highlight, R tint = R::Blue) {
     return out;
 }
 
+// A padlock: a silver shackle over a gold body with its keyhole.
+eng::Image paint_lock() {
+    Painter p(12, 15);
+    p.line(3, 3, 3, 8, R::Silver, 2, 1);
+    p.line(8, 3, 8, 8, R::Silver, 2, 1);
+    p.line(4, 2, 7, 2, R::Silver, 3, 1);
+    p.rect(1, 7, 10, 13, R::Gold, true);
+    p.rect(5, 9, 6, 11, R::Black, false, 0);
+    return resolved(p);
+}
+
 // ------------------------------------------------------------------ arrows (16 x 24)
 
 eng::Image paint_arrow(bool right, bool highlight) {
@@ -149,9 +160,9 @@ eng::Image paint_veil_pointer() {
     return resolved(p);
 }
 
-// The box reaches far to the left of its origin (kProfileLeft pixels), so the long invitation to choose a
-// nickname, right-aligned in it, fits inside.
-constexpr int kProfileLeft = 216, kProfileW = kProfileLeft + 136, kProfileH = 34;
+// The box reaches to the left of its origin (kProfileLeft pixels), so the long invitation to choose a
+// nickname, right-aligned in it, fits inside beside the head.
+constexpr int kProfileLeft = 124, kProfileW = kProfileLeft + 136, kProfileH = 34;
 
 eng::Image paint_profile_box() {
     constexpr int w = kProfileW, h = kProfileH;
@@ -299,6 +310,7 @@ const std::vector<RoadSprite> kTable = {
     {rs::spr_Menu_Icon_Time, "spr_Menu_Icon_Time", 4, 24, 24, 12, 12},
     {rs::spr_UI_Monedas, "spr_UI_Monedas", 3, 16, 16, 8, 8},
     {rs::spr_Menu_GameOver_Play, "spr_Menu_GameOver_Play", 1, 40, 40, 20, 20},
+    {rs::spr_Menu_Lock, "spr_Menu_Lock", 1, 12, 15, 6, 8},
     // The table names it; its geometry and pixels are ours.
     {spr::sprHealthKit, "sprHealthKit", 1, 20, 20, 10, 10},
 };
@@ -318,6 +330,8 @@ eng::Image paint_road_frame(const RoadSprite& s, int frame) {
             return paint_veil_pointer();
         case rs::spr_Perfil:
             return paint_profile_box();
+        case rs::spr_Menu_Lock:
+            return paint_lock();
         case rs::spr_Menu_Nuevo_Adventure:
             return paint_mode_button(Sym::Adventure, R::Green, hi);
         case rs::spr_Menu_Nuevo_Endless:

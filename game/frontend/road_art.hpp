@@ -37,6 +37,7 @@ constexpr int spr_Menu_Icon_ModoTorre = 5929;
 constexpr int spr_Menu_Icon_Time = 5930;
 constexpr int spr_UI_Monedas = 5931;          // the coin counter's coin (frame 2 shown)
 constexpr int spr_Menu_GameOver_Play = 5932;  // the older game-over play button, 40 x 40
+constexpr int spr_Menu_Lock = 5933;           // the padlock over a locked mode button, 12 x 15
 constexpr int kFirst = spr_Logo, kLast = spr_Menu_GameOver_Play;
 }  // namespace road_spr
 

@@ -71,7 +71,8 @@ void SelectCarousel::step() {
 void SelectCarousel::drawEnd() {
     eng::draw_set_font(game_font("fontCharacterTitle"));
     eng::draw_set_halign(eng::fa_center);
-    eng::draw_set_valign(eng::fa_top);
+    // Centred on y 80, so that the two lines stand clear of the carousel's back row.
+    eng::draw_set_valign(eng::fa_middle);
     const std::string& title = lang(title_text());
     eng::draw_set_colour(eng::c_black);
     eng::draw_set_alpha(0.7);
@@ -80,6 +81,7 @@ void SelectCarousel::drawEnd() {
     eng::draw_set_colour(eng::c_white);
     eng::draw_text(eng::room_width() / 2, 80, title);
     eng::draw_set_halign(eng::fa_left);
+    eng::draw_set_valign(eng::fa_top);
 }
 
 void SelectCarousel::fields(eng::Archive& a) {

@@ -244,6 +244,8 @@ Image boss_bar_frame(int frame) {
 // ------------------------------------------------------------------ buttons
 
 constexpr int kPlate = 26, kPlateTall = 29;  // painted at half size and doubled, like the world's art
+// The pause buttons' plate is wider than it is tall, so that the longest setting ("INVISIBLE") fits on it.
+constexpr int kPausePlate = 30;
 
 // A rounded plate on a painter of w x h.
 void plate(eng::art::Painter& p, int w, int h, R body) {
@@ -344,27 +346,27 @@ bool has_setting_text(int index) {
 // 52 x 58 with the button's centre 26 px from the top: the caption stands above the plate, the setting on
 // its lower half.
 Image pause_button(int frame) {
-    eng::art::Painter p(kPlate, kPlateTall);
+    eng::art::Painter p(kPausePlate, kPlateTall);
     Image small;
     if (frame == 12) {
         // The hold overlay: the plate glowing red, laid over the restart button as the hold grows.
         for (int y = 1; y < kPlateTall - 1; ++y)
-            for (int x = 1; x < kPlate - 1; ++x) p.px(x, y, R::Red, y < 6 ? 3 : 2, 170);
+            for (int x = 1; x < kPausePlate - 1; ++x) p.px(x, y, R::Red, y < 6 ? 3 : 2, 170);
         for (auto [x, y] :
-             {std::pair{1, 1}, {kPlate - 2, 1}, {1, kPlateTall - 2}, {kPlate - 2, kPlateTall - 2}})
+             {std::pair{1, 1}, {kPausePlate - 2, 1}, {1, kPlateTall - 2}, {kPausePlate - 2, kPlateTall - 2}})
             p.clear(x, y);
         p.resolve(small, false);
         return upscale(small, 2);
     }
-    plate(p, kPlate, kPlateTall, frame == 13 ? R::Stone : R::Navy);
+    plate(p, kPausePlate, kPlateTall, frame == 13 ? R::Stone : R::Navy);
     p.resolve(small, true);
     const Glyph g = button_glyph(frame);
     if (has_setting_text(frame)) {
         Image big = upscale(small, 2);
-        if (!g.rows.empty()) pattern(big, 20, 4, g.rows, g.pal);
+        if (!g.rows.empty()) pattern(big, 20 + (kPausePlate - kPlate), 4, g.rows, g.pal);
         return big;
     }
-    if (!g.rows.empty()) pattern(small, 7, 7, g.rows, g.pal);
+    if (!g.rows.empty()) pattern(small, 7 + (kPausePlate - kPlate) / 2, 7, g.rows, g.pal);
     return upscale(small, 2);
 }
 
@@ -510,7 +512,9 @@ const std::vector<HudSprite>& hud_sprites() {
         t.push_back({spr::spr_UI_Bombs, 2, 8, 8, 4, 1, [](int f) { return bomb_icon(f == 1); }});
         t.push_back({spr::spr_UI_Item_Smaller, 1, 20, 20, 10, 10, [](int) { return item_slot(); }});
         t.push_back({spr::sprUIBossBar, 5, kBarW, kBarH, 2, 9, boss_bar_frame});
-        t.push_back({spr::spr_Boton_Ingame, 14, 52, 58, 26, 26, pause_button});
+        // The origin stands 3 px above the plate's middle row: a caption of two lines, centred 30 px above
+        // the button's centre, stays clear of the plate.
+        t.push_back({spr::spr_Boton_Ingame, 14, 2 * kPausePlate, 58, kPausePlate, 23, pause_button});
         t.push_back({spr::spr_Boton_Ingame_Large, 1, 226, 52, 12, 26, [](int) { return wide_button(); }});
         t.push_back({spr::spr_UI_Map, 17, 9, 8, 0, 0, map_tile});
         t.push_back({spr::spr_UI_Map_Icons, 32, 12, 12, 2, 2, map_icon});

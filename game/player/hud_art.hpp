@@ -6,7 +6,7 @@
 //   hearts 8 x 8, origin (3.5, 3.5), frames empty, half, full; counter icons 8 x 8, origin (4, 1);
 //   spr_UI_Item_Smaller 20 x 20 centred; sprUIBossBar 240 x 40, origin (2, 9), so that a fill strip taken
 //   from row 9 and column 2 lines up with the frame drawn at the same corner;
-//   spr_Boton_Ingame 52 x 58, origin (26, 26), frame = button index, 12 the hold overlay, 13 a plain plate;
+//   spr_Boton_Ingame 60 x 58, origin (30, 23), frame = button index, 12 the hold overlay, 13 a plain plate;
 //   spr_Boton_Ingame_Large 226 x 52, origin (12, 26); spr_UI_Map 9 x 8 tiles (frame 1-16 by open sides);
 //   spr_UI_Map_Icons 12 x 12, origin (2, 2), so an icon's middle lies 4 px right of and below its origin;
 //   spr_UI_MapContainer 52 x 44, origin (6, 7); spr_UI_MapContainerBig 136 x 126, origin (13, 28).

@@ -1,5 +1,7 @@
 #include "player/level_up.hpp"
 
+#include <cmath>
+
 #include "assets.hpp"
 #include "core/create_if_known.hpp"
 #include "core/effects.hpp"
@@ -107,6 +109,18 @@ void player_level_up() {
     }
 }
 
+double pick_text_y(const eng::Instance& p) {
+    // 12 px above the player; while the level-up's own line still rises there, 12 px above that line, so
+    // the two stay apart.
+    double y = p.y - 12;
+    const std::string& level_up = lang(6505);
+    eng::world().with<fx_FloatingText>([&](fx_FloatingText& t) {
+        if (t.text == level_up && eng::eq(t.destroy, 0) && std::abs(t.x - p.x) < 24 && t.y - 12 < y)
+            y = t.y - 12;
+    });
+    return y;
+}
+
 void control_LevelUp::create() {
     struct Start {
         int stat;
@@ -204,7 +218,7 @@ bool objLevelUpStat::pick() {
     }
     p->stats -= 1;
     create_effect(*p, p->x, p->y, spr::sprFxSmoke, 0.4);
-    floating_text_for(p->x, p->y - 12, lang(card_subtitle(kind)), kTextColour, true, 60);
+    floating_text_for(p->x, pick_text_y(*p), lang(card_subtitle(kind)), kTextColour, true, 60);
     for (int s : {snd::snd_Heal, snd::sndPickup, snd::sndPickupGet}) eng::audio_play_sound(s, 0, false);
     image_xscale = 1.5;
     image_yscale = 0.25;

@@ -34,6 +34,10 @@ public:
     void create() override;
 };
 
+// The height of a pick's floating text over the player `p`: 12 px above it, or 12 px above the level-up's
+// own floating text while that still shows over the player.
+double pick_text_y(const eng::Instance& p);
+
 class objLevelUpStat : public eng::Instance {
 public:
     TOWER_OBJECT(objLevelUpStat)

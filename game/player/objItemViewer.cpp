@@ -30,6 +30,27 @@ constexpr double kDropX = 445, kDropY = 214, kExitX = 445, kExitY = 276;
 constexpr double kWideLeft = 433, kWideRight = 637, kDropTop = 190, kDropBottom = 238, kExitTop = 252,
                  kExitBottom = 300;
 constexpr int kPlainPlate = 13;  // the button picture's frame without a symbol
+// The viewer's panel holds the cells, the selected item's texts and the two wide buttons, whose pictures
+// are drawn narrower than their hit areas so that they stand inside the panel's right edge.
+constexpr double kPanelLeft = 36, kPanelTop = 24, kPanelRight = 628, kPanelBottom = 318;
+constexpr double kShelfLeft = 46, kShelfTop = 60, kShelfRight = 418, kShelfBottom = 310;  // the cells' inset
+constexpr double kWideScaleX = 0.8, kWideScaleY = 0.9;
+const int kPanelEdge = eng::make_colour_rgb(20, 12, 28), kPanelFill = eng::make_colour_rgb(30, 34, 58),
+          kPanelLine = eng::make_colour_rgb(64, 72, 112), kShelfFill = eng::make_colour_rgb(22, 24, 42);
+
+void draw_panel() {
+    eng::draw_set_alpha(0.94);
+    eng::draw_set_colour(kPanelEdge);
+    eng::draw_rectangle(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, false);
+    eng::draw_set_colour(kPanelFill);
+    eng::draw_rectangle(kPanelLeft + 2, kPanelTop + 2, kPanelRight - 2, kPanelBottom - 2, false);
+    eng::draw_set_colour(kPanelLine);
+    eng::draw_rectangle(kPanelLeft + 4, kPanelTop + 4, kPanelRight - 4, kPanelBottom - 4, true);
+    eng::draw_set_colour(kShelfFill);
+    eng::draw_rectangle(kShelfLeft, kShelfTop, kShelfRight, kShelfBottom, false);
+    eng::draw_set_alpha(1);
+    eng::draw_set_colour(eng::c_white);
+}
 constexpr int kNameColour = eng::c_orange;
 
 bool pad_confirm() {
@@ -102,6 +123,7 @@ void objItemViewer::drawGui() {
         eng::draw_set_valign(eng::fa_top);
     };
 
+    draw_panel();
     // 1, 2. NEXT.
     eng::draw_sprite_ext(spr::spr_Boton_Ingame, kPlainPlate, kNextX, kNextY, 0.9, 0.9, 0, eng::c_white, 1);
     eng::draw_set_font(game_font("font_SmallHitBox_Smaller"));
@@ -138,8 +160,10 @@ void objItemViewer::drawGui() {
     // 5. DROP and EXIT.
     const bool drop = drop_offered();
     if (drop)
-        eng::draw_sprite_ext(spr::spr_Boton_Ingame_Large, 0, kDropX, kDropY, 0.9, 0.9, 0, eng::c_white, 1);
-    eng::draw_sprite_ext(spr::spr_Boton_Ingame_Large, 0, kExitX, kExitY, 0.9, 0.9, 0, eng::c_white, 1);
+        eng::draw_sprite_ext(spr::spr_Boton_Ingame_Large, 0, kDropX, kDropY, kWideScaleX, kWideScaleY, 0,
+                             eng::c_white, 1);
+    eng::draw_sprite_ext(spr::spr_Boton_Ingame_Large, 0, kExitX, kExitY, kWideScaleX, kWideScaleY, 0,
+                         eng::c_white, 1);
     eng::draw_set_font(game_font("font_SmallHitBox_Small"));
     eng::draw_set_valign(eng::fa_middle);
     if (drop) {

@@ -31,6 +31,50 @@ using Button = obj_Boton_Opciones_Ingame_Reiniciar;
 
 namespace {
 
+// The plate's face, in interface pixels either side of the button's centre, that a setting's text must
+// stay inside.
+constexpr double kSettingHalfRoom = 27;
+
+// A width in the current font, at `scale`.
+double width_at(const std::string& s, double scale) {
+    return eng::string_width(s) * scale;
+}
+
+// The current font's lines of `s` ("#" breaks a line), each broken again at spaces where it is wider
+// than `room` at `scale`.
+std::string wrapped(const std::string& s, double scale, double room) {
+    std::string out;
+    for (const std::string& line : eng::split(s, "#")) {
+        std::string cur;
+        for (const std::string& word : eng::split(line, " ")) {
+            const std::string next = cur.empty() ? word : cur + " " + word;
+            if (!cur.empty() && width_at(next, scale) > room) {
+                out += (out.empty() ? "" : "#") + cur;
+                cur = word;
+            } else {
+                cur = next;
+            }
+        }
+        out += (out.empty() ? "" : "#") + cur;
+    }
+    return out;
+}
+
+}  // namespace
+
+FittedSetting fit_setting_text(const std::string& text) {
+    // Every label of the menu is in capitals, so the settings are too.
+    FittedSetting f{eng::string_upper(text), 1};
+    const double room = 2 * kSettingHalfRoom;
+    if (width_at(f.text, 1) <= room) return f;
+    // Half the font's size draws whole pixels of the design.
+    f.scale = 0.5;
+    f.text = wrapped(f.text, f.scale, room);
+    return f;
+}
+
+namespace {
+
 // The full-screen fade fx_Transition_Out_Full at `depth`.
 void start_full_fade(double depth) {
     if (eng::Instance* f = create_if_known(0, 0, obj::fx_Transition_Out_Full)) f->depth = depth;
@@ -243,11 +287,16 @@ void Button::drawGui() {
     eng::draw_set_halign(eng::fa_center);
     eng::draw_set_valign(eng::fa_middle);
     eng::draw_set_font(game_font("fontCharacterDescription"));
-    draw_text_outline_soft(x, y - 30, main_text());
+    draw_text_outline_soft(x, y - 30, eng::string_upper(main_text()));
     const std::string sub = sub_text();
     if (!sub.empty()) {
         eng::draw_set_font(game_font("fontCharacterDescription8"));
-        draw_text_outline_soft(x, y + 12, sub);
+        const FittedSetting f = fit_setting_text(sub);
+        if (f.scale == 1)
+            draw_text_outline_soft(x, y + 12, f.text);
+        else
+            draw_text_transformed_outline(x, y + 12, f.text, f.scale, f.scale, 0, eng::c_black, eng::c_white,
+                                          2);
     }
     eng::draw_set_halign(eng::fa_left);
     eng::draw_set_valign(eng::fa_top);

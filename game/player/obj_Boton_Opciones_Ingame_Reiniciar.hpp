@@ -13,6 +13,14 @@
 
 namespace game {
 
+// A pause button's setting text as it is drawn in the current font: in capitals, at the font's size when
+// it fits on the plate, else at half size with its lines broken at spaces where they still do not fit.
+struct FittedSetting {
+    std::string text;
+    double scale = 1;
+};
+FittedSetting fit_setting_text(const std::string& text);
+
 class obj_Boton_Opciones_Ingame_Reiniciar : public eng::Instance {
 public:
     TOWER_OBJECT(obj_Boton_Opciones_Ingame_Reiniciar)

@@ -89,6 +89,12 @@ public:
     // The death test's condition: no red health and an empty special-heart stack.
     bool dead() const;
     bool special_hearts_empty() const;
+    // Whether the controls card lies on the floor of this room: the tower's first room, outside the
+    // arcade and the boss rush.
+    bool shows_controls_card() const;
+    // The floor's depth, at which the controls card is drawn: over the floor tiles, under everything that
+    // lies on the floor, stands or flies.
+    static constexpr double kControlsCardDepth = 990;
     // Whether timer n runs.
     bool timer_running(int n) const { return alarm[size_t(n)] > 0; }
     // The cached flag of one of kCachedItems (false for any other id).
@@ -197,6 +203,10 @@ public:
     double player_item_count = 0, player_item_count_max = 90;
 
 private:
+    // The room's drawing layer that paints the controls card on the floor (made when the card shows in a
+    // room that has none yet; the room change discards it).
+    int controls_card_layer_ = 0;
+    void keep_controls_card();
     // Set-up steps.
     void set_pet_bonuses(int pet);
     void give_starting_items(const std::vector<double>& character_items, bool character_list);

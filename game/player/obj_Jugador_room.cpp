@@ -161,13 +161,28 @@ void obj_Jugador::draw_shadow_and_wings(bool in_front) {
     eng::draw_sprite_ext(int(sprWings), wings_index, wx, y, sx, sy, rot, image_blend, image_alpha);
 }
 
+bool obj_Jugador::shows_controls_card() const {
+    return eq(global.Mapa_Tipo, 1) && eq(global.Mapa_Nivel, 1) && global.Modo_Juego != "Arcade" &&
+           global.Modo_Juego != "BossRush" && eq(check_room("centro"), 2) && lang29 >= 0;
+}
+
+void obj_Jugador::keep_controls_card() {
+    if (this != player() || !shows_controls_card()) return;
+    eng::World& w = eng::world();
+    if (controls_card_layer_ != 0 && w.layer(controls_card_layer_)) return;
+    controls_card_layer_ = w.add_layer(kControlsCardDepth, [] {
+        const obj_Jugador* p = player();
+        if (p && p->shows_controls_card())
+            eng::draw_sprite(int(p->lang29), 0, eng::room_width() / 2, eng::room_height() / 2);
+    });
+}
+
 void obj_Jugador::draw() {
     const bool paused = eng::truthy(global.Pausado);
     if (paused) image_speed = 0;  // 1
-    // 2. The controls card of the tower's first room.
-    if (eq(global.Mapa_Tipo, 1) && eq(global.Mapa_Nivel, 1) && global.Modo_Juego != "Arcade" &&
-        global.Modo_Juego != "BossRush" && eq(check_room("centro"), 2) && lang29 >= 0)
-        eng::draw_sprite(int(lang29), 0, eng::room_width() / 2, eng::room_height() / 2);
+    // 2. The controls card of the tower's first room is painted on the floor, at the floor's depth, by the
+    // room's layer that the step keeps (keep_controls_card): drawn here, at the player's depth, it lay over
+    // everything behind the player, a bomb and its blast included.
     if (paralisis > 0) image_speed = 0;  // 3
     // 4. Whether the shooting poses may show.
     bool no_pose = eq(Bonus_Static_Shoot, 1) || cached(500) || cached(501) ||

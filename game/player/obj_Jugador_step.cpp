@@ -129,6 +129,7 @@ void obj_Jugador::animation_speed() {
 }
 
 void obj_Jugador::step() {
+    keep_controls_card();
     // 1. The advertisement hook: the shipped build has no advertisements (NO_ANUNCIOS 1), and this build no
     // advertising service, so only the clock's reset is kept.
     if (eq(global.Ads_Active, 1) && eq(global.NO_ANUNCIOS, 0) && Tiempo_Anuncio >= Tiempo_Objetivo &&

@@ -19,14 +19,13 @@ using eng::art::Ramp;
 using eng::art::shade;
 
 constexpr int W = kControlsCardWidth, H = kControlsCardHeight;
-constexpr int kCap = 15;      // a square keycap, outline included
-constexpr int kCapStep = 17;  // keycap pitch in the key clusters
+constexpr int kCap = 11;      // a square keycap's painted outline
+constexpr int kCapStep = 12;  // keycap pitch in the key clusters
 
-const uint32_t INK = eng::art::kOutline;
-const uint32_t CARD = shade(Ramp::Navy, 1), CARD_LINE = shade(Ramp::Navy, 2), FRAME = shade(Ramp::Stone, 2);
-const uint32_t TITLE = shade(Ramp::Gold, 2), RIVET = shade(Ramp::Gold, 1), LABEL = shade(Ramp::White, 2);
-const uint32_t CAP_TOP = shade(Ramp::Bone, 3), CAP_FACE = shade(Ramp::Bone, 2),
-               CAP_SIDE = shade(Ramp::Bone, 1), LEGEND = shade(Ramp::Dark, 1);
+// The card is paint on the floor: pale strokes, worn in places, through which the floor shows.
+const uint32_t PAINT = shade(Ramp::Bone, 3), TITLE = shade(Ramp::Gold, 2), ACCENT = shade(Ramp::Red, 2),
+               DIM = shade(Ramp::Grey, 2);
+constexpr int kPaintAlpha = 170, kWornAlpha = 96;
 
 // Every word of a card, per language. The action names are those of the gamepad mapping prompts.
 struct Words {
@@ -40,12 +39,11 @@ struct Words {
     const char* space;  // the space bar's legend
     const char* double_tap;
 };
-const Words kEnglish{"CONTROLS", "MOVE",  "SHOOT",
-                     "USE ITEM", "BOMB",  "PAUSE",
-                     "MAP",      "SPACE", "DOUBLE TAP THE RIGHT SIDE: BOMB"};
+const Words kEnglish{
+    "CONTROLS", "MOVE", "SHOOT", "USE ITEM", "BOMB", "PAUSE", "MAP", "SPACE", "DOUBLE TAP RIGHT: BOMB"};
 const Words kSpanish{"CONTROLES",   "MOVER",   "DISPARAR",
                      "USAR OBJETO", "BOMBA",   "PAUSA",
-                     "MAPA",        "ESPACIO", "DOBLE TOQUE A LA DERECHA: BOMBA"};
+                     "MAPA",        "ESPACIO", "DOBLE TOQUE DERECHA: BOMBA"};
 
 enum class Dir { Right, Up, Left, Down };
 
@@ -88,12 +86,19 @@ public:
                 if (dx * dx + dy * dy <= r * r) px(x, y, c);
             }
     }
-    // A shape filled once in ink one pixel wider all round, then in its colour: the game's outlined look.
-    void outlined(const std::function<void(int, int, uint32_t)>& shape, uint32_t c) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (dx || dy) shape(dx, dy, INK);
-        shape(0, 0, c);
+    void ring(double cx, double cy, double r, uint32_t c) {
+        for (int y = int(std::floor(cy - r - 1)); y <= int(std::ceil(cy + r + 1)); ++y)
+            for (int x = int(std::floor(cx - r - 1)); x <= int(std::ceil(cx + r + 1)); ++x) {
+                double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d = std::sqrt(dx * dx + dy * dy);
+                if (d <= r && d > r - 1.2) px(x, y, c);
+            }
+    }
+    // A rectangle's outline with open corners, as a brush paints it.
+    void frame(int x0, int y0, int x1, int y1, uint32_t c) {
+        rect(x0 + 1, y0, x1 - 1, y0, c);
+        rect(x0 + 1, y1, x1 - 1, y1, c);
+        rect(x0, y0 + 1, x0, y1 - 1, c);
+        rect(x1, y0 + 1, x1, y1 - 1, c);
     }
 
     // An arrow seven pixels long and wide whose middle is (cx, cy).
@@ -140,26 +145,32 @@ public:
         }
         return all;
     }
-    // A text mark; `outline` rings it in ink.
-    void text(int x, int y, const std::string& s, eng::FontDesignId f, uint32_t c, bool outline) {
+    // A text mark.
+    void text(int x, int y, const std::string& s, eng::FontDesignId f, uint32_t c) {
         begin(true);
-        bool all = true;
-        if (outline)
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    if (dx || dy) glyphs(x + dx, y + dy, s, f, INK);
-        all = glyphs(x, y, s, f, c);
+        const bool all = glyphs(x, y, s, f, c);
         marks_.back().glyphs_missing = !all;
         if (!all) eng::log("controls card: the font lacks a character of \"{}\"", s);
         end();
     }
-    void text_centred(int cx, int y, const std::string& s, eng::FontDesignId f, uint32_t c, bool outline) {
-        text(cx - text_width(s, f) / 2, y, s, f, c, outline);
+    void text_centred(int cx, int y, const std::string& s, eng::FontDesignId f, uint32_t c) {
+        text(cx - text_width(s, f) / 2, y, s, f, c);
     }
-    // The label of a control: plain capitals in white, outlined.
-    void label(int x, int y, const std::string& s) { text(x, y, s, eng::FontDesignId::Plain, LABEL, true); }
+    // The label of a control: plain capitals in the pale paint.
+    void label(int x, int y, const std::string& s) { text(x, y, s, eng::FontDesignId::Plain, PAINT); }
     void label_centred(int cx, int y, const std::string& s) {
-        text_centred(cx, y, s, eng::FontDesignId::Plain, LABEL, true);
+        text_centred(cx, y, s, eng::FontDesignId::Plain, PAINT);
+    }
+    // The paint's wear: every stroke at the paint's opacity, some pixels rubbed thinner.
+    void wear() {
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const uint32_t p = img_.get(x, y);
+                if (eng::px_a(p) == 0) continue;
+                const unsigned h = unsigned(x) * 73856093u ^ unsigned(y) * 19349663u;
+                const int a = (h >> 7) % 7 == 0 ? kWornAlpha : kPaintAlpha;
+                img_.set(x, y, (p & 0xFFFFFFu) | (uint32_t(a) << 24));
+            }
     }
 
 private:
@@ -168,20 +179,11 @@ private:
     bool open_ = false;
 };
 
-// The card itself: a navy plate with a stone frame, rounded corners, gold rivets and the title.
+// The sign's frame: a thin painted border with open corners, and the title over a short rule.
 void paint_plate(Canvas& c, const Words& w) {
-    c.rect(1, 0, W - 2, H - 1, INK);
-    c.rect(0, 1, W - 1, H - 2, INK);
-    c.rect(1, 1, W - 2, H - 2, FRAME);
-    c.rect(2, 2, W - 3, H - 3, CARD);
-    c.rect(2, 2, W - 3, 2, shade(Ramp::Navy, 2));
-    for (int x : {3, W - 5})
-        for (int y : {3, H - 5}) {
-            c.rect(x, y, x + 1, y + 1, RIVET);
-            c.px(x, y, shade(Ramp::Gold, 3));
-        }
-    c.text_centred(W / 2, 5, w.title, eng::FontDesignId::Bold, TITLE, true);
-    c.rect(12, 15, W - 13, 15, CARD_LINE);
+    c.frame(0, 0, W - 1, H - 1, PAINT);
+    c.text_centred(W / 2, 4, w.title, eng::FontDesignId::Bold, TITLE);
+    c.rect(W / 2 - 50, 13, W / 2 + 49, 13, DIM);
 }
 
 // A keycap with its top-left corner at (x, y): a light face over a darker side, ringed in ink with
@@ -192,18 +194,11 @@ struct Face {
 Face keycap(Canvas& c, int x, int y, int w, const char* legend = nullptr) {
     const int h = kCap;
     c.begin(false);
-    c.rect(x + 1, y, x + w - 2, y, INK);
-    c.rect(x + 1, y + h - 1, x + w - 2, y + h - 1, INK);
-    c.rect(x, y + 1, x, y + h - 2, INK);
-    c.rect(x + w - 1, y + 1, x + w - 1, y + h - 2, INK);
-    c.rect(x + 1, y + 1, x + w - 2, y + h - 5, CAP_FACE);
-    c.rect(x + 1, y + 1, x + w - 2, y + 1, CAP_TOP);
-    c.rect(x + 1, y + h - 4, x + w - 2, y + h - 2, CAP_SIDE);
-    c.rect(x + 1, y + h - 5, x + w - 2, y + h - 5, shade(Ramp::Bone, 1));
-    Face f{x + w / 2, y + 5};
+    c.frame(x, y, x + w - 1, y + h - 1, PAINT);
+    Face f{x + w / 2, y + h / 2};
     if (legend)
         c.glyphs(f.cx - Canvas::text_width(legend, eng::FontDesignId::Plain) / 2, y + 2, legend,
-                 eng::FontDesignId::Plain, LEGEND);
+                 eng::FontDesignId::Plain, PAINT);
     c.end();
     return f;
 }
@@ -217,158 +212,126 @@ int key_cluster(Canvas& c, int x, int y, const char* up, const char* left, const
     Face fd = keycap(c, x + kCapStep, y + kCapStep, kCap, arrows ? nullptr : down);
     Face fr = keycap(c, x + 2 * kCapStep, y + kCapStep, kCap, arrows ? nullptr : right);
     if (arrows) {
-        c.arrow(fu.cx, fu.cy, Dir::Up, LEGEND);
-        c.arrow(fl.cx, fl.cy, Dir::Left, LEGEND);
-        c.arrow(fd.cx, fd.cy, Dir::Down, LEGEND);
-        c.arrow(fr.cx, fr.cy, Dir::Right, LEGEND);
+        c.arrow(fu.cx, fu.cy, Dir::Up, PAINT);
+        c.arrow(fl.cx, fl.cy, Dir::Left, PAINT);
+        c.arrow(fd.cx, fd.cy, Dir::Down, PAINT);
+        c.arrow(fr.cx, fr.cy, Dir::Right, PAINT);
     }
     return x + kCapStep + kCap / 2;
 }
 
 void paint_desktop(Canvas& c, const Words& w) {
-    const int row_a = 19, label_a = 54, row_b = 70;
-    int move = key_cluster(c, 14, row_a, "W", "A", "S", "D", false);
+    const int row_a = 18, label_a = 45, row_b = 58;
+    int move = key_cluster(c, 8, row_a, "W", "A", "S", "D", false);
     c.label_centred(move, label_a, w.move);
-    int shoot = key_cluster(c, 80, row_a, "", "", "", "", true);
+    int shoot = key_cluster(c, 56, row_a, "", "", "", "", true);
     c.label_centred(shoot, label_a, w.shoot);
 
-    const int side = 146, side_w = 23, side_label = side + side_w + 5;
+    const int side = 106, side_w = 21, side_label = side + side_w + 4;
     keycap(c, side, row_a, side_w, "ESC");
-    c.label(side_label, row_a + 4, w.pause);
+    c.label(side_label, row_a + 2, w.pause);
     keycap(c, side, row_a + kCapStep, side_w, "M");
-    c.label(side_label, row_a + kCapStep + 4, w.map);
+    c.label(side_label, row_a + kCapStep + 2, w.map);
 
-    keycap(c, 14, row_b, 58, w.space);
-    c.label(77, row_b + 4, w.use_item);
-    keycap(c, 152, row_b, kCap, "E");
-    c.label(152 + kCap + 4, row_b + 4, w.bomb);
+    keycap(c, 8, row_b, 47, w.space);
+    c.label(59, row_b + 2, w.use_item);
+    keycap(c, 128, row_b, kCap, "E");
+    c.label(128 + kCap + 4, row_b + 2, w.bomb);
 }
 
-// A virtual stick: a stone ring round a dark well, the knob pushed by (kx, ky).
+// A virtual stick: a painted ring, the knob a smaller ring pushed by (kx, ky).
 void stick(Canvas& c, int cx, int cy, int kx, int ky) {
     c.begin(false);
-    double x = cx + 0.5, y = cy + 0.5;
-    c.disc(x, y, 15, INK);
-    c.disc(x, y, 14, shade(Ramp::Stone, 2));
-    c.disc(x, y, 12, shade(Ramp::Stone, 1));
-    c.disc(x, y, 10, shade(Ramp::Navy, 0));
-    c.disc(x + kx, y + ky, 7.5, INK);
-    c.disc(x + kx, y + ky, 6.5, shade(Ramp::Silver, 1));
-    c.disc(x + kx - 1, y + ky - 1, 5, shade(Ramp::Silver, 2));
-    c.disc(x + kx - 2.5, y + ky - 2.5, 1.5, shade(Ramp::Silver, 3));
+    c.ring(cx + 0.5, cy + 0.5, 11, PAINT);
+    c.ring(cx + kx + 0.5, cy + ky + 0.5, 5, PAINT);
     c.end();
 }
 
-// A finger's tap: a white ring round a dot.
+// A finger's tap: a ring round a dot.
 void tap(Canvas& c, int cx, int cy) {
     c.begin(false);
-    double x = cx + 0.5, y = cy + 0.5;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) c.disc(x + dx * 0.9, y + dy * 0.9, 5, INK);
-    c.disc(x, y, 4.6, shade(Ramp::White, 3));
-    c.disc(x, y, 3.4, INK);
-    c.disc(x, y, 1.6, shade(Ramp::White, 3));
+    c.ring(cx + 0.5, cy + 0.5, 4, PAINT);
+    c.disc(cx + 0.5, cy + 0.5, 1.5, PAINT);
     c.end();
 }
 
 // The HUD's item slot holding a red potion.
 void item_slot(Canvas& c, int x, int y, int size) {
     c.begin(false);
-    c.rect(x, y, x + size - 1, y + size - 1, INK);
-    c.rect(x + 1, y + 1, x + size - 2, y + size - 2, shade(Ramp::Gold, 1));
-    c.rect(x + 1, y + 1, x + size - 2, y + 1, shade(Ramp::Gold, 2));
-    c.rect(x + 3, y + 3, x + size - 4, y + size - 4, shade(Ramp::Dark, 1));
-    double cx = x + size / 2.0, cy = y + size / 2.0 + 1.5;
-    c.rect(int(cx) - 2, y + 4, int(cx) + 1, y + 8, INK);
-    c.rect(int(cx) - 1, y + 5, int(cx), y + 8, shade(Ramp::Bone, 2));
-    c.disc(cx, cy, 5, INK);
-    c.disc(cx, cy, 4, shade(Ramp::Red, 1));
-    c.disc(cx - 0.5, cy - 0.5, 3, shade(Ramp::Red, 2));
-    c.px(int(cx) - 2, int(cy) - 2, shade(Ramp::Red, 3));
+    c.frame(x, y, x + size - 1, y + size - 1, PAINT);
+    c.disc(x + size / 2.0, y + size / 2.0 + 1, 3.5, ACCENT);
+    c.rect(x + size / 2 - 1, y + 3, x + size / 2, y + 5, PAINT);
     c.end();
 }
 
 // The minimap: a few visited rooms joined by doors, the player's room lit.
 void minimap(Canvas& c, int x, int y) {
-    const int w = 28, h = 13;
+    const int w = 28, h = 12;
     c.begin(false);
-    c.rect(x, y, x + w - 1, y + h - 1, INK);
-    c.rect(x + 1, y + 1, x + w - 2, y + h - 2, shade(Ramp::Stone, 2));
-    c.rect(x + 2, y + 2, x + w - 3, y + h - 3, shade(Ramp::Dark, 0));
+    c.frame(x, y, x + w - 1, y + h - 1, PAINT);
     const int cells[][2] = {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {3, 1}, {3, 0}};
     for (auto& cell : cells) {
         int rx = x + 3 + cell[0] * 6, ry = y + 3 + cell[1] * 4;
         bool here = cell[0] == 1 && cell[1] == 1;
-        c.rect(rx, ry, rx + 4, ry + 2, here ? shade(Ramp::White, 3) : shade(Ramp::Grey, 2));
+        c.rect(rx, ry, rx + 4, ry + 2, here ? PAINT : DIM);
     }
     c.end();
 }
 
-// A lit bomb with its fuse and spark, centred on (cx, cy).
+// A bomb with its fuse, centred on (cx, cy).
 void bomb(Canvas& c, int cx, int cy) {
     c.begin(false);
-    double x = cx + 0.5, y = cy + 1;
-    c.rect(cx + 2, cy - 5, cx + 4, cy - 2, INK);
-    c.disc(x, y, 4.8, INK);
-    c.disc(x, y, 3.8, shade(Ramp::Black, 2));
-    c.disc(x - 1, y - 1, 1.4, shade(Ramp::Grey, 1));
-    c.px(cx + 3, cy - 3, shade(Ramp::Brown, 3));
-    c.px(cx + 3, cy - 4, shade(Ramp::Brown, 3));
-    c.px(cx + 4, cy - 5, shade(Ramp::Yellow, 3));
-    c.px(cx + 5, cy - 5, shade(Ramp::Orange, 2));
-    c.px(cx + 4, cy - 6, shade(Ramp::Orange, 2));
+    c.disc(cx + 0.5, cy + 1, 3.4, PAINT);
+    c.px(cx + 3, cy - 2, ACCENT);
+    c.px(cx + 4, cy - 3, ACCENT);
     c.end();
 }
 
-// A shot of the player's: a small glowing orb.
+// A shot of the player's: a small painted orb.
 void shot(Canvas& c, int cx, int cy) {
-    c.disc(cx + 0.5, cy + 0.5, 3.4, INK);
-    c.disc(cx + 0.5, cy + 0.5, 2.4, shade(Ramp::Orange, 2));
-    c.px(cx, cy, shade(Ramp::Yellow, 3));
+    c.disc(cx + 0.5, cy + 0.5, 2.2, ACCENT);
 }
 
 void paint_touch(Canvas& c, const Words& w) {
-    const int sy = 41, label = 67;
+    const int sy = 31, label = 51;
     // Left half: the movement stick, with the four ways it pushes.
-    const int mx = 38;
+    const int mx = 26;
     stick(c, mx, sy, 0, 0);
     c.begin(false);
-    const int reach = 19;
+    const int reach = 15;
     const struct {
         int dx, dy;
         Dir d;
     } ways[] = {{reach, 0, Dir::Right}, {0, -reach, Dir::Up}, {-reach, 0, Dir::Left}, {0, reach, Dir::Down}};
-    for (auto& k : ways)
-        c.outlined([&](int ox, int oy, uint32_t col) { c.arrow(mx + k.dx + ox, sy + k.dy + oy, k.d, col); },
-                   shade(Ramp::White, 3));
+    for (auto& k : ways) c.arrow(mx + k.dx, sy + k.dy, k.d, PAINT);
     c.end();
     c.label_centred(mx, label, w.move);
 
     // Right half: the fire stick pushed to the right, with a shot each way it fires.
-    const int fx = 186;
-    stick(c, fx, sy, 5, 0);
+    const int fx = W - 30;
+    stick(c, fx, sy, 4, 0);
     c.begin(false);
-    shot(c, fx + 20, sy);
-    shot(c, fx, sy - 20);
-    shot(c, fx - 20, sy);
-    shot(c, fx, sy + 20);
+    shot(c, fx + 15, sy);
+    shot(c, fx, sy - 15);
+    shot(c, fx - 15, sy);
+    shot(c, fx, sy + 15);
     c.end();
     c.label_centred(fx, label, w.shoot);
 
     // Middle: the HUD's item slot and the minimap, each tapped.
-    const int mid = W / 2, slot = 18;
-    item_slot(c, mid - slot / 2, 19, slot);
-    tap(c, mid + 6, 33);
-    c.label_centred(mid, 41, w.use_item);
-    minimap(c, mid - 14, 52);
-    tap(c, mid + 10, 60);
-    c.label_centred(mid, label, w.pause);
+    const int mid = W / 2, slot = 14;
+    item_slot(c, mid - slot / 2, 16, slot);
+    tap(c, mid + 6, 27);
+    c.label_centred(mid, 33, w.use_item);
+    minimap(c, mid - 14, 42);
+    tap(c, mid + 10, 51);
+    c.label_centred(mid, 56, w.pause);
 
     // Bottom row: the double tap on the fire side drops a bomb.
     const int text_w = Canvas::text_width(w.double_tap, eng::FontDesignId::Plain);
-    const int icon = 11, gap = 4, left = mid - (icon + gap + text_w) / 2;
-    bomb(c, left + icon / 2, 83);
-    c.label(left + icon + gap, 80, w.double_tap);
+    const int icon = 8, gap = 4, left = mid - (icon + gap + text_w) / 2;
+    bomb(c, left + icon / 2, 67);
+    c.label(left + icon + gap, 65, w.double_tap);
 }
 
 }  // namespace
@@ -388,6 +351,7 @@ eng::Image paint_controls_card(ControlsCard card, Language l, std::vector<CardMa
         paint_touch(c, w);
     else
         paint_desktop(c, w);
+    c.wear();
     if (marks) *marks = c.marks();
     return c.image();
 }

@@ -2,8 +2,9 @@
 // arrow keys shoot, Space uses the active item, E drops a bomb, Escape pauses, M shows the map) and the
 // touch card (the left stick moves, the right stick shoots, a tap on the item slot uses the item, a tap on
 // the minimap pauses, a double tap on the right side drops a bomb). The player draws the card of its
-// system in the floor's first room, at the room's centre and unscaled, so the card is sized to lie on the
-// floor of an ordinary room inside the 320 x 180 view; its origin is its middle.
+// system in the floor's first room, at the room's centre and unscaled, at the floor's depth: the card is
+// a sign painted on the floor (pale, worn strokes through which the floor shows), small enough to leave
+// most of the room's floor free; its origin is its middle.
 #pragma once
 #include <vector>
 
@@ -14,8 +15,8 @@ namespace game {
 
 enum class ControlsCard { Touch, Desktop };
 
-constexpr int kControlsCardWidth = 224;
-constexpr int kControlsCardHeight = 96;
+constexpr int kControlsCardWidth = 176;
+constexpr int kControlsCardHeight = 76;
 // The card's frame: texts and pictures stay this many pixels inside the card's edge.
 constexpr int kControlsCardMargin = 4;
 

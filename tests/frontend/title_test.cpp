@@ -1,5 +1,8 @@
 // The boot, the logo and the title: the logo's timing and restart, the first-run lock with the nickname box
 // and its sanitising, the nickname read back from a damaged save, and the completion check.
+#include "engine/gfx/gfx.hpp"
+#include "engine/gfx/image.hpp"
+#include "engine/gfx/sprite_bank.hpp"
 #include "frontend/control_Primera.hpp"
 #include "frontend/obj_Logo.hpp"
 #include "frontend/obj_Perfil.hpp"
@@ -117,6 +120,45 @@ TEST_F(Title, TheNicknameReadBackFromTheSaveIsSanitisedAgain) {
         EXPECT_EQ(first<control_Primera>() != nullptr, c.veil);
         EXPECT_EQ(global.Comprobar_Primera_Vez, c.veil ? 1 : 0);
     }
+}
+
+// The nickname box drawn in a headless frame and read back: the longest nickname (white) and the largest
+// bank (orange) stand on the box in rows of their own.
+TEST_F(Title, TheLongestNicknameAndTheLargestBankStayApart) {
+    global.Comprobar_Primera_Vez = 0;
+    write_save("[S]\nN=\"WMWMWMWMWM\"\nMG=999999999\n");
+    eng::gfx::install(*w);
+    eng::gfx::set_raster(true);
+    boot_into(rm::room_Title);
+    frames(2);
+    auto* box = first<obj_Perfil>();
+    ASSERT_NE(box, nullptr);
+    const eng::SpriteInfo* s = eng::sprites().get(box->sprite_index);
+    ASSERT_NE(s, nullptr);
+    const int left = int(box->x) - s->xorig, top = int(box->y) - s->yorig;
+    const eng::Image& shot = eng::gfx::frame();
+    int name_top = 1000, name_bottom = -1, bank_top = 1000, bank_bottom = -1, outside = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 100; x < 400; ++x) {
+            const uint32_t p = shot.get(x, y);
+            const bool white = eng::px_r(p) > 200 && eng::px_g(p) > 200 && eng::px_b(p) > 200;
+            const bool orange =
+                eng::px_r(p) > 200 && eng::px_g(p) > 120 && eng::px_g(p) < 200 && eng::px_b(p) < 100;
+            if (!white && !orange) continue;
+            // The head on the box's left and its coin are painted white and gold; the texts stand right of
+            // the head and left of the coin.
+            if (x < left + 30 || x >= left + s->xorig + 120) continue;
+            outside += x >= left + s->width || y < top || y >= top + s->height;
+            int& t = white ? name_top : bank_top;
+            int& b = white ? name_bottom : bank_bottom;
+            t = std::min(t, y);
+            b = std::max(b, y);
+        }
+    eng::gfx::set_raster(false);
+    ASSERT_GE(name_bottom, 0) << "the nickname is drawn";
+    ASSERT_GE(bank_bottom, 0) << "the bank is drawn";
+    EXPECT_LT(name_bottom, bank_top) << "the bank's digits run into the nickname";
+    EXPECT_EQ(outside, 0) << "a text leaves the box";
 }
 
 TEST_F(Title, TheCompletionCheckStoresTheFlagOnceEverythingIsDone) {

@@ -1,5 +1,7 @@
 // The item viewer: its pages, the selection, DROP (offline and outside challenge runs) and EXIT.
 #include "core/globals.hpp"
+#include "engine/gfx/gfx.hpp"
+#include "engine/gfx/image.hpp"
 #include "hud_fixture.hpp"
 #include "items/item_catalogue.hpp"
 
@@ -108,6 +110,39 @@ TEST_F(ItemViewer, Exit) {
     EXPECT_EQ(global.Pausado, 0);
     EXPECT_EQ(buttons(), 0);
     EXPECT_EQ(saved("QA"), 0);
+}
+
+// The viewer drawn in a headless frame and read back: on its panel, "NO ITEMS" and NEXT stand on the cells'
+// inset, EXIT on its button left of the panel's right edge (628), no white text strays elsewhere, and
+// nothing of the viewer is drawn right of the panel.
+TEST_F(ItemViewer, TextsStandOnThePanel) {
+    game::register_hud_sprites();
+    eng::gfx::install(*w);
+    eng::gfx::set_raster(true);
+    open(0);
+    frame();
+    const eng::Image& shot = eng::gfx::frame();
+    int in_shelf = 0, on_exit = 0, astray = 0;
+    for (int y = 24; y <= 318; ++y)
+        for (int x = 36; x <= 628; ++x) {
+            const uint32_t p = shot.get(x, y);
+            if (eng::px_r(p) < 200 || eng::px_g(p) < 200 || eng::px_b(p) < 200) continue;
+            if (x >= 46 && x <= 418 && y >= 60 && y <= 310)
+                ++in_shelf;
+            else if (x > 433 && x < 616 && y > 252 && y < 300)
+                ++on_exit;
+            else
+                ++astray;
+        }
+    // Right of the panel the screen is as below it: the wide buttons no longer reach the screen's edge.
+    int beside = 0;
+    for (int y = 190; y < 300; ++y)
+        for (int x = 630; x < 640; ++x) beside += shot.get(x, y) != shot.get(x, 340);
+    eng::gfx::set_raster(false);
+    EXPECT_EQ(beside, 0);
+    EXPECT_GT(in_shelf, 0) << "NO ITEMS and NEXT";
+    EXPECT_GT(on_exit, 0) << "EXIT";
+    EXPECT_EQ(astray, 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // settings written on the way out of the pause, the hold of RESTART, EXIT's snapshot, SAVE ME.
 #include "core/globals.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/gfx/gfx.hpp"
+#include "engine/gfx/image.hpp"
 #include "engine/services/system_info.hpp"
 #include "hud_fixture.hpp"
 #include "texts/lang.hpp"
@@ -314,6 +316,54 @@ TEST_F(Pause, ItemsOpensTheViewer) {
     hud()->TogglePause();
     frame();
     EXPECT_EQ(viewer(), nullptr);
+}
+
+// Every button's texts, drawn in a headless frame and read back: the setting (white, below the picture's
+// icon) stays on the plate (60 px wide round the button's centre) and the caption above the plate, inside
+// the button's column, in both languages and for the longest settings.
+TEST_F(Pause, EveryTextStaysInsideItsButton) {
+    struct Case {
+        const char* language;
+        double quality, sound, pet;
+    } cases[] = {
+        {"en", 1, 0, 1}, {"en", 2, 1, 0}, {"en", 0, 3, 1}, {"es", 1, 0, 1}, {"es", 2, 1, 0}, {"es", 0, 2, 0},
+    };
+    eng::gfx::install(*w);
+    eng::gfx::set_raster(true);
+    for (const Case& c : cases) {
+        eng::set_os_language_override(std::string(c.language));
+        global.Quality = c.quality;
+        global.Control_Sonido = c.sound;
+        global.PetVisible = c.pet;
+        pause();
+        const eng::Image& shot = eng::gfx::frame();
+        for (int k = 0; k < kPauseButtonCount; ++k) {
+            const PauseButtonSlot& s = pause_button_slots(true)[k];
+            int setting = 0, caption = 0;
+            for (int y = s.y - 48; y < s.y + 31; ++y)
+                for (int x = s.x - 40; x < s.x + 40; ++x) {
+                    const uint32_t p = shot.get(x, y);
+                    if (eng::px_r(p) < 200 || eng::px_g(p) < 200 || eng::px_b(p) < 200) continue;
+                    const std::string where = std::string(c.language) + " button " + std::to_string(s.index) +
+                                              " at " + std::to_string(x) + "," + std::to_string(y);
+                    if (y >= s.y - 20) {
+                        ++setting;
+                        EXPECT_LT(std::abs(x - s.x), 28) << where << ": the setting runs off the plate";
+                    } else if (y < s.y - 23) {
+                        ++caption;
+                        EXPECT_LT(std::abs(x - s.x), 39) << where << ": the caption leaves its column";
+                    }
+                }
+            EXPECT_GT(caption, 0) << c.language << " button " << s.index;
+            const bool has_setting = s.index == Button::kQuality || s.index == Button::kSound ||
+                                     s.index == Button::kRestart || s.index == Button::kPet;
+            EXPECT_EQ(setting > 0, has_setting) << c.language << " button " << s.index;
+        }
+        hud()->TogglePause();
+        frames(2);
+    }
+    eng::gfx::set_raster(false);
+    eng::set_os_language_override(std::nullopt);
 }
 
 }  // namespace

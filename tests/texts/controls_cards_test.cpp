@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -90,11 +91,15 @@ TEST_F(ControlsCards, FourPaintedSpritesThatDifferByLanguageAndSystem) {
             EXPECT_EQ(s->yorig, game::kControlsCardHeight / 2);
             pics[c][l] = frame_of(index);
             EXPECT_EQ(differing(pics[c][l], game::paint_controls_card(kCards[c], kLanguages[l])), 0) << index;
-            EXPECT_GT(opaque(pics[c][l]), game::kControlsCardWidth * game::kControlsCardHeight * 9 / 10)
-                << index;
+            // A sign painted on the floor, not a window over it: pale strokes on a card that is mostly
+            // clear, and the floor shows through every stroke.
+            const int area = game::kControlsCardWidth * game::kControlsCardHeight;
+            EXPECT_GT(opaque(pics[c][l]), area / 20) << index;
+            EXPECT_LT(opaque(pics[c][l]), area * 2 / 5) << index;
+            for (uint32_t p : pics[c][l].px) ASSERT_LT(eng::px_a(p), 200) << index;
         }
     for (int c = 0; c < 2; ++c) EXPECT_GT(differing(pics[c][0], pics[c][1]), 200) << "the words differ";
-    for (int l = 0; l < 2; ++l) EXPECT_GT(differing(pics[0][l], pics[1][l]), 2000) << "the pictures differ";
+    for (int l = 0; l < 2; ++l) EXPECT_GT(differing(pics[0][l], pics[1][l]), 600) << "the pictures differ";
 }
 
 TEST_F(ControlsCards, LookupAnswersTheCardOfTheLanguage) {
@@ -189,15 +194,23 @@ TEST_F(ControlsCards, DrawnCentredOnTheirPoint) {
     for (int i = 0; i < 4; ++i) {
         eng::Image card = game::paint_controls_card(kCards[i % 2 == 0 ? 1 : 0], kLanguages[i / 2]);
         int x0 = CardBoard::centre_x(i) - card.w / 2, y0 = CardBoard::centre_y(i) - card.h / 2;
+        // Every pixel of the screenshot is the card's paint laid over the board at the paint's opacity.
         int same = 0, painted = 0;
         for (int y = 0; y < card.h; ++y)
             for (int x = 0; x < card.w; ++x) {
-                uint32_t p = card.get(x, y);
-                if (eng::px_a(p) != 255) continue;
-                ++painted;
-                same += eng::px_colour(shot.get(x0 + x, y0 + y)) == eng::px_colour(p);
+                const uint32_t p = card.get(x, y);
+                const int sx = x0 + x, sy = y0 + y;
+                const uint32_t board = eng::rgba_of((sx / 24 + sy / 24) % 2 ? 0x584c46 : 0x382a2e);
+                const double a = eng::px_a(p) / 255.0;
+                auto mix = [a](int fg, int bg) { return bg + (fg - bg) * a; };
+                const uint32_t got = shot.get(sx, sy);
+                painted += eng::px_a(p) > 0;
+                same += std::abs(eng::px_r(got) - mix(eng::px_r(p), eng::px_r(board))) <= 2 &&
+                        std::abs(eng::px_g(got) - mix(eng::px_g(p), eng::px_g(board))) <= 2 &&
+                        std::abs(eng::px_b(got) - mix(eng::px_b(p), eng::px_b(board))) <= 2;
             }
-        EXPECT_EQ(same, painted) << "card " << i;
+        EXPECT_GT(painted, 0) << "card " << i;
+        EXPECT_EQ(same, card.w * card.h) << "card " << i;
     }
     eng::gfx::set_raster(false);
     eng::set_current_world(nullptr);

@@ -23,9 +23,11 @@
 #include "dungeon/register_arenas.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/font.hpp"
 #include "engine/gfx/gfx.hpp"
 #include "engine/gfx/image.hpp"
 #include "engine/gfx/sprite_bank.hpp"
+#include "engine/services/system_info.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "frontend/obj_Menu_Nuevo_DailyRun_Info.hpp"
@@ -338,6 +340,15 @@ void road() {
     for (int k = 0; k < 400 && g.w->room() != rm::room_Title; ++k) g.run(1);
     g.run(40);
     shot("road_title_first_run.png");
+    // The longest nickname over the largest bank the box shows.
+    eng::ini_open("save.ini");
+    eng::ini_write_string("S", "N", "WMWMWMWMWM");
+    eng::ini_close();
+    global.Comprobar_Primera_Vez = 0;
+    global.Monedas_General = 999999999;
+    enter(rm::room_Title);
+    g.run(40);
+    shot("road_title_long_name.png");
     store("CHAL2", "0", 1);
     store("SC1", "0", 1);
     enter(rm::room_Modos_Juego);
@@ -455,9 +466,21 @@ void hud() {
     g.run(2);
     shot("hud_in_a_fight.png");
 
+    global.Quality = 1;
     game::hud()->TogglePause();
     g.run(40);
     shot("pause_menu.png");
+    game::hud()->TogglePause();
+    g.run(2);
+    eng::set_os_language_override("es");
+    game::hud()->TogglePause();
+    g.run(40);
+    shot("pause_menu_es.png");
+    game::hud()->TogglePause();
+    g.run(2);
+    eng::set_os_language_override(std::nullopt);
+    game::hud()->TogglePause();
+    g.run(40);
 
     // The item viewer, an item selected.
     eng::RawInput& raw = g.raw;
@@ -490,6 +513,23 @@ void hud() {
     game::hud()->TogglePause();
     g.run(40);
     shot("pause_map.png");
+
+    // The item viewer of a player who holds nothing.
+    game::hud()->TogglePause();
+    g.run(2);
+    if (control_Dungeon* dd = dungeon())
+        for (double& item : dd->Jugador_Items) item = 0;
+    game::hud()->TogglePause();
+    g.run(40);
+    raw.pointer[0].gui_x = 460;
+    raw.pointer[0].gui_y = 260;
+    raw.pointer[0].down[0] = true;
+    g.run(1);
+    raw.pointer[0].down[0] = false;
+    raw.pointer[0].gui_x = 600;
+    raw.pointer[0].gui_y = 340;
+    g.run(10);
+    shot("item_viewer_empty.png");
 }
 
 // The three level-up cards with their pad hints, two points to spend.
@@ -505,6 +545,48 @@ void level_up() {
     eng::gfx::set_raster(true);
     g.run(1);
     shot("level_up_cards.png");
+    // A card picked a moment after the level-up: the banner, and the two floating texts over the player.
+    eng::gfx::set_raster(false);
+    player_level_up();
+    g.run(10);
+    if (auto* card = eng::instance_find<objLevelUpStat>(0)) card->pick();
+    g.run(12);
+    eng::gfx::set_raster(true);
+    g.run(1);
+    shot("level_up_pick.png");
+}
+
+// The start room with the controls card painted on its floor, the player standing on it beside a
+// bomb's blast.
+void start_room() {
+    Game g(true);
+    if (!g.start_run()) return;
+    g.run(20);
+    player()->x = eng::room_width() / 2 - 30;
+    player()->y = eng::room_height() / 2 + 6;
+    eng::instance_create(eng::room_width() / 2 + 20, eng::room_height() / 2 + 10, obj::objBomb);
+    g.run(30);
+    eng::gfx::set_raster(true);
+    g.run(1);
+    shot("start_room_controls.png");
+    eng::gfx::set_raster(false);
+    for (int k = 0; k < 400 && !eng::instance_exists(obj::objBombExplosion); ++k) g.run(1);
+    g.run(4);
+    eng::gfx::set_raster(true);
+    g.run(1);
+    shot("start_room_blast.png");
+}
+
+// Every glyph of the three font designs, and a few lines set in them, at three times their size.
+void fonts() {
+    const std::vector<std::string> lines = {
+        "THE MURKMAW'S TOWER", "WE ARE THE CHAMPIONS", "MEDIUM VISIBLE INVISIBLE HOLD",
+        "Audio All  Hold  wavy mummy window", "0O 8B 1Il 5S 2Z 6G 9g QO MNHW mnhw vwuy"};
+    png("font_plain_3x.png", eng::font_contact_sheet(eng::FontDesignId::Plain, 3, lines));
+    png("font_bold_3x.png", eng::font_contact_sheet(eng::FontDesignId::Bold, 3, lines));
+    png("font_small_3x.png", eng::font_contact_sheet(eng::FontDesignId::Small, 3,
+                                                     {"TAP TO CHOOSE YOUR NICKNAME", "WMWMWMWMWM 999.999.999",
+                                                      "0O 8B 1I 5S 2Z MNHW UV"}));
 }
 
 // A room of the first floor built with layout `layout` on floor type `type` (through the developer's layout
@@ -613,6 +695,8 @@ const Family kFamilies[] = {
     {"level-up", level_up},
     {"rooms", rooms},
     {"controls-cards", controls_cards},
+    {"start-room", start_room},
+    {"fonts", fonts},
 };
 
 void usage() {
