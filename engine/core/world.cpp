@@ -538,18 +538,23 @@ bool World::run_alarms() {
         const size_t n = by_type_[size_t(t)].size();
         for (size_t k = 0; k < n; ++k) {
             Instance* i = by_type_[size_t(t)][k];
-            if (!i->alive_) continue;
+            if (!i->alive_ || !i->alarm_armed_) continue;
             unsigned fired = 0;
+            bool running = false;
             for (int a = 0; a < kAlarmCount; ++a) {
-                double& al = i->alarm[size_t(a)];
+                double& al = i->alarm.v_[size_t(a)];  // not through operator[]: that would arm it again
                 if (al > 0) {
                     al -= 1;
                     if (al <= 0) {
                         al = -1;
                         fired |= 1u << a;
+                    } else {
+                        running = true;
                     }
                 }
             }
+            // Every alarm idle: passed over until one is written again (the events below may do so).
+            if (!running) i->alarm_armed_ = 0;
             if (!fired || !handles) continue;
             for (int a = 0; a < kAlarmCount && i->alive_; ++a) {
                 if (!(fired & (1u << a))) continue;
