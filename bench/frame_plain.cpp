@@ -22,10 +22,56 @@ struct WallBox {
     double l, t, r, b;
 };
 
+// Cells of a few points inline (one array for the grid), the rest of a crowded cell in a side list.
+struct Cells {
+    static constexpr uint32_t kInline = 5;
+    struct Cell {
+        Pt e[kInline];
+        uint32_t n = 0;
+    };
+    std::vector<Cell> cells;
+    std::vector<std::vector<Pt>> spill;
+    void resize(size_t n) {
+        cells.resize(n);
+        spill.resize(n);
+    }
+    uint32_t size(size_t c) const { return cells[c].n; }
+    Pt& at(size_t c, uint32_t k) { return k < kInline ? cells[c].e[k] : spill[c][k - kInline]; }
+    const Pt& at(size_t c, uint32_t k) const { return k < kInline ? cells[c].e[k] : spill[c][k - kInline]; }
+    uint32_t push(size_t c, const Pt& p) {
+        const uint32_t k = cells[c].n++;
+        if (k < kInline)
+            cells[c].e[k] = p;
+        else
+            spill[c].push_back(p);
+        return k;
+    }
+    // Removes entry k; answers the entry moved into its place (or null).
+    const Pt* erase(size_t c, uint32_t k) {
+        const uint32_t last = --cells[c].n;
+        const Pt* moved = nullptr;
+        if (k != last) {
+            at(c, k) = at(c, last);
+            moved = &at(c, k);
+        }
+        if (last >= kInline) spill[c].pop_back();
+        return moved;
+    }
+    template <class F>
+    void each(size_t c, F&& f) const {
+        const Cell& cl = cells[c];
+        const uint32_t m = cl.n < kInline ? cl.n : kInline;
+        for (uint32_t k = 0; k < m; ++k) f(cl.e[k]);
+        if (cl.n > kInline)
+            for (const Pt& p : spill[c]) f(p);
+    }
+};
+
 struct Room {
-    int side = 0;  // cells per side
-    std::vector<std::vector<WallBox>> walls;
-    std::vector<std::vector<Pt>> cells;
+    int side = 0;                      // cells per side
+    std::vector<uint32_t> wall_start;  // the wall boxes of cell c: walls[wall_start[c] .. wall_start[c + 1])
+    std::vector<WallBox> walls;
+    Cells cells;
     // the movers, structure of arrays, by creation order
     std::vector<double> x, y, vx, vy, hits, seen;
     std::vector<int> kind, chase, cell, slot;
@@ -38,30 +84,31 @@ struct Room {
     void place(int i) {
         const int c = cell_of(y[size_t(i)]) * side + cell_of(x[size_t(i)]);
         if (c == cell[size_t(i)]) {
-            Pt& p = cells[size_t(c)][size_t(slot[size_t(i)])];
+            Pt& p = cells.at(size_t(c), uint32_t(slot[size_t(i)]));
             p.x = x[size_t(i)];
             p.y = y[size_t(i)];
             return;
         }
         if (cell[size_t(i)] >= 0) {  // swap-remove from the old cell
-            auto& v = cells[size_t(cell[size_t(i)])];
             const int s = slot[size_t(i)];
-            v[size_t(s)] = v.back();
-            slot[size_t(v[size_t(s)].idx)] = s;
-            v.pop_back();
+            if (const Pt* moved = cells.erase(size_t(cell[size_t(i)]), uint32_t(s)))
+                slot[size_t(moved->idx)] = s;
         }
         cell[size_t(i)] = c;
-        slot[size_t(i)] = int(cells[size_t(c)].size());
-        cells[size_t(c)].push_back({x[size_t(i)], y[size_t(i)], i, kind[size_t(i)]});
+        slot[size_t(i)] = int(cells.push(size_t(c), {x[size_t(i)], y[size_t(i)], i, kind[size_t(i)]}));
     }
     bool place_free(double px, double py) const {
         const double r = px + stress::kMover, b = py + stress::kMover;
         const int c0 = cell_of(px - stress::kWall), c1 = cell_of(r), r0 = cell_of(py - stress::kWall),
                   r1 = cell_of(b);
         for (int cy = r0; cy <= r1; ++cy)
-            for (int cx = c0; cx <= c1; ++cx)
-                for (const WallBox& w : walls[size_t(cy * side + cx)])
+            for (int cx = c0; cx <= c1; ++cx) {
+                const size_t c = size_t(cy * side + cx);
+                for (uint32_t k = wall_start[c]; k < wall_start[c + 1]; ++k) {
+                    const WallBox& w = walls[k];
                     if (px < w.r && w.l < r && py < w.b && w.t < b) return false;
+                }
+            }
         return true;
     }
     // The nearest mover of `want` (-1 any) to (px, py) other than `self`; of several at one distance the
@@ -76,14 +123,14 @@ struct Room {
         };
         auto scan = [&](int x, int y, double gy2) {
             if (best >= 0 && gap2(px, x) + gy2 > bd) return;
-            for (const Pt& p : cells[size_t(y * side + x)]) {
-                if ((want >= 0 && p.kind != want) || p.idx == self) continue;
+            cells.each(size_t(y * side + x), [&](const Pt& p) {
+                if ((want >= 0 && p.kind != want) || p.idx == self) return;
                 const double dx = p.x - px, dy = p.y - py, dd = dx * dx + dy * dy;
                 if (best < 0 || dd < bd || (dd == bd && p.idx < best)) {
                     best = p.idx;
                     bd = dd;
                 }
-            }
+            });
         };
         for (int k = 0;; ++k) {
             const int x0 = cx - k, x1 = cx + k, y0 = cy - k, y1 = cy + k;
@@ -139,10 +186,11 @@ struct Room {
                   r0 = r.cell_of(ay - stress::kMover), r1 = r.cell_of(ab);
         for (int cy = r0; cy <= r1; ++cy)
             for (int cx = c0; cx <= c1; ++cx)
-                for (const Pt& p : r.cells[size_t(cy * r.side + cx)])
+                r.cells.each(size_t(cy * r.side + cx), [&](const Pt& p) {
                     if (p.idx != a && ax < p.x + stress::kMover && p.x < ar && ay < p.y + stress::kMover &&
                         p.y < ab)
                         bump(r, a, p.idx);
+                });
     }
 }
 
@@ -150,12 +198,20 @@ bool run(int n, int frames) {
     const stress::Layout l = stress::make_layout(n);
     Room r;
     r.side = int(std::ceil(stress::kRoom / kCell));
-    r.walls.resize(size_t(r.side) * size_t(r.side));
-    r.cells.resize(size_t(r.side) * size_t(r.side));
-    for (size_t k = 0; k < l.wall_x.size(); ++k) {  // each wall in the cell of its corner
-        const double wx = l.wall_x[k], wy = l.wall_y[k];
-        r.walls[size_t(r.cell_of(wy) * r.side + r.cell_of(wx))].push_back(
-            {wx, wy, wx + stress::kWall, wy + stress::kWall});
+    const size_t ncells = size_t(r.side) * size_t(r.side);
+    r.cells.resize(ncells);
+    {  // each wall in the cell of its corner, the cells' walls one after another
+        std::vector<std::vector<WallBox>> by_cell(ncells);
+        for (size_t k = 0; k < l.wall_x.size(); ++k) {
+            const double wx = l.wall_x[k], wy = l.wall_y[k];
+            by_cell[size_t(r.cell_of(wy) * r.side + r.cell_of(wx))].push_back(
+                {wx, wy, wx + stress::kWall, wy + stress::kWall});
+        }
+        for (const auto& v : by_cell) {
+            r.wall_start.push_back(uint32_t(r.walls.size()));
+            r.walls.insert(r.walls.end(), v.begin(), v.end());
+        }
+        r.wall_start.push_back(uint32_t(r.walls.size()));
     }
     for (const stress::MoverStart& s : l.movers) {
         r.x.push_back(s.x);

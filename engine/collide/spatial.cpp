@@ -31,6 +31,8 @@ void swap_remove(std::vector<E>& v, size_t k) {
 }  // namespace
 
 void SpatialIndex::reset(double room_w, double room_h) {
+    for (Instance* i : dirty_) i->dirty_ = false;
+    dirty_.clear();
     for (Instance* i : members_) i->sp_state_ = 0;
     for (size_t c = 0; c < size_t(pcols_) * size_t(prows_); ++c)
         points_.each(c, [](const Point& p) { p.inst->pt_cell_ = -2; });

@@ -101,7 +101,7 @@ private:
 // Laid out by heat: the first cache line holds what every pass over the instances reads (liveness, the
 // flags, the object index, position and previous position), the second what the motion, draw-order and
 // animation passes read (built-in motion, depth, id, image index and speed), the third the sprite and the
-// spatial index's bookkeeping; the rest, and each type's own fields, follow.
+// shape of the collision box, the fourth the placed box; the rest, and each type's own fields, follow.
 class alignas(64) Instance {
     friend class World;
     friend class Motion;
@@ -137,29 +137,33 @@ public:
     InstanceId id = noone;
     double image_index = 0, image_speed = 1;
 
-    // ---- line 2 ----
+    // ---- line 2: what the box needs ----
     Tracked<int> sprite_index{this, -1};
 
 private:
-    double spd_ = 0, dir_ = 0;
-    World* world_ = nullptr;
     bool dirty_ = false;                 // waiting in the spatial index's dirty list
     mutable bool bbox_stale_ = true;     // sprite, mask, scale or angle changed: the box must be recomputed
     mutable bool box_moved_ = true;      // the position changed since the cached box was placed
     mutable bool shape_sprite_ = false;  // the shape comes from a sprite (else the box is empty, at 0)
+    uint8_t sp_state_ = 0;               // spatial index: 0 unlinked, 1 in grid cells, 2 in the overflow list
     bool hovered_ = false;               // pointer over it, for enter/leave events
     bool was_outside_room_ = false;
     bool was_outside_view_ = false;
-    // spatial index bookkeeping
-    uint8_t sp_state_ = 0;  // 0 unlinked, 1 in grid cells, 2 in the overflow list
+    mutable BBox shape_;  // the box relative to the position
+
+    // ---- line 3 ----
+    mutable BBox bbox_;
+    mutable uint64_t shape_generation_ = 0;  // of the sprite bank the shape was read from
+    World* world_ = nullptr;
+    double spd_ = 0;
+
+    // ---- line 4: the rest of the spatial index's bookkeeping ----
+    double dir_ = 0;
     int16_t cell_x0_ = 0, cell_y0_ = 0, cell_x1_ = -1, cell_y1_ = -1;
     uint32_t member_slot_ = 0;
     uint32_t box_slot_ = 0;  // where its entry was put in its first cell (or the overflow list): a hint
     int pt_cell_ = -2;       // cell of the position (-1 overflow, -2 not linked)
     uint32_t pt_slot_ = 0;   // a hint as box_slot_
-    mutable BBox bbox_;
-    mutable BBox shape_;                     // the box relative to the position
-    mutable uint64_t shape_generation_ = 0;  // of the sprite bank the shape was read from
 
 public:
     static constexpr ObjIndex kIndex = -1;
