@@ -1,9 +1,10 @@
-// The frame loop under load: a stress room of 10,000 moving instances of three types that move against
-// solid walls, raise collision events with each other and ask for their nearest instance every frame.
-#include <benchmark/benchmark.h>
+// The frame loop under load: the stress room (bench/stress_room.hpp) run by the engine. Movers of three types
+// move against solid walls in their Step, ask for their nearest instance of another type, and raise collision
+// events with each other. Prints the time per frame and a checksum that frame_plain must match.
+//   frame_bench [--frames N] [count ...]     (default: 100 frames at 1,000 5,000 10,000 20,000 40,000)
+#include <cstdio>
 
-#include <memory>
-
+#include "bench/stress_room.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 
@@ -36,7 +37,8 @@ struct Mover : eng::Instance {
             vy = -vy;
         if (auto* n = eng::world().nearest(x, y, chase, this)) seen += n->x > x ? 1 : 0;
     }
-    void bump(eng::Instance&) { hits += 1; }
+    // The partner is taken as a Mover: the handler is declared for Mover and its descendants.
+    void bump(Mover&) { hits += 1; }
 };
 struct MoverB : Mover {
     static constexpr eng::ObjIndex kIndex = 3;
@@ -47,7 +49,53 @@ struct MoverC : Mover {
     static constexpr const char* kName = "MoverC";
 };
 
-void BM_StressRoomFrame(benchmark::State& state) {
+bool run(int n, int frames) {
+    eng::Registry reg;
+    reg.add<Wall>();
+    reg.add<Mover>().collide(&Mover::bump);
+    reg.add<MoverB, Mover>();
+    reg.add<MoverC, Mover>();
+    reg.finalize();
+    eng::World w(reg);
+    eng::set_current_world(&w);
+    eng::RoomDef d;
+    d.index = 0;
+    d.width = stress::kRoom;
+    d.height = stress::kRoom;
+    w.add_room(d);
+    w.start(0);
+    const stress::Layout l = stress::make_layout(n);
+    for (size_t k = 0; k < l.wall_x.size(); ++k) w.create<Wall>(l.wall_x[k], l.wall_y[k]);
+    std::vector<Mover*> movers;
+    for (const stress::MoverStart& s : l.movers) {
+        Mover* mv = s.kind == 0   ? w.create<Mover>(s.x, s.y)
+                    : s.kind == 1 ? static_cast<Mover*>(w.create<MoverB>(s.x, s.y))
+                                  : static_cast<Mover*>(w.create<MoverC>(s.x, s.y));
+        mv->vx = s.vx;
+        mv->vy = s.vy;
+        mv->chase = s.chase == 1 ? MoverB::kIndex : s.chase == 2 ? MoverC::kIndex : Mover::kIndex;
+        movers.push_back(mv);
+    }
+    eng::RawInput raw;
+    const auto t0 = stress::Clock::now();
+    for (int f = 0; f < frames; ++f) {
+        eng::input().begin_frame(raw);
+        w.frame();
+    }
+    const double secs = std::chrono::duration<double>(stress::Clock::now() - t0).count();
+    std::vector<stress::MoverEnd> end;
+    double hits = 0;
+    for (Mover* m : movers) {
+        end.push_back({m->x, m->y, m->vx, m->vy, m->hits, m->seen});
+        hits += m->hits;
+    }
+    eng::set_current_world(nullptr);
+    return stress::print_row(n, secs, frames, hits, stress::checksum(end));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     eng::log_set_quiet(true);
     eng::SpriteInfo wall;
     wall.index = 0;
@@ -59,52 +107,9 @@ void BM_StressRoomFrame(benchmark::State& state) {
     m.width = m.height = 8;
     m.bbox_right = m.bbox_bottom = 7;
     eng::sprites().add(m);
-
-    eng::Registry reg;
-    reg.add<Wall>();
-    reg.add<Mover>().collide(&Mover::bump);
-    reg.add<MoverB, Mover>();
-    reg.add<MoverC, Mover>();
-    reg.finalize();
-    eng::World w(reg);
-    eng::set_current_world(&w);
-    eng::RoomDef d;
-    d.index = 0;
-    d.width = 4096;
-    d.height = 4096;
-    w.add_room(d);
-    w.start(0);
-    for (int i = 0; i < 256; ++i) {  // a ring of walls and some pillars
-        w.create<Wall>(i * 16, 0);
-        w.create<Wall>(i * 16, 4080);
-        w.create<Wall>(0, i * 16);
-        w.create<Wall>(4080, i * 16);
-    }
-    eng::Random g(5);
-    for (int i = 0; i < 400; ++i) w.create<Wall>(16 + g.irandom(250) * 16, 16 + g.irandom(250) * 16);
-    const int n = int(state.range(0));
-    for (int i = 0; i < n; ++i) {
-        Mover* mv = i % 3 == 0   ? w.create<Mover>(0, 0)
-                    : i % 3 == 1 ? static_cast<Mover*>(w.create<MoverB>(0, 0))
-                                 : static_cast<Mover*>(w.create<MoverC>(0, 0));
-        do {
-            mv->x = 32 + g.random(4000);
-            mv->y = 32 + g.random(4000);
-        } while (!mv->place_free(mv->x, mv->y));
-        mv->vx = g.random_range(-2, 2);
-        mv->vy = g.random_range(-2, 2);
-        mv->chase = i % 3 == 0 ? MoverB::kIndex : i % 3 == 1 ? MoverC::kIndex : Mover::kIndex;
-    }
-    eng::RawInput raw;
-    for (auto _ : state) {
-        eng::input().begin_frame(raw);
-        w.frame();
-    }
-    state.counters["instances"] = double(w.live_count());
-    state.SetLabel("time per frame");
-    eng::set_current_world(nullptr);
+    const stress::Options o = stress::parse(argc, argv);
+    stress::print_header("frame_bench: the stress room in the engine");
+    bool ok = true;
+    for (int n : o.counts) ok = run(n, o.frames) && ok;
+    return ok ? 0 : 1;
 }
-
-}  // namespace
-
-BENCHMARK(BM_StressRoomFrame)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -272,10 +272,13 @@ bool Instance::place_free(double px, double py) const {
     BBox box = bbox_at(px, py);
     if (!box.valid || !world_) return true;
     bool hit = false;
-    world_->spatial().query(box, [&](Instance* o) {
-        if (hit || !o->alive() || o == this || !o->solid) return;
-        if (shapes_overlap(*this, px, py, *o)) hit = true;
-    });
+    world_->spatial().query(
+        box,
+        [&](Instance* o) {
+            if (hit || !o->alive() || o == this || !o->solid) return;
+            if (shapes_overlap(*this, px, py, *o)) hit = true;
+        },
+        true);
     return !hit;
 }
 

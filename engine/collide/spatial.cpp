@@ -242,7 +242,7 @@ void SpatialIndex::point_update(Instance* i) {
 void SpatialIndex::remove(Instance* i) {
     unlink(i);
     point_unlink(i);
-    if (i->dirty_) {  // queued once at most (mark_dirty is called only when the flag is clear)
+    if (i->dirty_) {  // queued once at most (mark_dirty never queues an instance twice)
         auto it = std::find(dirty_.begin(), dirty_.end(), i);
         if (it != dirty_.end()) dirty_.erase(it);
         i->dirty_ = false;

@@ -24,21 +24,32 @@ public:
     static constexpr double kPointCell = 64;
     static constexpr int kMaxCells = 512;  // per side; beyond that instances live in the overflow lists
 
-    // Empties the grid and the dirty list (clearing every queued instance's flag) and sizes it for a room.
-    void reset(double room_w, double room_h);
-    // Queues an instance for re-bucketing; callers set its dirty flag and call this only when it was clear,
-    // so the list never holds an instance twice.
-    void mark_dirty(Instance* i) { dirty_.push_back(i); }
+    void reset(double room_w, double room_h);  // empties the grid and the dirty list, sizes it for a room
+    // Queues i to be re-bucketed before the next query; an instance already queued is not queued again.
+    void mark_dirty(Instance* i) {
+        if (i->dirty_) return;
+        i->dirty_ = true;
+        dirty_.push_back(i);
+    }
     void remove(Instance* i);  // from its cells (call for dead instances before they are freed)
     void flush() {
         if (!dirty_.empty()) flush_dirty();
     }
 
     // Calls f(Instance*) once for every instance whose box may overlap `box` (dead ones included: callers
-    // filter and make the exact test).
+    // filter and make the exact test). A caller that looks only for instances with the solid flag (and
+    // tests the flag itself) passes `solids_only`: the index then re-buckets the instances waiting in the
+    // dirty list only when one of them is solid, as the others' places do not matter to it.
     template <class F>
-    void query(const BBox& box, F&& f) {
-        flush();
+    void query(const BBox& box, F&& f, bool solids_only = false) {
+        if (!solids_only)
+            flush();
+        else
+            for (const Instance* i : dirty_)
+                if (i->solid) {
+                    flush_dirty();
+                    break;
+                }
         const float l = float(box.left) - 1, t = float(box.top) - 1, r = float(box.right) + 1,
                     b = float(box.bottom) + 1;
         for (const Entry& e : overflow_)

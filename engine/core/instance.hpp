@@ -60,8 +60,49 @@ struct BBox {
     }
 };
 
-class Instance {
-    // Engine bookkeeping first: the fields every query touches sit together at the front.
+// The twelve alarm countdowns. They read and write like a std::array of doubles; any write access (an
+// element taken for writing, fill, assignment) also marks the owner's alarms as possibly running, so the
+// alarm pass passes over instances whose alarms are all idle without reading them.
+class AlarmArray {
+public:
+    explicit AlarmArray(uint8_t* armed) : armed_(armed) { v_.fill(-1); }
+    AlarmArray(const AlarmArray&) = default;
+    AlarmArray& operator=(const AlarmArray& o) {
+        *armed_ = 1;
+        v_ = o.v_;
+        return *this;
+    }
+    double& operator[](size_t k) {
+        *armed_ = 1;
+        return v_[k];
+    }
+    const double& operator[](size_t k) const { return v_[k]; }
+    void fill(double v) {
+        *armed_ = 1;
+        v_.fill(v);
+    }
+    static constexpr size_t size() { return kAlarmCount; }
+    double* begin() {
+        *armed_ = 1;
+        return v_.data();
+    }
+    double* end() { return v_.data() + kAlarmCount; }
+    const double* begin() const { return v_.data(); }
+    const double* end() const { return v_.data() + kAlarmCount; }
+    bool operator==(const AlarmArray& o) const { return v_ == o.v_; }
+    const std::array<double, kAlarmCount>& values() const { return v_; }
+
+private:
+    friend class World;
+    std::array<double, kAlarmCount> v_;
+    uint8_t* armed_;
+};
+
+// Laid out by heat: the first cache line holds what every pass over the instances reads (liveness, the
+// flags, the object index, position and previous position), the second what the motion, draw-order and
+// animation passes read (built-in motion, depth, id, image index and speed), the third the sprite and the
+// shape of the collision box, the fourth the placed box; the rest, and each type's own fields, follow.
+class alignas(64) Instance {
     friend class World;
     friend class Motion;
     friend class SpatialIndex;
@@ -72,21 +113,52 @@ class Instance {
     void set_motion_component(Motion::Kind k, double v);
     void refresh_shape() const;  // the box around the origin, read from the sprite bank
 
-    double hs_ = 0, vs_ = 0, spd_ = 0, dir_ = 0;
-    World* world_ = nullptr;
+    // ---- line 0 (after the table of events) ----
     bool alive_ = false;
+
+public:
+    bool visible = true, solid = false;
+
+private:
+    uint8_t alarm_armed_ = 0;  // an alarm may be running (cleared by the alarm pass when none is)
+
+public:
+    ObjIndex object_index = -1;
+    Tracked<double> x{this, 0}, y{this, 0};
+    double xprevious = 0, yprevious = 0;
+
+    // ---- line 1 ----
+private:
+    double hs_ = 0, vs_ = 0;
+
+public:
+    double friction = 0, gravity = 0;
+    double depth = 0;
+    InstanceId id = noone;
+    double image_index = 0, image_speed = 1;
+
+    // ---- line 2: what the box needs ----
+    Tracked<int> sprite_index{this, -1};
+
+private:
     bool dirty_ = false;                 // waiting in the spatial index's dirty list
     mutable bool bbox_stale_ = true;     // sprite, mask, scale or angle changed: the box must be recomputed
     mutable bool box_moved_ = true;      // the position changed since the cached box was placed
     mutable bool shape_sprite_ = false;  // the shape comes from a sprite (else the box is empty, at 0)
+    uint8_t sp_state_ = 0;               // spatial index: 0 unlinked, 1 in grid cells, 2 in the overflow list
     bool hovered_ = false;               // pointer over it, for enter/leave events
     bool was_outside_room_ = false;
     bool was_outside_view_ = false;
+    mutable BBox shape_;  // the box relative to the position
+
+    // ---- line 3 ----
     mutable BBox bbox_;
-    mutable BBox shape_;                     // the box relative to the position
     mutable uint64_t shape_generation_ = 0;  // of the sprite bank the shape was read from
-    // spatial index bookkeeping
-    uint8_t sp_state_ = 0;  // 0 unlinked, 1 in grid cells, 2 in the overflow list
+    World* world_ = nullptr;
+    double spd_ = 0;
+
+    // ---- line 4: the rest of the spatial index's bookkeeping ----
+    double dir_ = 0;
     int16_t cell_x0_ = 0, cell_y0_ = 0, cell_x1_ = -1, cell_y1_ = -1;
     uint32_t member_slot_ = 0;
     uint32_t box_slot_ = 0;  // where its entry was put in its first cell (or the overflow list): a hint
@@ -97,7 +169,7 @@ public:
     static constexpr ObjIndex kIndex = -1;
     static constexpr const char* kName = "Instance";
 
-    Instance() { alarm.fill(-1); }
+    Instance() = default;
     virtual ~Instance() = default;
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
@@ -137,23 +209,18 @@ public:
     // What the run snapshot keeps of this type, and what --dump-state shows. Call the parent's first.
     virtual void fields(Archive& /*a*/) {}
 
-    // ---- built-in fields ----
-    InstanceId id = noone;
-    ObjIndex object_index = -1;
-    Tracked<double> x{this, 0}, y{this, 0};
-    double xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
+    // ---- built-in fields (the hot ones are declared at the top: visible, solid, object_index, x, y,
+    // xprevious, yprevious, friction, gravity, depth, id, image_index, image_speed, sprite_index) ----
+    double xstart = 0, ystart = 0;
     Motion hspeed{this, Motion::H}, vspeed{this, Motion::V}, speed{this, Motion::S},
         direction{this, Motion::D};
-    double friction = 0, gravity = 0, gravity_direction = 270;
-    Tracked<int> sprite_index{this, -1};
-    double image_index = 0, image_speed = 1;
+    double gravity_direction = 270;
     Tracked<double> image_xscale{this, 1}, image_yscale{this, 1}, image_angle{this, 0};
     int image_blend = 0xFFFFFF;
     double image_alpha = 1;
     Tracked<int> mask_index{this, -1};
-    double depth = 0;
-    bool visible = true, solid = false, persistent = false;
-    std::array<double, kAlarmCount> alarm{};
+    bool persistent = false;
+    AlarmArray alarm{&alarm_armed_};
 
     // ---- queries ----
     bool alive() const { return alive_; }

@@ -32,10 +32,7 @@ void set_current_world(World* w) {
 void instance_touch(Instance* o) {
     if (!o) return;
     o->bbox_stale_ = true;
-    if (o->alive_ && o->world_ && !o->dirty_) {
-        o->dirty_ = true;
-        o->world_->spatial().mark_dirty(o);
-    }
+    if (o->alive_ && !o->dirty_) o->world_->spatial().mark_dirty(o);  // a live instance has its world
 }
 
 void instance_touch(Instance* o, const void* field) {
@@ -45,10 +42,7 @@ void instance_touch(Instance* o, const void* field) {
         o->box_moved_ = true;
     else
         o->bbox_stale_ = true;
-    if (o->alive_ && o->world_ && !o->dirty_) {
-        o->dirty_ = true;
-        o->world_->spatial().mark_dirty(o);
-    }
+    if (o->alive_ && !o->dirty_) o->world_->spatial().mark_dirty(o);  // a live instance has its world
 }
 
 bool Instance::is(ObjIndex type) const {
@@ -291,7 +285,6 @@ Instance* World::adopt(std::unique_ptr<Instance> up, ObjIndex obj, double x, dou
     by_type_[size_t(obj)].push_back(i);
     ++live_by_type_[size_t(obj)];
     by_id_[id] = i;
-    i->dirty_ = true;
     spatial_.mark_dirty(i);
     return i;
 }
@@ -538,18 +531,23 @@ bool World::run_alarms() {
         const size_t n = by_type_[size_t(t)].size();
         for (size_t k = 0; k < n; ++k) {
             Instance* i = by_type_[size_t(t)][k];
-            if (!i->alive_) continue;
+            if (!i->alive_ || !i->alarm_armed_) continue;
             unsigned fired = 0;
+            bool running = false;
             for (int a = 0; a < kAlarmCount; ++a) {
-                double& al = i->alarm[size_t(a)];
+                double& al = i->alarm.v_[size_t(a)];  // not through operator[]: that would arm it again
                 if (al > 0) {
                     al -= 1;
                     if (al <= 0) {
                         al = -1;
                         fired |= 1u << a;
+                    } else {
+                        running = true;
                     }
                 }
             }
+            // Every alarm idle: passed over until one is written again (the events below may do so).
+            if (!running) i->alarm_armed_ = 0;
             if (!fired || !handles) continue;
             for (int a = 0; a < kAlarmCount && i->alive_; ++a) {
                 if (!(fired & (1u << a))) continue;
@@ -696,18 +694,38 @@ void World::run_outside() {
 }
 
 bool World::run_draw(Ev ev, void (Instance::*fn)(), bool with_layers, size_t slot) {
+    // What is to be drawn is compared with last frame's list as it is gathered; a new list is written (and
+    // sorted) only from the first difference on.
+    DrawOrder& cache = draw_orders_[slot];
+    const std::vector<DrawItem>& last = cache.gathered;
     std::vector<DrawItem>& items = draw_scratch_;
-    items.clear();
+    size_t same = 0;  // items equal to last frame's so far, while `changed` is false
+    bool changed = false;
+    auto add = [&](const DrawItem& it) {
+        if (!changed) {
+            if (same < last.size() && last[same] == it) {
+                ++same;
+                return;
+            }
+            changed = true;
+            items.assign(last.begin(), last.begin() + std::ptrdiff_t(same));
+        }
+        items.push_back(it);
+    };
     for (ObjIndex t : types_for(ev)) {
         if (size_t(t) >= by_type_.size() || live_by_type_[size_t(t)] == 0) continue;
         for (Instance* i : by_type_[size_t(t)])
-            if (i->alive_ && i->visible) items.push_back({i->depth, uint64_t(i->id), i, nullptr});
+            if (i->alive_ && i->visible) add({i->depth, uint64_t(i->id), i, nullptr});
     }
     if (with_layers)
-        for (auto& l : layers_) items.push_back({l.depth, 0, nullptr, &l});
-    DrawOrder& cache = draw_orders_[slot];
-    if (items != cache.gathered) {
+        for (auto& l : layers_) add({l.depth, 0, nullptr, &l});
+    if (!changed && same != last.size()) {  // fewer than last frame
+        changed = true;
+        items.assign(last.begin(), last.begin() + std::ptrdiff_t(same));
+    }
+    if (changed) {
         cache.gathered.swap(items);
+        items.clear();
         cache.sorted = cache.gathered;
         // Larger depth first; layers before instances at the same depth; then creation order.
         std::stable_sort(cache.sorted.begin(), cache.sorted.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -729,11 +747,12 @@ bool World::run_draw(Ev ev, void (Instance::*fn)(), bool with_layers, size_t slo
 }
 
 void World::run_animation() {
+    const SpriteBank& bank = sprites();
     const size_t n = all_.size();
     for (size_t k = 0; k < n; ++k) {
         Instance* i = all_[k];
         if (!i->alive_ || i->image_speed == 0) continue;
-        const SpriteInfo* s = sprites().get(i->sprite_index);
+        const SpriteInfo* s = bank.get(i->sprite_index);
         if (!s || s->frames <= 0) continue;
         const double frames = s->frames;
         i->image_index += i->image_speed;
@@ -822,10 +841,7 @@ void World::enter_room(int r) {
     for (Instance* i : all_)
         if (i->alive_) {
             i->bbox_stale_ = true;
-            if (!i->dirty_) {
-                i->dirty_ = true;
-                spatial_.mark_dirty(i);
-            }
+            spatial_.mark_dirty(i);
         }
     for (const Placement& p : def->instances) {
         const ObjectType* t = reg_.get(p.obj);

@@ -9,6 +9,7 @@
 // id, built-in fields, alarms, then the type's own fields) in creation order. Surfaces are not part of it:
 // they come back as lost and their owners make them again.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -43,7 +44,10 @@ void builtins(Archive& a, Instance& i) {
     a("image_xscale", xs)("image_yscale", ys)("image_angle", ang);
     a("image_blend", i.image_blend)("image_alpha", i.image_alpha)("mask_index", msk);
     a("depth", i.depth)("visible", i.visible)("solid", i.solid)("persistent", i.persistent);
-    a("alarm", i.alarm);
+    std::array<double, kAlarmCount> alarm = i.alarm.values();
+    a("alarm", alarm);
+    if (a.loading())
+        for (size_t k = 0; k < alarm.size(); ++k) i.alarm[k] = alarm[k];
     if (a.loading()) {
         i.x.raw_set(x);
         i.y.raw_set(y);

@@ -29,6 +29,27 @@ TEST_F(EngineTest, PlaceQueriesUseScaledBoxesAndTheSolidFlag) {
     EXPECT_EQ(eng::collision_rectangle(0, 0, 19, 15, Plain::kIndex, false, nullptr), nullptr);
 }
 
+// place_free looks only at solid instances and lets the others' moves wait in the index: a solid one that
+// moved, and one that moved and only then took the solid flag, are both found where they are now.
+TEST_F(EngineTest, PlaceFreeFindsSolidsWhereTheyMovedTo) {
+    w->start(0);
+    Tracer* a = make<Tracer>(0, 0, "a");
+    Plain* s = make<Plain>(100, 0, "s");
+    Plain* n = make<Plain>(200, 0, "n");
+    s->solid = true;
+    EXPECT_FALSE(a->place_free(100, 0));
+    s->x = 300;
+    n->x = 400;
+    EXPECT_TRUE(a->place_free(100, 0));
+    EXPECT_FALSE(a->place_free(300, 0));
+    EXPECT_TRUE(a->place_free(400, 0));  // not solid
+    n->x = 500;
+    n->solid = true;
+    EXPECT_TRUE(a->place_free(400, 0));
+    EXPECT_FALSE(a->place_free(500, 0));
+    EXPECT_EQ(a->instance_place(500, 0, Plain::kIndex), n);
+}
+
 TEST_F(EngineTest, PreciseShapesAreTestedWherePainted) {
     eng::SpriteInfo ring;
     ring.index = 5;

@@ -120,6 +120,57 @@ TEST_F(EngineTest, AnAlarmArmedByAnotherAlarmWaitsForTheNextFrame) {
     EXPECT_EQ(std::count(trace().begin(), trace().end(), "r:alarm1"), 1);
 }
 
+// The alarm pass passes over an instance whose alarms have all run out; every way of writing an alarm (an
+// element, fill, a loop over them, a copy of another instance's, a restored snapshot) makes it count again.
+TEST_F(EngineTest, AnAlarmWrittenAfterTheOthersRanOutCountsDown) {
+    w->start(0);
+    Tracer* source = make<Tracer>(0, 0, "src");
+    source->alarm[4] = 50;
+    struct Way {
+        const char* name;
+        std::function<void(Tracer&)> write;
+    };
+    const Way ways[] = {
+        {"element", [](Tracer& i) { i.alarm[4] = 2; }},
+        {"fill", [](Tracer& i) { i.alarm.fill(2); }},
+        {"loop",
+         [](Tracer& i) {
+             for (double& v : i.alarm) v = 2;
+         }},
+        {"copy",
+         [&](Tracer& i) {
+             source->alarm[4] = 2;
+             i.alarm = source->alarm;
+         }},
+        {"snapshot",
+         [&](Tracer& i) {
+             i.alarm[4] = 2;
+             auto bytes = w->snapshot();
+             i.alarm[4] = -1;
+             std::string why;
+             ASSERT_TRUE(w->restore(bytes, &why)) << why;
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const std::string tag = way.name;
+        Tracer* t = make<Tracer>(0, 0, tag);
+        t->alarm[0] = 1;
+        for (int f = 0; f < 3; ++f) frame();  // the alarm runs out in the first; then nothing runs
+        way.write(*t);
+        t = w->find<Tracer>(t->id);  // a restored snapshot made the instance anew
+        ASSERT_NE(t, nullptr);
+        t->tag = tag;
+        trace().clear();
+        frame();
+        EXPECT_EQ(std::count(trace().begin(), trace().end(), tag + ":alarm4"), 0);
+        frame();
+        EXPECT_EQ(std::count(trace().begin(), trace().end(), tag + ":alarm4"), 1);
+        w->destroy(t, false);
+        source = w->find<Tracer>(source->id);
+    }
+}
+
 // The first instance of a type made inside an event loop (here an alarm, as a decal settling into a layer
 // it has to make) must not disturb the loop's own list of instances.
 TEST_F(EngineTest, AnEventMayMakeTheFirstInstanceOfAnyType) {
