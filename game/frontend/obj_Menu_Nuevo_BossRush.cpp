@@ -13,10 +13,6 @@
 
 namespace game {
 
-namespace {
-const int kLockedTint = eng::make_colour_rgb(84, 84, 96);
-}
-
 obj_Menu_Nuevo_BossRush::obj_Menu_Nuevo_BossRush() {
     sprite_index = road_spr::spr_Menu_Nuevo_BossRush;
 }
@@ -38,11 +34,11 @@ void obj_Menu_Nuevo_BossRush::drawEnd() {
         parent_Menu_Nuevo::drawEnd();
         return;
     }
-    // Locked, it looks like the other locked entries of the menus: its picture dimmed under a padlock, and
-    // no label.
+    // Locked, its picture is drawn fully black and its label is not drawn; the padlock over it says why it
+    // does not answer.
     if (sprite_index >= 0)
-        eng::draw_sprite_ext(sprite_index, image_index, x2, y2, image_xscale, image_yscale, giro, kLockedTint,
-                             image_alpha * 0.8);
+        eng::draw_sprite_ext(sprite_index, image_index, x2, y2, image_xscale, image_yscale, giro,
+                             eng::c_black, image_alpha);
     eng::draw_sprite_ext(road_spr::spr_Menu_Lock, 0, x2, y2, image_xscale, image_yscale, giro, eng::c_white,
                          image_alpha);
 }
