@@ -15,8 +15,6 @@ using gfx::state;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 RGBAf paint(int colour, double alpha) {
     const auto& s = state();
     return rgbaf(s.fog ? s.fog_colour : colour, alpha);

@@ -38,10 +38,6 @@ inline int end_px(double edge) {
     return ceil_i(edge - 0.5);
 }  // one past the last centre < edge
 
-inline int clampi(int v, int lo, int hi) {
-    return v < lo ? lo : v > hi ? hi : v;
-}
-
 inline void span(uint32_t* row, int x0, int x1, int r, int g, int b, int a, BlendMode m) {
     if (a <= 0) return;
     if (m == BlendMode::Normal && a >= 255) {

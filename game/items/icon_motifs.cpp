@@ -9,7 +9,7 @@ namespace {
 
 const Col kWhite = hex(0xf4f0e8), kInk = hex(0x241a28), kWood = hex(0x8b5a2b), kGold = hex(0xf2c230),
           kSilver = hex(0xc4ccd8), kGlass = hex(0xcfe8f0), kBone = hex(0xe8dcc0), kFire = hex(0xf08a30),
-          kYellow = hex(0xf8e060), kPaper = hex(0xeeddb0), kSteel = hex(0x8a93a0), kRedC = hex(0xd8383a);
+          kYellow = hex(0xf8e060), kSteel = hex(0x8a93a0), kRedC = hex(0xd8383a);
 
 void sparkle(Pic& p, int x, int y, Col c = kWhite) {
     p.dot(x, y, c);

@@ -846,8 +846,7 @@ eng::Image paint_ceiling(Rgb col) {
 // Furniture and props
 // ---------------------------------------------------------------------------------------------------------
 
-const Rgb kStone{120, 116, 128}, kIron{84, 88, 100}, kWood{132, 90, 52}, kClay{178, 104, 62},
-    kBone{224, 214, 188};
+const Rgb kStone{120, 116, 128}, kIron{84, 88, 100}, kClay{178, 104, 62}, kBone{224, 214, 188};
 
 eng::Image block(Rgb col, bool rivets) {
     Canvas c(C, C);

@@ -169,7 +169,8 @@ TEST_F(FloorExits, LairEntranceAndPortalLeadToTheirFloors) {
         frames(30);
         EXPECT_FALSE(fading());  // grace time of 60 frames
         ASSERT_TRUE(frames_until([&] { return fading(); }, 40));
-        ASSERT_TRUE(frames_until([&] { return eq(global.Mapa_Tipo, target); }, 60));
+        const double floor_type = target;  // clang 14 cannot capture a structured binding
+        ASSERT_TRUE(frames_until([&] { return eq(global.Mapa_Tipo, floor_type); }, 60));
         EXPECT_EQ(global.Mapa_Nivel, 1);
         EXPECT_EQ(w->room(), rm::room_Inicial);
     }

@@ -12,8 +12,7 @@ struct Suicidal : Base {
     void create() override { eng::world().destroy(this); }
 };
 struct Missing : eng::Instance {
-    static constexpr eng::ObjIndex kIndex = 30;
-    static constexpr const char* kName = "Missing";
+    static constexpr eng::ObjIndex kIndex = 30;  // never registered
 };
 struct Orphan : Missing {
     static constexpr eng::ObjIndex kIndex = 7;
