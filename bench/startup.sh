@@ -8,8 +8,9 @@ runs=${2:-5}
 cpu=$(taskset -pc $$ 2>/dev/null | sed 's/.*: *//; s/[-,].*//')
 i=0
 while [ "$i" -lt "$runs" ]; do
-  taskset -c "${cpu:-0}" "$build/bench/startup_bench" 2>/dev/null | grep BM_ | tr ' ' '\n' | grep _ms= | tr '\n' ' '
-  echo
+  # the process's CPU time beside the phases' wall times
+  taskset -c "${cpu:-0}" "$build/bench/startup_bench" 2>/dev/null |
+    awk '/BM_/ { printf "cpu %s ms", $4; for (i = 6; i <= NF; ++i) if ($i ~ /_ms=/) printf " %s", $i; print "" }' 
   i=$((i + 1))
 done
 if command -v valgrind >/dev/null; then

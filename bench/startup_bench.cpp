@@ -1,8 +1,9 @@
 // Start-up to the title, drawn in software as the window does: the game's install (registering objects,
 // sprites, sounds and rooms), the first frame (the logo), and the first frame of the title, which paints what
 // the title draws the first time it draws it. The logo frames between them only wait for the logo's timer:
-// they run without drawing (the game's state does not depend on drawing) and are timed apart. One start-up per process, since the sprite bank is the program's own: run the
-// program several times for several figures (bench/startup.sh), or under callgrind for instructions.
+// they run without drawing (the game's state does not depend on drawing) and are timed apart. One start-up
+// per process, since the sprite bank is the program's own: run the program several times for several
+// figures (bench/startup.sh), or under callgrind for instructions.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -165,14 +165,15 @@ void Painter::glow(double cx, double cy, double r, Ramp ramp, int level, double 
             // Where that cannot move the outcome (not at the rim, not at a band's edge) it stands in for
             // it; elsewhere std::hypot decides, so the pixels are the same as with std::hypot everywhere.
             double d = std::sqrt(dx * dx + dy * dy) / r;
-            double v = (1 - d) * strength * 4 + dith;
-            if (!(r > 0) || std::fabs(d - 1) < 1e-9 || std::fabs(v - std::nearbyint(v)) < 1e-9) {
+            double v = (1 - d) * strength * 4 + dith, band = std::floor(v);
+            if (!(r > 0) || std::fabs(d - 1) < 1e-9 || v - band < 1e-9 || v - band > 1 - 1e-9) {
                 d = std::hypot(dx, dy) / r;
                 v = (1 - d) * strength * 4 + dith;
+                band = std::floor(v);
             }
             if (d >= 1) continue;
             // quantised alpha keeps the glow in a few bands, as pixel art does
-            const double a = std::floor(v) / 4;
+            const double a = band / 4;
             if (a <= 0) continue;
             int lv = std::min(3, level + int(a * 2));
             uint8_t al = uint8_t(std::clamp(a, 0.0, 1.0) * 255);

@@ -16,10 +16,7 @@ SpriteInfo& SpriteBank::add(SpriteInfo info) {
     if (size_t(i) >= sprites_.size()) sprites_.resize(size_t(i) + 1);
     // The frames of the sprite replaced are never drawn again: their painters need not run.
     for (const SpriteFrame& f : sprites_[size_t(i)].art)
-        if (f.pending) {
-            f.pending = false;
-            --pending_;
-        }
+        if (f.pending) settle(f);
     for (const SpriteFrame& f : info.art)
         if (f.pending) ++pending_;
     by_name_[info.name] = i;
@@ -78,7 +75,7 @@ void SpriteBank::set_frame_pixels(int index, int frame, const Image& pixels) {
     if (!s || frame < 0 || frame >= s->frames) return;
     if (s->art.size() != size_t(s->frames)) s->art.assign(size_t(s->frames), SpriteFrame{});
     SpriteFrame& f = s->art[size_t(frame)];
-    if (f.pending) --pending_;
+    if (f.pending) settle(f);
     f = pack(pixels.w, pixels.h);
     page_pixels(f.page).blit(pixels, f.x, f.y);
 }
@@ -88,7 +85,7 @@ void SpriteBank::set_frame_painter(int index, int frame, FramePainter paint) {
     if (!s || frame < 0 || frame >= s->frames || !paint) return;
     if (s->art.size() != size_t(s->frames)) s->art.assign(size_t(s->frames), SpriteFrame{});
     SpriteFrame& f = s->art[size_t(frame)];
-    if (f.pending) --pending_;
+    if (f.pending) settle(f);
     f = pack(s->width, s->height);
     f.painter = int(painters_.size());
     f.pending = true;
@@ -110,10 +107,14 @@ void SpriteBank::paint_into(const SpriteFrame& f) const {
     page.blit_part(img, 0, 0, std::min(w, img.w), std::min(h, img.h), f.x, f.y);
 }
 
+void SpriteBank::settle(const SpriteFrame& f) const {
+    f.pending = false;
+    if (pending_ > 0) --pending_;
+}
+
 void SpriteBank::run_painter(const SpriteFrame& f) const {
     paint_into(f);
-    f.pending = false;
-    --pending_;
+    settle(f);
 }
 
 const Image* SpriteBank::page(int p) const {
@@ -124,8 +125,7 @@ const Image* SpriteBank::page(int p) const {
             for (const SpriteFrame& f : s.art)
                 if (f.pending && f.page == p) {
                     paint_into(f);
-                    f.pending = false;
-                    --pending_;
+                    settle(f);
                 }
     return &pages_[size_t(p)];
 }
@@ -155,8 +155,7 @@ bool SpriteBank::paint_some(const std::function<bool()>& more) {
             if (f.pending) {
                 if (!more()) return true;
                 paint_into(f);
-                f.pending = false;
-                --pending_;
+                settle(f);
             }
     }
     // Sprites registered later than the pass reached start it again from the first index.

@@ -85,6 +85,7 @@ public:
 private:
     SpriteFrame pack(int w, int h);
     void run_painter(const SpriteFrame& f) const;
+    void settle(const SpriteFrame& f) const;  // no longer waiting for its painter
     void paint_into(const SpriteFrame& f) const;
     Image& page_pixels(int p) const;
     struct Painter {

@@ -92,4 +92,16 @@ TEST(SpritePainting, AReplacedSpriteIsNeverPaintedAndAnOversizedPictureKeepsToIt
     EXPECT_EQ(page->get(b.x, b.y), rgba(255, 255, 0));
 }
 
+TEST(SpritePainting, SpareTimePaintsWaitingFramesInIndexOrderUntilItRunsOut) {
+    sprites().paint_all();
+    Counted a(8714), b(8715);
+    int budget = 3;
+    EXPECT_TRUE(sprites().paint_some([&] { return budget-- > 0; }));
+    EXPECT_EQ(a.runs[0] + a.runs[1], 2);
+    EXPECT_EQ(b.runs[0] + b.runs[1], 1);
+    EXPECT_FALSE(sprites().paint_some([] { return true; }));
+    EXPECT_EQ(b.runs[1], 1);
+    EXPECT_EQ(sprites().pending_frames(), 0u);
+}
+
 }  // namespace
