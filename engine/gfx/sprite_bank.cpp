@@ -18,7 +18,10 @@ SpriteInfo& SpriteBank::add(SpriteInfo info) {
     for (const SpriteFrame& f : sprites_[size_t(i)].art)
         if (f.pending) settle(f);
     for (const SpriteFrame& f : info.art)
-        if (f.pending) ++pending_;
+        if (f.pending) {
+            ++pending_;
+            ++page_pending_[size_t(f.page)];
+        }
     by_name_[info.name] = i;
     sprites_[size_t(i)] = std::move(info);
     return sprites_[size_t(i)];
@@ -27,7 +30,8 @@ SpriteInfo& SpriteBank::add(SpriteInfo info) {
 namespace {
 constexpr int kPage = 1024;
 // A page whose pixels are made the first time a frame is painted into it or it is read.
-Image empty_page(int w, int h) {
+Image empty_page(int w, int h, std::vector<uint32_t>& page_pending) {
+    page_pending.push_back(0);
     Image page;
     page.w = w;
     page.h = h;
@@ -45,14 +49,14 @@ SpriteFrame SpriteBank::pack(int img_w, int img_h) {
     const int w = img_w + 1, h = img_h + 1;  // one pixel of gutter
     if (w > kPage || h > kPage) {
         // A picture larger than a page gets a page of its own.
-        pages_.push_back(empty_page(img_w, img_h));
+        pages_.push_back(empty_page(img_w, img_h, page_pending_));
         shelf_x_ = kPage;
         shelf_y_ = kPage;
         shelf_h_ = 0;
         return {int(pages_.size()) - 1, 0, 0};
     }
     if (pages_.empty() || pages_.back().w != kPage) {
-        pages_.push_back(empty_page(kPage, kPage));
+        pages_.push_back(empty_page(kPage, kPage, page_pending_));
         shelf_x_ = shelf_y_ = shelf_h_ = 0;
     }
     if (shelf_x_ + w > kPage) {
@@ -61,7 +65,7 @@ SpriteFrame SpriteBank::pack(int img_w, int img_h) {
         shelf_h_ = 0;
     }
     if (shelf_y_ + h > kPage) {
-        pages_.push_back(empty_page(kPage, kPage));
+        pages_.push_back(empty_page(kPage, kPage, page_pending_));
         shelf_x_ = shelf_y_ = shelf_h_ = 0;
     }
     SpriteFrame f{int(pages_.size()) - 1, shelf_x_, shelf_y_};
@@ -90,6 +94,7 @@ void SpriteBank::set_frame_painter(int index, int frame, FramePainter paint) {
     f.painter = int(painters_.size());
     f.pending = true;
     ++pending_;
+    ++page_pending_[size_t(f.page)];
     painters_.push_back({std::move(paint), s->width, s->height});
 }
 
@@ -110,6 +115,7 @@ void SpriteBank::paint_into(const SpriteFrame& f) const {
 void SpriteBank::settle(const SpriteFrame& f) const {
     f.pending = false;
     if (pending_ > 0) --pending_;
+    if (page_pending_[size_t(f.page)] > 0) --page_pending_[size_t(f.page)];
 }
 
 void SpriteBank::run_painter(const SpriteFrame& f) const {
@@ -120,7 +126,7 @@ void SpriteBank::run_painter(const SpriteFrame& f) const {
 const Image* SpriteBank::page(int p) const {
     if (p < 0 || size_t(p) >= pages_.size()) return nullptr;
     page_pixels(p);
-    if (pending_ > 0)
+    if (page_pending_[size_t(p)] > 0)
         for (const SpriteInfo& s : sprites_)
             for (const SpriteFrame& f : s.art)
                 if (f.pending && f.page == p) {
@@ -146,6 +152,7 @@ void SpriteBank::paint_all(int threads, bool again) {
     for (std::thread& t : pool) t.join();
     for (const SpriteFrame* f : jobs) f->pending = false;
     pending_ = 0;
+    std::fill(page_pending_.begin(), page_pending_.end(), 0u);
 }
 
 bool SpriteBank::paint_some(const std::function<bool()>& more) {

@@ -96,7 +96,8 @@ private:
     std::vector<Image> pages_;
     std::vector<Painter> painters_;
     mutable size_t pending_ = 0;
-    size_t next_pending_sprite_ = 0;  // paint_some's place
+    mutable std::vector<uint32_t> page_pending_;  // frames waiting for their painter, per page
+    size_t next_pending_sprite_ = 0;              // paint_some's place
     // shelf packer state of the newest page
     int shelf_x_ = 0, shelf_y_ = 0, shelf_h_ = 0;
     std::unordered_map<std::string, int> by_name_;
