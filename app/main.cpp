@@ -15,6 +15,7 @@
 #include "engine/core/world.hpp"
 #include "engine/demo/test_scene.hpp"
 #include "engine/gfx/gfx.hpp"
+#include "engine/gfx/sprite_bank.hpp"
 #include "engine/input/input.hpp"
 #include "engine/random/random.hpp"
 #include "engine/store/files.hpp"
@@ -288,6 +289,9 @@ int main(int argc, char** argv) {
             next_tick += 16667;
             if (platform::ticks_us() > next_tick + 100000)
                 next_tick = platform::ticks_us();  // fell behind: do not race
+            // The frame's spare time paints sprites not drawn yet (from the logo on), so that few are
+            // left to paint on first use.
+            eng::sprites().paint_some([&] { return platform::ticks_us() + 3000 < next_tick; });
             platform::wait_until_us(next_tick);
         }
         platform::uninstall_services();

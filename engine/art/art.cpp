@@ -42,19 +42,24 @@ int add_sprite(const SpriteDef& def) {
     info.precise = def.precise;
     Recipe r = def.recipe;
     if (r.seed == 0) r.seed = name_seed(def.name);
-    std::vector<Image> frames(size_t(info.frames));
-    for (int f = 0; f < info.frames; ++f)
-        paint(r, info.width, info.height, f, info.frames, frames[size_t(f)]);
+    const int w = info.width, h = info.height, n = info.frames;
     if (info.precise) {
-        info.masks.resize(size_t(info.frames));
-        for (int f = 0; f < info.frames; ++f) {
+        // Precise collisions read the painted shape: these frames are painted now.
+        std::vector<Image> frames(static_cast<size_t>(n));
+        for (int f = 0; f < n; ++f) paint(r, w, h, f, n, frames[size_t(f)]);
+        info.masks.resize(size_t(n));
+        for (int f = 0; f < n; ++f) {
             auto& m = info.masks[size_t(f)];
-            m.assign(size_t(info.width) * size_t(info.height), 0);
+            m.assign(size_t(w) * size_t(h), 0);
             for (size_t k = 0; k < m.size(); ++k) m[k] = (frames[size_t(f)].px[k] >> 24) > 127 ? 1 : 0;
         }
+        int index = sprites().add(std::move(info)).index;
+        for (int f = 0; f < n; ++f) sprites().set_frame_pixels(index, f, frames[size_t(f)]);
+        return index;
     }
     int index = sprites().add(std::move(info)).index;
-    for (int f = 0; f < int(frames.size()); ++f) sprites().set_frame_pixels(index, f, frames[size_t(f)]);
+    for (int f = 0; f < n; ++f)
+        sprites().set_frame_painter(index, f, [r, w, h, f, n](Image& out) { paint(r, w, h, f, n, out); });
     return index;
 }
 
@@ -139,7 +144,7 @@ bool write_contact_sheet(const std::string& path, int max_frames) {
                 for (int xx = 0; xx < e.s->width * e.scale; ++xx)
                     img.set(fx + xx, fy + yy, ((xx / 4 + yy / 4) % 2) ? rgba(58, 52, 70) : rgba(70, 64, 84));
             const SpriteFrame& sf = e.s->art[size_t(f)];
-            const Image* page = sprites().page(sf.page);
+            const Image* page = sprites().frame_page(sf);
             if (!page) continue;
             raster::Quad q;
             q.src = page;

@@ -1,6 +1,7 @@
 #include "engine/art/painter.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace eng::art {
 
@@ -76,8 +77,9 @@ void Painter::clear(int x, int y) {
 
 void Painter::ellipse(double cx, double cy, double rx, double ry, Ramp r, bool lit, int level) {
     if (rx <= 0 || ry <= 0) return;
-    int x0 = int(std::floor(cx - rx)), x1 = int(std::ceil(cx + rx)), y0 = int(std::floor(cy - ry)),
-        y1 = int(std::ceil(cy + ry));
+    // Only the part on the canvas: a pixel off it would not be painted.
+    int x0 = std::max(0, int(std::floor(cx - rx))), x1 = std::min(w_ - 1, int(std::ceil(cx + rx))),
+        y0 = std::max(0, int(std::floor(cy - ry))), y1 = std::min(h_ - 1, int(std::ceil(cy + ry)));
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             double nx = (x + 0.5 - cx) / rx, ny = (y + 0.5 - cy) / ry;
@@ -138,8 +140,9 @@ void Painter::poly(const double* xs, const double* ys, int n, Ramp r, bool lit, 
     }
     double cx = (minx + maxx) / 2, cy = (miny + maxy) / 2, rx = std::max(1.0, (maxx - minx) / 2),
            ry = std::max(1.0, (maxy - miny) / 2);
-    for (int y = int(std::floor(miny)); y <= int(std::ceil(maxy)); ++y)
-        for (int x = int(std::floor(minx)); x <= int(std::ceil(maxx)); ++x) {
+    const int px0 = std::max(0, int(std::floor(minx))), px1 = std::min(w_ - 1, int(std::ceil(maxx)));
+    for (int y = std::max(0, int(std::floor(miny))); y <= std::min(h_ - 1, int(std::ceil(maxy))); ++y)
+        for (int x = px0; x <= px1; ++x) {
             double px_ = x + 0.5, py_ = y + 0.5;
             bool inside = false;
             for (int i = 0, j = n - 1; i < n; j = i++)
@@ -152,17 +155,26 @@ void Painter::poly(const double* xs, const double* ys, int n, Ramp r, bool lit, 
 }
 
 void Painter::glow(double cx, double cy, double r, Ramp ramp, int level, double strength) {
-    for (int y = int(cy - r) - 1; y <= int(cy + r) + 1; ++y)
-        for (int x = int(cx - r) - 1; x <= int(cx + r) + 1; ++x) {
-            if (!in(x, y)) continue;
-            double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / r;
-            if (d >= 1) continue;
-            double a = (1 - d) * strength;
-            // quantised alpha keeps the glow in a few bands, as pixel art does
-            a = std::floor(a * 4 + dither(x, y) * 0.9) / 4;
-            if (a <= 0) continue;
+    const double dither_scale = 0.9;
+    for (int y = std::max(0, int(cy - r) - 1); y <= std::min(h_ - 1, int(cy + r) + 1); ++y)
+        for (int x = std::max(0, int(cx - r) - 1); x <= std::min(w_ - 1, int(cx + r) + 1); ++x) {
             Mat& m = at(x, y);
-            if (m.ramp >= 0 && !m.glow) continue;
+            if (m.ramp >= 0 && !m.glow) continue;  // a solid shape keeps its pixel
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, dith = dither(x, y) * dither_scale;
+            // The distance by a square root is within a unit or two of the last place of std::hypot's.
+            // Where that cannot move the outcome (not at the rim, not at a band's edge) it stands in for
+            // it; elsewhere std::hypot decides, so the pixels are the same as with std::hypot everywhere.
+            double d = std::sqrt(dx * dx + dy * dy) / r;
+            double v = (1 - d) * strength * 4 + dith, band = std::floor(v);
+            if (!(r > 0) || std::fabs(d - 1) < 1e-9 || v - band < 1e-9 || v - band > 1 - 1e-9) {
+                d = std::hypot(dx, dy) / r;
+                v = (1 - d) * strength * 4 + dith;
+                band = std::floor(v);
+            }
+            if (d >= 1) continue;
+            // quantised alpha keeps the glow in a few bands, as pixel art does
+            const double a = band / 4;
+            if (a <= 0) continue;
             int lv = std::min(3, level + int(a * 2));
             uint8_t al = uint8_t(std::clamp(a, 0.0, 1.0) * 255);
             if (m.ramp >= 0 && m.alpha >= al) continue;
@@ -176,30 +188,37 @@ void Painter::mirror_x() {
 }
 
 void Painter::resolve(Image& out, bool outline) const {
+    // Every ramp's shades without alpha, looked up once.
+    static const std::array<uint32_t, size_t(kRampCount)* 4> colours = [] {
+        std::array<uint32_t, size_t(kRampCount) * 4> t{};
+        for (int r = 0; r < kRampCount; ++r)
+            for (int l = 0; l < 4; ++l) t[size_t(r * 4 + l)] = shade(Ramp(r), l) & 0xFFFFFFu;
+        return t;
+    }();
     out.resize(w_, h_, 0);
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) {
-            const Mat& m = at(x, y);
-            if (m.ramp == kInk) {
-                out.set(x, y, kOutline);
-            } else if (m.ramp >= 0) {
-                uint32_t c = shade(Ramp(m.ramp), m.level);
-                out.set(x, y, (c & 0xFFFFFFu) | (uint32_t(m.alpha) << 24));
-            }
+    const size_t n = m_.size();
+    uint32_t* o = out.px.data();
+    for (size_t i = 0; i < n; ++i) {
+        const Mat& m = m_[i];
+        if (m.ramp == kInk) {
+            o[i] = kOutline;
+        } else if (m.ramp >= 0) {
+            const int r = std::min(int(m.ramp), kRampCount - 1), l = std::clamp(int(m.level), 0, 3);
+            o[i] = colours[size_t(r * 4 + l)] | (uint32_t(m.alpha) << 24);
         }
+    }
     if (!outline) return;
+    // The outline goes around the solid shapes: neither ink nor light.
+    std::vector<uint8_t> solid(n);
+    for (size_t i = 0; i < n; ++i) solid[i] = m_[i].ramp >= 0 && m_[i].ramp != kInk && !m_[i].glow;
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x) {
-            if (at(x, y).ramp >= 0 && !(at(x, y).glow)) continue;
-            if (at(x, y).ramp >= 0 && at(x, y).glow && at(x, y).alpha > 200) continue;
-            bool edge = false;
-            const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
-            for (int k = 0; k < 4 && !edge; ++k) {
-                int nx = x + dx[k], ny = y + dy[k];
-                if (in(nx, ny) && at(nx, ny).ramp >= 0 && at(nx, ny).ramp != kInk && !at(nx, ny).glow)
-                    edge = true;
-            }
-            if (edge) out.set(x, y, kOutline);
+            const size_t i = size_t(y) * size_t(w_) + size_t(x);
+            const Mat& m = m_[i];
+            if (m.ramp >= 0 && (!m.glow || m.alpha > 200)) continue;
+            if ((x + 1 < w_ && solid[i + 1]) || (x > 0 && solid[i - 1]) ||
+                (y + 1 < h_ && solid[i + size_t(w_)]) || (y > 0 && solid[i - size_t(w_)]))
+                o[i] = kOutline;
         }
 }
 

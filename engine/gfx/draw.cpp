@@ -38,7 +38,7 @@ bool sprite_quad(int spr, double subimg, raster::Quad& q) {
     int f = frame_of(*s, subimg);
     if (size_t(f) >= s->art.size() || s->art[size_t(f)].page < 0) return false;
     const SpriteFrame& fr = s->art[size_t(f)];
-    q.src = sprites().page(fr.page);
+    q.src = sprites().frame_page(fr);
     q.sx = fr.x;
     q.sy = fr.y;
     q.sw = s->width;

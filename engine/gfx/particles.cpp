@@ -318,7 +318,7 @@ void part_system_drawit(int ps) {
             int fr = t->animate ? (t->stretch ? std::min(n - 1, int(f * n)) : (q.frame + int(q.age)) % n)
                                 : q.frame % n;
             const SpriteFrame& sf = si->art[size_t(fr)];
-            quad.src = sprites().page(sf.page);
+            quad.src = sprites().frame_page(sf);
             quad.sx = sf.x;
             quad.sy = sf.y;
             quad.sw = si->width;

@@ -1,5 +1,6 @@
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -14,14 +15,14 @@ void Image::blit(const Image& src, int dx, int dy) {
 }
 
 void Image::blit_part(const Image& src, int sx, int sy, int sw, int sh, int dx, int dy) {
+    // Clip the columns once: the copied span of a row is the same on every row.
+    int x0 = std::max({0, -dx, -sx}), x1 = std::min({sw, w - dx, src.w - sx});
+    if (x1 <= x0) return;
     for (int y = 0; y < sh; ++y) {
         int ty = dy + y, fy = sy + y;
         if (ty < 0 || ty >= h || fy < 0 || fy >= src.h) continue;
-        for (int x = 0; x < sw; ++x) {
-            int tx = dx + x, fx = sx + x;
-            if (tx < 0 || tx >= w || fx < 0 || fx >= src.w) continue;
-            px[size_t(ty) * size_t(w) + size_t(tx)] = src.px[size_t(fy) * size_t(src.w) + size_t(fx)];
-        }
+        const uint32_t* from = src.px.data() + size_t(fy) * size_t(src.w) + size_t(sx + x0);
+        std::copy(from, from + (x1 - x0), px.data() + size_t(ty) * size_t(w) + size_t(dx + x0));
     }
 }
 

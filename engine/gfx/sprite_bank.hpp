@@ -1,7 +1,9 @@
 // The sprite bank: every sprite by its fixed index and name, with frames, size, origin, collision box and
-// default animation speed. The art painter fills in the pixels (and the precise masks) at start-up.
+// default animation speed. The art painter fills in the pixels (and the precise masks) at start-up, or
+// leaves a painter that fills the frame's place in the atlas the first time the frame is drawn or read.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,7 +16,13 @@ namespace eng {
 struct SpriteFrame {
     int page = -1;
     int x = 0, y = 0;
+    int painter = -1;              // the bank's painter of this frame; -1 when the pixels were given
+    mutable bool pending = false;  // the painter has not run yet: the place in the atlas is still empty
 };
+
+// Fills `out` with the pixels of one frame (the sprite's width x height). A painter depends on nothing but
+// what it holds, so it may run at any time and on any thread with the same result.
+using FramePainter = std::function<void(Image& out)>;
 
 struct SpriteInfo {
     int index = -1;
@@ -59,15 +67,40 @@ public:
 
     // Sets the pixels of one frame (width x height of the sprite), packing them into the atlas.
     void set_frame_pixels(int index, int frame, const Image& pixels);
-    const Image* page(int p) const {
-        return p >= 0 && size_t(p) < pages_.size() ? &pages_[size_t(p)] : nullptr;
+    // Packs the frame's place in the atlas now (the same place its pixels would take) and leaves the
+    // painting to `paint`, which runs the first time the frame is drawn or its page is read.
+    void set_frame_painter(int index, int frame, FramePainter paint);
+    // The page holding a frame, with the frame painted first when it was still pending.
+    const Image* frame_page(const SpriteFrame& f) const {
+        if (f.pending) run_painter(f);
+        return f.page >= 0 && size_t(f.page) < pages_.size() ? &page_pixels(f.page) : nullptr;
     }
+    // A whole page, with every frame on it painted.
+    const Image* page(int p) const;
     size_t page_count() const { return pages_.size(); }
+    // Paints every pending frame on `threads` threads (the pixels do not depend on the count); with
+    // `again`, every frame that has a painter is painted anew.
+    void paint_all(int threads = 1, bool again = false);
+    // Paints pending frames in index order while `more()` answers true; answers whether any is left.
+    bool paint_some(const std::function<bool()>& more);
+    size_t pending_frames() const { return pending_; }
 
 private:
-    SpriteFrame pack(const Image& img);
+    SpriteFrame pack(int w, int h);
+    void run_painter(const SpriteFrame& f) const;
+    void settle(const SpriteFrame& f) const;  // no longer waiting for its painter
+    void paint_into(const SpriteFrame& f) const;
+    Image& page_pixels(int p) const;
+    struct Painter {
+        FramePainter paint;
+        int w, h;  // the size of the frame's place
+    };
     std::vector<SpriteInfo> sprites_;
     std::vector<Image> pages_;
+    std::vector<Painter> painters_;
+    mutable size_t pending_ = 0;
+    mutable std::vector<uint32_t> page_pending_;  // frames waiting for their painter, per page
+    size_t next_pending_sprite_ = 0;              // paint_some's place
     // shelf packer state of the newest page
     int shelf_x_ = 0, shelf_y_ = 0, shelf_h_ = 0;
     std::unordered_map<std::string, int> by_name_;

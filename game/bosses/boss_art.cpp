@@ -759,7 +759,7 @@ BodySize size_of(const Look& L) {
 
 void add_painted(const char* name, int index, int frames, int w, int h, int xorig, int yorig, int box_l,
                  int box_t, int box_r, int box_b, double speed, bool pixels,
-                 const std::function<void(Painter&, int frame)>& paint, bool outline = true) {
+                 std::function<void(Painter&, int frame)> paint, bool outline = true) {
     eng::SpriteInfo info = painted_sprite(index, frames, w, h, speed);
     info.name = name;
     info.xorig = xorig;
@@ -770,13 +770,13 @@ void add_painted(const char* name, int index, int frames, int w, int h, int xori
     info.bbox_bottom = box_b;
     eng::sprites().add(info);
     if (!pixels) return;
-    for (int f = 0; f < frames; ++f) {
-        Painter p(w, h);
-        paint(p, f);
-        eng::Image img;
-        p.resolve(img, outline);
-        eng::sprites().set_frame_pixels(index, f, img);
-    }
+    // Painted the first time a frame is drawn.
+    for (int f = 0; f < frames; ++f)
+        eng::sprites().set_frame_painter(index, f, [paint, w, h, f, outline](eng::Image& img) {
+            Painter p(w, h);
+            paint(p, f);
+            p.resolve(img, outline);
+        });
 }
 
 std::string sprite_name(int index, const char* fallback) {
@@ -864,7 +864,7 @@ void add_look_sprite(const char* name, int index, const Look& L, bool pixels) {
     int l, t, r, b;
     body_box(s, l, t, r, b);
     add_painted(name, index, kBodyFrames, s.w, s.h, s.xorig, s.yorig, l, t, r, b, 0.2, pixels,
-                [&](Painter& p, int f) { paint_look(p, L, s.xorig, s.yorig, 1, f); });
+                [L, s](Painter& p, int f) { paint_look(p, L, s.xorig, s.yorig, 1, f); });
 }
 
 Look look_of_portrait(int id) {
@@ -988,7 +988,7 @@ void add_portrait(int boss_id, int sprite, bool pixels) {
     const double k = std::min((kPortraitW - 8.0) / s.w, (kPortraitH - 6.0) / s.h);
     const std::string name = "sprBossPortrait_" + std::to_string(boss_id);
     add_painted(name.c_str(), sprite, kBodyFrames, kPortraitW, kPortraitH, kPortraitW / 2, kPortraitH / 2, 0,
-                0, kPortraitW - 1, kPortraitH - 1, 0.2, pixels, [&](Painter& p, int f) {
+                0, kPortraitW - 1, kPortraitH - 1, 0.2, pixels, [L, s, k, boss_id](Painter& p, int f) {
                     p.glow(kPortraitW / 2.0, kPortraitH * 0.55, kPortraitW * 0.48, L.accent, 1, 0.7);
                     p.ellipse(kPortraitW / 2.0, kPortraitH - 6.0, kPortraitW * 0.36, 4, R::Black, false, 1);
                     const double base = kPortraitH - 6.0;

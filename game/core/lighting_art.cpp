@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <cstdint>
+#include <vector>
 
 #include "assets.hpp"
 #include "engine/gfx/image.hpp"
@@ -17,22 +18,27 @@ double smooth(double t) {
     return t * t * (3 - 2 * t);
 }
 
-// A w x h picture whose pixel at (u, v) (each -1 .. 1 from the centre) has the colour and alpha `f` gives.
-void paint(int index, int w, int h, double xorig, double yorig,
-           const std::function<uint32_t(double u, double v)>& f) {
+// A w x h picture whose pixel at (u, v) (each -1 .. 1 from the centre) has the colour and alpha `f` gives;
+// painted the first time it is drawn.
+template <class F>
+void paint(int index, int w, int h, double xorig, double yorig, F f) {
     const eng::SpriteInfo* have = eng::sprites().get(index);
     if (have && !have->art.empty() && have->width == w && have->height == h) return;
     eng::SpriteInfo info = painted_sprite(index, 1, w, h, 1);
     info.xorig = xorig;
     info.yorig = yorig;
     eng::sprites().add(info);
-    eng::Image img(w, h, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            double u = (x + 0.5) / w * 2 - 1, v = (y + 0.5) / h * 2 - 1;
-            img.set(x, y, f(u, v));
+    eng::sprites().set_frame_painter(index, 0, [w, h, f](eng::Image& img) {
+        img.resize(w, h, 0);
+        // u of each column and v of each row, worked out once
+        std::vector<double> us(static_cast<size_t>(w)), vs(static_cast<size_t>(h));
+        for (int x = 0; x < w; ++x) us[size_t(x)] = (x + 0.5) / w * 2 - 1;
+        for (int y = 0; y < h; ++y) vs[size_t(y)] = (y + 0.5) / h * 2 - 1;
+        for (int y = 0; y < h; ++y) {
+            uint32_t* row = img.row(y);
+            for (int x = 0; x < w; ++x) row[x] = f(us[size_t(x)], vs[size_t(y)]);
         }
-    eng::sprites().set_frame_pixels(index, 0, img);
+    });
 }
 
 int alpha_byte(double a) {

@@ -32,13 +32,12 @@ void add(const Geometry& g, bool pixels, const std::function<void(Painter&, int)
     info.bbox_bottom = g.box_b;
     eng::sprites().add(info);
     if (!pixels) return;
-    for (int f = 0; f < g.frames; ++f) {
-        Painter p(g.w, g.h);
-        paint(p, f);
-        eng::Image img;
-        p.resolve(img, true);
-        eng::sprites().set_frame_pixels(g.index, f, img);
-    }
+    for (int f = 0; f < g.frames; ++f)  // painted the first time the frame is drawn
+        eng::sprites().set_frame_painter(g.index, f, [paint, f, w = g.w, h = g.h](eng::Image& img) {
+            Painter p(w, h);
+            paint(p, f);
+            p.resolve(img, true);
+        });
 }
 
 // A round dais seen from above and a little in front: its rim, the worn top, a ring inlaid in `ring`, and

@@ -273,7 +273,9 @@ void register_door_sprite_geometry() {
 void register_door_sprites() {
     for (const DoorSprite& s : door_sprites()) {
         add_geometry(s);
-        for (int f = 0; f < s.frames; ++f) eng::sprites().set_frame_pixels(s.index, f, paint(s, f));
+        for (int f = 0; f < s.frames; ++f)
+            eng::sprites().set_frame_painter(s.index, f,
+                                             [sp = &s, f](eng::Image& out) { out = paint(*sp, f); });
     }
     for (int s : {snd::snd_Puerta_Abrir, snd::sndDoorUnlock, snd::sndDoorLocked, snd::snd_Error})
         add_table_sound(s);

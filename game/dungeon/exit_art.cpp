@@ -26,13 +26,12 @@ void add(const char* name, int index, int frames, double xorig, double yorig, do
     info.yorig = yorig;
     eng::sprites().add(info);
     if (!pixels) return;
-    for (int f = 0; f < frames; ++f) {
-        Painter p(kCell, kCell);
-        paint(p, f);
-        eng::Image img;
-        p.resolve(img, true);
-        eng::sprites().set_frame_pixels(index, f, img);
-    }
+    for (int f = 0; f < frames; ++f)  // painted the first time the frame is drawn
+        eng::sprites().set_frame_painter(index, f, [paint, f](eng::Image& img) {
+            Painter p(kCell, kCell);
+            paint(p, f);
+            p.resolve(img, true);
+        });
 }
 
 // Steps going down into the dark, a faint light running down them.

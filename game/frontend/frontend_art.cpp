@@ -998,7 +998,8 @@ void register_frontend_sprites() {
     for (const FrontendSprite& s : frontend_sprites()) {
         add_geometry(s);
         for (int f = 0; f < s.frames; ++f)
-            eng::sprites().set_frame_pixels(s.index, f, paint_frontend_frame(s, f));
+            eng::sprites().set_frame_painter(
+                s.index, f, [sp = &s, f](eng::Image& out) { out = paint_frontend_frame(*sp, f); });
     }
 }
 

@@ -383,7 +383,8 @@ void register_road_sprites() {
     register_road_sprite_geometry();
     for (const RoadSprite& s : kTable)
         for (int f = 0; f < s.frames; ++f)
-            eng::sprites().set_frame_pixels(s.index, f, paint_road_frame(s, f));
+            eng::sprites().set_frame_painter(
+                s.index, f, [sp = &s, f](eng::Image& out) { out = paint_road_frame(*sp, f); });
 }
 
 }  // namespace game

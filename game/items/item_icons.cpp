@@ -468,9 +468,14 @@ eng::Image to_image(const Pic& p) {
 }
 
 int sprite_index_of(const std::string& name) {
-    for (std::size_t i = 0; i < kSpriteCount; ++i)
-        if (name == kSprites[i].name) return kSprites[i].index;
-    return -1;
+    // The sprite table by name (the first row of a name), made once.
+    static const std::unordered_map<std::string, int> by_name = [] {
+        std::unordered_map<std::string, int> m;
+        for (std::size_t i = 0; i < kSpriteCount; ++i) m.emplace(kSprites[i].name, kSprites[i].index);
+        return m;
+    }();
+    auto it = by_name.find(name);
+    return it == by_name.end() ? -1 : it->second;
 }
 
 }  // namespace
@@ -512,7 +517,7 @@ void register_item_icons() {
         const eng::SpriteInfo* have = eng::sprites().get(index);
         if (have && have->name == name && !have->art.empty() && have->width == kSize) continue;
         eng::sprites().add(painted_sprite(index, 1, kSize, kSize, 1));
-        eng::sprites().set_frame_pixels(index, 0, paint_item_icon(id));
+        eng::sprites().set_frame_painter(index, 0, [id](eng::Image& out) { out = paint_item_icon(id); });
     }
 }
 

@@ -26,17 +26,17 @@ eng::art::Recipe recipe(Family f, Ramp main, int variant) {
     return r;
 }
 
-// Registers the geometry, then paints every frame with `paint` (a painter of the sprite's size per frame).
+// Registers the geometry and leaves every frame to `paint` (a painter of the sprite's size per frame), which
+// runs the first time the frame is drawn.
 void painted(int index, int frames, int w, int h, int box_margin, double speed,
              const std::function<void(eng::art::Painter&, int frame)>& paint, bool outline = true) {
     eng::sprites().add(painted_sprite(index, frames, w, h, speed, box_margin));
-    for (int f = 0; f < frames; ++f) {
-        eng::art::Painter p(w, h);
-        paint(p, f);
-        eng::Image img;
-        p.resolve(img, outline);
-        eng::sprites().set_frame_pixels(index, f, img);
-    }
+    for (int f = 0; f < frames; ++f)
+        eng::sprites().set_frame_painter(index, f, [paint, f, w, h, outline](eng::Image& img) {
+            eng::art::Painter p(w, h);
+            paint(p, f);
+            p.resolve(img, outline);
+        });
 }
 
 // A sprite whose frames are each one recipe of the painter's families (frame k painted as frame k of n).
@@ -44,11 +44,11 @@ void from_recipes(int index, int w, int h, int box_margin, const std::vector<eng
                   bool animate_each = false) {
     eng::sprites().add(painted_sprite(index, int(rs.size()), w, h, 0, box_margin));
     const int n = int(rs.size());
-    for (int f = 0; f < n; ++f) {
-        eng::Image img;
-        eng::art::paint(rs[size_t(f)], w, h, animate_each ? f : 0, animate_each ? n : 1, img);
-        eng::sprites().set_frame_pixels(index, f, img);
-    }
+    for (int f = 0; f < n; ++f)
+        eng::sprites().set_frame_painter(
+            index, f, [r = rs[size_t(f)], w, h, f, n, animate_each](eng::Image& img) {
+                eng::art::paint(r, w, h, animate_each ? f : 0, animate_each ? n : 1, img);
+            });
 }
 
 eng::art::SpriteDef family(const char* name, int index, int frames, int size, int margin, Family f, Ramp main,
@@ -161,12 +161,11 @@ void draw_mark(eng::Image& img, Mark m) {
 
 void special_heart(int index, Ramp ramp, Mark mark) {
     eng::sprites().add(painted_sprite(index, kHeartFrames, 12, 12, 0.25, 2));
-    for (int f = 0; f < kHeartFrames; ++f) {
-        eng::Image img;
-        eng::art::paint(recipe(Family::Pickup, ramp, 1), 12, 12, f, kHeartFrames, img);
-        draw_mark(img, mark);
-        eng::sprites().set_frame_pixels(index, f, img);
-    }
+    for (int f = 0; f < kHeartFrames; ++f)
+        eng::sprites().set_frame_painter(index, f, [ramp, mark, f](eng::Image& img) {
+            eng::art::paint(recipe(Family::Pickup, ramp, 1), 12, 12, f, kHeartFrames, img);
+            draw_mark(img, mark);
+        });
 }
 
 // The drop shadow under a figure (the pickups', the player's, the bosses'): a flat dark ellipse, small,

@@ -1,5 +1,7 @@
 #include "loot/trophy_art.hpp"
 
+#include <functional>
+
 #include "assets.hpp"
 #include "engine/art/art.hpp"
 #include "engine/art/painter.hpp"
@@ -40,17 +42,18 @@ eng::Image paint_moustache() {
     return out;
 }
 
-void add(int index, int w, int h, bool geometry_only, const eng::Image& pixels) {
+void add(int index, int w, int h, bool geometry_only, std::function<eng::Image()> paint) {
     eng::sprites().add(painted_sprite(index, 1, w, h, 0, 1));
-    if (!geometry_only) eng::sprites().set_frame_pixels(index, 0, pixels);
+    if (!geometry_only)  // painted the first time it is drawn
+        eng::sprites().set_frame_painter(index, 0, [paint](eng::Image& out) { out = paint(); });
 }
 
 }  // namespace
 
 void register_trophy_sprites(bool geometry_only) {
-    add(spr::sprMurkmawCrown, 16, 14, geometry_only, geometry_only ? eng::Image() : paint_crown(false));
-    add(spr::sprMurkmawDarkCrown, 16, 14, geometry_only, geometry_only ? eng::Image() : paint_crown(true));
-    add(spr::sprMurkmawMoustache, 20, 10, geometry_only, geometry_only ? eng::Image() : paint_moustache());
+    add(spr::sprMurkmawCrown, 16, 14, geometry_only, [] { return paint_crown(false); });
+    add(spr::sprMurkmawDarkCrown, 16, 14, geometry_only, [] { return paint_crown(true); });
+    add(spr::sprMurkmawMoustache, 20, 10, geometry_only, paint_moustache);
 }
 
 }  // namespace game

@@ -541,7 +541,9 @@ void register_hud_sprite_geometry() {
 void register_hud_sprites() {
     for (const HudSprite& s : hud_sprites()) {
         add_geometry(s);
-        for (int f = 0; f < s.frames; ++f) eng::sprites().set_frame_pixels(s.index, f, s.paint(f));
+        for (int f = 0; f < s.frames; ++f)
+            eng::sprites().set_frame_painter(s.index, f,
+                                             [sp = &s, f](eng::Image& out) { out = sp->paint(f); });
     }
 }
 

@@ -107,7 +107,8 @@ void register_room_sprites() {
     for (const RoomSprite& s : room_sprites()) {
         add_geometry(s);
         for (int f = 0; f < s.frames; ++f)
-            eng::sprites().set_frame_pixels(s.index, f, paint_room_frame(s.index, f));
+            eng::sprites().set_frame_painter(
+                s.index, f, [i = s.index, f](eng::Image& out) { out = paint_room_frame(i, f); });
     }
 }
 

@@ -363,7 +363,8 @@ void register_controls_cards() {
             const eng::SpriteInfo* have = eng::sprites().get(index);
             if (have && !have->art.empty() && have->width == W && have->height == H) continue;
             eng::sprites().add(painted_sprite(index, 1, W, H, 1));
-            eng::sprites().set_frame_pixels(index, 0, paint_controls_card(card, l));
+            eng::sprites().set_frame_painter(
+                index, 0, [card, l](eng::Image& out) { out = paint_controls_card(card, l); });
         }
 }
 
