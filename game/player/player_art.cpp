@@ -101,7 +101,7 @@ void register_player_art() {
 
 void register_player_sounds() {
     // The shots, the hurt cries, the item and power sounds, and the level-up; the pickups' sounds are the
-    // loot's.
+    // loot's. The big item's jingle and the mushroom's tune are scored music (the core's).
     for (int s : {snd::snd_Disparo_Disparar_01,
                   snd::snd_Disparo_Disparar_02,
                   snd::snd_Disparo_Disparar_03,
@@ -112,14 +112,12 @@ void register_player_sounds() {
                   snd::sndPlayerHurt1,
                   snd::sndPlayerHurt2,
                   snd::sndPlayerHurt3,
-                  snd::snd_Get_Item_Big,
                   snd::snd_Lazaro,
                   snd::snd_Heal,
                   snd::sndCharge,
                   snd::snd_Laser,
                   snd::snd_Laser2,
                   snd::snd_RingArmor,
-                  snd::snd_Odd_Mushroom,
                   snd::snd_Grito_01,
                   snd::snd_Grito_02,
                   snd::snd_Grito_03,
