@@ -10,6 +10,7 @@
 // they come back as lost and their owners make them again.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,7 @@ namespace {
 constexpr char kMagic[8] = {'T', 'W', 'R', 'S', 'N', 'A', 'P', 0};
 constexpr uint32_t kVersion = 1;
 constexpr size_t kHeader = 8 + 4 + 8 + 8 + 8;
+constexpr double kMaxSnapshotId = 9007199254740992.0;  // 2^53: every id below it is exact in a double
 
 void builtins(Archive& a, Instance& i) {
     double x = i.x, y = i.y, h = i.motion_h(), v = i.motion_v(), s = i.motion_s(), d = i.motion_d();
@@ -192,6 +194,8 @@ public:
         a.end();
         double next_id = 0;
         a("next_id", next_id);
+        if (!a.failed() && !(next_id >= 0 && next_id <= kMaxSnapshotId))
+            a.fail("the snapshot's id counter is out of range");
         Random::State st;
         a("rng_state", st.s)("rng_seed", st.seed);
         a.begin("globals");
@@ -214,7 +218,10 @@ public:
                 a.fail("the snapshot holds an object type this build does not have: " + std::to_string(obj));
                 break;
             }
-            if (id < kFirstInstanceId || w.by_id_.count(id)) {
+            // Ids are whole numbers the world hands out; one from a damaged file could be anything a double
+            // holds.
+            if (!(id >= kFirstInstanceId && id <= kMaxSnapshotId && id == std::floor(id)) ||
+                w.by_id_.count(id)) {
                 a.fail("the snapshot holds a bad or repeated instance id");
                 break;
             }
