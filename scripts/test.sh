@@ -6,7 +6,6 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 dir=build-test
 flags="-DCMAKE_BUILD_TYPE=RelWithDebInfo"
-skip=""
 case "${1:-}" in
 --sanitize)
   dir=build-asan
@@ -16,12 +15,10 @@ case "${1:-}" in
   dir=build-ubsan-clang
   flags="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOWER_UBSAN=ON -DTOWER_BENCH=OFF"
   export CC=clang CXX=clang++
-  # The recorded runs' checksums are those of GCC's build; clang's ends most of them elsewhere.
-  skip="^cli[.]recorded_runs$"
   ;;
 esac
 # TOWER_WERROR=ON in the environment (as CI sets it) makes every compiler warning an error.
 [ -n "${TOWER_WERROR:-}" ] && flags="$flags -DTOWER_WERROR=$TOWER_WERROR"
 cmake -S . -B "$dir" -G Ninja $flags >/dev/null
 cmake --build "$dir"
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 600 ${skip:+-E "$skip"}
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 600

@@ -209,8 +209,10 @@ void enemy_death_sparks(eng::Instance& at, int blood) {
         s->vspeed = eng::random_range(-0.5, 0.5);
     }
     for (int k = 0; k < 5 * q; ++k) {
-        auto* d = eng::instance_create<fx_Sprite_Persistent>(at.x + eng::random_range(-6, 6),
-                                                             at.y + eng::random_range(-6, 6));
+        // The y offset is drawn before the x one: the game's draw order.
+        const double dy = eng::random_range(-6, 6);
+        const double dx = eng::random_range(-6, 6);
+        auto* d = eng::instance_create<fx_Sprite_Persistent>(at.x + dx, at.y + dy);
         if (!d) continue;
         d->sprite_index = spr::sprBlood;
         d->image_index = eng::irandom(3);
@@ -226,8 +228,9 @@ void enemy_death_sparks(eng::Instance& at, int blood) {
     for (int k = 0; k < 10 * q; ++k) {
         double px = b.valid ? eng::random_range(b.left, b.right) : double(at.x);
         double py = b.valid ? eng::random_range(b.top, b.bottom) : double(at.y);
-        fx_Sprite* c =
-            create_effect(at, px, py, kChunks[int(eng::irandom(3))], eng::random_range(0.34, 0.44));
+        // The speed is drawn first: the game's draw order.
+        const double image_speed = eng::random_range(0.34, 0.44);
+        fx_Sprite* c = create_effect(at, px, py, kChunks[int(eng::irandom(3))], image_speed);
         if (!c) continue;
         c->hspeed = eng::random_range(-1, 1);
         c->vspeed = eng::random_range(-1, 1);
@@ -273,8 +276,12 @@ void enemy_death(parent_Enemigo& e) {
             if (auto* b = dynamic_cast<objBombExplosion*>(blast)) b->hurt_player = 1;
         }
         int coins = int(eng::irandom_range(5, 8));
-        for (int k = 0; k < coins; ++k)
-            make<obj_Moneda>(e.x + eng::random_range(-1, 1), e.y + eng::random_range(-1, 1));
+        for (int k = 0; k < coins; ++k) {
+            // The y offset is drawn before the x one: the game's draw order.
+            const double dy = eng::random_range(-1, 1);
+            const double dx = eng::random_range(-1, 1);
+            make<obj_Moneda>(e.x + dx, e.y + dy);
+        }
     }
     if (player_has_item(246)) spawn_rocket(1);
     if (obj_Jugador* f = player()) {

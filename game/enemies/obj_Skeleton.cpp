@@ -57,8 +57,10 @@ void obj_Skeleton::gang_hop() {
         if (!place_free(nx, ny) || place_meeting(nx, ny, obj::parent_Solid)) continue;
         if (eng::point_distance(nx, ny, p->x, p->y) <= 16) continue;
         for (int s = 0; s < 4; ++s) {
-            fx_Sprite* puff = create_effect(*this, x + eng::random_range(-8, 8), y + eng::random_range(-8, 8),
-                                            spr::sprFxSmoke, 0.5);
+            // The y offset is drawn before the x one: the game's draw order.
+            const double dy = eng::random_range(-8, 8);
+            const double dx = eng::random_range(-8, 8);
+            fx_Sprite* puff = create_effect(*this, x + dx, y + dy, spr::sprFxSmoke, 0.5);
             if (!puff) continue;
             double size = eng::random_range(0.1, 0.4);
             puff->image_xscale = size;

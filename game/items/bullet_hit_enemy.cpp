@@ -81,9 +81,12 @@ void gang_teleport(parent_Enemigo& e) {
         double nx = eng::irandom_range(168, 432), ny = eng::irandom_range(96, 216);
         if (!free_of_solids(e, nx, ny)) continue;
         if (p && eng::point_distance(nx, ny, p->x, p->y) <= 16) continue;
-        for (int s = 0; s < 4; ++s)
-            create_effect(e, e.x + eng::random_range(-8, 8), e.y + eng::random_range(-8, 8), spr::sprFxSmoke,
-                          0.5);
+        for (int s = 0; s < 4; ++s) {
+            // The y offset is drawn before the x one: the game's draw order.
+            const double dy = eng::random_range(-8, 8);
+            const double dx = eng::random_range(-8, 8);
+            create_effect(e, e.x + dx, e.y + dy, spr::sprFxSmoke, 0.5);
+        }
         e.x = nx;
         e.y = ny;
         return;
@@ -91,8 +94,10 @@ void gang_teleport(parent_Enemigo& e) {
 }
 
 void number_at(const parent_Enemigo& e, double value, int colour) {
-    floating_text_for(e.x + eng::random_range(-4, 4), e.y + eng::random_range(-4, 4),
-                      eng::string(std::round(value)), colour, true, 60);
+    // The y offset is drawn before the x one: the game's draw order.
+    const double dy = eng::random_range(-4, 4);
+    const double dx = eng::random_range(-4, 4);
+    floating_text_for(e.x + dx, e.y + dy, eng::string(std::round(value)), colour, true, 60);
 }
 
 void hit_splatter(const parent_Bullet& shot, parent_Enemigo& e) {
@@ -101,8 +106,10 @@ void hit_splatter(const parent_Bullet& shot, parent_Enemigo& e) {
         h->depth = e.depth - 400;
     }
     for (int k = 0; k < 3; ++k) {
-        auto* d = eng::instance_create<fx_Sprite_Persistent>(e.x + eng::random_range(-6, 6),
-                                                             e.y + eng::random_range(-6, 6));
+        // The y offset is drawn before the x one: the game's draw order.
+        const double dy = eng::random_range(-6, 6);
+        const double dx = eng::random_range(-6, 6);
+        auto* d = eng::instance_create<fx_Sprite_Persistent>(e.x + dx, e.y + dy);
         if (!d) continue;
         d->sprite_index = spr::sprBlood;
         double s = eng::random_range(0.25, 0.7);
@@ -240,9 +247,12 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
     auto* glow = E->is(obj::obj_Jefe_GlowSlime) ? dynamic_cast<const obj_Jefe_GlowSlime*>(E) : nullptr;
     if (glow && glow->regenerating() && !eng::truthy(pf->Pet_Bonus_Boss_GlowSlime)) {
         E->HP = eng::min(E->HP + E->Max_HP * 0.025, E->Max_HP);
-        for (int k = 0; k < 8; ++k)
-            create_effect(*E, E->x + eng::random_range(-14, 14), E->y + eng::random_range(-14, 14),
-                          spr::sprEnemySparkle, 0.5);
+        for (int k = 0; k < 8; ++k) {
+            // The y offset is drawn before the x one: the game's draw order.
+            const double dy = eng::random_range(-14, 14);
+            const double dx = eng::random_range(-14, 14);
+            create_effect(*E, E->x + dx, E->y + dy, spr::sprEnemySparkle, 0.5);
+        }
         eng::audio_play_sound(snd::sndHealing, 0, false);
     }
     // 10.

@@ -90,9 +90,12 @@ void objBombExplosion::animationEnd() {
             if (auto* orb = eng::instance_create<objExperienceOrb>(x, y)) orb->value = 2;
     }
     if (player_has_item(ITEM_ROCKET_BOMBS)) spawn_rocket(eng::irandom_range(1, 2));
-    if (player_has_pet(PET_CLUSTERSLIME) && eng::irandom(1) == 0)
-        eng::instance_create<objBombExplosion>(x + eng::random_range(-12, 12),
-                                               y + eng::random_range(-12, 12));
+    if (player_has_pet(PET_CLUSTERSLIME) && eng::irandom(1) == 0) {
+        // The y offset is drawn before the x one: the game's draw order.
+        const double dy = eng::random_range(-12, 12);
+        const double dx = eng::random_range(-12, 12);
+        eng::instance_create<objBombExplosion>(x + dx, y + dy);
+    }
     objectives.clear();
     eng::instance_destroy(this);
 }

@@ -155,8 +155,10 @@ void obj_Jugador::fire(FireDir d) {
                 en->hurt(1, parent_Enemigo::HurtFlash::Restart, frames);
             else
                 e.alarm[2] = frames;
-            floating_text_for(e.x + eng::random_range(-4, 4), e.y + eng::random_range(-4, 4), "1",
-                              eng::make_colour_rgb(40, 40, 255), true, 60);
+            // The y offset is drawn before the x one: the game's draw order.
+            const double dy = eng::random_range(-4, 4);
+            const double dx = eng::random_range(-4, 4);
+            floating_text_for(e.x + dx, e.y + dy, "1", eng::make_colour_rgb(40, 40, 255), true, 60);
             create_mini_lazer(x, y, e.x, e.y);
         });
     }
@@ -191,8 +193,10 @@ void obj_Jugador::fire(FireDir d) {
         }
         double c = bullet_hell_bullets;
         if (c < 10 && eq(c, std::round(c))) {
-            if (eng::Instance* s = create_effect(*this, x + eng::random_range(-5, 5), y, spr::sprFxHit,
-                                                 eng::random_range(0.5, 1))) {
+            // The speed is drawn first: the game's draw order.
+            const double image_speed = eng::random_range(0.5, 1);
+            const double dx = eng::random_range(-5, 5);
+            if (eng::Instance* s = create_effect(*this, x + dx, y, spr::sprFxHit, image_speed)) {
                 s->image_blend = 255;
                 s->vspeed = -eng::random_range(0.1, 0.6);
             }
