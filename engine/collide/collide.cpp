@@ -79,7 +79,11 @@ void gather(const BBox& area, double obj, const Instance* notme, Pred&& pred, st
         if (i && i != notme && i->bbox().overlaps(area) && pred(*i)) out.push_back(i);
         return;
     }
-    w->spatial().query(area, [&](Instance* i) {
+    const Registry& reg = w->registry();
+    w->spatial().query(area, [&](const SpatialIndex::Entry& e) {
+        // the entry's object index rejects most candidates without loading them
+        if (obj != all && e.obj != SpatialIndex::kAnyObj && !reg.is_a(e.obj, ObjIndex(obj))) return;
+        Instance* i = e.inst;
         if (!i->alive() || i == notme || !matches(*i, obj)) return;
         if (!i->bbox().overlaps(area)) return;
         if (pred(*i)) out.push_back(i);
@@ -274,8 +278,10 @@ bool Instance::place_free(double px, double py) const {
     bool hit = false;
     world_->spatial().query(
         box,
-        [&](Instance* o) {
-            if (hit || !o->alive() || o == this || !o->solid) return;
+        [&](const SpatialIndex::Entry& e) {
+            if (hit || !e.solid) return;  // an instance without the flag in its entry has none
+            Instance* o = e.inst;
+            if (!o->alive() || o == this || !o->solid) return;
             if (shapes_overlap(*this, px, py, *o)) hit = true;
         },
         true);

@@ -30,10 +30,26 @@ void swap_remove(std::vector<E>& v, size_t k) {
 
 }  // namespace
 
+SpatialIndex::Entry SpatialIndex::entry(const BBox& b, Instance* i, int x0, int y0) {
+    const ObjIndex o = i->object_index;
+    Entry e{};
+    e.l = float(b.left);
+    e.t = float(b.top);
+    e.r = float(b.right);
+    e.b = float(b.bottom);
+    e.inst = i;
+    e.x0 = int16_t(x0);
+    e.y0 = int16_t(y0);
+    e.obj = o >= 0 && o <= INT16_MAX ? int16_t(o) : kAnyObj;
+    e.solid = i->solid;
+    return e;
+}
+
 void SpatialIndex::reset(double room_w, double room_h) {
     // Nothing stays queued across a reset: whoever resets queues the instances it keeps again.
     for (Instance* i : dirty_) i->dirty_ = false;
     dirty_.clear();
+    solid_waiting_ = false;
     for (Instance* i : members_) i->sp_state_ = 0;
     for (size_t c = 0; c < size_t(pcols_) * size_t(prows_); ++c)
         points_.each(c, [](const Point& p) { p.inst->pt_cell_ = -2; });
@@ -104,12 +120,12 @@ void SpatialIndex::link(Instance* i) {
     cell_range(b, x0, y0, x1, y1);
     if (cols_ == 0 || outside_grid(b) || x1 - x0 > kMaxSpan || y1 - y0 > kMaxSpan) {
         i->box_slot_ = uint32_t(overflow_.size());
-        overflow_.push_back(Entry{float(b.left), float(b.top), float(b.right), float(b.bottom), i, 0, 0});
+        overflow_.push_back(entry(b, i, 0, 0));
         i->sp_state_ = 2;
         return;
     }
     // Rounding to float may move an edge by a fraction of a pixel; queries widen their box by a pixel.
-    const Entry e{float(b.left), float(b.top), float(b.right), float(b.bottom), i, int16_t(x0), int16_t(y0)};
+    const Entry e = entry(b, i, x0, y0);
     i->box_slot_ = boxes_.size(size_t(y0) * size_t(cols_) + size_t(x0));
     for (int cy = y0; cy <= y1; ++cy)
         for (int cx = x0; cx <= x1; ++cx) boxes_.push(size_t(cy) * size_t(cols_) + size_t(cx), e);
@@ -129,7 +145,7 @@ void SpatialIndex::relink_box(Instance* i) {
     int x0, y0, x1, y1;
     cell_range(b, x0, y0, x1, y1);
     const bool in_grid = cols_ != 0 && !outside_grid(b) && x1 - x0 <= kMaxSpan && y1 - y0 <= kMaxSpan;
-    const Entry e{float(b.left), float(b.top), float(b.right), float(b.bottom), i, int16_t(x0), int16_t(y0)};
+    const Entry e = entry(b, i, x0, y0);
     if (i->sp_state_ == 2 && !in_grid) {  // still outside: refresh the stored box
         size_t k = find_in(overflow_, i, i->box_slot_);
         if (k < overflow_.size()) {
@@ -149,7 +165,7 @@ void SpatialIndex::relink_box(Instance* i) {
             const size_t c = size_t(y0) * size_t(cols_) + size_t(x0);
             const uint32_t k = boxes_.find(c, i, i->box_slot_);
             if (k < boxes_.size(c)) {
-                boxes_.at(c, k) = e;
+                boxes_.set(c, k, e);
                 i->box_slot_ = k;
             } else {
                 boxes_.push(c, e);
@@ -162,7 +178,7 @@ void SpatialIndex::relink_box(Instance* i) {
                 const bool first = cy == y0 && cx == x0;
                 uint32_t k = boxes_.find(c, i, first ? i->box_slot_ : 0);
                 if (k < boxes_.size(c)) {
-                    boxes_.at(c, k) = e;
+                    boxes_.set(c, k, e);
                     if (first) i->box_slot_ = k;
                 } else {
                     boxes_.push(c, e);
@@ -251,6 +267,7 @@ void SpatialIndex::remove(Instance* i) {
 
 void SpatialIndex::flush_dirty() {
     work_.swap(dirty_);
+    solid_waiting_ = false;
     for (Instance* i : work_) {
         i->dirty_ = false;
         if (!i->alive()) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/instance.hpp"
@@ -27,6 +28,7 @@ public:
     void reset(double room_w, double room_h);  // empties the grid and the dirty list, sizes it for a room
     // Queues i to be re-bucketed before the next query; an instance already queued is not queued again.
     void mark_dirty(Instance* i) {
+        if (i->solid) solid_waiting_ = true;
         if (i->dirty_) return;
         i->dirty_ = true;
         dirty_.push_back(i);
@@ -36,49 +38,67 @@ public:
         if (!dirty_.empty()) flush_dirty();
     }
 
-    // Calls f(Instance*) once for every instance whose box may overlap `box` (dead ones included: callers
-    // filter and make the exact test). A caller that looks only for instances with the solid flag (and
-    // tests the flag itself) passes `solids_only`: the index then re-buckets the instances waiting in the
-    // dirty list only when one of them is solid, as the others' places do not matter to it.
+    // What a cell keeps of an instance: its box and what the tests reject candidates by, so most are
+    // passed over without touching the instance itself.
+    static constexpr int16_t kAnyObj = INT16_MIN;  // the object index did not fit: match on the instance
+    struct Entry {
+        float l, t, r, b;  // the box, rounded outward
+        Instance* inst;
+        int16_t x0, y0;  // first cell of the instance's range
+        int16_t obj;     // the object index (kAnyObj when it does not fit)
+        bool solid;      // the solid flag when linked; an instance that becomes solid is queued again
+    };
+
+    // Calls f(Instance*), or f(const Entry&), once for every instance whose box may overlap `box` (dead
+    // ones included: callers filter and make the exact test). A caller that looks only for instances with
+    // the solid flag (and tests the flag itself) passes `solids_only`: the index then re-buckets the
+    // instances waiting in the dirty list only when one of them may be solid, as the others' places do not
+    // matter to it; every instance with the solid flag then has it in its entries.
     template <class F>
     void query(const BBox& box, F&& f, bool solids_only = false) {
-        if (!solids_only)
-            flush();
-        else
-            for (const Instance* i : dirty_)
-                if (i->solid) {
-                    flush_dirty();
-                    break;
-                }
+        if (!solids_only || solid_waiting_) flush();
+        auto call = [&](const Entry& e) {
+            if constexpr (std::is_invocable_v<F&, const Entry&>)
+                f(e);
+            else
+                f(e.inst);
+        };
         const float l = float(box.left) - 1, t = float(box.top) - 1, r = float(box.right) + 1,
                     b = float(box.bottom) + 1;
         for (const Entry& e : overflow_)
-            if (e.l < r && l < e.r && e.t < b && t < e.b) f(e.inst);
+            if (e.l < r && l < e.r && e.t < b && t < e.b) call(e);
         if (cols_ == 0) return;
         int x0, y0, x1, y1;
         cell_range(box, x0, y0, x1, y1);
         if (x1 - x0 > 64 || y1 - y0 > 64) {  // a huge query: look at every boxed instance
             for (Instance* i : members_)
-                if (i->sp_state_ == 1) f(i);
+                if (i->sp_state_ == 1) call(Entry{0, 0, 0, 0, i, 0, 0, kAnyObj, true});
             return;
         }
         if (x0 == x1 && y0 == y1) {  // one cell: every entry there is reported from it
             const size_t c = size_t(y0) * size_t(cols_) + size_t(x0);
+            if (solids_only && boxes_.solids(c) == 0) return;
             boxes_.each(c, [&](const Entry& e) {
-                if (e.l < r && l < e.r && e.t < b && t < e.b) f(e.inst);
+                if (e.l < r && l < e.r && e.t < b && t < e.b) call(e);
             });
             return;
         }
         for (int cy = y0; cy <= y1; ++cy)
-            for (int cx = x0; cx <= x1; ++cx) boxes_.prefetch(size_t(cy) * size_t(cols_) + size_t(cx));
+            for (int cx = x0; cx <= x1; ++cx) {
+                const size_t c = size_t(cy) * size_t(cols_) + size_t(cx);
+                if (!solids_only || boxes_.solids(c)) boxes_.prefetch(c);
+            }
         for (int cy = y0; cy <= y1; ++cy)
-            for (int cx = x0; cx <= x1; ++cx)
-                boxes_.each(size_t(cy) * size_t(cols_) + size_t(cx), [&](const Entry& e) {
+            for (int cx = x0; cx <= x1; ++cx) {
+                const size_t c = size_t(cy) * size_t(cols_) + size_t(cx);
+                if (solids_only && boxes_.solids(c) == 0) continue;
+                boxes_.each(c, [&](const Entry& e) {
                     if (!(e.l < r && l < e.r && e.t < b && t < e.b)) return;
                     // an instance in several cells is reported from the first cell both ranges share
                     if (cx != std::max<int>(e.x0, x0) || cy != std::max<int>(e.y0, y0)) return;
-                    f(e.inst);
+                    call(e);
                 });
+            }
     }
 
     // The nearest instance to (px, py) among those whose type `want` accepts (want[object_index] != 0),
@@ -96,18 +116,16 @@ public:
     double grid_bottom() const { return oy_ + rows_ * kCell; }
 
 private:
-    struct Entry {
-        float l, t, r, b;  // the box, rounded outward
-        Instance* inst;
-        int16_t x0, y0;  // first cell of the instance's range
-    };
+    static Entry entry(const BBox& b, Instance* i, int x0, int y0);
     struct Point {
         double x, y;
         Instance* inst;
         int obj;
+        bool solid = false;  // not kept for points: their cells count no solids
     };
 
-    // Cells of a few entries each in one array; a cell with more keeps the rest in a side list.
+    // Cells of a few entries each in one array; a cell with more keeps the rest in a side list. Each cell
+    // also counts its entries with the solid flag, so a search for solids skips the others untouched.
     template <class E>
     class Cells {
     public:
@@ -115,12 +133,20 @@ private:
         void assign(size_t n) {
             blocks_.assign(n, Block{});
             count_.assign(n, 0);
+            solids_.assign(n, 0);
             spill_.assign(n, {});
         }
         void clear() { assign(count_.size()); }
         uint32_t size(size_t c) const { return count_[c]; }
+        uint32_t solids(size_t c) const { return solids_[c]; }
         E& at(size_t c, uint32_t k) { return k < kInline ? blocks_[c].e[k] : spill_[c][k - kInline]; }
+        void set(size_t c, uint32_t k, const E& e) {
+            E& old = at(c, k);
+            solids_[c] = solids_[c] - uint32_t(old.solid) + uint32_t(e.solid);
+            old = e;
+        }
         void push(size_t c, const E& e) {
+            solids_[c] += uint32_t(e.solid);
             uint32_t n = count_[c]++;
             if (n < kInline)
                 blocks_[c].e[n] = e;
@@ -136,6 +162,7 @@ private:
             return n;
         }
         void erase(size_t c, uint32_t k) {
+            solids_[c] -= uint32_t(at(c, k).solid);
             uint32_t last = --count_[c];
             if (k != last) at(c, k) = at(c, last);
             if (last >= kInline) spill_[c].pop_back();
@@ -160,6 +187,7 @@ private:
         };
         std::vector<Block> blocks_;
         std::vector<uint32_t> count_;
+        std::vector<uint32_t> solids_;
         std::vector<std::vector<E>> spill_;
     };
 
@@ -198,6 +226,7 @@ private:
     std::vector<uint64_t> point_types_;  // per point cell: type_bit of every instance there, or-ed
     std::vector<Point> point_overflow_;
     std::vector<Instance*> dirty_;
+    bool solid_waiting_ = false;  // an instance in dirty_ may have the solid flag
     std::vector<Instance*> work_;
     int cols_ = 0, rows_ = 0, pcols_ = 0, prows_ = 0;
     double ox_ = 0, oy_ = 0;

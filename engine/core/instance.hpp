@@ -117,7 +117,7 @@ class alignas(64) Instance {
     bool alive_ = false;
 
 public:
-    bool visible = true, solid = false;
+    bool visible = true;
 
 private:
     uint8_t alarm_armed_ = 0;  // an alarm may be running (cleared by the alarm pass when none is)
@@ -157,13 +157,18 @@ private:
     World* world_ = nullptr;
     double spd_ = 0;
 
-    // ---- line 4: the rest of the spatial index's bookkeeping ----
+    // ---- line 4: the rest of the spatial index's bookkeeping, and the solid flag ----
     double dir_ = 0;
     int16_t cell_x0_ = 0, cell_y0_ = 0, cell_x1_ = -1, cell_y1_ = -1;
     uint32_t member_slot_ = 0;
     uint32_t box_slot_ = 0;  // where its entry was put in its first cell (or the overflow list): a hint
     int pt_cell_ = -2;       // cell of the position (-1 overflow, -2 not linked)
     uint32_t pt_slot_ = 0;   // a hint as box_slot_
+
+public:
+    // Reads and writes as a bool; a write that changes it queues the instance in the spatial index, whose
+    // entries keep a copy of the flag for the free-place tests.
+    Tracked<bool> solid{this, false};
 
 public:
     static constexpr ObjIndex kIndex = -1;
@@ -209,8 +214,9 @@ public:
     // What the run snapshot keeps of this type, and what --dump-state shows. Call the parent's first.
     virtual void fields(Archive& /*a*/) {}
 
-    // ---- built-in fields (the hot ones are declared at the top: visible, solid, object_index, x, y,
-    // xprevious, yprevious, friction, gravity, depth, id, image_index, image_speed, sprite_index) ----
+    // ---- built-in fields (the hot ones are declared at the top: visible, object_index, x, y,
+    // xprevious, yprevious, friction, gravity, depth, id, image_index, image_speed, sprite_index; solid
+    // after the spatial index's bookkeeping) ----
     double xstart = 0, ystart = 0;
     Motion hspeed{this, Motion::H}, vspeed{this, Motion::V}, speed{this, Motion::S},
         direction{this, Motion::D};

@@ -38,10 +38,14 @@ void instance_touch(Instance* o) {
 void instance_touch(Instance* o, const void* field) {
     if (!o) return;
     // A move keeps the box's shape; only the sprite, mask, scale and angle change it.
-    if (field == &o->x || field == &o->y)
+    if (field == &o->x || field == &o->y) {
         o->box_moved_ = true;
-    else
+    } else if (field == &o->solid) {  // the box stays; the index notes a solid instance waiting
+        if (o->alive_) o->world_->spatial().mark_dirty(o);
+        return;
+    } else {
         o->bbox_stale_ = true;
+    }
     if (o->alive_ && !o->dirty_) o->world_->spatial().mark_dirty(o);  // a live instance has its world
 }
 

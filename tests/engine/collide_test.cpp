@@ -30,7 +30,8 @@ TEST_F(EngineTest, PlaceQueriesUseScaledBoxesAndTheSolidFlag) {
 }
 
 // place_free looks only at solid instances and lets the others' moves wait in the index: a solid one that
-// moved, and one that moved and only then took the solid flag, are both found where they are now.
+// moved, one that moved and only then took the solid flag, and one that dropped and took the flag where it
+// stands, are all found as they are now.
 TEST_F(EngineTest, PlaceFreeFindsSolidsWhereTheyMovedTo) {
     w->start(0);
     Tracer* a = make<Tracer>(0, 0, "a");
@@ -48,6 +49,12 @@ TEST_F(EngineTest, PlaceFreeFindsSolidsWhereTheyMovedTo) {
     EXPECT_TRUE(a->place_free(400, 0));
     EXPECT_FALSE(a->place_free(500, 0));
     EXPECT_EQ(a->instance_place(500, 0, Plain::kIndex), n);
+    // The flag changed in place, with no move: dropped, taken again (written as a number), read back.
+    s->solid = false;
+    EXPECT_TRUE(a->place_free(300, 0));
+    s->solid = 1;
+    EXPECT_FALSE(a->place_free(300, 0));
+    EXPECT_TRUE(s->solid && !a->solid);
 }
 
 TEST_F(EngineTest, PreciseShapesAreTestedWherePainted) {
