@@ -23,27 +23,13 @@ def check(path, at_least):
             data = f.read()
     except OSError as e:
         return None, "cannot read: %s" % e
-    try:
-        text = data.decode("utf-8")
-    except UnicodeDecodeError:
-        return None, "not text"
-    section, values = None, {}
-    for line in text.splitlines():
-        line = line.strip()
-        if not line or line[0] in ";#":
-            continue
-        if line.startswith("["):
-            if not line.endswith("]"):
-                return None, "a header line is cut: %r" % line
-            section = line[1:-1].strip()
-            continue
-        if "=" not in line:
-            return None, "a line without '=': %r" % line
-        key, value = (p.strip() for p in line.split("=", 1))
+    parsed, why = parse(data)
+    if why:
+        return None, why
+    values = {}
+    for (section, key), value in parsed.items():
         if section != "S":
-            return None, "a key outside [S]: %r" % line
-        if key in values:
-            return None, "key %s twice" % key
+            return None, "a key outside [S]: [%s] %s" % (section, key)
         values[key] = value
     if "GEN" not in values:
         return None, "no GEN key (%d keys)" % len(values)
@@ -54,8 +40,6 @@ def check(path, at_least):
     for key, value in values.items():
         if key != "GEN" and value != gen + "-padding-to-make-the-file-longer":
             return None, "generation %s, but %s = %s" % (gen, key, value)
-    if not text.endswith("\n"):
-        return None, "the file does not end with a line break"
     if at_least is not None and int(gen) < at_least:
         return None, "generation %s is older than %d, seen before" % (gen, at_least)
     return int(gen), None

@@ -479,6 +479,24 @@ void draw_quad(const Target& t, const Quad& q, BlendMode m) {
         double kx = cs * q.xs * t.sx, ky = cs * q.ys * t.sy;  // pixels per texel
         double X0 = t.px(q.x), Y0 = t.py(q.y);
         const bool plain = m == BlendMode::Normal && !flat && white && aa >= 256;
+        // One texel per pixel along a row: the row's kept runs between texel columns u0 and u1, the texel of
+        // column u landing on pixel u + off; clear texels are skipped, opaque runs at full alpha copied.
+        auto walk_runs = [&](uint32_t* drow, int off, const uint32_t* srow, int vi, int u0, int u1) {
+            const Run* r = spans->runs.data() + spans->first[size_t(vi)];
+            const Run* re = spans->runs.data() + spans->first[size_t(vi) + 1];
+            for (; r != re; ++r) {
+                const int a = std::max(int(r->u0), u0), b = std::min(int(r->u1), u1);
+                if (a >= b) continue;
+                if (plain) {
+                    if (r->opaque)
+                        std::copy(srow + a, srow + b, drow + (a + off));
+                    else
+                        blend_run(drow + (a + off), srow + a, b - a);
+                } else {
+                    for (int u = a; u < b; ++u) put(drow[u + off], srow[u]);
+                }
+            }
+        };
         if (spans && kx == 1 && ky == 1 && on_grid(X0) && on_grid(Y0) && on_grid(q.xo) && on_grid(q.yo)) {
             // Unscaled at a place whose arithmetic below is exact: the texel of pixel (px, py) is
             // (px + cu, py + cv), which is what the general mapping finds for each of them.
@@ -490,21 +508,7 @@ void draw_quad(const Target& t, const Quad& q, BlendMode m) {
             for (int py = y0; py < y1; ++py) {
                 const int vi = py + cv;
                 const uint32_t* srow = S.row(qsy + vi) + qsx;
-                uint32_t* drow = t.img->row(py);
-                const Run* r = spans->runs.data() + spans->first[size_t(vi)];
-                const Run* re = spans->runs.data() + spans->first[size_t(vi) + 1];
-                for (; r != re; ++r) {
-                    const int a = std::max(int(r->u0), u0), b = std::min(int(r->u1), u1);
-                    if (a >= b) continue;
-                    if (plain) {
-                        if (r->opaque)
-                            std::copy(srow + a, srow + b, drow + (a - cu));
-                        else
-                            blend_run(drow + (a - cu), srow + a, b - a);
-                    } else {
-                        for (int u = a; u < b; ++u) put(drow[u - cu], srow[u]);
-                    }
-                }
+                walk_runs(t.img->row(py), -cu, srow, vi, u0, u1);
             }
             return;
         }
@@ -546,21 +550,7 @@ void draw_quad(const Target& t, const Quad& q, BlendMode m) {
                 int vi = floor_i(v);
                 if (vi < 0 || vi >= q.sh) continue;
                 const uint32_t* srow = S.row(qsy + vi) + qsx;
-                uint32_t* drow = t.img->row(py) + shift;
-                const Run* r = spans->runs.data() + spans->first[size_t(vi)];
-                const Run* re = spans->runs.data() + spans->first[size_t(vi) + 1];
-                for (; r != re; ++r) {
-                    const int a = std::max(int(r->u0), u0), b = std::min(int(r->u1), u1);
-                    if (a >= b) continue;
-                    if (plain) {
-                        if (r->opaque)
-                            std::copy(srow + a, srow + b, drow + a);
-                        else
-                            blend_run(drow + a, srow + a, b - a);
-                    } else {
-                        for (int u = a; u < b; ++u) put(drow[u], srow[u]);
-                    }
-                }
+                walk_runs(t.img->row(py), shift, srow, vi, u0, u1);
             }
             return;
         }
