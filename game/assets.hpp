@@ -592,6 +592,14 @@ constexpr int sprWingsDevil = 3933;
 constexpr int sprWingsFairy = 3934;
 constexpr int sprBullet = 3935;
 constexpr int sprBulletImpact = 3936;
+// The special weapons' own looks (painted by register_weapon_art).
+constexpr int sprStaticOrb = 3937;
+constexpr int sprStaticOrbBlade = 3938;
+constexpr int sprFleshSoul = 3939;
+constexpr int sprFlyingSkull = 3940;
+constexpr int sprBulletNovaOrb = 3941;
+constexpr int sprToxicPuddle = 3942;
+constexpr int sprCthulhuAura = 3943;
 
 // enemies/
 constexpr int spr_Cofre_Mimic_Treasure_Comiendo = 4000;

@@ -28,6 +28,7 @@
 #include "frontend/road_rooms.hpp"
 #include "items/item_icons.hpp"
 #include "items/register_items.hpp"
+#include "items/weapon_art.hpp"
 #include "loot/loot_art.hpp"
 #include "loot/register_bosskey.hpp"
 #include "loot/register_loot.hpp"
@@ -122,6 +123,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     w.hooks.quit = [] { leave_run_on_window_close(); };
     load_sprite_table();
     register_item_icons();
+    register_weapon_art();
     install_enemies();
     register_frontend_sprites();
     install_bosses();

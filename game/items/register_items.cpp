@@ -1,6 +1,16 @@
 #include "items/register_items.hpp"
 
+#include "items/damage_areas.hpp"
+#include "items/fxMiniLazer.hpp"
+#include "items/objBulletOrb.hpp"
+#include "items/objFleshSoul.hpp"
 #include "items/objItemInfo.hpp"
+#include "items/obj_Jugador_Disparo_Estatico.hpp"
+#include "items/obj_Jugador_Disparo_Finger.hpp"
+#include "items/obj_Jugador_Disparo_Fuego.hpp"
+#include "items/obj_Jugador_Disparo_Laser.hpp"
+#include "items/obj_Jugador_Disparo_Scythe.hpp"
+#include "items/obj_Jugador_Disparo_Skull.hpp"
 #include "items/obj_Jugador_Rocket.hpp"
 #include "items/obj_LittleMe.hpp"
 
@@ -8,8 +18,20 @@ namespace game {
 
 void register_item_objects(eng::Registry& reg) {
     reg.add<obj_LittleMe>();
-    reg.add<obj_Jugador_Rocket>();
+    reg.add<obj_Jugador_Rocket, parent_Bullet>().collide(&obj_Jugador_Rocket::onRocket);
     reg.add<objItemInfo>();
+    // The special weapons and the shot makers.
+    reg.add<obj_Jugador_Disparo_Laser, parent_Bullet>();
+    reg.add<obj_Jugador_Disparo_Finger, parent_Bullet>();
+    reg.add<obj_Jugador_Disparo_Scythe, parent_Bullet>();
+    reg.add<obj_Jugador_Disparo_Estatico, parent_Bullet>();
+    reg.add<objFleshSoul, parent_Bullet>();
+    reg.add<objToxicArea, parent_Bullet>();
+    reg.add<objCthulhuAura, parent_Bullet>();
+    reg.add<obj_Jugador_Disparo_Fuego>();
+    reg.add<obj_Jugador_Disparo_Skull>();
+    reg.add<objBulletOrb>();
+    reg.add<fxMiniLazer>();
 }
 
 }  // namespace game

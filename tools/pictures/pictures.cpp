@@ -317,6 +317,86 @@ void enemy_room() {
     enemy_room_shot(19, "enemy_room_champions.png");
 }
 
+// The player's special weapons in a fight of a fresh run: the laser, the scythe mid-swing, the static orb,
+// the soul with its tether, rockets in flight and the aura, each a fresh game in the first ordinary cell.
+void weapon_shot(const std::string& name, const std::function<void(obj_Jugador&)>& arm, int frames,
+                 const std::function<eng::RawInput(obj_Jugador&, int)>& input) {
+    Game g(false, 4242);
+    g.w->start(rm::room_Logo);
+    new_game();
+    global.Quality = 0;
+    g.enter(rm::init_Game);
+    control_Dungeon* d = dungeon();
+    obj_Jugador* p = player();
+    if (!check(d && p, "no floor or no player")) return;
+    int ci = -1, cj = -1;
+    for (int i = 0; i < kDungeonSize && ci < 0; ++i)
+        for (int j = 0; j < kDungeonSize; ++j)
+            if (eng::eq(d->Dungeon[i][j], CELL_NORMAL) && !d->Dungeon_Enemigos[i][j].empty()) {
+                ci = i;
+                cj = j;
+                break;
+            }
+    if (!check(ci >= 0, "no fight room on the floor")) return;
+    global.Posicion_i = ci;
+    global.Posicion_j = cj;
+    p->x = 320;
+    p->y = 180;
+    arm(*p);
+    eng::random_set_seed(global.UNIQUE_MAP_SEED + d->Dungeon_Seed[ci][cj]);
+    g.enter(room_for_cell(CELL_NORMAL));
+    global.Quality = 2;
+    for (int k = 0; k < frames; ++k) {
+        if (k == frames - 1) eng::gfx::set_raster(true);
+        g.raw = input(*p, k);
+        g.run(1);
+        g.w->settle();
+    }
+    shot(name);
+}
+
+void weapons() {
+    auto fire_at_enemies = [](obj_Jugador& p, int) { return aim(p); };
+    weapon_shot(
+        "weapon_laser.png", [](obj_Jugador&) { player_get_item(122); }, 70, fire_at_enemies);
+    weapon_shot(
+        "weapon_scythe.png", [](obj_Jugador&) { player_get_item(501); }, 72,
+        [](obj_Jugador&, int k) {
+            eng::RawInput raw;
+            if (k >= 60) raw.key_down[eng::vk::right] = true;
+            return raw;
+        });
+    weapon_shot(
+        "weapon_static_orb.png", [](obj_Jugador&) { player_get_item(114); }, 80,
+        [](obj_Jugador&, int k) {
+            eng::RawInput raw;
+            if (k % 8 == 0) raw.key_down[k < 40 ? eng::vk::right : eng::vk::up] = true;
+            return raw;
+        });
+    weapon_shot(
+        "weapon_soul.png", [](obj_Jugador&) { global.characterSelected = 10; }, 80,
+        [](obj_Jugador&, int k) {
+            eng::RawInput raw;
+            if (k % 6 == 0) raw.key_down[k < 40 ? eng::vk::left : eng::vk::down] = true;
+            return raw;
+        });
+    weapon_shot(
+        "weapon_rockets.png", [](obj_Jugador& p) { p.Rockets = 5; }, 45,
+        [](obj_Jugador&, int) { return eng::RawInput{}; });
+    weapon_shot(
+        "weapon_aura.png", [](obj_Jugador&) { player_get_item(504); }, 60,
+        [](obj_Jugador& p, int k) {
+            eng::RawInput raw = aim(p);
+            if (eng::Instance* e = eng::instance_nearest(p.x, p.y, obj::parent_Enemigo)) {
+                const eng::View& v = eng::view();
+                raw.pointer[0].gui_x = (e->x - v.x) * 640 / v.w;
+                raw.pointer[0].gui_y = (e->y - v.y) * 360 / v.h;
+            }
+            (void)k;
+            return raw;
+        });
+}
+
 // The road's screens: the title of a first start, the modes, the characters, the challenges, the daily run
 // with its answer from the server and the game-over screen of a run.
 void road() {
@@ -688,6 +768,7 @@ const Family kFamilies[] = {
     {"boss-screens", boss_screens},
     {"arenas", arenas},
     {"enemy-room", enemy_room},
+    {"weapons", weapons},
     {"road", road},
     {"item-icons", item_icons},
     {"loot-sheet", loot_sheet},
