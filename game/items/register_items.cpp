@@ -17,6 +17,8 @@
 namespace game {
 
 void register_item_objects(eng::Registry& reg) {
+    // The shots' base (the player's registration adds it too, for worlds without the items' types).
+    reg.add<parent_Bullet>();
     reg.add<obj_LittleMe>();
     reg.add<obj_Jugador_Rocket, parent_Bullet>().collide(&obj_Jugador_Rocket::onRocket);
     reg.add<objItemInfo>();

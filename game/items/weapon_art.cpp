@@ -45,24 +45,25 @@ void fill_poly(Painter& p, std::initializer_list<std::pair<double, double>> pts,
     p.poly(xs.data(), ys.data(), int(xs.size()), r, lit, level);
 }
 
-// The scythe along +x from its origin at (4, 16): a dark shaft and a crescent blade at its far end curving
-// back toward the player's side. `ghost` paints the whole shape flat white; frame 1 is the swing's bright
-// edge.
+// The scythe along +x from its origin at (4, 16): a wooden shaft and, at its far end, a crescent blade
+// curving up and back toward the player's side (the space between two circles, above the shaft). `ghost`
+// paints the whole shape flat white; image 1 is the swing, its edge lit.
 void paint_scythe(Painter& p, int frame, bool ghost) {
     const Ramp shaft = ghost ? Ramp::White : Ramp::Brown;
-    const Ramp blade = ghost ? Ramp::White : (frame == 1 ? Ramp::White : Ramp::Silver);
-    p.line(3, 16, 24, 16, shaft, ghost ? 3 : 1, 2);
-    if (!ghost) p.rect(22, 15, 24, 17, Ramp::Dark, false, 1);
-    // The crescent: an outer arc from the shaft's tip sweeping up and back, thinning to a point.
-    for (int k = 0; k <= 40; ++k) {
-        const double t = k / 40.0;
-        const double a = -kPi / 2 + t * kPi * 0.95;
-        const double cx = 18 + 11 * std::sin(a) * 0.55, cy = 16 - 13 * (0.5 + 0.5 * std::sin(a - kPi / 2));
-        const double thick = 4.2 * (1 - t) + 1;
-        p.line(cx, cy, cx + 1, cy, blade, ghost ? 3 : (t < 0.3 ? 3 : 2), thick);
-    }
-    if (!ghost && frame == 1)
-        for (int k = 0; k < 8; ++k) p.px(14 + k, 3 + k / 2, Ramp::White, 3, 255, true);
+    p.line(3, 16, 27, 16, shaft, ghost ? 3 : 1, 2);
+    if (!ghost) p.rect(25, 15, 27, 17, Ramp::Dark, false, 1);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 6; x < 32; ++x) {
+            const double ox = x + 0.5 - 15, oy = y + 0.5 - 18, ix = x + 0.5 - 12.5, iy = y + 0.5 - 21.5;
+            const bool outer = ox * ox + oy * oy < 13.5 * 13.5, inner = ix * ix + iy * iy < 12.5 * 12.5;
+            if (!outer || inner) continue;
+            const bool edge = ox * ox + oy * oy > 12.2 * 12.2;
+            if (ghost)
+                p.px(x, y, Ramp::White, 3);
+            else
+                p.px(x, y, edge ? Ramp::White : Ramp::Silver, edge ? 3 : (y < 8 ? 2 : 1));
+        }
+    if (!ghost && frame == 1) p.glow(20, 6, 7, Ramp::Teal, 3, 0.5);
 }
 
 }  // namespace
@@ -139,11 +140,11 @@ void register_weapon_art() {
     painted(
         spr::sprCthulhuAura, 1, 44, 44, 22, 22, 4,
         [](Painter& p, int) {
-            p.glow(22, 22, 21, Ramp::Purple, 3, 0.55);
+            p.glow(22, 22, 21, Ramp::Purple, 1, 0.45);
             for (int k = 0; k < 8; ++k) {
                 const double a = k * kPi / 4;
                 p.line(22 + 9 * std::cos(a), 22 + 9 * std::sin(a), 22 + 18 * std::cos(a + 0.4),
-                       22 + 18 * std::sin(a + 0.4), Ramp::Purple, 2, 2);
+                       22 + 18 * std::sin(a + 0.4), Ramp::Purple, 3, 2);
             }
             p.ellipse(22, 22, 5, 5, Ramp::Pink, false, 2);
             p.ellipse(22, 22, 2, 3, Ramp::Black, false, 0);

@@ -200,7 +200,10 @@ TEST_F(PlayerFire, ALastingLaserBeamEndsTheAct) {
     p->fire(FireDir::Up);
     EXPECT_EQ(p->Laser_Direction, 180) << "a beam that lasts is not replaced";
     EXPECT_EQ(shots(), 0);
+    // The beam's range (20 frames) re-arms the player's beam timer for 60 more.
     frames(60);
+    EXPECT_EQ(p->Laser_Direction, 180);
+    frames(20);
     EXPECT_EQ(p->Laser_Direction, -1);
 }
 

@@ -3,6 +3,7 @@
 // screenshots of the screens. `tower_pictures DIR` writes every family; names after DIR pick some.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -321,11 +322,10 @@ void enemy_room() {
 // the soul with its tether, rockets in flight and the aura, each a fresh game in the first ordinary cell.
 void weapon_shot(const std::string& name, const std::function<void(obj_Jugador&)>& arm, int frames,
                  const std::function<eng::RawInput(obj_Jugador&, int)>& input) {
-    Game g(false, 4242);
-    g.w->start(rm::room_Logo);
-    new_game();
+    Game g(true, 4242);
+    if (!g.start_run()) return;
+    g.run(10);
     global.Quality = 0;
-    g.enter(rm::init_Game);
     control_Dungeon* d = dungeon();
     obj_Jugador* p = player();
     if (!check(d && p, "no floor or no player")) return;
@@ -343,6 +343,9 @@ void weapon_shot(const std::string& name, const std::function<void(obj_Jugador&)
     p->x = 320;
     p->y = 180;
     arm(*p);
+    p->alarm[obj_Jugador::kAlarmPose] = -1;  // no pick-up pose: the weapon is in hand at once
+    p->Show_Item_ID = -1;
+    p->refresh_item_cache();
     eng::random_set_seed(global.UNIQUE_MAP_SEED + d->Dungeon_Seed[ci][cj]);
     g.enter(room_for_cell(CELL_NORMAL));
     global.Quality = 2;
@@ -356,6 +359,36 @@ void weapon_shot(const std::string& name, const std::function<void(obj_Jugador&)
 }
 
 void weapons() {
+    {
+        // The weapons' sprites at four times their size, every frame side by side.
+        Game g(true);
+        const int sprites[] = {
+            spr::sprDisparoFinger,  spr::sprDisparoRocket, spr::sprDisparoScythe, spr::sprDisparoScytheWhite,
+            spr::sprStaticOrbBlade, spr::sprFleshSoul,     spr::sprFlyingSkull,   spr::sprBulletNovaOrb,
+            spr::sprToxicPuddle,    spr::sprCthulhuAura,   spr::sprFire};
+        eng::Image sheet(4 * 44 * 4 + 8, 4 * 48 * 3, eng::rgba(58, 54, 72));
+        int cx = 4, cy = 4, row_h = 0;
+        for (int sp : sprites) {
+            const eng::SpriteInfo* info = eng::sprites().get(sp);
+            if (!check(info && !info->art.empty(), "a weapon sprite is not painted")) continue;
+            for (int f = 0; f < info->frames; ++f) {
+                const eng::Image img = frame_of(sp, f);
+                if (cx + img.w * 4 > sheet.w) {
+                    cx = 4;
+                    cy += row_h + 4;
+                    row_h = 0;
+                }
+                for (int y = 0; y < img.h * 4; ++y)
+                    for (int x = 0; x < img.w * 4; ++x) {
+                        const uint32_t px = img.get(x / 4, y / 4);
+                        if (px >> 24) sheet.set(cx + x, cy + y, px);
+                    }
+                cx += img.w * 4 + 4;
+                row_h = std::max(row_h, img.h * 4);
+            }
+        }
+        png("weapon_sprites_4x.png", sheet);
+    }
     auto fire_at_enemies = [](obj_Jugador& p, int) { return aim(p); };
     weapon_shot(
         "weapon_laser.png", [](obj_Jugador&) { player_get_item(122); }, 70, fire_at_enemies);
