@@ -100,6 +100,41 @@ TEST_F(Weapons, LaserLivesTheRangeAndSixtyFramesAndHoldsThePlayersNextBeam) {
     EXPECT_FALSE(live(id));
 }
 
+TEST_F(Weapons, ALaserOutlivingThePlayersBeamTimerLetsASecondBeamStart) {
+    begin({0, 122});
+    p->Caida_Disparo = 90;  // a range longer than the player's 60-frame beam timer
+    auto* e = enemy(400, 166);
+    p->fire(FireDir::Up);
+    const double first = eng::instance_find<obj_Jugador_Disparo_Laser>(0)->id;
+    frames(61);
+    EXPECT_EQ(p->Laser_Direction, -1);
+    // The owned beam now points along -1 plus its jitter: just below the right-hand direction.
+    const double before = lost(e);
+    frames(4);
+    EXPECT_GT(lost(e), before);
+    p->fire(FireDir::Left);
+    EXPECT_TRUE(live(first));
+    EXPECT_EQ(eng::instance_number<obj_Jugador_Disparo_Laser>(), 2);
+}
+
+TEST_F(Weapons, WithTheLaserHeldTheNovaOrbAndTheSkullMakeBeams) {
+    begin({0, 122, 325});
+    p->fire(FireDir::Up);  // item 325 comes before the laser in the fire chain: an orb
+    ASSERT_EQ(eng::instance_number<objBulletOrb>(), 1);
+    EXPECT_EQ(eng::instance_number<obj_Jugador_Disparo_Laser>(), 0);
+    frames(12);
+    EXPECT_EQ(eng::instance_number<obj_Jugador_Disparo_Laser>(), 1);
+    auto* e = enemy(200, 100);
+    auto* k = w->create<obj_Jugador_Disparo_Skull>(100, 100);
+    const double id = k->id;
+    const int beams = eng::instance_number<obj_Jugador_Disparo_Laser>();
+    for (int n = 0; n < 200 && live(id); ++n) frame();
+    EXPECT_FALSE(live(id));
+    EXPECT_EQ(eng::instance_number<obj_Jugador_Disparo>(), 0);
+    EXPECT_GT(eng::instance_number<obj_Jugador_Disparo_Laser>(), beams - 1) << "the skull's beam";
+    EXPECT_GT(lost(e), 0) << e->x << "," << e->y;
+}
+
 TEST_F(Weapons, LaserWithoutOwnerStandsAlongItsSpawnAngle) {
     begin({0, 122});
     auto* below = enemy(292, 250);
