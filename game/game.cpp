@@ -142,6 +142,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     register_player_art();
     register_hud_sprites();
     register_player_sounds();
+    register_weapon_sounds();
     install_core_services(w);
     register_catalogue_sounds();  // last: only what no owner synthesised
 

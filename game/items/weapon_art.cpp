@@ -6,6 +6,8 @@
 #include "assets.hpp"
 #include "engine/art/art.hpp"
 #include "engine/art/painter.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/audio/synth.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 
 namespace game {
@@ -158,6 +160,33 @@ void register_weapon_art() {
         p.ellipse(6, 10, 4, 3, Ramp::Orange);
         fill_poly(p, {{4, 11}, {6 - sway, 5}, {8, 11}}, Ramp::Yellow, false, 3);
     });
+}
+
+void register_weapon_sounds() {
+    using eng::audio::SfxKind;
+    using eng::audio::Wave;
+    {
+        // The scythe's swing: a short airy whoosh falling in pitch.
+        eng::audio::SfxParams p;
+        p.wave = Wave::Noise;
+        p.freq = 2200;
+        p.slide = -2.5;
+        p.attack = 0.03;
+        p.sustain = 0.06;
+        p.decay = 0.12;
+        p.highpass = 0.25;
+        p.lowpass = 0.7;
+        p.volume = 0.3;
+        eng::audio::add_sfx_once("sndSwordSwing", snd::sndSwordSwing, p);
+    }
+    {
+        // The blade striking: a thud with a bright metal edge.
+        eng::audio::SfxParams p = eng::audio::sfx_preset(SfxKind::Hit, 21);
+        p.arp_mul = 2.2;
+        p.arp_time = 0.02;
+        p.volume = 0.35;
+        eng::audio::add_sfx_once("sndSwordHit", snd::sndSwordHit, p);
+    }
 }
 
 }  // namespace game

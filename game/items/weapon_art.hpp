@@ -7,5 +7,7 @@
 namespace game {
 
 void register_weapon_art();
+// The scythe's swing and hit; the other weapon sounds keep their catalogue voices.
+void register_weapon_sounds();
 
 }  // namespace game
