@@ -152,6 +152,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     install_arena_rooms(rooms);
     install_exit_rooms(rooms);
     install_bosskey_rooms(rooms);
+    install_enemy_rooms(rooms);
     install_player_rooms(rooms);
     install_road_rooms(rooms, w.registry());
     install_run_camera(rooms);

@@ -24,6 +24,8 @@ constexpr FontRow kFonts[] = {
     {"fontMapTextDescription", eng::FontDesignId::Plain, 1},  // title banner subtitle (interface)
     {"fontUnlock", eng::FontDesignId::Bold, 1},               // the unlock message (room)
     {"fontTransition", eng::FontDesignId::Bold, 2},           // the boss introduction's caption (room)
+    // Drawn at half size over the ghost rivals' heads (room): one design pixel per room pixel.
+    {"fontChat", eng::FontDesignId::Small, 2},
     // The front end's screens are rooms of 640 x 360 seen whole, so a room pixel there is half a pixel of
     // the world's picture: their fonts are twice the size for the same look.
     // The nickname box's two lines stand 12 px apart: the plain design at size 2 ran the coin bank into the

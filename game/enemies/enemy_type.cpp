@@ -294,17 +294,21 @@ void EnemyType::death_additions() {
 }
 
 void EnemyType::draw() {
+    draw_body();
+    parent_Enemigo::draw();
+}
+
+void EnemyType::draw_body(bool champion_look) {
     int tint = image_blend;
     if (frozen()) tint = kFrozenGrey;
-    if (champion_xscale > 1) tint = champion_color;
+    if (champion_look && champion_xscale > 1) tint = champion_color;
     const int body = body_sprite();
-    if (body >= 0) {
-        double sx = champion_xscale * xscale * image_xscale, sy = champion_yscale * yscale * image_yscale;
-        eng::draw_sprite_ext(body, image_index, x, y, sx, sy, image_angle, tint, image_alpha);
-        if (alarm[ENEMY_ALARM_HURT_FLASH] > 0)
-            eng::draw_sprite_flat(body, image_index, x, y, sx, sy, image_angle, flash_colour, image_alpha);
-    }
-    parent_Enemigo::draw();
+    if (body < 0) return;
+    const double cx = champion_look ? champion_xscale : 1, cy = champion_look ? champion_yscale : 1;
+    double sx = cx * xscale * image_xscale, sy = cy * yscale * image_yscale;
+    eng::draw_sprite_ext(body, image_index, x, y, sx, sy, image_angle, tint, image_alpha);
+    if (alarm[ENEMY_ALARM_HURT_FLASH] > 0)
+        eng::draw_sprite_flat(body, image_index, x, y, sx, sy, image_angle, flash_colour, image_alpha);
 }
 
 void EnemyType::fields(eng::Archive& a) {

@@ -72,6 +72,9 @@ protected:
     virtual void releases() {}
     // The body sprite drawn (sprite_index by default).
     virtual int body_sprite() const { return sprite_index; }
+    // The body drawing of draw(): tinted grey while frozen, flashed while hurt, and with the champion scale
+    // and colour unless `champion_look` is false.
+    void draw_body(bool champion_look = true);
 };
 
 // The menu rooms, in which enemies wander between the menu's target markers.

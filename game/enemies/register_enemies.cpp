@@ -10,6 +10,8 @@
 #include "enemies/objFallingRock.hpp"
 #include "enemies/obj_Bat.hpp"
 #include "enemies/obj_ChainSlimeChainBall.hpp"
+#include "enemies/obj_ChallengeSlime.hpp"
+#include "enemies/obj_EnemyPlayer.hpp"
 #include "enemies/obj_Enemy_ClockStop.hpp"
 #include "enemies/obj_Enemy_Laser.hpp"
 #include "enemies/obj_Jefe_Fuego.hpp"
@@ -19,6 +21,7 @@
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "objects.hpp"
+#include "rooms_index.hpp"
 
 namespace game {
 
@@ -34,6 +37,8 @@ void register_enemy_objects(eng::Registry& reg) {
     base.collide_by_index(obj::obj_BallBlock, &parent_Enemigo::onSpikeHazard);
     reg.add<obj_Skeleton, parent_Enemigo>();
     reg.add<obj_Bat, parent_Enemigo>();
+    reg.add<obj_EnemyPlayer, parent_Enemigo>();
+    reg.add<obj_ChallengeSlime, parent_Enemigo>();
 
     reg.add<obj_Jefe_Fuego>();
     reg.add<objBossSpikeTrail>();
@@ -53,6 +58,19 @@ void install_enemies() {
                   snd::sndEnemyDeathrattle, snd::sndRetroDeath, snd::sndRetroDeath2, snd::sndEnemySpawn,
                   snd::sndEnemyImpact, snd::sndSkeletonMageFire})
         add_table_sound(s);
+}
+
+void install_enemy_rooms(RoomTable& rooms) {
+    // The thief slime stands in the middle of the challenge room, after its doors and set-up, so that its
+    // draws follow the cell's seed and a death at its creation finds the doors to shut.
+    if (size_t(rm::room_Challenge) >= rooms.size()) rooms.resize(size_t(rm::room_Challenge) + 1);
+    eng::RoomDef& r = rooms[size_t(rm::room_Challenge)];
+    r.index = rm::room_Challenge;
+    eng::Placement thief;
+    thief.obj = obj::obj_ChallengeSlime;
+    thief.x = kThiefSlimeX;
+    thief.y = kThiefSlimeY;
+    r.instances.push_back(thief);
 }
 
 }  // namespace game

@@ -31,6 +31,7 @@
 #include "player/obj_Jugador.hpp"
 #include "player/parent_Jugador.hpp"
 #include "player/register_player.hpp"
+#include "rooms/obj_Enemigo_Spawner.hpp"
 #include "rooms/obj_Pinchos_Suelo.hpp"
 #include "rooms_index.hpp"
 #include "support/still_types.hpp"
@@ -101,6 +102,7 @@ protected:
         reg.add<TestMiniChest>();
         reg.add<TestGangShot>();
         reg.add<game::obj_Pinchos_Suelo>();
+        reg.add<game::obj_Enemigo_Spawner>();
         game::register_loot_objects(reg);
         game::register_core_presentation(reg);
         game::register_item_objects(reg);

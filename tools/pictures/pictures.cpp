@@ -20,6 +20,7 @@
 #include "core/globals.hpp"
 #include "dungeon/cells.hpp"
 #include "dungeon/control_Dungeon.hpp"
+#include "dungeon/floor_advance.hpp"
 #include "dungeon/grid_queries.hpp"
 #include "dungeon/register_arenas.hpp"
 #include "engine/audio/audio.hpp"
@@ -428,6 +429,61 @@ void weapons() {
             (void)k;
             return raw;
         });
+// The thief slime in the challenge room on its first visit, and ghost rivals of the Avarice floor with their
+// names, around the player.
+void thief_ghost() {
+    Game g(true, 18);
+    if (!g.start_run()) return;
+    stand_in_cell(CELL_CHALLENGE);
+    if (!check(eng::eq(dungeon()->cell(int(global.Posicion_i), int(global.Posicion_j)), CELL_CHALLENGE),
+               "no challenge room on the floor of seed 18"))
+        return;
+    obj_Jugador* p = player();
+    p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+    p->x = 312;
+    p->y = 216;
+    g.enter(rm::room_Challenge);
+    g.run(59);
+    check(eng::instance_exists(obj::obj_ChallengeSlime), "the thief slime is not in its room");
+    eng::gfx::set_raster(true);
+    g.run(1);
+    shot("enemy_thief_slime.png");
+    eng::gfx::set_raster(false);
+
+    dungeon_goto_level(16, 1);
+    for (int k = 0; k < 600 && !(g.w->room() == rm::room_Inicial && eng::eq(global.Mapa_Tipo, 16)); ++k)
+        g.run(1);
+    g.run(400);  // the floor's name has faded
+    // A fight room whose ghosts stand apart, so that their names do not overlap.
+    auto spread = [] {
+        std::vector<eng::Instance*> ghosts;
+        eng::with(obj::obj_EnemyPlayer, [&](eng::Instance& e) { ghosts.push_back(&e); });
+        if (ghosts.size() < 2) return false;
+        for (size_t a = 0; a < ghosts.size(); ++a)
+            for (size_t b = a + 1; b < ghosts.size(); ++b)
+                if (eng::point_distance(ghosts[a]->x, ghosts[a]->y, ghosts[b]->x, ghosts[b]->y) < 48)
+                    return false;
+        return true;
+    };
+    control_Dungeon* d = dungeon();
+    for (int i = 0; i < kDungeonSize && !spread(); ++i)
+        for (int j = 0; j < kDungeonSize && !spread(); ++j) {
+            if (!eng::eq(d->cell(i, j), CELL_NORMAL) || d->Dungeon_Enemigos[i][j].empty()) continue;
+            global.Posicion_i = i;
+            global.Posicion_j = j;
+            p = player();
+            p->x = 312;
+            p->y = 228;
+            g.enter(rm::room_Normal);
+            g.run(3);
+        }
+    if (!check(eng::instance_exists(obj::obj_EnemyPlayer), "no ghost rival on the Avarice floor")) return;
+    p = player();
+    p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+    g.run(29);
+    eng::gfx::set_raster(true);
+    g.run(1);
+    shot("enemy_ghost_rival.png");
 }
 
 // The road's screens: the title of a first start, the modes, the characters, the challenges, the daily run
@@ -802,6 +858,7 @@ const Family kFamilies[] = {
     {"arenas", arenas},
     {"enemy-room", enemy_room},
     {"weapons", weapons},
+    {"thief-ghost", thief_ghost},
     {"road", road},
     {"item-icons", item_icons},
     {"loot-sheet", loot_sheet},
