@@ -712,6 +712,9 @@ constexpr int sprBombExplosion = 5037;
 constexpr int sprExperienceOrb = 5038;
 constexpr int sprPickupBurst = 5039;
 constexpr int sprBombSpark = 5040;
+constexpr int sprCofreGeneral = 5041;
+constexpr int sprChestSparkle = 5042;
+constexpr int sprChestPuff = 5043;
 // the trophies' own looks, which the game does not name (numbered from the top of the block)
 constexpr int sprMurkmawCrown = 5490;
 constexpr int sprMurkmawMoustache = 5491;

@@ -9,6 +9,7 @@
 #include "engine/art/painter.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/gfx/sprite_bank.hpp"
+#include "loot/chest_art.hpp"
 
 namespace game {
 
@@ -219,6 +220,7 @@ void register_loot_sprites() {
         const bool hot = f >= kBombFrames - 3 && f % 2 == 1;
         paint_bomb(p, left, true, hot);
     });
+    register_chest_sprites();
 }
 
 namespace {
@@ -306,6 +308,7 @@ void register_loot_sounds() {
         p.decay = 0.15;
         sound("sndBatteryHeart", snd::sndBatteryHeart, p);
     }
+    register_chest_sounds();
 }
 
 }  // namespace game

@@ -2,10 +2,12 @@
 
 #include "loot/objBomb.hpp"
 #include "loot/objBombExplosion.hpp"
+#include "loot/objCofreMini.hpp"
 #include "loot/objExperienceOrb.hpp"
 #include "loot/obj_BatteryHeart.hpp"
 #include "loot/obj_BlueGem.hpp"
 #include "loot/obj_BossKey.hpp"
+#include "loot/obj_Cofre_General.hpp"
 #include "loot/obj_GoldHeart.hpp"
 #include "loot/obj_GreenGem.hpp"
 #include "loot/obj_HalfHeart.hpp"
@@ -53,6 +55,19 @@ void register_loot_objects(eng::Registry& reg) {
     blast.collide_by_index(obj::obj_Rocas, &objBombExplosion::onProp);
     blast.collide_by_index(obj::obj_Skeletons, &objBombExplosion::onProp);
     blast.collide_by_index(obj::obj_Vasija, &objBombExplosion::onProp);
+
+    eng::ObjectType& chest = reg.add<objCofreMini>();
+    chest.collide_by_index(obj::parent_Jugador, &objCofreMini::onPlayer);
+    chest.collide_by_index(obj::parent_Pickup, &objCofreMini::onPickup);
+    reg.add<objCofreMiniBlue, objCofreMini>();
+    reg.add<objCofreMiniGold, objCofreMini>();
+    reg.add<objCofreMiniExperience, objCofreMini>();
+    reg.add<objCofreMiniKeys, objCofreMini>();
+    reg.add<objCofreMiniBombs, objCofreMini>();
+
+    eng::ObjectType& item_chest = reg.add<obj_Cofre_General>();
+    item_chest.collide_by_index(obj::parent_Jugador, &obj_Cofre_General::onPlayer);
+    item_chest.collide(&obj_Cofre_General::onChest);
 }
 
 }  // namespace game

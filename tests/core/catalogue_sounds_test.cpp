@@ -33,7 +33,7 @@ TEST(CatalogueSounds, EverySoundOfTheCatalogueExistsAfterInstall) {
         {game::snd::sndBossKill, game::snd::sndBossKill},
         {game::snd::sndDoorUnlock, game::snd::sndDoorUnlock},
         {game::snd::sndSwordHit, uint32_t(game::snd::sndSwordHit) * 2654435761u},
-        {game::snd::sndChestOpen, uint32_t(game::snd::sndChestOpen) * 2654435761u},
+        {game::snd::sndMimicEating, uint32_t(game::snd::sndMimicEating) * 2654435761u},
     };
     for (const auto& c : cases) {
         const game::SoundEntry* row = game::sound_row(c.sound);

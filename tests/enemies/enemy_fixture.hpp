@@ -71,11 +71,8 @@ struct TestPartner : game::parent_Jugador {
 };
 using TestTransition = support::StillTransition;
 
-// Plain instances at the indices of the small chest an enemy drops and of The Gang's return fire, whose
-// types are not in the game yet, so that tests see them made.
-struct TestMiniChest : eng::Instance {
-    TOWER_OBJECT(objCofreMini)
-};
+// A plain instance at the index of The Gang's return fire, whose type is not in the game yet, so that tests
+// see it made.
 struct TestGangShot : eng::Instance {
     TOWER_OBJECT(objJefeGangslimeShoot)
 };
@@ -99,7 +96,6 @@ protected:
         reg.add<TestDecoy>();
         reg.add<TestPartner, game::parent_Jugador>();
         reg.add<TestTransition>();
-        reg.add<TestMiniChest>();
         reg.add<TestGangShot>();
         reg.add<game::obj_Pinchos_Suelo>();
         reg.add<game::obj_Enemigo_Spawner>();
