@@ -21,7 +21,7 @@ case "$prog" in
     esac
     valgrind --tool=callgrind --toggle-collect="$fn" --cache-sim=yes --LL=524288,8,64 \
       --callgrind-out-file="$out" "$prog" --frames "$frames" "$count" >/dev/null 2>&1
-    callgrind_annotate "$out" 2>/dev/null | awk -v f="$frames" -v n="$count" '
+    callgrind_annotate --show-percs=no "$out" 2>/dev/null | awk -v f="$frames" -v n="$count" '
       /Events shown/ { for (k = 3; k <= NF; ++k) col[$k] = k - 2 }
       /PROGRAM TOTALS/ {
         gsub(",", ""); ir = $col["Ir"]; ll = $col["ILmr"] + $col["DLmr"] + $col["DLmw"]

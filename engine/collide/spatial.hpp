@@ -34,6 +34,11 @@ public:
         dirty_.push_back(i);
     }
     void remove(Instance* i);  // from its cells (call for dead instances before they are freed)
+    // A linked instance whose cached box was exact moved along one axis (its shape unchanged and read from
+    // the bank's current generation): when its box keeps its grid cells and its position its point cell,
+    // its entries and its cached box are rewritten in place at once and the answer is true; otherwise the
+    // caller queues it (an entry not found leaves the others rewritten; the relink makes them right).
+    bool move_in_place(Instance* i, bool along_x);
     void flush() {
         if (!dirty_.empty()) flush_dirty();
     }
@@ -215,6 +220,8 @@ private:
     void link(Instance* i);
     void relink_box(Instance* i);
     void point_unlink(Instance* i);
+    template <bool X>
+    bool move_axis(Instance* i);
     void point_update(Instance* i);
     void members_add(Instance* i);
     void members_drop(Instance* i);
