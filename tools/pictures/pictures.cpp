@@ -429,6 +429,8 @@ void weapons() {
             (void)k;
             return raw;
         });
+}
+
 // The thief slime in the challenge room on its first visit, and ghost rivals of the Avarice floor with their
 // names, around the player.
 void thief_ghost() {
