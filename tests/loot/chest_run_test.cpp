@@ -3,7 +3,7 @@
 // start room leave small chests, one of which it opens for its loot and keys; the next key opens a chest
 // holding another active item, and taking it leaves the first in the chest. Leaving the room with one small
 // chest closed and one just opened, and coming back, brings back the closed one and every item chest with
-// its contents, and not the opened one.
+// its contents, and not the opened one; a click on a chest shows its item.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +19,8 @@
 #include "engine/core/api.hpp"
 #include "engine/input/input.hpp"
 #include "items/item_catalogue.hpp"
+#include "items/item_icon.hpp"
+#include "items/objItemInfo.hpp"
 #include "loot/objCofreMini.hpp"
 #include "loot/obj_Cofre_General.hpp"
 #include "objects.hpp"
@@ -122,6 +124,7 @@ TEST_F(ChestRun, ChestsOpenSpillSwapAndComeBack) {
     idle(5);
     obj_Jugador* p = player();
     ASSERT_NE(p, nullptr);
+    global.Quality = 0;  // the hundreds of kills below without their blood and gore
     const double si = global.Posicion_i, sj = global.Posicion_j;
 
     // Four locked chests, each holding an item of the "all" pool.
@@ -241,6 +244,20 @@ TEST_F(ChestRun, ChestsOpenSpillSwapAndComeBack) {
     EXPECT_NEAR(again->x, closed_x, 1);
     EXPECT_NEAR(again->y, closed_y, 1);
     EXPECT_EQ(again->image_index, 0);
+
+    // A click on a chest holding an item opens the item's information panel.
+    obj_Cofre_General* second = item_chest_at(372);
+    const eng::View& v = w->view;
+    eng::RawInput click;
+    click.pointer[0].gui_x = (second->x - v.x) * eng::input().gui_w / v.w;
+    click.pointer[0].gui_y = (second->y - v.y) * eng::input().gui_h / v.h;
+    frame(click);
+    click.pointer[0].down[0] = true;
+    frame(click);
+    ASSERT_EQ(eng::instance_number(obj::objItemInfo), 1);
+    objItemInfo* info = nullptr;
+    eng::with<objItemInfo>([&](objItemInfo& i) { info = &i; });
+    EXPECT_EQ(info->icon, item_icon(258));
 }
 
 }  // namespace

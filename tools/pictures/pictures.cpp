@@ -36,7 +36,9 @@
 #include "frontend/select_carousel.hpp"
 #include "game.hpp"
 #include "items/item_icons.hpp"
+#include "loot/chests.hpp"
 #include "loot/loot_art.hpp"
+#include "loot/objCofreMini.hpp"
 #include "objects.hpp"
 #include "player/control_UI.hpp"
 #include "player/inventory.hpp"
@@ -564,12 +566,20 @@ void item_icons() {
 // The loot's sprites, one row per sprite, frames side by side at four times their size on a checkerboard.
 void loot_sheet() {
     register_loot_sprites();
-    const int sprites[] = {spr::sprMoneda,      spr::sprKey,           spr::sprBossKey,
-                           spr::sprPickupBomb,  spr::sprSalud,         spr::sprHalfHeart,
-                           spr::sprShieldHeart, spr::sprTimeHeart,     spr::sprSkullHeart,
-                           spr::sprGoldHeart,   spr::sprBatteryHeart,  spr::sprPickUpHeartShine,
-                           spr::sprBomb,        spr::sprBombExplosion, spr::sprExperienceOrb,
-                           spr::sprPickupBurst, spr::sprBombSpark,     spr::spr_Sombras};
+    const int sprites[] = {spr::sprMoneda,        spr::sprKey,
+                           spr::sprBossKey,       spr::sprPickupBomb,
+                           spr::sprSalud,         spr::sprHalfHeart,
+                           spr::sprShieldHeart,   spr::sprTimeHeart,
+                           spr::sprSkullHeart,    spr::sprGoldHeart,
+                           spr::sprBatteryHeart,  spr::sprPickUpHeartShine,
+                           spr::sprBomb,          spr::sprBombExplosion,
+                           spr::sprExperienceOrb, spr::sprPickupBurst,
+                           spr::sprBombSpark,     spr::spr_Sombras,
+                           spr::spr_Cofre_Mini,   spr::spr_Cofre_Blue,
+                           spr::spr_Cofre_Gold,   spr::spr_Cofre_Experience,
+                           spr::spr_Cofre_Keys,   spr::spr_Cofre_Bombs,
+                           spr::sprCofreGeneral,  spr::sprChestSparkle,
+                           spr::sprChestPuff};
     const int scale = 4, gap = 4;
     int width = 0, height = gap;
     for (int index : sprites) {
@@ -748,6 +758,31 @@ void start_room() {
     shot("start_room_blast.png");
 }
 
+// The start room holding every chest kind: the six small chests in a row, one of them just opened with its
+// loot lying about, and the item chest full, empty and locked.
+void chest_room() {
+    Game g(true);
+    if (!g.start_run()) return;
+    g.run(20);
+    const double cx = eng::room_width() / 2, cy = eng::room_height() / 2;
+    player()->x = cx - 150;
+    player()->y = cy;
+    const char* kinds[] = {"mini", "blue", "gold", "experience", "keys", "bombs"};
+    for (int k = 0; k < 6; ++k) create_chest(cx - 100 + 40 * k, cy - 30, kinds[k]);
+    create_chest_big(cx - 60, cy + 20, 12);
+    create_chest_big(cx, cy + 20, -1);
+    if (eng::Instance* c = create_chest_big(cx + 60, cy + 20, 40)) set_item_chest(*c, 40, 1);
+    g.run(50);
+    eng::with<objCofreMini>([](objCofreMini& c) {
+        if (c.object_index == obj::objCofreMiniGold) c.open();
+    });
+    g.run(12);
+    eng::gfx::set_raster(true);
+    g.run(1);
+    shot("chest_room.png");
+    eng::gfx::set_raster(false);
+}
+
 // Every glyph of the three font designs, and a few lines set in them, at three times their size.
 void fonts() {
     const std::vector<std::string> lines = {
@@ -869,6 +904,7 @@ const Family kFamilies[] = {
     {"rooms", rooms},
     {"controls-cards", controls_cards},
     {"start-room", start_room},
+    {"chests", chest_room},
     {"fonts", fonts},
 };
 
