@@ -8,13 +8,18 @@
 #include "enemies/objEnemigoLazerInvoke.hpp"
 #include "enemies/objEnemigoMummyLeftover.hpp"
 #include "enemies/objFallingRock.hpp"
+#include "enemies/obj_ActionSlime.hpp"
 #include "enemies/obj_Bat.hpp"
+#include "enemies/obj_ChainSlime.hpp"
 #include "enemies/obj_ChainSlimeChainBall.hpp"
 #include "enemies/obj_Enemy_ClockStop.hpp"
 #include "enemies/obj_Enemy_Laser.hpp"
 #include "enemies/obj_Jefe_Fuego.hpp"
 #include "enemies/obj_MageSkeleton_Fireball.hpp"
 #include "enemies/obj_Skeleton.hpp"
+#include "enemies/obj_Slime.hpp"
+#include "enemies/obj_Snake.hpp"
+#include "enemies/obj_Tomahawk.hpp"
 #include "enemies/obj_TomahawkSkull.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
@@ -34,6 +39,12 @@ void register_enemy_objects(eng::Registry& reg) {
     base.collide_by_index(obj::obj_BallBlock, &parent_Enemigo::onSpikeHazard);
     reg.add<obj_Skeleton, parent_Enemigo>();
     reg.add<obj_Bat, parent_Enemigo>();
+    reg.add<obj_Slime, parent_Enemigo>();
+    reg.add<obj_ActionSlime, parent_Enemigo>();
+    reg.add<obj_ChainSlime, parent_Enemigo>();
+    reg.add<obj_Tomahawk, parent_Enemigo>().collide(&obj_Tomahawk::onSkull);
+    reg.add<obj_Hardmahawk, parent_Enemigo>().collide(&obj_Tomahawk::onSkull);
+    reg.add<obj_Snake, parent_Enemigo>();
 
     reg.add<obj_Jefe_Fuego>();
     reg.add<objBossSpikeTrail>();
@@ -53,6 +64,8 @@ void install_enemies() {
                   snd::sndEnemyDeathrattle, snd::sndRetroDeath, snd::sndRetroDeath2, snd::sndEnemySpawn,
                   snd::sndEnemyImpact, snd::sndSkeletonMageFire})
         add_table_sound(s);
+    // The action slimes' after-action pair, the flames' whoosh and the sword's throw.
+    for (int s : {snd::sndSlimeImpact01, snd::sndFireball, snd::sndBombDrop}) add_table_sound(s);
 }
 
 }  // namespace game

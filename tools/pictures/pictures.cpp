@@ -21,6 +21,11 @@
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/grid_queries.hpp"
 #include "dungeon/register_arenas.hpp"
+#include "enemies/enemy_spawn.hpp"
+#include "enemies/obj_ActionSlime.hpp"
+#include "enemies/obj_Slime.hpp"
+#include "enemies/obj_Tomahawk.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/font.hpp"
@@ -315,6 +320,50 @@ void enemy_room_shot(double challenge, const std::string& name) {
 void enemy_room() {
     enemy_room_shot(-1, "enemy_room.png");
     enemy_room_shot(19, "enemy_room_champions.png");
+}
+
+// The slime-bodied kinds and the snake in a fight room, each in a state of its own: action slimes glowing
+// toward their action, a Charge Slime winding up, a Tomahawk with its skull away, a Hardmahawk holding its
+// skull, the Chain Slime with its ball, the Samurai Slime with its sword, the Jumping Bomb trembling.
+void slimes() {
+    Game g(false, 4242);
+    g.w->start(rm::room_Logo);
+    new_game();
+    global.Quality = 2;
+    g.enter(rm::init_Game);
+    obj_Jugador* p = player();
+    if (!check(dungeon() && p, "no floor or no player")) return;
+    global.Mapa_Tipo = 6;
+    g.enter(room_for_cell(CELL_START));
+    for (parent_Enemigo* e : enemies()) g.w->destroy(e, false);
+    p->x = 320;
+    p->y = 200;
+    struct Placed {
+        double id, x, y, glow;
+    };
+    const Placed placed[] = {{38, 220, 110, 0.95}, {41, 270, 110, 0.8}, {46, 370, 110, 0.7},
+                             {48, 420, 110, 0.9},  {67, 250, 150, 0.9}, {66, 390, 150, 0},
+                             {1, 200, 190, 0},     {19, 440, 190, 0},   {22, 300, 150, 0},
+                             {25, 350, 240, 0},    {36, 200, 240, 0},   {21, 260, 250, 0}};
+    for (const Placed& c : placed) {
+        parent_Enemigo* e = enemy_create(c.x, c.y, c.id);
+        if (!check(e != nullptr, "an enemy was not made")) return;
+    }
+    g.run(1);
+    g.w->settle();
+    for (parent_Enemigo* e : enemies()) {
+        if (auto* a = eng::as<obj_ActionSlime>(e))
+            for (const Placed& c : placed)
+                if (eng::eq(c.id, a->ID) && c.glow > 0) a->actionTime = c.glow * a->actionTimeMax;
+        if (auto* s = eng::as<obj_Slime>(e)) s->charge_timer = 40;
+        if (auto* t = dynamic_cast<obj_Tomahawk*>(e)) t->charge_timer = eng::eq(t->ID, 19) ? 1 : 400;
+    }
+    for (int k = 0; k < 24; ++k) {
+        if (k == 23) eng::gfx::set_raster(true);
+        g.run(1);
+        g.w->settle();
+    }
+    shot("slimes.png");
 }
 
 // The road's screens: the title of a first start, the modes, the characters, the challenges, the daily run
@@ -688,6 +737,7 @@ const Family kFamilies[] = {
     {"boss-screens", boss_screens},
     {"arenas", arenas},
     {"enemy-room", enemy_room},
+    {"slimes", slimes},
     {"road", road},
     {"item-icons", item_icons},
     {"loot-sheet", loot_sheet},
