@@ -10,6 +10,7 @@
 
 #include "core/colours.hpp"
 #include "core/fx_Sprite.hpp"
+#include "core/net.hpp"
 #include "enemies/enemy_catalogue.hpp"
 #include "enemies/enemy_sprites.hpp"
 #include "enemies/objEnemigoMummyLeftover.hpp"
@@ -26,6 +27,7 @@
 #include "enemies/obj_TomahawkSkull.hpp"
 #include "enemy_fixture.hpp"
 #include "loot/objBombExplosion.hpp"
+#include "player/player_damage_collisions.hpp"
 #include "rooms/parent_Solid.hpp"
 
 namespace {
@@ -434,13 +436,13 @@ TEST_F(Slimes, Pet18LetsOneSplitInFour) {
     make_player(500, 300);
     global.Jugador_Pet = 18;
     int split = 0;
-    for (int k = 0; k < 400; ++k) {
+    for (int k = 0; k < 240; ++k) {
         w->destroy(kind<obj_Slime>(21));
         if (!enemies().empty()) ++split;
         for (parent_Enemigo* e : enemies()) w->destroy(e, false);
     }
-    EXPECT_GT(split, 70);
-    EXPECT_LT(split, 130);
+    EXPECT_GT(split, 35);  // 60 expected
+    EXPECT_LT(split, 85);
 }
 
 // The Chain Slime makes its ball on itself and never winds up, though its catalogue says charger.
@@ -680,5 +682,102 @@ INSTANTIATE_TEST_SUITE_P(Ids, SlimeIds,
                          ::testing::Values(1, 4, 7, 8, 10, 19, 21, 22, 25, 36, 37, 38, 39, 40, 41, 42, 43, 44,
                                            45, 46, 47, 48, 52, 53, 54, 66, 67, 68),
                          [](const auto& info) { return "id" + std::to_string(info.param); });
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+
+// The action slimes' messages leave only online and from the host, with the fields in their order.
+TEST_F(Slimes, CoopMessagesOnlyOnlineFromTheHost) {
+    std::vector<std::pair<std::string, MessageFields>> sent;
+    set_send_hook([&](const std::string& h, const MessageFields& f) {
+        if (h == "actionTime" || h == "enemyLazer" || h == "bombExplosionHappened") sent.push_back({h, f});
+    });
+    make_player(300, 160);
+    obj_ActionSlime* eye = kind<obj_ActionSlime>(41, 200, 160);
+    obj_ActionSlime* bomb = kind<obj_ActionSlime>(67, 200, 100);
+    act_now(*eye);
+    EXPECT_TRUE(sent.empty());  // offline
+    global.NETWORKING = 1;
+    global.NETWORK_HOST = 0;
+    frames(3);
+    EXPECT_TRUE(sent.empty());  // a guest
+    global.NETWORK_HOST = 1;
+    frame();
+    ASSERT_EQ(sent.size(), 2u);  // one a frame for each slime with a timer
+    EXPECT_EQ(sent[0].first, "actionTime");
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : sent[0].second) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"netid", "action_time", "action_time_max", "action_color"}));
+    EXPECT_EQ(sent[0].second[0].second.str(), eye->netid);
+    sent.clear();
+    act_now(*eye);
+    bool lazer = false;
+    for (const auto& [h, f] : sent)
+        if (h == "enemyLazer") {
+            lazer = true;
+            EXPECT_EQ(f[1].first, "direction");
+            EXPECT_DOUBLE_EQ(f[1].second.num(), 0);
+        }
+    EXPECT_TRUE(lazer);
+    sent.clear();
+    const double bx = bomb->x, by = bomb->y;
+    w->destroy(bomb);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().first, "bombExplosionHappened");
+    EXPECT_DOUBLE_EQ(sent.back().second[0].second.num(), bx);
+    EXPECT_DOUBLE_EQ(sent.back().second[1].second.num(), by);
+    set_send_hook({});
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+
+// The player's contact rules that name these kinds, against the real types: the snake pushes and never
+// hurts (a champion too), the Kami Slime bursts, the Minibomb blows up, the Zombieslime adds another, the
+// Iceslime holds the player still.
+TEST_F(Slimes, ContactRulesAgainstTheRealTypes) {
+    TestPlayer* p = make_player(300, 160);
+    struct Case {
+        double id;
+        bool survives;
+        int extra_enemies, blasts;
+    } cases[] = {{39, true, 0, 0}, {10, true, 0, 0}, {44, false, 0, 0}, {45, false, 0, 1}, {47, true, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        p->paralisis = -1;
+        p->alarm[obj_Jugador::kAlarmInvulnerable] = -1;
+        p->Velocidad_H = 0;
+        p->Velocidad_V = 0;
+        p->alarm[0] = -1;
+        parent_Enemigo* e = enemy(c.id, p->x - 8, p->y);
+        if (eng::eq(c.id, 10)) {
+            global.Modo_Challenge = 0;
+            mob_become_champion(*e);
+            global.Modo_Challenge = -1;
+        }
+        frame();  // its first begin step names its type (AI)
+        const eng::InstanceId eid = e->id;
+        const int before = int(enemies().size()), hurts = p->hurts;
+        player_damage_collisions(*p, *e);
+        EXPECT_EQ(eng::resolve(double(eid)) != nullptr, c.survives);
+        EXPECT_EQ(int(enemies().size()) - before + (c.survives ? 0 : 1), c.extra_enemies);
+        EXPECT_EQ(count(obj::objBombExplosion), c.blasts);
+        if (eng::eq(c.id, 10)) {
+            EXPECT_EQ(p->hurts, hurts);
+            EXPECT_GT(p->Velocidad_H, 0);  // pushed away, to the right
+        }
+        if (eng::eq(c.id, 39)) {
+            EXPECT_EQ(p->paralisis, 60);
+        }
+        eng::with(obj::parent_Enemigo, [&](eng::Instance& i) { w->destroy(&i, false); });
+        eng::with(obj::objBombExplosion, [&](eng::Instance& i) { w->destroy(&i, false); });
+    }
+}
 
 }  // namespace

@@ -337,14 +337,16 @@ void slimes() {
     g.enter(room_for_cell(CELL_START));
     for (parent_Enemigo* e : enemies()) g.w->destroy(e, false);
     p->x = 320;
-    p->y = 200;
+    p->y = 195;
     struct Placed {
         double id, x, y, glow;
     };
-    const Placed placed[] = {{38, 220, 110, 0.95}, {41, 270, 110, 0.8}, {46, 370, 110, 0.7},
-                             {48, 420, 110, 0.9},  {67, 250, 150, 0.9}, {66, 390, 150, 0},
-                             {1, 200, 190, 0},     {19, 440, 190, 0},   {22, 300, 150, 0},
-                             {25, 350, 240, 0},    {36, 200, 240, 0},   {21, 260, 250, 0}};
+    // Rows inside the view around the player; the glows are set where 24 frames leave them short of the
+    // action.
+    const Placed placed[] = {{38, 210, 140, 0.75}, {41, 265, 140, 0.7},  {46, 375, 140, 0.6},
+                             {48, 430, 140, 0.75}, {67, 210, 190, 0.78}, {66, 430, 190, 0},
+                             {1, 265, 240, 0},     {19, 320, 140, 0},    {22, 375, 240, 0},
+                             {25, 430, 240, 0},    {36, 210, 240, 0},    {21, 320, 255, 0}};
     for (const Placed& c : placed) {
         parent_Enemigo* e = enemy_create(c.x, c.y, c.id);
         if (!check(e != nullptr, "an enemy was not made")) return;
