@@ -12,6 +12,8 @@
 namespace game::enemy_spr {
 
 constexpr int kWalkBase = 4100;
+// The burst an action slime gives off when it acts.
+constexpr int sprActionBurst = 4069;
 constexpr int kBodyBase = 4400;
 enum Dir { Up = 0, Down = 1, Left = 2, Right = 3 };
 

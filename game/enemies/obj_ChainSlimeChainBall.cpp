@@ -32,7 +32,7 @@ void obj_ChainSlimeChainBall::step() {
 
 void obj_ChainSlimeChainBall::fields(eng::Archive& a) {
     eng::Instance::fields(a);
-    a("parent", parent)("netid", netid);
+    a("parent", parent)("Fuerza", Fuerza)("netid", netid);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ public:
     void fields(eng::Archive& a) override;
 
     double parent = eng::noone;
+    double Fuerza = 2;  // what a touch costs a local co-op companion: the main player's fixed cost
     std::string netid;
 };
 

@@ -42,7 +42,7 @@ void obj_TomahawkSkull::destroy() {
 
 void obj_TomahawkSkull::fields(eng::Archive& a) {
     eng::Instance::fields(a);
-    a("parent", parent)("Velocidad", Velocidad)("Direction", Direction)("netid", netid);
+    a("parent", parent)("Velocidad", Velocidad)("Direction", Direction)("Fuerza", Fuerza)("netid", netid);
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@ public:
 
     double parent = eng::noone;
     double Velocidad = 0, Direction = 0;
+    double Fuerza = 2;  // what a touch costs a local co-op companion: the main player's fixed cost
     std::string netid;
 };
 

@@ -8,7 +8,9 @@
 #include "enemies/objEnemigoLazerInvoke.hpp"
 #include "enemies/objEnemigoMummyLeftover.hpp"
 #include "enemies/objFallingRock.hpp"
+#include "enemies/obj_ActionSlime.hpp"
 #include "enemies/obj_Bat.hpp"
+#include "enemies/obj_ChainSlime.hpp"
 #include "enemies/obj_ChainSlimeChainBall.hpp"
 #include "enemies/obj_ChallengeSlime.hpp"
 #include "enemies/obj_EnemyPlayer.hpp"
@@ -17,6 +19,9 @@
 #include "enemies/obj_Jefe_Fuego.hpp"
 #include "enemies/obj_MageSkeleton_Fireball.hpp"
 #include "enemies/obj_Skeleton.hpp"
+#include "enemies/obj_Slime.hpp"
+#include "enemies/obj_Snake.hpp"
+#include "enemies/obj_Tomahawk.hpp"
 #include "enemies/obj_TomahawkSkull.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
@@ -39,6 +44,12 @@ void register_enemy_objects(eng::Registry& reg) {
     reg.add<obj_Bat, parent_Enemigo>();
     reg.add<obj_EnemyPlayer, parent_Enemigo>();
     reg.add<obj_ChallengeSlime, parent_Enemigo>();
+    reg.add<obj_Slime, parent_Enemigo>();
+    reg.add<obj_ActionSlime, parent_Enemigo>();
+    reg.add<obj_ChainSlime, parent_Enemigo>();
+    reg.add<obj_Tomahawk, parent_Enemigo>().collide(&obj_Tomahawk::onSkull);
+    reg.add<obj_Hardmahawk, parent_Enemigo>().collide(&obj_Tomahawk::onSkull);
+    reg.add<obj_Snake, parent_Enemigo>();
 
     reg.add<obj_Jefe_Fuego>();
     reg.add<objBossSpikeTrail>();
@@ -58,6 +69,8 @@ void install_enemies() {
                   snd::sndEnemyDeathrattle, snd::sndRetroDeath, snd::sndRetroDeath2, snd::sndEnemySpawn,
                   snd::sndEnemyImpact, snd::sndSkeletonMageFire})
         add_table_sound(s);
+    // The action slimes' after-action pair, the flames' whoosh and the sword's throw.
+    for (int s : {snd::sndSlimeImpact01, snd::sndFireball, snd::sndBombDrop}) add_table_sound(s);
 }
 
 void install_enemy_rooms(RoomTable& rooms) {

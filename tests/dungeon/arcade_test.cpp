@@ -182,6 +182,7 @@ TEST_F(Arcade, RoundOneSendsFiveEnemiesAtTheirInterval) {
     // The round is not over while they live; it ends in the frame after the last one falls.
     EXPECT_EQ(a.ronda_activa, 1);
     kill_all();
+    kill_all();  // the Little Slimes the Snakes leave
     frame();
     EXPECT_EQ(a.ronda_activa, 0);
     EXPECT_EQ(a.Enemies_This_Round, 0);

@@ -105,7 +105,7 @@ TEST_F(BossRush, AnyLivingEnemyHoldsThePedestal) {
     };
     const Case cases[] = {
         {"the crawling king", [] { spawn_boss(320, 140, 103); }},
-        {"a summoned enemy", [] { spawn(320, 140, 10); }},
+        {"a summoned enemy", [] { spawn(320, 140, 12); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -102,7 +102,7 @@ protected:
         game::register_loot_objects(reg);
         game::register_core_presentation(reg);
         game::register_item_objects(reg);
-        game::register_enemy_objects(reg);
+        register_enemies();
         ASSERT_TRUE(reg.finalize());
         make_world();
         w->hooks.globals = [](eng::Archive& a) { game::global.fields(a); };
@@ -115,6 +115,8 @@ protected:
         whole_view();
         eng::random_set_seed(20240601);
     }
+    // The enemy types of the world: all of the game's, unless a fixture keeps some out.
+    virtual void register_enemies() { game::register_enemy_objects(reg); }
     // View 0 over the whole room, so that no enemy leaves it by standing still.
     void whole_view() { w->view = eng::View{0, 0, w->room_width, w->room_height, true}; }
     void go(int room) {

@@ -24,7 +24,7 @@ class EnemyProjectiles : public EnemyWorld {};
 // thrown skull stand still.
 TEST_F(EnemyProjectiles, WhatAPauseStops) {
     make_player(300, 300);
-    parent_Enemigo* thrower = enemy(19, 100, 100);
+    parent_Enemigo* thrower = enemy(0, 100, 100);  // any enemy may own a skull
     auto* fire = w->create<obj_Jefe_Fuego>(100, 200);
     auto* trail = w->create<objBossSpikeTrail>(100, 250);
     auto* rock = w->create<objFallingRock>(400, 200);
@@ -112,7 +112,7 @@ TEST_F(EnemyProjectiles, AFallingRockLandsAfter150Frames) {
 
 TEST_F(EnemyProjectiles, LasersFixedOrFollowingAndTheirHit) {
     TestPlayer* p = make_player(300, 160);
-    parent_Enemigo* owner = enemy(38, 100, 160);
+    parent_Enemigo* owner = enemy(0, 100, 160);
     auto* fixed = w->create<obj_Enemy_Laser>(100, 160);
     fixed->Parent = obj_Enemy_Laser::kFixed;
     auto* follow = w->create<obj_Enemy_Laser>(100, 160);
@@ -148,7 +148,7 @@ TEST_F(EnemyProjectiles, TheFlyEyesLeftoverOpensIntoFourLasers) {
 
 TEST_F(EnemyProjectiles, TheThrownSkullGoesOutAndComesBack) {
     make_player(400, 300);
-    parent_Enemigo* thrower = enemy(19, 100, 100);
+    parent_Enemigo* thrower = enemy(0, 100, 100);  // any enemy may own a skull
     static_cast<EnemyType*>(thrower)->Velocidad = 0;
     auto* skull = w->create<obj_TomahawkSkull>(100, 100);
     skull->parent = thrower->id;
@@ -189,7 +189,7 @@ TEST_F(EnemyProjectiles, MummyRemainsRiseAgain) {
 }
 
 TEST_F(EnemyProjectiles, TheChainBallSitsOnItsSlime) {
-    parent_Enemigo* slime = enemy(25, 150, 120);
+    parent_Enemigo* slime = enemy(0, 150, 120);  // a ball sits on whatever owns it
     auto* ball = w->create<obj_ChainSlimeChainBall>(0, 0);
     ball->parent = slime->id;
     EXPECT_FALSE(ball->visible);

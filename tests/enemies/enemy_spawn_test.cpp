@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/objEntity.hpp"
 #include "enemies/arcade_rounds.hpp"
 #include "enemies/enemy_catalogue.hpp"
 #include "enemy_fixture.hpp"
@@ -46,9 +47,17 @@ TEST_F(EnemySpawn, UnknownIdsMakeNothing) {
     EXPECT_EQ(count(obj::parent_Enemigo), 0);
 }
 
-// A kind whose own type is not in the game yet walks as the walker with its own numbers and look, while
-// its AI still names its own type.
-TEST_F(EnemySpawn, KindsWithoutTheirTypeWalkAsTheWalker) {
+// A kind whose own type is not in the world walks as the walker with its own numbers and look, while its AI
+// still names its own type. The world here holds the base and the walker alone.
+class EnemySpawnWalkerOnly : public EnemyWorld {
+protected:
+    void register_enemies() override {
+        reg.add<parent_Enemigo, objEntity>();
+        reg.add<obj_Skeleton, parent_Enemigo>();
+    }
+};
+
+TEST_F(EnemySpawnWalkerOnly, KindsWithoutTheirTypeWalkAsTheWalker) {
     make_player();
     parent_Enemigo* e = spawn(200, 150, 21.0);  // Mother Slime, an obj_Slime
     ASSERT_NE(e, nullptr);

@@ -109,7 +109,7 @@ TEST_F(EnemyTemplate, TheWalkerFindsTheWayOutOfACup) {
 // alone). It must still find its way out and on to the player, not stand there boxed in for good.
 TEST_F(EnemyTemplate, AWalkerPushedIntoAPotWalksOut) {
     make_player(120, 160);
-    obj_Skeleton* e = walker(46, 200, 160);
+    obj_Skeleton* e = walker(12, 200, 160);
     frame();
     w->create<TestWall>(e->bbox_right() - 4, e->bbox_top() + 2);  // a pot under its right side
     ASSERT_FALSE(e->place_free(e->x, e->y));

@@ -16,6 +16,7 @@
 #include "dungeon/grid_queries.hpp"
 #include "dungeon/obj_Puerta.hpp"
 #include "enemies/parent_Enemigo.hpp"
+#include "enemies/way_finding.hpp"
 #include "engine/core/api.hpp"
 #include "game.hpp"
 #include "objects.hpp"
@@ -42,8 +43,9 @@ class FirstFights : public wholegame::WholeGame, public ::testing::WithParamInte
 protected:
     void SetUp() override { make_game("tower_first_fights", GetParam(), developer_run()); }
 
-    // The scripted player: it walks toward the nearest enemy until it stands close, and fires along the
-    // axis the enemy is farther off on, a new press every fourth frame.
+    // The scripted player: it walks toward the nearest enemy until it stands close, round the blocks by the
+    // walkers' own way round (way_goal), and fires along the axis the enemy is farther off on, a new press
+    // every fourth frame.
     eng::RawInput script(const obj_Jugador& p) {
         eng::RawInput raw;
         ++beat;
@@ -51,10 +53,12 @@ protected:
         if (!e) return raw;
         double dx = e->x - p.x, dy = e->y - p.y;
         if (std::hypot(dx, dy) > 40) {
-            if (dx > 4) raw.key_down[eng::vk::key('D')] = true;
-            if (dx < -4) raw.key_down[eng::vk::key('A')] = true;
-            if (dy > 4) raw.key_down[eng::vk::key('S')] = true;
-            if (dy < -4) raw.key_down[eng::vk::key('W')] = true;
+            const WayGoal g = way_goal(p, e->x, e->y, e->x, e->y);
+            const double mx = g.x - p.x, my = g.y - p.y;
+            if (mx > 2) raw.key_down[eng::vk::key('D')] = true;
+            if (mx < -2) raw.key_down[eng::vk::key('A')] = true;
+            if (my > 2) raw.key_down[eng::vk::key('S')] = true;
+            if (my < -2) raw.key_down[eng::vk::key('W')] = true;
         }
         int fire = std::abs(dx) > std::abs(dy) ? (dx > 0 ? eng::vk::right : eng::vk::left)
                                                : (dy > 0 ? eng::vk::down : eng::vk::up);

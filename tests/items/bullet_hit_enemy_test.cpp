@@ -189,6 +189,7 @@ TEST_F(BulletHit, HitsThatDoNotCountAndHitsThatAreAbsorbed) {
     }
     // A Hardmahawk without its skull is hit.
     parent_Enemigo* e = target(22);
+    e->hasSkull = 0;  // its skull is away
     bullet_hit_enemy(*shot(), *e);
     EXPECT_LT(e->HP, 100);
 }

@@ -23,6 +23,11 @@
 #include "dungeon/floor_advance.hpp"
 #include "dungeon/grid_queries.hpp"
 #include "dungeon/register_arenas.hpp"
+#include "enemies/enemy_spawn.hpp"
+#include "enemies/obj_ActionSlime.hpp"
+#include "enemies/obj_Slime.hpp"
+#include "enemies/obj_Tomahawk.hpp"
+#include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/gfx/font.hpp"
@@ -490,6 +495,52 @@ void thief_ghost() {
     shot("enemy_ghost_rival.png");
 }
 
+// The slime-bodied kinds and the snake in a fight room, each in a state of its own: action slimes glowing
+// toward their action, a Charge Slime winding up, a Tomahawk with its skull away, a Hardmahawk holding its
+// skull, the Chain Slime with its ball, the Samurai Slime with its sword, the Jumping Bomb trembling.
+void slimes() {
+    Game g(false, 4242);
+    g.w->start(rm::room_Logo);
+    new_game();
+    global.Quality = 2;
+    g.enter(rm::init_Game);
+    obj_Jugador* p = player();
+    if (!check(dungeon() && p, "no floor or no player")) return;
+    global.Mapa_Tipo = 6;
+    g.enter(room_for_cell(CELL_START));
+    for (parent_Enemigo* e : enemies()) g.w->destroy(e, false);
+    p->x = 320;
+    p->y = 195;
+    struct Placed {
+        double id, x, y, glow;
+    };
+    // Rows inside the view around the player; the glows are set where 24 frames leave them short of the
+    // action.
+    const Placed placed[] = {{38, 210, 140, 0.75}, {41, 265, 140, 0.7},  {46, 375, 140, 0.6},
+                             {48, 430, 140, 0.75}, {67, 210, 190, 0.78}, {66, 430, 190, 0},
+                             {1, 265, 240, 0},     {19, 320, 140, 0},    {22, 375, 240, 0},
+                             {25, 430, 240, 0},    {36, 210, 240, 0},    {21, 320, 255, 0}};
+    for (const Placed& c : placed) {
+        parent_Enemigo* e = enemy_create(c.x, c.y, c.id);
+        if (!check(e != nullptr, "an enemy was not made")) return;
+    }
+    g.run(1);
+    g.w->settle();
+    for (parent_Enemigo* e : enemies()) {
+        if (auto* a = eng::as<obj_ActionSlime>(e))
+            for (const Placed& c : placed)
+                if (eng::eq(c.id, a->ID) && c.glow > 0) a->actionTime = c.glow * a->actionTimeMax;
+        if (auto* s = eng::as<obj_Slime>(e)) s->charge_timer = 40;
+        if (auto* t = dynamic_cast<obj_Tomahawk*>(e)) t->charge_timer = eng::eq(t->ID, 19) ? 1 : 400;
+    }
+    for (int k = 0; k < 24; ++k) {
+        if (k == 23) eng::gfx::set_raster(true);
+        g.run(1);
+        g.w->settle();
+    }
+    shot("slimes.png");
+}
+
 // The road's screens: the title of a first start, the modes, the characters, the challenges, the daily run
 // with its answer from the server and the game-over screen of a run.
 void road() {
@@ -896,6 +947,7 @@ const Family kFamilies[] = {
     {"enemy-room", enemy_room},
     {"weapons", weapons},
     {"thief-ghost", thief_ghost},
+    {"slimes", slimes},
     {"road", road},
     {"item-icons", item_icons},
     {"loot-sheet", loot_sheet},
