@@ -9,12 +9,18 @@
 #include "enemies/objEnemigoMummyLeftover.hpp"
 #include "enemies/objFallingRock.hpp"
 #include "enemies/obj_Bat.hpp"
+#include "enemies/obj_Bouncer.hpp"
 #include "enemies/obj_ChainSlimeChainBall.hpp"
 #include "enemies/obj_Enemy_ClockStop.hpp"
 #include "enemies/obj_Enemy_Laser.hpp"
+#include "enemies/obj_FloatingSkull.hpp"
 #include "enemies/obj_Jefe_Fuego.hpp"
+#include "enemies/obj_MageSkeleton.hpp"
 #include "enemies/obj_MageSkeleton_Fireball.hpp"
+#include "enemies/obj_Mitosis.hpp"
+#include "enemies/obj_Shadow_Spawn.hpp"
 #include "enemies/obj_Skeleton.hpp"
+#include "enemies/obj_Summoner.hpp"
 #include "enemies/obj_TomahawkSkull.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
@@ -34,6 +40,12 @@ void register_enemy_objects(eng::Registry& reg) {
     base.collide_by_index(obj::obj_BallBlock, &parent_Enemigo::onSpikeHazard);
     reg.add<obj_Skeleton, parent_Enemigo>();
     reg.add<obj_Bat, parent_Enemigo>();
+    reg.add<obj_MageSkeleton, parent_Enemigo>();
+    reg.add<obj_Summoner, parent_Enemigo>();
+    reg.add<obj_FloatingSkull, parent_Enemigo>();
+    reg.add<obj_Bouncer, parent_Enemigo>();
+    reg.add<obj_Mitosis, parent_Enemigo>().collide(&obj_Mitosis::onMitosis);
+    reg.add<obj_Shadow_Spawn, parent_Enemigo>();
 
     reg.add<obj_Jefe_Fuego>();
     reg.add<objBossSpikeTrail>();
@@ -51,7 +63,7 @@ void install_enemies() {
     enemy_spr::register_enemy_sprites();
     for (int s : {snd::sndEnemyDie, snd::sndSkeletonDie1, snd::sndSkeletonDie2, snd::sndSkeletonDie3,
                   snd::sndEnemyDeathrattle, snd::sndRetroDeath, snd::sndRetroDeath2, snd::sndEnemySpawn,
-                  snd::sndEnemyImpact, snd::sndSkeletonMageFire})
+                  snd::sndEnemyImpact, snd::sndSkeletonMageFire, snd::sndFireball})
         add_table_sound(s);
 }
 
