@@ -250,13 +250,13 @@ TEST_F(CastersFlyersRun, EveryTypeMakesItsMovesInRealFights) {
         EXPECT_TRUE(seen.moves.count(move)) << move;
 }
 
-// A picture of a fight among casters and flyers, a second in.
+// A picture of a fight among casters and flyers, two and a half seconds in.
 TEST_F(CastersFlyersRun, ScreenshotOfAFight) {
     eng::gfx::install(*w);
-    enter(4, "23|57|5|58|59|55|16|14|");
+    enter(4, "23|57|5|58|59|55|16|9|");
     eng::gfx::set_raster(true);
     obj_Jugador* p = player();
-    for (int k = 0; k < 60; ++k) frame(aim(*p));
+    for (int k = 0; k < 150; ++k) frame(aim(*p));
     const std::string path = (dir / "casters_flyers_room.png").string();
     ASSERT_TRUE(eng::gfx::save_screenshot(path));
     eng::gfx::set_raster(false);
