@@ -235,6 +235,26 @@ void paint_mitosis_frame(int id, const eng::art::Recipe& r, int size, int frame,
         }
 }
 
+// One frame of the flame particle, 12 x 12: a teardrop whose tip sways, white at its heart, pale grey at
+// its rim, so that a tint colours it whole.
+void paint_flame(int frame, eng::Image& out) {
+    out.resize(12, 12);
+    const double sway = (frame % 2 ? 1 : -1) * (frame < 2 ? 0.6 : 1.2);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const double t = y / 11.0;                          // 0 at the tip, 1 at the base
+            const double cx = 5.5 + sway * (1 - t);             // the tip sways
+            const double half = 0.5 + 4.0 * std::sin(t * 2.6);  // narrow tip, round base
+            const double d = std::abs(x - cx);
+            if (d > half || y < 1) continue;
+            const double k = d / (half + 0.001);
+            const uint32_t c = k < 0.45 && t > 0.35 ? eng::rgba(255, 255, 255)
+                               : k < 0.8            ? eng::rgba(225, 225, 225)
+                                                    : eng::rgba(170, 170, 170);
+            out.set(x, y, c);
+        }
+}
+
 }  // namespace
 
 bool four_way(int id) {
@@ -333,9 +353,13 @@ void register_enemy_sprites() {
     defs.push_back(fx_sprite(spr::sprChainBall, 2, 12, F::Projectile, R::Silver, 4));
     defs.push_back(fx_sprite(spr::sprEnemyCastFlash, 6, 20, F::Effect, R::Purple, 4, R::White));
     defs.push_back(fx_sprite(spr::sprEnemyFireCast, 6, 20, F::Effect, R::Orange, 4, R::Yellow));
-    defs.push_back(fx_sprite(spr::sprEnemyFlame, 4, 8, F::Projectile, R::White, 2));
+    defs.push_back(fx_sprite(spr::sprEnemyFlame, 4, 12, F::Effect, R::White, 1));  // repainted below
     for (const eng::art::SpriteDef& d : defs)
         if (!d.name.empty()) eng::art::add_sprite(d);
+    // The floating skulls' flame: a white tongue of fire (the skull tints it) that flickers over its frames.
+    for (int f = 0; f < 4; ++f)
+        eng::sprites().set_frame_painter(spr::sprEnemyFlame, f,
+                                         [f](eng::Image& out) { paint_flame(f, out); });
     // The casters' animations and the mitosis bodies are painted over their kinds' looks.
     for (const eng::art::SpriteDef& d : defs) {
         int id = -1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/fx_Sprite.hpp"
+#include "core/net.hpp"
 #include "core/objFloorDetail.hpp"
 #include "enemies/enemy_caster.hpp"
 #include "enemies/enemy_catalogue.hpp"
@@ -20,7 +21,6 @@
 #include "enemies/obj_Summoner.hpp"
 #include "enemy_fixture.hpp"
 #include "engine/gfx/sprite_bank.hpp"
-#include "core/net.hpp"
 #include "items/bullet_hit_enemy.hpp"
 #include "player/player_damage_collisions.hpp"
 
@@ -662,6 +662,69 @@ TEST_F(CastersFlyers, TheShadowSpawnIsFastAndRepels) {
     for (int k = 0; k < 4; ++k) player_damage_collisions(*p, *s);
     EXPECT_EQ(p->HP, 6);
     EXPECT_GT(p->Velocidad_H, 0);
+}
+
+// ---- the looks ----
+
+// The casters' facing sprites are their animations (the mage's cast, the summoner's call), whose frames show
+// what gathers; the mitosis bodies are the two named sprites; the new effects are painted.
+TEST_F(CastersFlyers, TheLooks) {
+    auto pixels = [](int sprite, int frame) {
+        eng::Image out;
+        const eng::SpriteInfo* s = eng::sprites().get(sprite);
+        if (!s || frame >= int(s->art.size())) return out;
+        const eng::SpriteFrame& f = s->art[size_t(frame)];
+        const eng::Image* page = eng::sprites().frame_page(f);
+        if (!page) return out;
+        out.resize(s->width, s->height);
+        out.blit_part(*page, f.x, f.y, s->width, s->height, 0, 0);
+        return out;
+    };
+    auto differ = [](const eng::Image& a, const eng::Image& b) {
+        int n = 0;
+        for (size_t k = 0; k < a.px.size() && k < b.px.size(); ++k) n += a.px[k] != b.px[k] ? 1 : 0;
+        return n;
+    };
+    auto opaque = [](const eng::Image& a) {
+        int n = 0;
+        for (uint32_t c : a.px) n += (c >> 24) > 0 ? 1 : 0;
+        return n;
+    };
+    struct Case {
+        double id;
+        int frames;
+    } casters[] = {{9, EnemyCaster::kCastFrames},  {24, EnemyCaster::kCastFrames},
+                   {57, EnemyCaster::kCastFrames}, {60, EnemyCaster::kCastFrames},
+                   {23, EnemyCaster::kCallFrames}, {49, EnemyCaster::kCallFrames}};
+    for (const Case& c : casters)
+        for (int field : {ENEMY_SPRITE_UP, ENEMY_SPRITE_DOWN, ENEMY_SPRITE_LEFT, ENEMY_SPRITE_RIGHT}) {
+            SCOPED_TRACE(testing::Message() << c.id << " sprite field " << field);
+            const int sprite = int(get_enemy(c.id, field));
+            const eng::SpriteInfo* s = eng::sprites().get(sprite);
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->frames, c.frames);
+            const eng::Image first = pixels(sprite, 0), last = pixels(sprite, c.frames - 1);
+            EXPECT_GT(opaque(first), int(first.px.size() / 5));
+            EXPECT_GE(differ(first, last), 8);
+        }
+    struct Body {
+        double id;
+        int sprite;
+        const char* name;
+    } bodies[] = {{16, spr::spr_Mitosis_Big, "spr_Mitosis_Big"},
+                  {17, spr::spr_Mitosis_Small, "spr_Mitosis_Small"}};
+    for (const Body& b : bodies) {
+        EXPECT_EQ(get_enemy(b.id, ENEMY_SPRITE), b.sprite);
+        ASSERT_NE(eng::sprites().get(b.sprite), nullptr);
+        EXPECT_EQ(eng::sprites().get(b.sprite)->name, b.name);
+        const eng::Image body = pixels(b.sprite, 0);
+        EXPECT_GT(opaque(body), int(body.px.size() / 5)) << b.name;
+    }
+    EXPECT_GT(differ(pixels(spr::spr_Mitosis_Big, 0), pixels(spr::spr_Mitosis_Small, 0)), 0);
+    for (int fx : {spr::sprEnemyCastFlash, spr::sprEnemyFireCast, spr::sprEnemyFlame}) {
+        ASSERT_NE(eng::sprites().get(fx), nullptr) << fx;
+        EXPECT_GT(opaque(pixels(fx, 0)), 0) << fx;
+    }
 }
 
 // ---- every kind alone against a scripted player ----
