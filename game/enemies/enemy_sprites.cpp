@@ -184,10 +184,10 @@ void glow_pixel(eng::Image& img, int x, int y, uint32_t c, double a) {
 // A caster's frame: its standing body, with what it gathers drawn over it. A mage's cast grows an orb of
 // light over its hand (the Skeleton Summoner's a violet one, the fire mages' an orange one) that bursts on
 // the last frame; a summoner's call raises a ring of runes at its feet that brightens toward the call.
-void paint_caster_frame(int id, const eng::art::Recipe& r, int size, int frame, int frames, eng::Image& out) {
+void paint_caster_frame(int id, bool summoner, const eng::art::Recipe& r, int size, int frame, int frames,
+                        eng::Image& out) {
     eng::art::paint(r, size, size, 0, 4, out);
     const double t = frames > 1 ? double(frame) / double(frames - 1) : 1;
-    const bool summoner = int(get_enemy(id, ENEMY_AI)) == obj::obj_Summoner;
     if (summoner) {
         const uint32_t c = id == 49 ? eng::rgba(255, 90, 60) : eng::rgba(170, 110, 255);
         const double cx = size / 2.0 - 0.5, cy = size - 3.0;
@@ -376,13 +376,14 @@ void register_enemy_sprites() {
         if (r.seed == 0) r.seed = uint32_t(d.index) * 7919u % 100000u + 1;
         const int size = d.w;
         for (int f = 0; f < d.frames; ++f)
-            eng::sprites().set_frame_painter(d.index, f,
-                                             [id, r, size, f, n = d.frames, caster](eng::Image& out) {
-                                                 if (caster)
-                                                     paint_caster_frame(id, r, size, f, n, out);
-                                                 else
-                                                     paint_mitosis_frame(id, r, size, f, n, out);
-                                             });
+            eng::sprites().set_frame_painter(
+                d.index, f,
+                [id, r, size, f, n = d.frames, caster, summoner = ai == obj::obj_Summoner](eng::Image& out) {
+                    if (caster)
+                        paint_caster_frame(id, summoner, r, size, f, n, out);
+                    else
+                        paint_mitosis_frame(id, r, size, f, n, out);
+                });
     }
 }
 
