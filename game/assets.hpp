@@ -642,6 +642,9 @@ constexpr int sprLazerInvoke = 4036;
 constexpr int sprChainBall = 4037;
 constexpr int sprEnemySparkle = 4038;
 constexpr int sprEnemyTeleport = 4039;
+constexpr int sprEnemyCastFlash = 4080;
+constexpr int sprEnemyFireCast = 4081;
+constexpr int sprEnemyFlame = 4082;
 
 // bosses/
 constexpr int spr_Jefe_GlowSlime = 4500;

@@ -1,9 +1,13 @@
 #include "enemies/enemy_sprites.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "assets.hpp"
+#include "enemies/enemy_caster.hpp"
 #include "enemies/enemy_catalogue.hpp"
 #include "engine/art/art.hpp"
 #include "engine/gfx/sprite_bank.hpp"
@@ -103,6 +107,18 @@ const Look kLooks[kEnemyKinds] = {
     {Family::Blob, Ramp::Silver, Ramp::Blue, Ramp::Gold, 2, 16},        // 73 Magic Sword
 };
 
+// The frames of a kind's animation: the mages' cast and the summoners' call play their own; the others 4.
+int caster_frames(int id) {
+    switch (int(get_enemy(id, ENEMY_AI))) {
+        case obj::obj_MageSkeleton:
+            return EnemyCaster::kCastFrames;
+        case obj::obj_Summoner:
+            return EnemyCaster::kCallFrames;
+        default:
+            return 4;
+    }
+}
+
 const char* kDirNames[4] = {"Up", "Down", "Left", "Right"};
 // The painter's facings: 0 down, 1 right, 2 up, 3 left.
 const int kFacing[4] = {2, 0, 3, 1};
@@ -112,8 +128,9 @@ eng::art::SpriteDef kind_sprite(int id, int dir) {
     eng::art::SpriteDef d;
     d.name = sprite_name(id, dir);
     d.index = dir < 0 ? body(id) : walk(id, Dir(dir));
-    // The Samurai Slime's body has the frames whose every cycle throws a sword.
-    d.frames = id == 66 ? 8 : 4;
+    // The Samurai Slime's body has the frames whose every cycle throws a sword; the casters' animations time
+    // their work.
+    d.frames = id == 66 ? 8 : caster_frames(id);
     d.w = d.h = l.size;
     d.xorig = l.size / 2.0;
     d.yorig = l.size / 2.0;
@@ -148,6 +165,98 @@ eng::art::SpriteDef fx_sprite(int index, int frames, int size, Family f, Ramp ma
     return d;
 }
 
+// Blends colour c over the pixel at (x, y) of img by a (0..1), keeping the pixel's own alpha where it has
+// one.
+void glow_pixel(eng::Image& img, int x, int y, uint32_t c, double a) {
+    if (!img.in(x, y) || a <= 0) return;
+    const uint32_t p = img.get(x, y);
+    const double k = a > 1 ? 1 : a;
+    if (((p >> 24) & 0xff) == 0) {
+        img.set(x, y, (c & 0xffffffu) | (uint32_t(255 * k) << 24));
+        return;
+    }
+    auto ch = [&](int shift) {
+        const double under = double((p >> shift) & 0xff), over = double((c >> shift) & 0xff);
+        return uint32_t(under + (over - under) * k) << shift;
+    };
+    const uint32_t alpha = std::max<uint32_t>((p >> 24) & 0xff, uint32_t(255 * k));
+    img.set(x, y, ch(0) | ch(8) | ch(16) | (alpha << 24));
+}
+
+// A caster's frame: its standing body, with what it gathers drawn over it. A mage's cast grows an orb of
+// light over its hand (the Skeleton Summoner's a violet one, the fire mages' an orange one) that bursts on
+// the last frame; a summoner's call raises a ring of runes at its feet that brightens toward the call.
+void paint_caster_frame(int id, bool summoner, const eng::art::Recipe& r, int size, int frame, int frames,
+                        eng::Image& out) {
+    eng::art::paint(r, size, size, 0, 4, out);
+    const double t = frames > 1 ? double(frame) / double(frames - 1) : 1;
+    if (summoner) {
+        const uint32_t c = id == 49 ? eng::rgba(255, 90, 60) : eng::rgba(170, 110, 255);
+        const double cx = size / 2.0 - 0.5, cy = size - 3.0;
+        const double pulse = 0.35 + 0.65 * t;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const double dx = (x - cx) / (size / 2.0 - 1), dy = (y - cy) / 2.2;
+                const double d = std::sqrt(dx * dx + dy * dy);
+                if (d > 0.75 && d < 1.1 && ((x + y + frame / 3) % 3 != 0)) glow_pixel(out, x, y, c, pulse);
+            }
+        // Sparks rising from the ring.
+        for (int k = 0; k < 3; ++k) {
+            const int sx = (k * 5 + frame) % size, sy = size - 3 - (frame * (k + 1)) % (size / 2);
+            glow_pixel(out, sx, sy, eng::rgba(255, 255, 255), pulse);
+        }
+        return;
+    }
+    const bool violet = id == 57 || id == 60;
+    const uint32_t core = eng::rgba(255, 255, 230);
+    const uint32_t rim = violet ? eng::rgba(190, 90, 255) : eng::rgba(255, 140, 30);
+    const double cx = size - 4.0, cy = size / 2.0 - 1;
+    const double radius = frame == frames - 1 ? size / 3.0 : 0.8 + 2.6 * t;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double d = std::hypot(x - cx, y - cy);
+            if (d > radius) continue;
+            const double k = d / (radius + 0.001);
+            glow_pixel(out, x, y, k < 0.45 ? core : rim, frame == frames - 1 ? 0.8 - 0.5 * k : 1.0 - 0.3 * k);
+        }
+}
+
+// The mitosis bodies: the painted look of their kinds, with a second nucleus showing the split to come in
+// the big one.
+void paint_mitosis_frame(int id, const eng::art::Recipe& r, int size, int frame, int frames,
+                         eng::Image& out) {
+    eng::art::paint(r, size, size, frame, frames, out);
+    if (id != 16) return;
+    const double cx = size / 2.0 - 0.5 + (frame % 2 ? 0.5 : -0.5), cy = size * 0.6;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const uint32_t p = out.get(x, y);
+            if (((p >> 24) & 0xff) == 0) continue;
+            const double d1 = std::hypot(x - (cx - 3), y - cy), d2 = std::hypot(x - (cx + 3), y - cy);
+            if (d1 < 1.6 || d2 < 1.6) glow_pixel(out, x, y, eng::rgba(230, 240, 255), 0.85);
+        }
+}
+
+// One frame of the flame particle, 12 x 12: a teardrop whose tip sways, white at its heart, pale grey at
+// its rim, so that a tint colours it whole.
+void paint_flame(int frame, eng::Image& out) {
+    out.resize(12, 12);
+    const double sway = (frame % 2 ? 1 : -1) * (frame < 2 ? 0.6 : 1.2);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const double t = y / 11.0;                          // 0 at the tip, 1 at the base
+            const double cx = 5.5 + sway * (1 - t);             // the tip sways
+            const double half = 0.5 + 4.0 * std::sin(t * 2.6);  // narrow tip, round base
+            const double d = std::abs(x - cx);
+            if (d > half || y < 1) continue;
+            const double k = d / (half + 0.001);
+            const uint32_t c = k < 0.45 && t > 0.35 ? eng::rgba(255, 255, 255)
+                               : k < 0.8            ? eng::rgba(225, 225, 225)
+                                                    : eng::rgba(170, 170, 170);
+            out.set(x, y, c);
+        }
+}
+
 }  // namespace
 
 bool four_way(int id) {
@@ -175,11 +284,15 @@ int walk(int id, Dir d) {
 }
 
 int body(int id) {
+    if (id == 16) return spr::spr_Mitosis_Big;
+    if (id == 17) return spr::spr_Mitosis_Small;
     return (id >= 0 && id < kEnemyKinds && !four_way(id)) ? kBodyBase + id : -1;
 }
 
 std::string sprite_name(int id, int dir) {
     if (id == 0 && dir == Down) return "sprSkeletonDown";
+    if (id == 16 && dir < 0) return "spr_Mitosis_Big";
+    if (id == 17 && dir < 0) return "spr_Mitosis_Small";
     std::string n = "sprEnemy" + std::to_string(id);
     return dir < 0 ? n : n + kDirNames[dir];
 }
@@ -240,23 +353,40 @@ void register_enemy_sprites() {
     defs.push_back(fx_sprite(spr::sprMummyLeftover, 1, 16, F::Prop, R::Bone, 2));
     defs.push_back(fx_sprite(spr::sprLazerInvoke, 8, 16, F::Flyer, R::Red, 1));
     defs.push_back(fx_sprite(spr::sprChainBall, 2, 12, F::Projectile, R::Silver, 4));
-    // The action slimes' burst, the throwers' flying skull and their empty-handed looks.
-    defs.push_back(fx_sprite(sprActionBurst, 6, 24, F::Effect, R::White, 4, R::Yellow));
-    defs.back().name = "sprActionBurst";
-    defs.push_back(fx_sprite(spr::sprTomahawkSkull, 4, 12, F::Flyer, R::Bone, 3, R::Red));
-    for (int id : {19, 22}) {
-        eng::art::SpriteDef d = kind_sprite(id, Down);
-        d.index = id == 19 ? spr::sprTomahawkNoSkull : spr::sprHardmahawkNoSkull;
-        d.name = sprite_row(d.index)->name;
-        d.recipe.accent = d.recipe.main;  // the bone trim is gone with the skull
-        d.recipe.variant = (d.recipe.variant + 1) % 5;
-        defs.push_back(d);
-    }
-    // The Samurai Slime's sword, unless the player's weapons painted it already.
-    if (!eng::sprites().get(spr::sprBulletSword))
-        defs.push_back(fx_sprite(spr::sprBulletSword, 4, 12, F::Projectile, R::Silver, 1, R::White));
+    // The Samurai Slime's body has the frames whose every cycle throws a sword; the casters' animations time
+    // their work.
+    d.frames = id == 66 ? 8 : caster_frames(id);
     for (const eng::art::SpriteDef& d : defs)
         if (!d.name.empty()) eng::art::add_sprite(d);
+    // The floating skulls' flame: a white tongue of fire (the skull tints it) that flickers over its frames.
+    for (int f = 0; f < 4; ++f)
+        eng::sprites().set_frame_painter(spr::sprEnemyFlame, f,
+                                         [f](eng::Image& out) { paint_flame(f, out); });
+    // The casters' animations and the mitosis bodies are painted over their kinds' looks.
+    for (const eng::art::SpriteDef& d : defs) {
+        int id = -1;
+        for (int k = 0; k < kEnemyKinds && id < 0; ++k)
+            if (d.index == body(k) ||
+                (four_way(k) && (d.index >= walk(k, Up) && d.index <= walk(k, Right))) ||
+                (k == 0 && d.index == spr::sprSkeletonDown))
+                id = k;
+        if (id < 0) continue;
+        const int ai = int(get_enemy(id, ENEMY_AI));
+        const bool caster = ai == obj::obj_MageSkeleton || ai == obj::obj_Summoner;
+        if (!caster && id != 16 && id != 17) continue;
+        eng::art::Recipe r = d.recipe;
+        if (r.seed == 0) r.seed = uint32_t(d.index) * 7919u % 100000u + 1;
+        const int size = d.w;
+        for (int f = 0; f < d.frames; ++f)
+            eng::sprites().set_frame_painter(
+                d.index, f,
+                [id, r, size, f, n = d.frames, caster, summoner = ai == obj::obj_Summoner](eng::Image& out) {
+                    if (caster)
+                        paint_caster_frame(id, summoner, r, size, f, n, out);
+                    else
+                        paint_mitosis_frame(id, r, size, f, n, out);
+                });
+    }
 }
 
 }  // namespace game::enemy_spr

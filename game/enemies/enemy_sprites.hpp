@@ -2,7 +2,9 @@
 // them all (and of the enemies' shared effects and projectiles) into the sprite bank.
 //
 // Numbers: the kinds that turn have four walking sprites at 4100 + 4 x id + direction (0 up, 1 down,
-// 2 left, 3 right; the Skeleton walks down as sprSkeletonDown); the others one body sprite at 4400 + id.
+// 2 left, 3 right; the Skeleton walks down as sprSkeletonDown); the others one body sprite at 4400 + id (the
+// Mitosis and Minitosis: spr_Mitosis_Big and spr_Mitosis_Small). The mages' four sprites play their cast
+// and the summoners' their call (enemy_caster.hpp gives the frame counts).
 // The named effect sprites are in game/assets.hpp.
 #pragma once
 #include <string>

@@ -10,17 +10,23 @@
 #include "enemies/objFallingRock.hpp"
 #include "enemies/obj_ActionSlime.hpp"
 #include "enemies/obj_Bat.hpp"
+#include "enemies/obj_Bouncer.hpp"
 #include "enemies/obj_ChainSlime.hpp"
 #include "enemies/obj_ChainSlimeChainBall.hpp"
 #include "enemies/obj_ChallengeSlime.hpp"
 #include "enemies/obj_EnemyPlayer.hpp"
 #include "enemies/obj_Enemy_ClockStop.hpp"
 #include "enemies/obj_Enemy_Laser.hpp"
+#include "enemies/obj_FloatingSkull.hpp"
 #include "enemies/obj_Jefe_Fuego.hpp"
+#include "enemies/obj_MageSkeleton.hpp"
 #include "enemies/obj_MageSkeleton_Fireball.hpp"
+#include "enemies/obj_Mitosis.hpp"
+#include "enemies/obj_Shadow_Spawn.hpp"
 #include "enemies/obj_Skeleton.hpp"
 #include "enemies/obj_Slime.hpp"
 #include "enemies/obj_Snake.hpp"
+#include "enemies/obj_Summoner.hpp"
 #include "enemies/obj_Tomahawk.hpp"
 #include "enemies/obj_TomahawkSkull.hpp"
 #include "enemies/parent_Enemigo.hpp"
@@ -50,6 +56,12 @@ void register_enemy_objects(eng::Registry& reg) {
     reg.add<obj_Tomahawk, parent_Enemigo>().collide(&obj_Tomahawk::onSkull);
     reg.add<obj_Hardmahawk, parent_Enemigo>().collide(&obj_Tomahawk::onSkull);
     reg.add<obj_Snake, parent_Enemigo>();
+    reg.add<obj_MageSkeleton, parent_Enemigo>();
+    reg.add<obj_Summoner, parent_Enemigo>();
+    reg.add<obj_FloatingSkull, parent_Enemigo>();
+    reg.add<obj_Bouncer, parent_Enemigo>();
+    reg.add<obj_Mitosis, parent_Enemigo>().collide(&obj_Mitosis::onMitosis);
+    reg.add<obj_Shadow_Spawn, parent_Enemigo>();
 
     reg.add<obj_Jefe_Fuego>();
     reg.add<objBossSpikeTrail>();
@@ -67,10 +79,10 @@ void install_enemies() {
     enemy_spr::register_enemy_sprites();
     for (int s : {snd::sndEnemyDie, snd::sndSkeletonDie1, snd::sndSkeletonDie2, snd::sndSkeletonDie3,
                   snd::sndEnemyDeathrattle, snd::sndRetroDeath, snd::sndRetroDeath2, snd::sndEnemySpawn,
-                  snd::sndEnemyImpact, snd::sndSkeletonMageFire})
+                  snd::sndEnemyImpact, snd::sndSkeletonMageFire, snd::sndFireball})
         add_table_sound(s);
     // The action slimes' after-action pair, the flames' whoosh and the sword's throw.
-    for (int s : {snd::sndSlimeImpact01, snd::sndFireball, snd::sndBombDrop}) add_table_sound(s);
+    for (int s : {snd::sndSlimeImpact01, snd::sndBombDrop}) add_table_sound(s);
 }
 
 void install_enemy_rooms(RoomTable& rooms) {

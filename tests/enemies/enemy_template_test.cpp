@@ -123,7 +123,8 @@ TEST_F(EnemyTemplate, AWalkerPushedIntoAPotWalksOut) {
 
 TEST_F(EnemyTemplate, SummonsUntilTheRoomIsFullThenNeverAgain) {
     make_player(500, 300);
-    EnemyType* medusa = kind(5, 200, 160);
+    auto* medusa = eng::as<obj_Bat>(enemy(5, 200, 160));  // the Medusa on its own type, the bat
+    ASSERT_NE(medusa, nullptr);
     medusa->alarm[parent_Enemigo::ENEMY_ALARM_SUMMON] = 1;
     frame();
     std::vector<parent_Enemigo*> all = enemies();
@@ -148,7 +149,8 @@ TEST_F(EnemyTemplate, SummonsUntilTheRoomIsFullThenNeverAgain) {
 // A freeze holds a summon due while it lasts; it comes at most two frames after the freeze ends.
 TEST_F(EnemyTemplate, AFreezePostponesTheSummon) {
     make_player(500, 300);
-    EnemyType* medusa = kind(5, 200, 160);
+    auto* medusa = eng::as<obj_Bat>(enemy(5, 200, 160));  // the Medusa on its own type, the bat
+    ASSERT_NE(medusa, nullptr);
     medusa->alarm[parent_Enemigo::ENEMY_ALARM_SUMMON] = 2;
     medusa->alarm[parent_Enemigo::ENEMY_ALARM_FROZEN] = 1;
     frame();
