@@ -29,6 +29,7 @@
 #include "frontend/character_catalogue.hpp"
 #include "frontend/frontend_fields.hpp"
 #include "game.hpp"
+#include "loot/objExperienceOrb.hpp"
 #include "loot/obj_Moneda.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
@@ -143,6 +144,7 @@ TEST_F(ThiefAndGhost, ThiefSlimeOnFirstAndLaterVisits) {
             w->destroy(e);
         }
         eng::with<obj_Moneda>([&](obj_Moneda& m) { w->destroy(&m); });
+        eng::with<objExperienceOrb>([&](objExperienceOrb& o) { w->destroy(&o); });
         w->settle();
     };
     struct Case {
@@ -167,6 +169,7 @@ TEST_F(ThiefAndGhost, ThiefSlimeOnFirstAndLaterVisits) {
                 EXPECT_FALSE(s->alive());
                 EXPECT_EQ(bosses, 0);
                 EXPECT_EQ(eng::instance_number(obj::obj_Moneda), 0);
+                EXPECT_EQ(eng::instance_number(obj::objExperienceOrb), 0);
                 EXPECT_EQ(global.DEBUG_ENEMIGOS_DERROTADOS, kills + 1);
                 EXPECT_EQ(doors_showing(DOOR_CLOSED) + doors_showing(DOOR_WALL), 4);
                 continue;
@@ -175,6 +178,7 @@ TEST_F(ThiefAndGhost, ThiefSlimeOnFirstAndLaterVisits) {
             if (!s->alive()) {
                 ++instant;
                 EXPECT_EQ(bosses, 2);
+                EXPECT_GT(eng::instance_number(obj::objExperienceOrb), 0) << "an ordinary death, with drops";
                 eng::with<obj_Jefe_RealBlackSlime>(
                     [](eng::Instance& b) { EXPECT_DOUBLE_EQ(static_cast<parent_Jefe&>(b).ID, 6); });
                 EXPECT_EQ(doors_showing(DOOR_CLOSED) + doors_showing(DOOR_WALL), 4);
