@@ -225,6 +225,8 @@ TEST_F(ThiefAndGhost, ChallengeRoomIsRobbedAndItsBlackSlimesBeaten) {
     auto* thief = eng::world().first(obj::obj_ChallengeSlime);
     ASSERT_NE(thief, nullptr) << "this seed's thief lives through its creation";
     auto* s = eng::as<obj_ChallengeSlime>(thief);
+    EXPECT_DOUBLE_EQ(s->x, kThiefSlimeX);  // the middle of the room, between its doors
+    EXPECT_DOUBLE_EQ(s->y, kThiefSlimeY);
     EXPECT_EQ(d->Dungeon_Visitado[ci][cj], 1);
     // While it lives the doors stand open.
     for (int k = 0; k < 70; ++k) frame();
