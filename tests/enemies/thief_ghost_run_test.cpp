@@ -236,17 +236,20 @@ TEST_F(ThiefAndGhost, ChallengeRoomIsRobbedAndItsBlackSlimesBeaten) {
     // Rob it: every hit knocks a coin out.
     std::set<double> coins;
     int hits = 0;
+    // Read by id: once dead, the thief is gone from the world at the end of its last frame.
+    const double thief_id = s->id;
     double hp = s->HP;
-    for (int k = 0; k < 60 * 60 && s->alive(); ++k) {
+    for (int k = 0; k < 60 * 60 && eng::resolve(thief_id); ++k) {
         p->HP = p->HP_Max;
         frame(script(*p));
         eng::with<obj_Moneda>([&](obj_Moneda& m) { coins.insert(m.id); });
-        if (s->alive() && s->HP < hp) {
+        auto* now = eng::as<obj_ChallengeSlime>(eng::resolve(thief_id));
+        if (now && now->HP < hp) {
             ++hits;
-            hp = s->HP;
+            hp = now->HP;
         }
     }
-    ASSERT_FALSE(s->alive()) << "the thief slime still stands";
+    ASSERT_EQ(eng::resolve(thief_id), nullptr) << "the thief slime still stands";
     EXPECT_GE(int(coins.size()), hits);
     // Its death shut the doors and let out the two Black Slimes.
     EXPECT_EQ(doors_showing(DOOR_OPEN), 0);
@@ -338,15 +341,19 @@ protected:
             EXPECT_GE(g->spr_Parado_Abajo, 0);
         }
         // The player stands still at its door for a while: the ghosts far from it stroll.
-        std::vector<std::pair<double, double>> at;
-        for (obj_EnemyPlayer* g : ghosts) at.push_back({g->x, g->y});
+        // (By id: a ghost that dies meanwhile is gone from the world.)
+        struct Seen {
+            double id, x, y;
+        };
+        std::vector<Seen> at;
+        for (obj_EnemyPlayer* g : ghosts) at.push_back({double(g->id), g->x, g->y});
+        ghosts.clear();
         for (int k = 0; k < 120; ++k) {
             p->HP = p->HP_Max;
             frame();
         }
-        for (size_t k = 0; k < ghosts.size(); ++k)
-            if (ghosts[k]->alive() && (ghosts[k]->x != at[k].first || ghosts[k]->y != at[k].second))
-                ++out.strolled;
+        for (const Seen& s : at)
+            if (eng::Instance* g = eng::resolve(s.id); g && (g->x != s.x || g->y != s.y)) ++out.strolled;
         // Then it fights; every enemy bullet made is counted.
         std::set<double> shots, engaged;
         int frames = 0;
