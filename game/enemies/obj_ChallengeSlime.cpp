@@ -40,8 +40,8 @@ void obj_ChallengeSlime::create() {
         eng::instance_destroy(this);
         return;
     }
+    // A death in the set-up lets the creation finish: the puffs still mark where it stood.
     SetupFromCatalogue();
-    if (!alive()) return;
     if (global.Quality > 0)
         for (int s = 0; s < 4; ++s) {
             const double dy = eng::random_range(-8, 8);

@@ -29,6 +29,7 @@
 #include "frontend/character_catalogue.hpp"
 #include "frontend/frontend_fields.hpp"
 #include "game.hpp"
+#include "loot/objExperienceOrb.hpp"
 #include "loot/obj_Moneda.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
@@ -143,6 +144,7 @@ TEST_F(ThiefAndGhost, ThiefSlimeOnFirstAndLaterVisits) {
             w->destroy(e);
         }
         eng::with<obj_Moneda>([&](obj_Moneda& m) { w->destroy(&m); });
+        eng::with<objExperienceOrb>([&](objExperienceOrb& o) { w->destroy(&o); });
         w->settle();
     };
     struct Case {
@@ -167,6 +169,7 @@ TEST_F(ThiefAndGhost, ThiefSlimeOnFirstAndLaterVisits) {
                 EXPECT_FALSE(s->alive());
                 EXPECT_EQ(bosses, 0);
                 EXPECT_EQ(eng::instance_number(obj::obj_Moneda), 0);
+                EXPECT_EQ(eng::instance_number(obj::objExperienceOrb), 0);
                 EXPECT_EQ(global.DEBUG_ENEMIGOS_DERROTADOS, kills + 1);
                 EXPECT_EQ(doors_showing(DOOR_CLOSED) + doors_showing(DOOR_WALL), 4);
                 continue;
@@ -175,6 +178,7 @@ TEST_F(ThiefAndGhost, ThiefSlimeOnFirstAndLaterVisits) {
             if (!s->alive()) {
                 ++instant;
                 EXPECT_EQ(bosses, 2);
+                EXPECT_GT(eng::instance_number(obj::objExperienceOrb), 0) << "an ordinary death, with drops";
                 eng::with<obj_Jefe_RealBlackSlime>(
                     [](eng::Instance& b) { EXPECT_DOUBLE_EQ(static_cast<parent_Jefe&>(b).ID, 6); });
                 EXPECT_EQ(doors_showing(DOOR_CLOSED) + doors_showing(DOOR_WALL), 4);
@@ -221,6 +225,8 @@ TEST_F(ThiefAndGhost, ChallengeRoomIsRobbedAndItsBlackSlimesBeaten) {
     auto* thief = eng::world().first(obj::obj_ChallengeSlime);
     ASSERT_NE(thief, nullptr) << "this seed's thief lives through its creation";
     auto* s = eng::as<obj_ChallengeSlime>(thief);
+    EXPECT_DOUBLE_EQ(s->x, kThiefSlimeX);  // the middle of the room, between its doors
+    EXPECT_DOUBLE_EQ(s->y, kThiefSlimeY);
     EXPECT_EQ(d->Dungeon_Visitado[ci][cj], 1);
     // While it lives the doors stand open.
     for (int k = 0; k < 70; ++k) frame();
@@ -230,17 +236,20 @@ TEST_F(ThiefAndGhost, ChallengeRoomIsRobbedAndItsBlackSlimesBeaten) {
     // Rob it: every hit knocks a coin out.
     std::set<double> coins;
     int hits = 0;
+    // Read by id: once dead, the thief is gone from the world at the end of its last frame.
+    const double thief_id = s->id;
     double hp = s->HP;
-    for (int k = 0; k < 60 * 60 && s->alive(); ++k) {
+    for (int k = 0; k < 60 * 60 && eng::resolve(thief_id); ++k) {
         p->HP = p->HP_Max;
         frame(script(*p));
         eng::with<obj_Moneda>([&](obj_Moneda& m) { coins.insert(m.id); });
-        if (s->alive() && s->HP < hp) {
+        auto* now = eng::as<obj_ChallengeSlime>(eng::resolve(thief_id));
+        if (now && now->HP < hp) {
             ++hits;
-            hp = s->HP;
+            hp = now->HP;
         }
     }
-    ASSERT_FALSE(s->alive()) << "the thief slime still stands";
+    ASSERT_EQ(eng::resolve(thief_id), nullptr) << "the thief slime still stands";
     EXPECT_GE(int(coins.size()), hits);
     // Its death shut the doors and let out the two Black Slimes.
     EXPECT_EQ(doors_showing(DOOR_OPEN), 0);
@@ -332,15 +341,19 @@ protected:
             EXPECT_GE(g->spr_Parado_Abajo, 0);
         }
         // The player stands still at its door for a while: the ghosts far from it stroll.
-        std::vector<std::pair<double, double>> at;
-        for (obj_EnemyPlayer* g : ghosts) at.push_back({g->x, g->y});
+        // (By id: a ghost that dies meanwhile is gone from the world.)
+        struct Seen {
+            double id, x, y;
+        };
+        std::vector<Seen> at;
+        for (obj_EnemyPlayer* g : ghosts) at.push_back({double(g->id), g->x, g->y});
+        ghosts.clear();
         for (int k = 0; k < 120; ++k) {
             p->HP = p->HP_Max;
             frame();
         }
-        for (size_t k = 0; k < ghosts.size(); ++k)
-            if (ghosts[k]->alive() && (ghosts[k]->x != at[k].first || ghosts[k]->y != at[k].second))
-                ++out.strolled;
+        for (const Seen& s : at)
+            if (eng::Instance* g = eng::resolve(s.id); g && (g->x != s.x || g->y != s.y)) ++out.strolled;
         // Then it fights; every enemy bullet made is counted.
         std::set<double> shots, engaged;
         int frames = 0;
