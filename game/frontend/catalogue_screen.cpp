@@ -94,6 +94,10 @@ void draw_cell(int k, int frame) {
                          catalogue_grid::cell_y(k), 2, 2, 0, eng::c_white, 1);
 }
 
+void draw_display_case(double x, double y) {
+    eng::draw_sprite_ext(spr::spr_Boton_Biblioteca, 3, x, y, 2.6, 2.6, 0, eng::c_white, 1);
+}
+
 void draw_placeholder(int k) {
     eng::draw_sprite_ext(spr::spr_Boton_Biblioteca, 0, catalogue_grid::cell_x(k), catalogue_grid::cell_y(k),
                          2, 2, 0, eng::c_black, 0.4);
@@ -105,8 +109,7 @@ void draw_counter(double x, double y, const std::string& heading, int obtained, 
     eng::draw_set_font(game_font("fontCharacterName"));
     draw_text_outline(x, y, eng::string_upper(heading));
     draw_text_outline(x, y + 16, eng::string_upper(lang(16)));
-    eng::draw_set_font(game_font("fontCharacterItem"));
-    draw_text_outline(x, y + 34, eng::string_int(obtained) + "/" + eng::string_int(total));
+    draw_text_outline(x, y + 36, eng::string_int(obtained) + "/" + eng::string_int(total));
     eng::draw_set_halign(eng::fa_left);
 }
 

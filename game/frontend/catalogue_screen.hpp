@@ -52,6 +52,12 @@ public:
 // The screen controller of the room: control_Biblioteca in the item library, control_Pets anywhere else.
 CatalogueScreen* catalogue_screen();
 
+// Where the counter and the purchase panel stand.
+constexpr double kCounterX = 570, kCounterY = 16;
+constexpr double kPanelLeft = 300, kPanelTop = 128, kPanelRight = 634, kPanelBottom = 196;
+
+// The gold-rimmed cell (frame 3) behind the big icon of the details.
+void draw_display_case(double x, double y);
 // The cell background under a grid icon (spr_Boton_Biblioteca, frame 0 normal, 1 selected, 3 equipped) and
 // the dim placeholder of a cell past the last entry.
 void draw_cell(int k, int frame);

@@ -56,17 +56,18 @@ void control_Biblioteca::draw() {
 
     // The details.
     const bool known = discovered(Item);
+    draw_display_case(kIconX, kIconY);
     if (item_icon_spr >= 0)
         eng::draw_sprite_ext(int(item_icon_spr), 0, kIconX, kIconY, 4, 4, 0,
                              known ? eng::c_white : eng::c_black, 1);
     eng::draw_set_halign(eng::fa_left);
     eng::draw_set_valign(eng::fa_top);
     eng::draw_set_colour(eng::c_white);
-    eng::draw_set_font(game_font("fontCharacterItem"));
+    eng::draw_set_font(game_font("fontCharacterName"));
     draw_text_outline_width(kTextX, 22, known ? item_name : "???", 3);
     if (known) {
         eng::draw_set_font(game_font("fontCharacterDescription8"));
-        draw_text_outline_soft_ext_ext(kTextX, 58, item_desc, 1, eng::c_white, kWrap);
+        draw_text_outline_soft_ext_ext(kTextX, 50, item_desc, 1, eng::c_white, kWrap);
     }
 
     // The grid.
@@ -83,7 +84,7 @@ void control_Biblioteca::draw() {
                                  discovered(id) ? eng::c_white : eng::c_black, 1);
     }
 
-    draw_counter(575, 14, lang(15), obtained(), entries());
+    draw_counter(kCounterX, kCounterY, lang(15), obtained(), entries());
 }
 
 void control_Biblioteca::fields(eng::Archive& a) {

@@ -77,13 +77,14 @@ void control_Pets::draw() {
     // The details.
     const double lvl = entry(Item);
     const bool unlocked = lvl > 0;
+    draw_display_case(kIconX, kIconY);
     if (pet_icon >= 0)
         eng::draw_sprite_ext(int(pet_icon), 0, kIconX, kIconY, 3, 3, 0,
                              unlocked ? eng::c_white : eng::c_black, 1);
     eng::draw_set_halign(eng::fa_left);
     eng::draw_set_valign(eng::fa_top);
     eng::draw_set_colour(eng::c_white);
-    eng::draw_set_font(game_font("fontCharacterItem"));
+    eng::draw_set_font(game_font("fontCharacterName"));
     const std::string name = unlocked ? pet_name_text : "???";
     draw_text_outline_width(kTextX, 22, name, 3);
     if (unlocked) {
@@ -91,14 +92,14 @@ void control_Pets::draw() {
         draw_text_outline_color(kTextX + eng::string_width(name), 22, lvl_text,
                                 lvl >= kPetMaxLevel ? eng::c_red : eng::c_lime);
     }
-    eng::draw_set_font(game_font("fontCharacterName"));
     eng::draw_set_colour(eng::c_white);
-    draw_text_outline_soft_ext_ext(kTextX, 56, eng::string_upper(lang(3006)), 1, eng::c_white, kWrap);
+    eng::draw_set_font(game_font("fontCharacterDescription8"));
+    draw_text_outline_soft_ext_ext(kTextX, 50, eng::string_upper(lang(3006)), 1, eng::c_white, kWrap);
     eng::draw_set_font(game_font("fontCharacterDescription8"));
     if (lvl >= kPetMaxLevel)
-        draw_text_outline_soft_ext_ext(kTextX, 78, pet_ability, 1, kOrange, kWrap);
+        draw_text_outline_soft_ext_ext(kTextX, 72, pet_ability, 1, kOrange, kWrap);
     else
-        draw_text_outline_soft_ext_ext(kTextX, 78, "???", 1, eng::c_white, kWrap);
+        draw_text_outline_soft_ext_ext(kTextX, 72, "???", 1, eng::c_white, kWrap);
     eng::draw_set_colour(eng::c_white);
 
     // The grid.
@@ -116,7 +117,7 @@ void control_Pets::draw() {
                                  0, entry(id) > 0 ? eng::c_white : eng::c_black, 1);
     }
 
-    draw_counter(575, 14, lang(3005), obtained(), entries());
+    draw_counter(kCounterX, kCounterY, lang(3005), obtained(), entries());
 }
 
 void control_Pets::fields(eng::Archive& a) {

@@ -61,22 +61,25 @@ void obj_Biblioteca_Comprar::draw() {
     const double price = known ? kClosetPrice : kUnlockPrice;
     eng::draw_set_valign(eng::fa_top);
     eng::draw_set_halign(eng::fa_center);
-    eng::draw_set_font(menu_label_font(false));
+    eng::draw_set_font(menu_narrow_label_font());
     eng::draw_set_colour(eng::c_black);
     eng::draw_text(x + 2, y + 26, eng::string_upper(lang(known ? 71 : 73)));
     eng::draw_set_colour(eng::c_white);
     eng::draw_text(x, y + 24, eng::string_upper(lang(known ? 71 : 73)));
 
     // Beside it: what the purchase gives, and one line below its price.
-    const double left = 300, top = 150, right = 636, bottom = 194;
+    const double left = kPanelLeft, top = kPanelTop, right = kPanelRight, bottom = kPanelBottom;
     draw_panel(left, top, right, bottom);
     eng::draw_set_halign(eng::fa_left);
-    eng::draw_set_font(game_font("font_SmallHitBox_Smaller"));
+    eng::draw_set_font(game_font("fontCharacterDescription8"));
     eng::draw_set_colour(eng::c_white);
-    eng::draw_text_ext(left + 8, top + 6, lang(known ? 72 : 74), -1, right - left - 16);
+    const double sep = eng::string_height("ABC");
+    const std::string text = lang(known ? 72 : 74);
+    const double wrap = right - left - 16;
+    eng::draw_text_ext(left + 8, top + 5, text, sep, wrap);
     eng::draw_set_font(game_font("fontCharacterName"));
     eng::draw_set_colour(price_colour(global.Monedas_General, price));
-    eng::draw_text(left + 8, top + 24, "(" + eng::string_int(price) + "$) ");
+    eng::draw_text(left + 8, bottom - 19, "(" + eng::string_int(price) + "$) ");
     eng::draw_set_colour(eng::c_white);
 }
 

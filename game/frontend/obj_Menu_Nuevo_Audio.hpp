@@ -13,6 +13,7 @@ public:
     double Opcion = 0;  // the state shown, Control_Sonido's copy
 
     void create() override;
+    bool narrow_label() const override { return true; }
     void mouseEnter() override {}
     void mouseLeave() override {}
     void leftReleased() override;

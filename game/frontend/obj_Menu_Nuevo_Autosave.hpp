@@ -14,6 +14,7 @@ public:
     double Max_Opcion = 2;  // Opcion wraps here
 
     void create() override;
+    bool narrow_label() const override { return true; }
     void mouseEnter() override {}
     void mouseLeave() override {}
     void leftReleased() override;

@@ -10,6 +10,7 @@ public:
     TOWER_OBJECT(obj_Menu_Nuevo_ControllerMap)
     obj_Menu_Nuevo_ControllerMap();
     void create() override;
+    bool narrow_label() const override { return true; }
     void MenuAction() override;
     void asyncEvent(const eng::AsyncEvent& e) override;
 };

@@ -10,6 +10,7 @@ public:
     TOWER_OBJECT(obj_Menu_Nuevo_DefaultControllerMap)
     obj_Menu_Nuevo_DefaultControllerMap();
     void create() override;
+    bool narrow_label() const override { return true; }
     void leftReleased() override;
     void asyncEvent(const eng::AsyncEvent& e) override;
 };

@@ -66,7 +66,7 @@ void obj_Pets_Comprar::draw() {
     const std::string label = eng::string_upper(lang(lvl <= 0 ? 3002 : 3000));
     eng::draw_set_valign(eng::fa_top);
     eng::draw_set_halign(eng::fa_center);
-    eng::draw_set_font(menu_label_font(false));
+    eng::draw_set_font(menu_narrow_label_font());
     eng::draw_set_colour(eng::c_black);
     eng::draw_text(x + 2, y + 26, label);
     eng::draw_set_colour(eng::c_white);
@@ -74,29 +74,29 @@ void obj_Pets_Comprar::draw() {
     if (!shop) return;
 
     // Beside it, on a dark panel.
-    const double left = 300, top = 150, right = 636, bottom = 194;
+    const double left = kPanelLeft, top = kPanelTop, right = kPanelRight, bottom = kPanelBottom;
     draw_panel(left, top, right, bottom);
     eng::draw_set_halign(eng::fa_left);
-    eng::draw_set_font(game_font("font_SmallHitBox_Smaller"));
-    const double tx = left + 8, ty = top + 6, wrap = right - left - 16;
+    eng::draw_set_font(game_font("fontCharacterDescription8"));
+    const double sep = eng::string_height("ABC");
+    const double tx = left + 8, ty = top + 5, wrap = right - left - 16;
     if (lvl <= 0) {
         const double left_to_go = pet_defeats_left(save_read_pet_kills(shop->Item));
         eng::draw_set_colour(kOrange);
         eng::draw_text_ext(tx, ty, lang(3003) + " (" + eng::string_int(left_to_go) + " " + lang(3007) + ")",
-                           -1, wrap);
+                           sep, wrap);
     } else if (lvl < kPetMaxLevel) {
         const double price = pet_level_price(lvl);
         eng::draw_set_font(game_font("fontCharacterName"));
-        const std::string price_text = "(" + eng::string_int(price) + "$) ";
         eng::draw_set_colour(price_colour(global.Monedas_General, price));
-        eng::draw_text(tx, ty + 14, price_text);
-        eng::draw_set_font(game_font("font_SmallHitBox_Smaller"));
+        eng::draw_text(tx, ty, "(" + eng::string_int(price) + "$) ");
+        eng::draw_set_font(game_font("fontCharacterDescription8"));
         eng::draw_set_colour(eng::c_white);
-        eng::draw_text_ext(tx, ty, lang(3001), -1, wrap);
+        eng::draw_text_ext(tx, ty + 20, lang(3001), sep, wrap);
     } else {
         eng::draw_set_font(game_font("fontCharacterName"));
         eng::draw_set_colour(eng::c_red);
-        eng::draw_text(tx, ty + 8, lang(3004));
+        eng::draw_text(tx, ty + 14, lang(3004));
     }
     eng::draw_set_colour(eng::c_white);
 }

@@ -484,7 +484,7 @@ const std::vector<RoadSprite> kTable = {
     {rs::spr_Pets_Comprar, "spr_Pets_Comprar", 3, 24, 22, 12, 11},
     {rs::spr_Biblioteca_Nuevo_Pagina, "spr_Biblioteca_Nuevo_Pagina", 2, 24, 22, 12, 11},
     {rs::spr_Biblioteca_Item, "spr_Biblioteca_Item", 1, 312, 96, 0, 0},
-    {rs::spr_Biblioteca_Desbloqueados, "spr_Biblioteca_Desbloqueados", 1, 60, 36, 30, 18},
+    {rs::spr_Biblioteca_Desbloqueados, "spr_Biblioteca_Desbloqueados", 1, 58, 32, 29, 16},
     {rs::spr_Biblioteca_Pagina_Icon, "spr_Biblioteca_Pagina_Icon", 1, 264, 70, 0, 0},
     {rs::spr_Opciones_Fondo, "spr_Opciones_Fondo", 1, 280, 92, 140, 46},
     // The table names them; their geometry and pixels are ours.

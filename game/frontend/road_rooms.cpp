@@ -10,6 +10,7 @@
 #include "engine/core/registry.hpp"
 #include "engine/gfx/colour.hpp"
 #include "engine/gfx/gfx.hpp"
+#include "frontend/catalogue_screen.hpp"
 #include "frontend/challengeSelectionController.hpp"
 #include "frontend/control_Biblioteca.hpp"
 #include "frontend/control_GameOver.hpp"
@@ -394,7 +395,7 @@ void catalogue_screen_room(RoomTable& rooms, const eng::Registry& reg, int index
     eng::RoomDef& r = screen(rooms, index, kNight);
     place(r, obj::control_Menu, 0, 0, deepest);
     place(r, obj::obj_Biblioteca_Item, 8, 6);
-    place(r, obj::obj_Biblioteca_Desbloqueados, 575, 46);
+    place(r, obj::obj_Biblioteca_Desbloqueados, kCounterX, kCounterY + 30);
     place(r, obj::obj_Biblioteca_Pagina_Icon, 28, 198);
     place(r, controller, 0, 0);
     place(r, buy, road_place::kShopBuy[0], road_place::kShopBuy[1]);

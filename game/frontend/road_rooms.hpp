@@ -1,6 +1,7 @@
 // The screens on the road of a player: the logo, the title, the mode select and its endless and daily-run
-// screens, the character and challenge selects and the game-over screen, with what each places and the
-// room code each runs; and their object types for the game's registry.
+// screens, the character and challenge selects, the game-over screen, the options and gamepad mapping
+// rooms, the item library and the pets shop, with what each places and the room code each runs; and their
+// object types for the game's registry.
 #pragma once
 #include <vector>
 
