@@ -36,6 +36,12 @@ int menu_label_font(bool large) {
     return f;
 }
 
+int menu_narrow_label_font() {
+    int f = eng::fonts().find("fontMenuLabelNarrow");
+    if (f < 0) f = eng::font_add_generated("fontMenuLabelNarrow", eng::FontDesignId::Small, 2, 0);
+    return f;
+}
+
 void parent_Menu_Nuevo::create() {
     // The standard block every button starts with.
     image_speed = 0;
@@ -130,7 +136,7 @@ void parent_Menu_Nuevo::drawEnd() {
         eng::draw_sprite_ext(sprite_index, image_index, x2, y2, image_xscale, image_yscale, giro, image_blend,
                              image_alpha);
 
-    eng::draw_set_font(menu_label_font(large_label()));
+    eng::draw_set_font(narrow_label() ? menu_narrow_label_font() : menu_label_font(large_label()));
     eng::draw_set_halign(eng::fa_center);
     eng::draw_set_valign(eng::fa_top);
     eng::draw_set_colour(eng::c_black);

@@ -55,15 +55,17 @@ protected:
     // Runs MenuAction when it is due and no fade-out is left. The action runs once per click: the due flag
     // is cleared before it runs.
     void act_when_due();
-    // Whether the label uses the larger menu font.
+    // Whether the label uses the larger menu font, or the narrower one of the rows of settings.
     virtual bool large_label() const { return false; }
+    virtual bool narrow_label() const { return false; }
     // The label colour.
     virtual int label_colour() const;
 };
 
 // The one sprite of a menu button by its name in the sprite bank (-1 while the bank lacks it).
 int menu_sprite(const char* name);
-// The two label fonts.
+// The two label fonts, and the narrower one of the rows of settings and of the shops' buttons.
 int menu_label_font(bool large);
+int menu_narrow_label_font();
 
 }  // namespace game

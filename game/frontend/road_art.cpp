@@ -1,5 +1,6 @@
 #include "frontend/road_art.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets.hpp"
@@ -36,9 +37,28 @@ void over(eng::Image& img, const eng::Image& top, int ox = 0, int oy = 0) {
 
 // ------------------------------------------------------------------ mode buttons (24 x 22, two frames)
 
-enum class Sym { Adventure, Endless, Daily, Arcade, BossRush, Seed, Skull };
+enum class Sym {
+    Adventure,
+    Endless,
+    Daily,
+    Arcade,
+    BossRush,
+    Seed,
+    Skull,
+    Audio,
+    Autosave,
+    Quality,
+    Gamepad,
+    GamepadRestore,
+    Closet,
+    Unlock,
+    LevelUp,
+    MaxLevel,
+    Locked,
+    Page
+};
 
-void symbol(Painter& p, Sym s, int lift, R tint) {
+void symbol(Painter& p, Sym s, int lift, R tint, int amount = 0) {
     const double cx = 11.5, cy = 10 - lift;
     const R ink = R::White;
     switch (s) {
@@ -79,6 +99,88 @@ void symbol(Painter& p, Sym s, int lift, R tint) {
             p.ellipse(cx - 2, cy - 3, 1.8, 1.2, R::Lime, false, 2);
             p.ellipse(cx + 2, cy - 3, 1.8, 1.2, R::Lime, false, 2);
             break;
+        case Sym::Audio: {  // a loudspeaker with its sound waves
+            p.rect(iround(cx - 5), iround(cy - 1), iround(cx - 3), iround(cy + 2), ink, false, 3);
+            double xs[4] = {cx - 3, cx, cx, cx - 3}, ys[4] = {cy - 1, cy - 4, cy + 5, cy + 2};
+            p.poly(xs, ys, 4, ink, false, 3);
+            p.line(cx + 2, cy - 1, cx + 2, cy + 2, R::Yellow, 3, 1);
+            p.line(cx + 4, cy - 3, cx + 4, cy + 4, R::Yellow, 2, 1);
+            break;
+        }
+        case Sym::Autosave:  // a floppy disk
+            p.rect(iround(cx - 4), iround(cy - 4), iround(cx + 4), iround(cy + 4), ink, false, 3);
+            p.rect(iround(cx - 2), iround(cy - 4), iround(cx + 2), iround(cy - 1), R::Grey, false, 1);
+            p.px(iround(cx + 1), iround(cy - 3), ink, 3);
+            p.rect(iround(cx - 3), iround(cy + 1), iround(cx + 3), iround(cy + 4), R::Blue, false, 2);
+            break;
+        case Sym::Quality:  // one, two or three bars rising
+            for (int k = 0; k < 3; ++k) {
+                const int bx = iround(cx - 4 + 3 * k), top = iround(cy + 3 - 2 * k);
+                p.rect(bx, top, bx + 1, iround(cy + 4), k <= amount ? R::Lime : R::Dark, false,
+                       k <= amount ? 3 : 1);
+            }
+            break;
+        case Sym::Gamepad:
+        case Sym::GamepadRestore:  // a gamepad, under a turning arrow when it restores
+            p.rect(iround(cx - 5), iround(cy - 1), iround(cx + 5), iround(cy + 3), ink, false, 3);
+            p.rect(iround(cx - 6), iround(cy + 1), iround(cx - 4), iround(cy + 4), ink, false, 3);
+            p.rect(iround(cx + 4), iround(cy + 1), iround(cx + 6), iround(cy + 4), ink, false, 3);
+            p.px(iround(cx - 3), iround(cy + 1), R::Dark, 0);
+            p.px(iround(cx - 4), iround(cy + 1), R::Dark, 0);
+            p.px(iround(cx - 3), iround(cy), R::Dark, 0);
+            p.px(iround(cx + 2), iround(cy), R::Red, 2);
+            p.px(iround(cx + 3), iround(cy + 1), R::Green, 2);
+            if (s == Sym::GamepadRestore) {
+                for (int k = 0; k < 7; ++k) {
+                    const double a = kPi * (1.1 + k * 0.13);
+                    p.px(iround(cx + 4 * std::cos(a) + 1), iround(cy - 3 + 2.2 * std::sin(a)), R::Yellow, 3);
+                }
+                p.px(iround(cx + 4), iround(cy - 4), R::Yellow, 3);
+                p.px(iround(cx + 3), iround(cy - 5), R::Yellow, 3);
+            } else {
+                p.line(cx, cy - 2, cx, cy - 5, R::Grey, 2, 1);
+            }
+            break;
+        case Sym::Closet:  // a wardrobe with its two doors
+            p.rect(iround(cx - 4), iround(cy - 5), iround(cx + 4), iround(cy + 5), R::Brown, false, 2);
+            p.line(cx, cy - 4, cx, cy + 4, R::Brown, 0, 1);
+            p.px(iround(cx - 1), iround(cy), R::Gold, 3);
+            p.px(iround(cx + 1), iround(cy), R::Gold, 3);
+            break;
+        case Sym::Unlock:  // a magnifying glass
+            p.ellipse(cx - 1, cy - 1, 3.2, 3.2, ink, false, 3);
+            p.ellipse(cx - 1, cy - 1, 1.8, 1.8, R::Teal, false, 2);
+            p.line(cx + 2, cy + 2, cx + 4, cy + 4, R::Brown, 2, 2);
+            break;
+        case Sym::LevelUp: {  // an arrow up
+            double xs[3] = {cx - 4, cx, cx + 4}, ys[3] = {cy, cy - 5, cy};
+            p.poly(xs, ys, 3, R::Lime, false, 3);
+            p.rect(iround(cx - 1), iround(cy), iround(cx + 1), iround(cy + 4), R::Lime, false, 3);
+            break;
+        }
+        case Sym::MaxLevel:  // a star
+            for (int k = 0; k < 5; ++k) {
+                const double a = -kPi / 2 + k * 2 * kPi / 5;
+                p.line(cx, cy, cx + 5 * std::cos(a), cy + 5 * std::sin(a), R::Gold, 3, 1.6);
+            }
+            p.ellipse(cx, cy, 2.2, 2.2, R::Gold, false, 3);
+            break;
+        case Sym::Locked:  // a padlock
+            p.line(cx - 2, cy - 1, cx - 2, cy - 4, R::Silver, 2, 1);
+            p.line(cx + 2, cy - 1, cx + 2, cy - 4, R::Silver, 2, 1);
+            p.line(cx - 1, cy - 5, cx + 1, cy - 5, R::Silver, 3, 1);
+            p.rect(iround(cx - 4), iround(cy - 1), iround(cx + 4), iround(cy + 4), R::Gold, false, 2);
+            p.px(iround(cx), iround(cy + 1), R::Black, 0);
+            break;
+        case Sym::Page: {  // an open book with an arrow
+            p.rect(iround(cx - 5), iround(cy - 3), iround(cx - 1), iround(cy + 3), R::Bone, false, 3);
+            p.rect(iround(cx + 1), iround(cy - 3), iround(cx + 5), iround(cy + 3), R::Bone, false, 3);
+            p.line(cx, cy - 3, cx, cy + 4, R::Brown, 1, 1);
+            for (int k = -1; k <= 1; k += 2) p.line(cx - 4, cy + k, cx - 2, cy + k, R::Grey, 1, 1);
+            double xs[3] = {cx + 2, cx + 4, cx + 2}, ys[3] = {cy - 2, cy, cy + 2};
+            p.poly(xs, ys, 3, R::Red, false, 2);
+            break;
+        }
         case Sym::Skull:  // a skull coloured by the difficulty
             p.ellipse(cx, cy, 4, 3.4, tint, false, 3);
             p.rect(iround(cx - 2), iround(cy + 2), iround(cx + 2), iround(cy + 4), tint, false, 3);
@@ -88,7 +190,7 @@ void symbol(Painter& p, Sym s, int lift, R tint) {
     }
 }
 
-eng::Image paint_mode_button(Sym s, R plate, bool highlight, R tint = R::Blue) {
+eng::Image paint_mode_button(Sym s, R plate, bool highlight, R tint = R::Blue, int amount = 0) {
     constexpr int w = 24, h = 22;
     Painter p(w, h);
     const int lift = highlight ? 1 : 0;
@@ -97,7 +199,7 @@ eng::Image paint_mode_button(Sym s, R plate, bool highlight, R tint = R::Blue) {
     for (int x : {2, 21})
         for (int y : {2 - lift, 19}) p.clear(x, y);
     p.line(3, 3 - lift, 20, 3 - lift, plate, highlight ? 3 : 2, 1);
-    symbol(p, s, lift, tint);
+    symbol(p, s, lift, tint, amount);
     eng::Image out = resolved(p);
     if (highlight)
         for (int y = 0; y < h; ++y)
@@ -284,6 +386,68 @@ eng::Image paint_health_kit() {
     return resolved(p);
 }
 
+// ------------------------------------------------------------------ the options, library and pets screens
+
+// A board of the screens: an outlined frame of `rim` around a fill that darkens downward, lit along its top
+// edge, with a stud in each corner.
+eng::Image paint_board(int w, int h, uint32_t top, uint32_t bottom, R rim) {
+    eng::Image img(w, h, 0);
+    auto mix = [](uint32_t a, uint32_t b, double t) {
+        auto ch = [&](int sh) {
+            const double va = double((a >> sh) & 255), vb = double((b >> sh) & 255);
+            return uint32_t(std::clamp(iround(va + (vb - va) * t), 0, 255)) << sh;
+        };
+        return ch(0) | ch(8) | ch(16) | (a & 0xFF000000u);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            const bool corner = (x < 2 || x > w - 3) && (y < 2 || y > h - 3);
+            if (corner) continue;
+            if (edge) {
+                img.set(x, y, eng::art::kOutline);
+                continue;
+            }
+            const bool rim_px = x == 1 || y == 1 || x == w - 2 || y == h - 2;
+            if (rim_px) {
+                img.set(x, y, eng::art::shade(rim, y < h / 2 ? 2 : 1));
+                continue;
+            }
+            uint32_t c = mix(top, bottom, double(y) / double(h));
+            if (y == 2) c = mix(c, eng::rgba(255, 255, 255), 0.18);
+            if (x == 2 || x == w - 3 || y == h - 3) c = mix(c, eng::rgba(0, 0, 0), 0.3);
+            img.set(x, y, c);
+        }
+    for (int cx : {4, w - 6})
+        for (int cy : {4, h - 6}) {
+            img.set(cx, cy, eng::art::shade(rim, 3));
+            img.set(cx + 1, cy, eng::art::shade(rim, 2));
+            img.set(cx, cy + 1, eng::art::shade(rim, 2));
+            img.set(cx + 1, cy + 1, eng::art::shade(rim, 1));
+        }
+    return img;
+}
+
+// The cell under a grid icon, 30 x 30: 0 a slate, 1 the selected cell (a bright rim), 2 a pressed slate, 3
+// the marked cell (a gold rim: the library's display case, the pets' equipped pet).
+eng::Image paint_cell(int frame) {
+    const R rim = frame == 1 ? R::White : frame == 3 ? R::Gold : R::Stone;
+    eng::Image img = paint_board(30, 30, eng::rgba(58, 50, 82, 240), eng::rgba(34, 28, 52, 240), rim);
+    if (frame == 2)
+        for (int y = 2; y < 28; ++y)
+            for (int x = 2; x < 28; ++x) img.set(x, y, eng::rgba(26, 20, 40, 240));
+    if (frame == 1 || frame == 3) {  // a second rim inside the first
+        const uint32_t c = eng::art::shade(rim, frame == 1 ? 2 : 3);
+        for (int k = 3; k < 27; ++k) {
+            img.set(k, 2, c);
+            img.set(k, 27, c);
+            img.set(2, k, c);
+            img.set(27, k, c);
+        }
+    }
+    return img;
+}
+
 const std::vector<RoadSprite> kTable = {
     {rs::spr_Logo, "spr_Logo", 1, 240, 64, 240, 32},
     {rs::spr_Primera, "spr_Primera", 1, 120, 60, 0, 0},
@@ -311,8 +475,21 @@ const std::vector<RoadSprite> kTable = {
     {rs::spr_UI_Monedas, "spr_UI_Monedas", 3, 16, 16, 8, 8},
     {rs::spr_Menu_GameOver_Play, "spr_Menu_GameOver_Play", 1, 40, 40, 20, 20},
     {rs::spr_Menu_Lock, "spr_Menu_Lock", 1, 12, 15, 6, 8},
-    // The table names it; its geometry and pixels are ours.
+    {rs::spr_Menu_Nuevo_Audio, "spr_Menu_Nuevo_Audio", 1, 24, 22, 12, 11},
+    {rs::spr_Menu_Nuevo_Autosave, "spr_Menu_Nuevo_Autosave", 1, 24, 22, 12, 11},
+    {rs::spr_Menu_Nuevo_Quality, "spr_Menu_Nuevo_Quality", 6, 24, 22, 12, 11},
+    {rs::spr_Menu_Nuevo_ControllerMap, "spr_Menu_Nuevo_ControllerMap", 2, 24, 22, 12, 11},
+    {rs::spr_Menu_Nuevo_DefaultControllerMap, "spr_Menu_Nuevo_DefaultControllerMap", 2, 24, 22, 12, 11},
+    {rs::spr_Biblioteca_Comprar, "spr_Biblioteca_Comprar", 2, 24, 22, 12, 11},
+    {rs::spr_Pets_Comprar, "spr_Pets_Comprar", 3, 24, 22, 12, 11},
+    {rs::spr_Biblioteca_Nuevo_Pagina, "spr_Biblioteca_Nuevo_Pagina", 2, 24, 22, 12, 11},
+    {rs::spr_Biblioteca_Item, "spr_Biblioteca_Item", 1, 312, 96, 0, 0},
+    {rs::spr_Biblioteca_Desbloqueados, "spr_Biblioteca_Desbloqueados", 1, 58, 32, 29, 16},
+    {rs::spr_Biblioteca_Pagina_Icon, "spr_Biblioteca_Pagina_Icon", 1, 264, 70, 0, 0},
+    {rs::spr_Opciones_Fondo, "spr_Opciones_Fondo", 1, 280, 92, 140, 46},
+    // The table names them; their geometry and pixels are ours.
     {spr::sprHealthKit, "sprHealthKit", 1, 20, 20, 10, 10},
+    {spr::spr_Boton_Biblioteca, "spr_Boton_Biblioteca", 4, 30, 30, 15, 15},
 };
 
 }  // namespace
@@ -364,6 +541,34 @@ eng::Image paint_road_frame(const RoadSprite& s, int frame) {
             return paint_replay();
         case spr::sprHealthKit:
             return paint_health_kit();
+        case rs::spr_Menu_Nuevo_Audio:
+            return paint_mode_button(Sym::Audio, R::Blue, false);
+        case rs::spr_Menu_Nuevo_Autosave:
+            return paint_mode_button(Sym::Autosave, R::Teal, false);
+        case rs::spr_Menu_Nuevo_Quality:
+            return paint_mode_button(Sym::Quality, R::Purple, hi, R::Blue, frame / 2);
+        case rs::spr_Menu_Nuevo_ControllerMap:
+            return paint_mode_button(Sym::Gamepad, R::Orange, hi);
+        case rs::spr_Menu_Nuevo_DefaultControllerMap:
+            return paint_mode_button(Sym::GamepadRestore, R::Red, hi);
+        case rs::spr_Biblioteca_Comprar:
+            return paint_mode_button(Sym::Closet, R::Green, hi);
+        case rs::spr_Pets_Comprar:
+            return frame == 0   ? paint_mode_button(Sym::Locked, R::Stone, false)
+                   : frame == 1 ? paint_mode_button(Sym::LevelUp, R::Green, false)
+                                : paint_mode_button(Sym::MaxLevel, R::Red, false);
+        case rs::spr_Biblioteca_Nuevo_Pagina:
+            return paint_mode_button(Sym::Page, R::Brown, hi);
+        case rs::spr_Biblioteca_Item:
+            return paint_board(s.w, s.h, eng::rgba(46, 36, 72, 235), eng::rgba(24, 18, 40, 235), R::Gold);
+        case rs::spr_Biblioteca_Desbloqueados:
+            return paint_board(s.w, s.h, eng::rgba(70, 50, 30, 240), eng::rgba(40, 26, 16, 240), R::Gold);
+        case rs::spr_Biblioteca_Pagina_Icon:
+            return paint_board(s.w, s.h, eng::rgba(30, 24, 48, 230), eng::rgba(16, 12, 28, 230), R::Stone);
+        case rs::spr_Opciones_Fondo:
+            return paint_board(s.w, s.h, eng::rgba(44, 36, 70, 235), eng::rgba(22, 18, 38, 235), R::Gold);
+        case spr::spr_Boton_Biblioteca:
+            return paint_cell(frame);
         default:
             return paint_icon(s.index, frame);
     }

@@ -1,7 +1,8 @@
 // The pictures of the screens on the road from the logo to a run and back: the logo, the first-run veil's
 // pointer, the nickname box, the mode and run set-up buttons, the carousel arrows, the older generation of
-// title and game-over buttons with their icons and coin counter. All are painted by our code at start-up,
-// at numbers of the front end's block from 5908 on.
+// title and game-over buttons with their icons and coin counter, the buttons, boards and cells of the
+// options, library and pets screens. All are painted by our code at start-up, at numbers of the front end's
+// block from 5908 on (and the library's cell, spr_Boton_Biblioteca, which the sprite table names).
 #pragma once
 #include <string>
 #include <vector>
@@ -38,7 +39,20 @@ constexpr int spr_Menu_Icon_Time = 5930;
 constexpr int spr_UI_Monedas = 5931;          // the coin counter's coin (frame 2 shown)
 constexpr int spr_Menu_GameOver_Play = 5932;  // the older game-over play button, 40 x 40
 constexpr int spr_Menu_Lock = 5933;           // the padlock over a locked mode button, 12 x 15
-constexpr int kFirst = spr_Logo, kLast = spr_Menu_GameOver_Play;
+// The options screens, the item library and the pets shop.
+constexpr int spr_Menu_Nuevo_Audio = 5934;  // settings buttons: 24 x 22
+constexpr int spr_Menu_Nuevo_Autosave = 5935;
+constexpr int spr_Menu_Nuevo_Quality = 5936;               // frame 2 x level idle, 2 x level + 1 highlighted
+constexpr int spr_Menu_Nuevo_ControllerMap = 5937;         // frame 1 highlighted
+constexpr int spr_Menu_Nuevo_DefaultControllerMap = 5938;  // frame 1 highlighted
+constexpr int spr_Biblioteca_Comprar = 5939;               // the library's purchase, frame 1 highlighted
+constexpr int spr_Pets_Comprar = 5940;                     // the pets' level-up: locked, level up, max level
+constexpr int spr_Biblioteca_Nuevo_Pagina = 5941;          // the page button, frame 1 highlighted
+constexpr int spr_Biblioteca_Item = 5942;                  // the details board, 312 x 96, drawn at 2x
+constexpr int spr_Biblioteca_Desbloqueados = 5943;         // the counter's plaque, 60 x 36, drawn at 2x
+constexpr int spr_Biblioteca_Pagina_Icon = 5944;           // the grid's tray, 264 x 70, drawn at 2x
+constexpr int spr_Opciones_Fondo = 5945;                   // the options board, 280 x 92, drawn at 2x
+constexpr int kFirst = spr_Logo, kLast = spr_Opciones_Fondo;
 }  // namespace road_spr
 
 struct RoadSprite {

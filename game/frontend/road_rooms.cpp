@@ -9,12 +9,18 @@
 #include "engine/core/api.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/gfx/colour.hpp"
+#include "engine/gfx/gfx.hpp"
+#include "frontend/catalogue_screen.hpp"
 #include "frontend/challengeSelectionController.hpp"
+#include "frontend/control_Biblioteca.hpp"
 #include "frontend/control_GameOver.hpp"
 #include "frontend/control_Intro_ModoTorre.hpp"
 #include "frontend/control_Menu.hpp"
+#include "frontend/control_Opciones.hpp"
+#include "frontend/control_Pets.hpp"
 #include "frontend/control_Primera.hpp"
 #include "frontend/fx_Game_End.hpp"
+#include "frontend/library_decor.hpp"
 #include "frontend/menu_music.hpp"
 #include "frontend/objChallengeInfo.hpp"
 #include "frontend/objChallengeSelect.hpp"
@@ -22,6 +28,8 @@
 #include "frontend/objCharacterSelect.hpp"
 #include "frontend/objCharacterSelectNext.hpp"
 #include "frontend/objCharacterSelectPrevious.hpp"
+#include "frontend/obj_Biblioteca_Comprar.hpp"
+#include "frontend/obj_Biblioteca_Nuevo_Pagina.hpp"
 #include "frontend/obj_Logo.hpp"
 #include "frontend/obj_Menu_Biblioteca.hpp"
 #include "frontend/obj_Menu_Continuar.hpp"
@@ -48,22 +56,28 @@
 #include "frontend/obj_Menu_Modos.hpp"
 #include "frontend/obj_Menu_Nuevo_Adventure_Mode.hpp"
 #include "frontend/obj_Menu_Nuevo_Arcade_Mode.hpp"
+#include "frontend/obj_Menu_Nuevo_Audio.hpp"
+#include "frontend/obj_Menu_Nuevo_Autosave.hpp"
 #include "frontend/obj_Menu_Nuevo_BossRush.hpp"
 #include "frontend/obj_Menu_Nuevo_CharacterSelect.hpp"
+#include "frontend/obj_Menu_Nuevo_ControllerMap.hpp"
 #include "frontend/obj_Menu_Nuevo_DailyRun_Info.hpp"
 #include "frontend/obj_Menu_Nuevo_DailyRun_Mode.hpp"
 #include "frontend/obj_Menu_Nuevo_DailyRun_Mode_Play.hpp"
+#include "frontend/obj_Menu_Nuevo_DefaultControllerMap.hpp"
 #include "frontend/obj_Menu_Nuevo_Dificultad.hpp"
 #include "frontend/obj_Menu_Nuevo_Endless_Info.hpp"
 #include "frontend/obj_Menu_Nuevo_Endless_Mode.hpp"
 #include "frontend/obj_Menu_Nuevo_Endless_Mode_Play.hpp"
 #include "frontend/obj_Menu_Nuevo_Fake_Objetivo.hpp"
+#include "frontend/obj_Menu_Nuevo_Quality.hpp"
 #include "frontend/obj_Menu_Nuevo_Seed.hpp"
 #include "frontend/obj_Menu_Opciones.hpp"
 #include "frontend/obj_Menu_Ranking.hpp"
 #include "frontend/obj_Menu_Volver_Menu.hpp"
 #include "frontend/obj_Nuevo_Menu_GameOver_Play.hpp"
 #include "frontend/obj_Perfil.hpp"
+#include "frontend/obj_Pets_Comprar.hpp"
 #include "frontend/obj_UI_Monedas.hpp"
 #include "frontend/parent_Menu_Nuevo.hpp"
 #include "frontend/selectionController.hpp"
@@ -137,6 +151,21 @@ void register_road_objects(eng::Registry& reg) {
     reg.add<obj_Menu_GameOver_Play>();
     reg.add<obj_Menu_JugarDeNuevo>();
     reg.add<obj_Menu_MenuPrincipal>();
+    // The options screens, the item library and the pets shop.
+    reg.add<control_Opciones>();
+    reg.add<obj_Menu_Nuevo_Audio, parent_Menu_Nuevo>();
+    reg.add<obj_Menu_Nuevo_Autosave, parent_Menu_Nuevo>();
+    reg.add<obj_Menu_Nuevo_Quality, parent_Menu_Nuevo>();
+    reg.add<obj_Menu_Nuevo_ControllerMap, parent_Menu_Nuevo>();
+    reg.add<obj_Menu_Nuevo_DefaultControllerMap, parent_Menu_Nuevo>();
+    reg.add<control_Biblioteca>();
+    reg.add<obj_Biblioteca_Comprar>();
+    reg.add<obj_Biblioteca_Nuevo_Pagina, parent_Menu_Nuevo>();
+    reg.add<control_Pets>();
+    reg.add<obj_Pets_Comprar>();
+    reg.add<obj_Biblioteca_Item>();
+    reg.add<obj_Biblioteca_Desbloqueados>();
+    reg.add<obj_Biblioteca_Pagina_Icon>();
     // The trophies.
     reg.add<objMurkmawCrown>().collide(&objMurkmawCrown::onJugador);
     reg.add<objMurkmawMoustache>().collide(&objMurkmawMoustache::onJugador);
@@ -315,9 +344,9 @@ void cutscene_stand_ins(RoomTable& rooms) {
     }
 }
 
-// The screens the title leads to that hold nothing of their own yet: each has a way back.
+// The screen the title leads to that holds nothing of its own yet: it has a way back.
 void screen_stand_ins(RoomTable& rooms) {
-    for (int index : {rm::room_Opciones, rm::room_Ranking, rm::room_Biblioteca, rm::room_Pets}) {
+    for (int index : {rm::room_Ranking}) {
         eng::RoomDef& r = room(rooms, index);
         if (!r.instances.empty() || r.creation_code) continue;
         screen(rooms, index, kDusk);
@@ -325,6 +354,56 @@ void screen_stand_ins(RoomTable& rooms) {
         place(r, obj::obj_Menu_Nuevo_Back, 320, 180);
         place(r, obj::gamepad_MenuNav, 0, 0);
     }
+}
+
+void deepest(eng::Instance& i) {
+    i.depth = -11;
+}
+
+// The options: the five settings in a row on the gamepad's points, Back below them. The two points above
+// the row are kept for the promotional-code and save-transfer buttons.
+void options_screens(RoomTable& rooms, const eng::Registry& reg) {
+    eng::RoomDef& r = screen(rooms, rm::room_Opciones, kDusk);
+    place(r, obj::control_Menu, 0, 0, deepest);
+    place(r, obj::control_Opciones, 320, 200);
+    place(r, obj::obj_Menu_Nuevo_Audio, road_place::kOptionsAudio[0], road_place::kOptionsAudio[1]);
+    place(r, obj::obj_Menu_Nuevo_Autosave, road_place::kOptionsAutosave[0], road_place::kOptionsAutosave[1]);
+    place(r, obj::obj_Menu_Nuevo_Quality, road_place::kOptionsQuality[0], road_place::kOptionsQuality[1]);
+    place(r, obj::obj_Menu_Nuevo_ControllerMap, road_place::kOptionsMap[0], road_place::kOptionsMap[1]);
+    place(r, obj::obj_Menu_Nuevo_DefaultControllerMap, road_place::kOptionsRestore[0],
+          road_place::kOptionsRestore[1]);
+    place(r, obj::obj_Menu_Nuevo_Back, road_place::kOptionsBack[0], road_place::kOptionsBack[1]);
+    place(r, obj::gamepad_MenuNav, 0, 0);
+    decorative_enemies(r, reg, {1, 1, 1, 0, 0, 0, 0});
+    r.creation_code = [] { menu_music(); };
+
+    // The mapping wizard's room: no pad navigation here, whose back binding would leave the room while a
+    // player binds the shoot-right action.
+    eng::RoomDef& m = screen(rooms, rm::room_GamepadMapping, kDusk);
+    place(m, obj::control_Menu, 0, 0, deepest);
+    place(m, obj::obj_Menu_Nuevo_Back, road_place::kOptionsBack[0], road_place::kOptionsBack[1]);
+    m.creation_code = [] {
+        menu_music();
+        eng::window_mouse_set(0, 0);
+    };
+}
+
+// The item library and the pets shop: the details above, the grid of 16 cells below, the purchase and page
+// buttons at the right on the gamepad's points, Back under the big icon.
+void catalogue_screen_room(RoomTable& rooms, const eng::Registry& reg, int index, eng::ObjIndex controller,
+                           eng::ObjIndex buy) {
+    eng::RoomDef& r = screen(rooms, index, kNight);
+    place(r, obj::control_Menu, 0, 0, deepest);
+    place(r, obj::obj_Biblioteca_Item, 8, 6);
+    place(r, obj::obj_Biblioteca_Desbloqueados, kCounterX, kCounterY + 30);
+    place(r, obj::obj_Biblioteca_Pagina_Icon, 28, 198);
+    place(r, controller, 0, 0);
+    place(r, buy, road_place::kShopBuy[0], road_place::kShopBuy[1]);
+    place(r, obj::obj_Biblioteca_Nuevo_Pagina, road_place::kShopPage[0], road_place::kShopPage[1]);
+    place(r, obj::obj_Menu_Nuevo_Back, road_place::kShopBack[0], road_place::kShopBack[1]);
+    place(r, obj::gamepad_MenuNav, 0, 0);
+    decorative_enemies(r, reg, {1, 1, 1, 0, 0, 0, 0});
+    r.creation_code = [] { menu_music(); };
 }
 
 }  // namespace
@@ -338,6 +417,10 @@ void install_road_rooms(RoomTable& rooms, const eng::Registry& reg) {
     endless_and_daily(rooms, reg);
     select_screens(rooms);
     game_over(rooms, reg);
+    options_screens(rooms, reg);
+    catalogue_screen_room(rooms, reg, rm::room_Biblioteca, obj::control_Biblioteca,
+                          obj::obj_Biblioteca_Comprar);
+    catalogue_screen_room(rooms, reg, rm::room_Pets, obj::control_Pets, obj::obj_Pets_Comprar);
     cutscene_stand_ins(rooms);
     screen_stand_ins(rooms);
 }

@@ -1,6 +1,7 @@
 // The screens on the road of a player: the logo, the title, the mode select and its endless and daily-run
-// screens, the character and challenge selects and the game-over screen, with what each places and the
-// room code each runs; and their object types for the game's registry.
+// screens, the character and challenge selects, the game-over screen, the options and gamepad mapping
+// rooms, the item library and the pets shop, with what each places and the room code each runs; and their
+// object types for the game's registry.
 #pragma once
 #include <vector>
 
@@ -29,6 +30,15 @@ constexpr double kSelectPlay[2] = {585, 300};
 constexpr double kSelectBack[2] = {55, 300};
 constexpr double kGameOverPlay[2] = {490, 70};
 constexpr double kGameOverBack[2] = {563, 70};
+constexpr double kOptionsAudio[2] = {130, 222};
+constexpr double kOptionsAutosave[2] = {226, 222};
+constexpr double kOptionsQuality[2] = {334, 222};
+constexpr double kOptionsMap[2] = {426, 222};
+constexpr double kOptionsRestore[2] = {520, 222};
+constexpr double kOptionsBack[2] = {320, 314};
+constexpr double kShopBuy[2] = {576, 224};
+constexpr double kShopPage[2] = {576, 300};
+constexpr double kShopBack[2] = {90, 160};
 }  // namespace road_place
 
 }  // namespace game

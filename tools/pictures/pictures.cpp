@@ -609,6 +609,64 @@ void road() {
     shot("road_game_over.png");
 }
 
+// The options screen, the item library (a discovered item chosen, undiscovered ones beside it) and the pets
+// shop (a pet at level 5 chosen and equipped, then a locked one with the defeats it still needs).
+void shops() {
+    Game g(false, 42);
+    eng::DateTime start;
+    start.year = 2026;
+    start.month = 12;
+    start.day = 5;
+    eng::clock_set_virtual_start(start);
+    std::string items = "-1|";
+    for (int id = 1; id < 351; ++id) items += (id % 3 == 0 || id < 6) && id != 4 ? "1|" : "0|";
+    std::string pets = "5|0|2|1|";
+    for (int id = 4; id < 95; ++id) pets += id % 5 == 0 ? "1|" : "0|";
+    eng::ini_open("save.ini");
+    eng::ini_write_string("S", "N", "HERO");
+    eng::ini_write_real("S", "MG", 260);
+    eng::ini_write_string("S", "I", items);
+    eng::ini_write_string("S", "IPS", pets);
+    eng::ini_write_real("S", "PPT", 0);
+    eng::ini_write_real("S", "PUNC1", 4);
+    eng::ini_close();
+    eng::gfx::set_raster(true);
+    g.w->start(rm::room_Logo);
+    for (int k = 0; k < 400 && g.w->room() != rm::room_Title; ++k) g.run(1);
+    auto pointer_at = [&](double x, double y) {
+        g.raw.pointer[0].gui_x = x;
+        g.raw.pointer[0].gui_y = y;
+    };
+    auto press_at = [&](double x, double y) {
+        pointer_at(x, y);
+        g.run(1);
+        g.raw.pointer[0].down[0] = true;
+        g.run(1);
+        g.raw.pointer[0].down[0] = false;
+        g.run(1);
+    };
+    g.enter(rm::room_Opciones);
+    pointer_at(334, 222);
+    g.run(40);
+    shot("road_options.png");
+    g.enter(rm::room_Biblioteca);
+    g.run(2);
+    press_at(66 + 64 * 3, 234);  // item 3, discovered
+    pointer_at(600, 120);
+    g.run(40);
+    shot("road_library.png");
+    g.enter(rm::room_Pets);
+    g.run(2);
+    press_at(66, 234);  // pet 0, level 5, equipped
+    pointer_at(600, 120);
+    g.run(40);
+    shot("road_pets.png");
+    press_at(66 + 64, 234);  // pet 1, locked, four defeats so far
+    pointer_at(600, 120);
+    g.run(20);
+    shot("road_pets_locked.png");
+}
+
 // Every item icon, 24 to a row at four times its size.
 void item_icons() {
     png("item_icons_sheet_4x.png", item_icon_contact_sheet(24, 4));
@@ -949,6 +1007,7 @@ const Family kFamilies[] = {
     {"thief-ghost", thief_ghost},
     {"slimes", slimes},
     {"road", road},
+    {"shops", shops},
     {"item-icons", item_icons},
     {"loot-sheet", loot_sheet},
     {"hud", hud},
