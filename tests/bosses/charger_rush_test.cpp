@@ -21,6 +21,8 @@
 #include "enemies/obj_MageSkeleton_Fireball.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/gfx/gfx_state.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "objects.hpp"
@@ -173,6 +175,13 @@ protected:
     // The whole play: boot, the rush from the mode select, each member called, watched and beaten. Answers
     // the checksum at the end.
     uint64_t play(std::map<double, Seen>& seen) {
+        eng::DateTime start;
+        start.month = 12;
+        start.day = 27;
+        eng::clock_set_virtual_start(start);  // each play from the same moment
+        // The drawing surfaces are the process's: each play numbers its own from 1, as a new process would.
+        eng::gfx::state().surfaces.clear();
+        eng::gfx::state().next_surface = 1;
         unlocked_save();
         w->start(rm::room_Logo);
         for (int k = 0; k < 380; ++k) step();
@@ -237,11 +246,6 @@ protected:
 TEST_F(ChargerRush, EveryMemberFightsWithItsOwnMovesAndTheSeedReplays) {
     std::map<double, Seen> first, second;
     const uint64_t a = play(first);
-    for (double id : kMembers) {
-        std::string moves;
-        for (const std::string& m : first[id].moves) moves += m + "; ";
-        std::printf("boss %g: %s\n", id, moves.c_str());
-    }
     remake();
     const uint64_t b = play(second);
     EXPECT_NE(a, 0u);
