@@ -506,8 +506,8 @@ void paint_gang(Painter& p, const Look& L, double cx, double base, double k, int
     }
 }
 
-void paint_jelly(Painter& p, const Look& L, double cx, double base, double k, int frame) {
-    const double s = squash(frame);
+// The jelly at squash `s` (the walking bounce, or the charge's gathering and stretch).
+void paint_jelly_at(Painter& p, const Look& L, double cx, double base, double k, int frame, double s) {
     const double rx = 15 * k * (1 - s * 0.5), ry = 11 * k * (1 + s * 0.5);
     const double cy = base - 14 * k - ry * 0.6;
     for (int i = 0; i < 6; ++i) {
@@ -522,6 +522,10 @@ void paint_jelly(Painter& p, const Look& L, double cx, double base, double k, in
     eye(p, cx - rx * 0.35, cy + 1, 2.6 * k, true, true);
     eye(p, cx + rx * 0.35, cy + 1, 2.6 * k, true, false);
     if (L.features & kSkullMarks) skull_marks(p, cx, cy - ry * 0.55, rx);
+}
+
+void paint_jelly(Painter& p, const Look& L, double cx, double base, double k, int frame) {
+    paint_jelly_at(p, L, cx, base, k, frame, squash(frame));
 }
 
 void paint_king(Painter& p, const Look& L, double cx, double base, double k, int frame) {
@@ -1060,6 +1064,115 @@ void add_effects(bool pixels) {
                                 for (int x = (y + f) % 2; x < 64; x += 2) p.clear(x, y);  // thinning away
                     });
     }
+}
+
+void add_family_sprites(bool pixels) {
+    // The Gigadusas' charge: six frames of gathering (the bell sinks and widens, a light grows inside it),
+    // then two of the stretched dash; the dash leaves on frame 6.
+    const std::pair<int, eng::ObjIndex> jellies[] = {
+        {spr::sprJefeGigadusaCharge, obj::objJefeGigadusa},
+        {spr::sprJefeGreenGigadusaCharge, obj::objJefeGreenGigadusa}};
+    for (const auto& [sprite, type] : jellies) {
+        const Look L = look_of_type(type);
+        const BodySize sz = size_of(L);
+        int l, t, r, b;
+        body_box(sz, l, t, r, b);
+        add_painted(sprite_name(sprite, sprite == spr::sprJefeGigadusaCharge ? "sprJefeGigadusaCharge"
+                                                                             : "sprJefeGreenGigadusaCharge")
+                        .c_str(),
+                    sprite, kGigadusaChargeFrames, sz.w, sz.h, sz.xorig, sz.yorig, l, t, r, b, 0.25, pixels,
+                    [L, sz](Painter& p, int f) {
+                        const bool dash = f >= 6;
+                        const double s = dash ? -0.28 + (f - 6) * 0.08 : 0.06 * f;
+                        paint_jelly_at(p, L, sz.xorig, sz.yorig, 1, f, s);
+                        const double cy = sz.yorig - 20;
+                        if (!dash)
+                            p.glow(sz.xorig, cy, 4 + f * 1.6, R::White, 2, 0.25 + f * 0.1);
+                        else
+                            for (int i = 0; i < 3; ++i)  // speed lines under the bell
+                                p.line(sz.xorig - 14 + i * 14, sz.yorig - 3, sz.xorig - 10 + i * 14,
+                                       sz.yorig - 1, L.accent, 3, 1);
+                    });
+    }
+    // The Purple Slime's swell: the body grows and glows pink, its bubbles rising to the skin.
+    {
+        Look L = look_of_type(obj::obj_Jefe_PurpleSlime);
+        const BodySize sz = size_of(L);
+        int l, t, r, b;
+        body_box(sz, l, t, r, b);
+        add_painted("sprGiantSlimeCharge", spr::sprGiantSlimeCharge, kGiantSlimeSwellFrames, sz.w, sz.h,
+                    sz.xorig, sz.yorig, l, t, r, b, 0.4, pixels, [L, sz](Painter& p, int f) {
+                        Look big = L;
+                        big.size = L.size * (1 + f * 0.045);
+                        big.features |= kAngry;
+                        paint_slime(p, big, sz.xorig, sz.yorig, 1, f % 2);
+                        p.glow(sz.xorig, sz.yorig - 14, 6 + f * 2, R::Pink, 2, 0.2 + f * 0.08);
+                    });
+        // The burst: the body flattens as the balls fly off it, then gathers again.
+        add_painted("sprGiantSlimeShoot", spr::sprGiantSlimeShoot, kGiantSlimeBurstFrames, sz.w, sz.h,
+                    sz.xorig, sz.yorig, l, t, r, b, 0.4, pixels, [L, sz](Painter& p, int f) {
+                        Look flat = L;
+                        flat.features |= kMouth;
+                        const double s = std::max(0.0, 0.42 - f * 0.08);
+                        const double rx = 15 * flat.size * (1 + s), ry = 12 * flat.size * (1 - s);
+                        slime_body(p, sz.xorig, sz.yorig, rx, ry, flat.main);
+                        slime_face(p, flat, sz.xorig, sz.yorig - ry * 1.1, rx);
+                        for (int i = 0; i < 10; ++i) {
+                            const double a = i * 2 * kPi / 10 + f * 0.15;
+                            const double d = rx * 0.7 + f * 3.5;
+                            const double bx = sz.xorig + std::cos(a) * d,
+                                         by = sz.yorig - ry + std::sin(a) * d * 0.6;
+                            if (bx > 2 && bx < sz.w - 3 && by > 2 && by < sz.h - 3)
+                                p.ellipse(bx, by, 2.2 - f * 0.2, 2.2 - f * 0.2, R::Purple);
+                        }
+                    });
+    }
+    // A gore eye of the Purple Slime: white, a purple iris, red veins.
+    add_painted("sprGiantSlimeEye", spr::sprGiantSlimeEye, 2, 12, 12, 6, 6, 3, 3, 8, 8, 0, pixels,
+                [](Painter& p, int f) {
+                    p.ellipse(6, 6, 4, 3.6, R::White);
+                    p.line(2.5, 5 + f, 4.5, 6, R::Red, 2, 1);
+                    p.line(9.5, 7 - f, 7.5, 6, R::Red, 2, 1);
+                    p.ellipse(6 + f, 6, 1.8, 1.8, R::Purple, false, 2);
+                    p.px(6 + f, 6, R::Black, 0);
+                });
+    // The slime balls, four looks of a purple drop with a shine.
+    add_painted("sprGiantSlimeBall", spr::sprGiantSlimeBall, kSlimeBallLooks, 12, 12, 6, 6, 3, 3, 8, 8, 0,
+                pixels, [](Painter& p, int f) {
+                    const double rx = 3.6 + (f % 2) * 0.5, ry = 3.4 - (f / 2) * 0.4;
+                    p.ellipse(6, 6.5, rx, ry, R::Purple);
+                    if (f == 3) p.ellipse(8.5, 4.5, 1.4, 1.4, R::Purple);
+                    p.px(4 + f % 2, 4, R::White, 3);
+                    p.px(5, 4, R::Pink, 3);
+                });
+    // The fire-wall warning: an orange star that flares and fades.
+    add_painted(
+        "sprFireWallWarning", spr::sprFireWallWarning, 6, 16, 16, 8, 8, 0, 0, 15, 15, 0.5, pixels,
+        [](Painter& p, int f) {
+            const double strength = f < 2 ? 0.6 + f * 0.2 : 1 - (f - 2) * 0.22;
+            p.glow(8, 8, 3 + f, R::Orange, 2, strength);
+            for (int i = 0; i < 4; ++i) {
+                const double a = i * kPi / 2 + f * 0.3;
+                for (double d = 1; d < 3 + f; d += 1)
+                    p.glow(8 + std::cos(a) * d, 8 + std::sin(a) * d, 1.2, R::Yellow, 2, strength);
+            }
+        },
+        false);
+    // The cast flash: a violet ring opening with golden sparks.
+    add_painted(
+        "sprBossCastFlash", spr::sprBossCastFlash, 6, 24, 24, 12, 12, 0, 0, 23, 23, 1, pixels,
+        [](Painter& p, int f) {
+            const double r = 3 + f * 1.6, strength = 1 - f / 6.5;
+            for (int i = 0; i < 24; ++i) {
+                const double a = i * 2 * kPi / 24;
+                p.glow(12 + std::cos(a) * r, 12 + std::sin(a) * r, 1.5, R::Purple, 2, strength);
+            }
+            for (int i = 0; i < 5; ++i) {
+                const double a = i * 2 * kPi / 5 + f * 0.4;
+                p.glow(12 + std::cos(a) * r * 0.6, 12 + std::sin(a) * r * 0.6, 1.2, R::Gold, 2, strength);
+            }
+        },
+        false);
 }
 
 }  // namespace game::boss_art

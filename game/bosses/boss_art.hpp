@@ -14,6 +14,14 @@ void add_portrait(int boss_id, int sprite, bool pixels);
 // The appearance ring, the kill burst, the gore chunks and the coloured death splashes.
 void add_effects(bool pixels);
 
+// The charger family's own sprites: the Gigadusas' charge, the Purple Slime's swell, burst, eye and slime
+// balls, the Red Slime's fire-wall warning and the Caster Slime's cast flash.
+void add_family_sprites(bool pixels);
+constexpr int kGigadusaChargeFrames = 8;   // the dash leaves on frame 6, at 0.25: 24 frames of wind-up
+constexpr int kGiantSlimeSwellFrames = 6;  // at 0.4: about 15 frames of swelling
+constexpr int kGiantSlimeBurstFrames = 6;  // at 0.4: about 15 frames of bursting
+constexpr int kSlimeBallLooks = 4;
+
 // Geometry of a body, for the boss types' collision and drawing (w x h, origin at the feet).
 struct BodySize {
     int w, h, xorig, yorig;

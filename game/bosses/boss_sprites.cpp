@@ -82,6 +82,7 @@ void register_all(bool pixels) {
     for (const BossRow* r = boss_rows_begin(); r != boss_rows_end(); ++r)
         boss_art::add_portrait(r->id, boss_portrait_sprite(r->id), pixels);
     boss_art::add_effects(pixels);
+    boss_art::add_family_sprites(pixels);
 }
 
 }  // namespace

@@ -44,6 +44,12 @@ constexpr int sprBossKill = 4561;    // a large white burst
 constexpr int sprBossGore = 4562;    // a boss-sized gore chunk (one shape per frame)
 constexpr int sprBossSplash = 4563;  // the death splash of the slimes, one colour per sprite from here
 constexpr int kBossSplashCount = 9;  // 4563 .. 4571
+// the charger family's own
+constexpr int sprJefeGigadusaCharge = 4572;       // the Gigadusa winding up and dashing (8 frames)
+constexpr int sprJefeGreenGigadusaCharge = 4573;  // the same in green
+constexpr int sprGiantSlimeBall = 4574;           // a slime ball of the Purple Slime's burst (4 looks)
+constexpr int sprFireWallWarning = 4575;          // the Red Slime's flash before its fire wall
+constexpr int sprBossCastFlash = 4576;            // the Caster Slime's flash as it casts a bolt
 // portraits: sprBossPortrait + boss id for ids 0 to 31, sprBossPortraitKings + (id - 98) for 98 to 104
 constexpr int sprBossPortrait = 4580;
 constexpr int sprBossPortraitKings = 4620;

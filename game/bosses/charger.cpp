@@ -66,6 +66,21 @@ const ChargerTraits& charger_traits(eng::ObjIndex type) {
     return kTraits[0];
 }
 
+bool below_enemy_cap() {
+    return eng::instance_number(obj::parent_Enemigo) < kEnemyCap;
+}
+
+void play_squash_sound() {
+    eng::audio_play_sound(eng::choose({snd::sndBossGrunt01, snd::sndBossGrunt02, snd::sndBossGrunt03}), 0,
+                          false);
+}
+
+void play_fire_sounds() {
+    eng::audio_stop_sound(snd::sndFireball);
+    eng::audio_play_sound(snd::sndFireball, 0, false);
+    eng::audio_play_sound(snd::sndBossSlime01, 0, false);
+}
+
 void ChargerBoss::create() {
     parent_Jefe::create();
     const ChargerTraits& t = charger_traits(object_index);
@@ -107,8 +122,8 @@ void ChargerBoss::charge_behaviour() {
     if (!p) return;
     const double dir = eng::point_direction(x, y, p->x, p->y);
     ground_acc = 0.1;
-    move_x = eng::dcos(dir);
-    move_y = -eng::dsin(dir);
+    move_x = eng::dcos(dir) * walk_intent();
+    move_y = -eng::dsin(dir) * walk_intent();
     if (eng::eq(Charger, 1) && charge_timer < kWindUp) {
         image_speed = 0.5;
         move_x = 0;
@@ -117,8 +132,7 @@ void ChargerBoss::charge_behaviour() {
             charge_timer = 60 * eng::random_range(4, 6);
             set_speed(*this, charge_speed, eng::point_direction(x, y, p->x, p->y));
             charging = kDash;
-            eng::audio_play_sound(
-                eng::choose({snd::sndBossGrunt01, snd::sndBossGrunt02, snd::sndBossGrunt03}), 0, false);
+            play_squash_sound();
         }
     } else {
         image_speed = 0.2;

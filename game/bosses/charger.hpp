@@ -1,7 +1,8 @@
 // The charging slimes: each walks toward the player and (unless it is one of the two walkers) stands for a
-// second winding up, then dashes at the player for up to a second. Every charger family member, and every
-// boss type whose own behaviour is not in the game yet, fights by these rules with its own catalogue
-// numbers, look, blood colour, dash speed and shadow.
+// second winding up, then dashes at the player for up to a second. Every charger family member fights by
+// these rules with its own catalogue numbers, look, blood colour, dash speed and shadow, and adds its own
+// alarms or events (the Gigadusas and the Purple Slime have an end step of their own); so does every boss
+// type whose own behaviour is not in the game yet.
 //
 // Events:
 //   create     the skeleton's set-up, then the charger's fields (walking 0.5 px per frame, the first dash
@@ -29,6 +30,14 @@ struct ChargerTraits {
 // The traits of a type, or the Gray Slime's for a type that has none.
 const ChargerTraits& charger_traits(eng::ObjIndex type);
 
+// Summons stop at 10 enemies (every parent_Enemigo, bosses included).
+constexpr int kEnemyCap = 10;
+bool below_enemy_cap();
+// One of the three slime squash sounds of a dash, chosen at random.
+void play_squash_sound();
+// The fire attacks' sounds: sndFireball again from its start, and sndBossSlime01.
+void play_fire_sounds();
+
 class ChargerBoss : public parent_Jefe {
 public:
     static constexpr double kWindUp = 60;  // frames of winding up before a dash
@@ -50,6 +59,8 @@ public:
     void charge_behaviour();
 
 protected:
+    // The length of the steering intent toward the player while walking (1; the Yellow Slime's grows).
+    virtual double walk_intent() const { return 1; }
     int shadow_frame() const override { return charger_traits(object_index).shadow_frame; }
     double shadow_drop() const override { return charger_traits(object_index).shadow_drop; }
 };

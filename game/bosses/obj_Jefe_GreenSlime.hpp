@@ -1,4 +1,6 @@
-// The Green Slime (boss 4), a charger of the slime family.
+// The Green Slime (boss 4), a summoning charger: every 100 to 200 frames it brings a random basic enemy
+// (ids 0 to 12) at full size that leaves nothing behind; once its timer finds 10 enemies alive it summons
+// no more in that fight.
 #pragma once
 #include "bosses/charger.hpp"
 #include "objects.hpp"
@@ -8,6 +10,9 @@ namespace game {
 class obj_Jefe_GreenSlime : public ChargerBoss {
 public:
     TOWER_OBJECT(obj_Jefe_GreenSlime)
+
+    void create() override;
+    void alarmEvent(int n) override;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "core/fx_Sprite_Persistent.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
+#include "core/objFloorDetail.hpp"
 #include "core/objGuts.hpp"
 #include "core/save_file.hpp"
 #include "dungeon/control_Dungeon.hpp"
@@ -126,7 +127,7 @@ void parent_Jefe::skeleton_alarm(int n) {
     xscale = yscale = 1.4;
 }
 
-void parent_Jefe::skeleton_destroy(int splash_sprite) {
+void parent_Jefe::skeleton_destroy(int splash_sprite, bool blood_fragments, bool floor_sound) {
     const int room = eng::world().room();
     if (room == rm::room_Jefe || room == rm::room_Jefe_Amarillo || room == rm::room_Jefe_Murkmaw ||
         room == rm::room_Jefe_BasementParty)
@@ -140,7 +141,15 @@ void parent_Jefe::skeleton_destroy(int splash_sprite) {
     for (int k = 0; k < 15; ++k) {
         const double bx = x + eng::irandom_range(-12, 12), by = y + eng::irandom_range(-10, 10);
         const double scale = eng::random_range(1, 1.5), alpha = eng::random_range(0.6, 1);
-        if (auto* b = eng::instance_create<fx_Sprite_Persistent>(bx, by)) {
+        if (blood_fragments) {
+            if (auto* b = eng::instance_create<objFloorDetail>(bx, by)) {
+                b->sprite_index = spr::sprBlood;
+                b->image_blend = Color_Sangre;
+                b->image_xscale = scale;
+                b->image_yscale = scale;
+                b->image_alpha = alpha;
+            }
+        } else if (auto* b = eng::instance_create<fx_Sprite_Persistent>(bx, by)) {
             b->sprite_index = spr::sprBlood;
             b->image_blend = Color_Sangre;
             b->image_xscale = scale;
@@ -158,7 +167,7 @@ void parent_Jefe::skeleton_destroy(int splash_sprite) {
             g->blood_colour = Color_Sangre;
         }
     }
-    eng::audio_play_sound(snd::snd_New_Floor_Start, 0, false);
+    if (floor_sound) eng::audio_play_sound(snd::snd_New_Floor_Start, 0, false);
 }
 
 void parent_Jefe::draw() {

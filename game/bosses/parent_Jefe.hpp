@@ -52,8 +52,9 @@ protected:
     // Alarm 4: the summon of `Summoner` (types that summon); the enemy base's ticks otherwise.
     void skeleton_alarm(int n);
     // The common death effects after the boss death (the floor's boss beaten in its arena, shake, splash,
-    // blood, gore, the sound).
-    void skeleton_destroy(int splash_sprite);
+    // blood, gore, the sound). `blood_fragments`: the blood splats are thrown as floor fragments instead of
+    // lying as lasting splats; `floor_sound`: the new-floor sound plays at the end.
+    void skeleton_destroy(int splash_sprite, bool blood_fragments = false, bool floor_sound = true);
 
     // The drawing's shadow: frame 1 (2 for the larger types), drawn `shadow_drop()` pixels lower.
     virtual int shadow_frame() const { return 1; }

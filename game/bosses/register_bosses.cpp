@@ -2,6 +2,7 @@
 
 #include "assets.hpp"
 #include "bosses/boss_sprites.hpp"
+#include "bosses/objGiantSlimeBall.hpp"
 #include "bosses/objJefeBigsnake.hpp"
 #include "bosses/objJefeBombslime.hpp"
 #include "bosses/objJefeBoneslime.hpp"
@@ -87,12 +88,13 @@ void register_boss_objects(eng::Registry& reg) {
     reg.add<obj_Jefe_CrabSlime, parent_Jefe>();
     reg.add<obj_Jefe_SpiderSlime, parent_Jefe>();
     reg.add<obj_Jefe_CasterSlime, parent_Jefe>();
+    reg.add<objGiantSlimeBall, objProjectile>();
 }
 
 void install_bosses() {
     register_boss_sprites();
     for (int s : {snd::sndBossKill, snd::sndBossGrunt01, snd::sndBossGrunt02, snd::sndBossGrunt03,
-                  snd::sndBossSlime01})
+                  snd::sndBossSlime01, snd::sndFireball})
         add_table_sound(s);
 }
 

@@ -1,14 +1,13 @@
 // Fields of the hazards and stand-ins the player's damage rule reads whose object types are not in the game
-// yet (the giant slime ball, the planet slime's moon, a guest's copy of a host enemy), under their owners'
-// names. Each owning type takes this struct as a base beside eng::Instance (the damage rule finds it with a
-// type test) and uses the fields it has.
+// yet (the planet slime's moon, a guest's copy of a host enemy), under their owners' names. Each owning type
+// takes this struct as a base beside eng::Instance (the damage rule finds it with a type test) and uses the
+// fields it has.
 #pragma once
 #include <string>
 
 namespace game {
 
 struct HitPartnerFields {
-    double z = 0;       // objGiantSlimeBall: the ball's height above the floor
     double AI = -1;     // obj_Enemigo_Networking: the host enemy's behaviour type
     std::string netid;  // objJefePlanetSlimeMoon, obj_Enemigo_Networking
     virtual ~HitPartnerFields() = default;

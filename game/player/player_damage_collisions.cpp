@@ -8,6 +8,7 @@
 #include "core/helpers.hpp"
 #include "core/net.hpp"
 #include "core/objEntity.hpp"
+#include "core/objProjectile.hpp"
 #include "core/services_fields.hpp"
 #include "dungeon/floor_advance.hpp"
 #include "enemies/enemy_behaves_as.hpp"
@@ -68,8 +69,8 @@ double falling_rock_y2(eng::Instance& h) {
 }
 // objGiantSlimeBall: its height z above the floor.
 double slime_ball_z(eng::Instance& h) {
-    auto* f = dynamic_cast<HitPartnerFields*>(&h);
-    return f ? f->z : 0;
+    auto* b = dynamic_cast<objProjectile*>(&h);
+    return b ? b->z : 0;
 }
 // obj_Pinchos_Suelo: Damage (0 while sunk) and hit_enemies (1 while set on enemies).
 double floor_spike_damage(eng::Instance& h) {

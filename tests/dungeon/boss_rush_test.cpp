@@ -141,8 +141,12 @@ TEST_F(BossRush, TheWholeOrderThenTheCrown) {
         EXPECT_EQ(b.front()->ID, order[k]);
         EXPECT_EQ(global.bossRush_Boss, double(k + 1));
         const int ads = adverts_asked();
-        kill_all();
-        frame();
+        // Cleared until nothing lives: a boss may leave enemies of its own behind (the Green Gigadusa's
+        // Skull Slimes).
+        do {
+            kill_all();
+            frame();
+        } while (alive() > 0);
         if (adverts_asked() != ads) ads_after.push_back(int(k + 1));
     }
     EXPECT_EQ(ads_after, (std::vector<int>{10, 20, 30}));

@@ -17,6 +17,7 @@
 #include "assets.hpp"
 #include "bosses/parent_Jefe.hpp"
 #include "core/globals.hpp"
+#include "core/objProjectile.hpp"
 #include "core/register_presentation.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "enemies/objFallingRock.hpp"
@@ -99,7 +100,12 @@ struct TestPartner : eng::Instance, game::HitPartnerFields {
     static constexpr eng::ObjIndex kIndex = I;
     static constexpr const char* kName = "TestPartner";
 };
-using TestSlimeBall = TestPartner<game::obj::objGiantSlimeBall>;
+// A slime ball low over the ground (its own height arc does not run in these tests).
+struct TestSlimeBall : game::objProjectile {
+    static constexpr eng::ObjIndex kIndex = game::obj::objGiantSlimeBall;
+    static constexpr const char* kName = "TestSlimeBall";
+    void create() override { z = 3; }
+};
 using TestBulbBeam = TestPartner<game::obj::objJefeBulbslimeLazer>;
 using TestMoon = TestPartner<game::obj::objJefePlanetSlimeMoon>;
 using TestEnemyCopy = TestPartner<game::obj::obj_Enemigo_Networking>;

@@ -43,7 +43,8 @@ TEST_F(Hazards, TableOfHazards) {
         if (auto* b = dynamic_cast<objBombExplosion*>(&h)) b->hurt_player = 0;
         if (auto* r = dynamic_cast<objFallingRock*>(&h)) r->hurt_player = 0;
     };
-    auto high_ball = [](obj_Jugador&, eng::Instance& h) { dynamic_cast<HitPartnerFields&>(h).z = 6; };
+    auto high_ball = [](obj_Jugador&, eng::Instance& h) { dynamic_cast<objProjectile&>(h).z = 6; };
+    auto ball_at_five = [](obj_Jugador&, eng::Instance& h) { dynamic_cast<objProjectile&>(h).z = 5; };
     auto landing = [](obj_Jugador& q, eng::Instance& h) { static_cast<objFallingRock&>(h).y2 = q.y - 10; };
     auto first_frame = [](obj_Jugador&, eng::Instance& h) { h.alarm[1] = 1; };
     const Case cases[] = {
@@ -125,6 +126,7 @@ TEST_F(Hazards, TableOfHazards) {
          0,
          true},
         {"giant slime ball", obj::objGiantSlimeBall, none, {}, 2, false},
+        {"giant slime ball at 5 pixels: still hurts", obj::objGiantSlimeBall, ball_at_five, {}, 2, false},
         {"giant slime ball high: harmless", obj::objGiantSlimeBall, high_ball, {}, 0, false},
         {"giant slime ball high: the guard comes first",
          obj::objGiantSlimeBall,

@@ -15,6 +15,8 @@
 #include "assets.hpp"
 #include "bosses/boss_catalogue.hpp"
 #include "bosses/boss_sprites.hpp"
+#include "bosses/obj_Jefe_PurpleSlime.hpp"
+#include "bosses/obj_Jefe_RedSlime.hpp"
 #include "bosses/parent_Jefe.hpp"
 #include "core/boot.hpp"
 #include "core/globals.hpp"
@@ -218,6 +220,43 @@ void boss_screens() {
         g.run(100);
         shot("arena_" + id + ".png");
         for (parent_Jefe* b : bosses()) eng::instance_destroy(b);
+    }
+}
+
+// The charger family's attacks in the boss's arena: the Red Slime's fire wall crossing after its warning,
+// and the Purple Slime bursting into its slime balls.
+void charger_attacks() {
+    Game g(true);
+    if (!g.start_run()) return;
+    stand_in_cell(CELL_BOSS);
+    auto arena = [&](double id) -> parent_Jefe* {
+        dungeon()->Dungeon_Boss = id;
+        g.enter(rm::room_Transicion_Jefe);
+        g.run(320);
+        player()->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+        player()->x = 200;
+        player()->y = 200;
+        std::vector<parent_Jefe*> b = bosses();
+        return check(!b.empty(), "no boss in the arena") ? b.front() : nullptr;
+    };
+    if (auto* red = dynamic_cast<obj_Jefe_RedSlime*>(arena(5))) {
+        red->alarm[4] = 1000;
+        red->wall_warning();
+        g.run(110);
+        eng::gfx::set_raster(true);
+        g.run(1);
+        shot("red_slime_fire_wall.png");
+        eng::gfx::set_raster(false);
+        for (parent_Jefe* b : bosses()) eng::instance_destroy(b);
+    }
+    if (auto* purple = dynamic_cast<obj_Jefe_PurpleSlime*>(arena(2))) {
+        purple->attack_timer = -1;
+        for (int k = 0; k < 200 && purple->sprite_index != spr::sprGiantSlimeShoot; ++k) g.run(1);
+        g.run(8);
+        eng::gfx::set_raster(true);
+        g.run(1);
+        shot("purple_slime_burst.png");
+        eng::gfx::set_raster(false);
     }
 }
 
@@ -1001,6 +1040,7 @@ struct Family {
 const Family kFamilies[] = {
     {"boss-sheet", boss_sheet},
     {"boss-screens", boss_screens},
+    {"charger-attacks", charger_attacks},
     {"arenas", arenas},
     {"enemy-room", enemy_room},
     {"weapons", weapons},
