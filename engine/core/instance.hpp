@@ -99,9 +99,9 @@ private:
 };
 
 // Laid out by heat: the first cache line holds what every pass over the instances reads (liveness, the
-// flags, the object index, position and previous position), the second what the motion, draw-order and
-// animation passes read (built-in motion, depth, id, image index and speed), the third the sprite and the
-// shape of the collision box, the fourth the placed box; the rest, and each type's own fields, follow.
+// flags, the object index, position and previous position), the second what the draw-order and animation
+// passes read (built-in motion, depth, id, image index and speed, the sprite), the third the shape of the
+// collision box, the fourth the placed box; the rest, and each type's own fields, follow.
 class alignas(64) Instance {
     friend class World;
     friend class Motion;
@@ -112,6 +112,7 @@ class alignas(64) Instance {
 
     void set_motion_component(Motion::Kind k, double v);
     void refresh_shape() const;  // the box around the origin, read from the sprite bank
+    void arm_motion();           // joins the world's list of instances the motion pass visits
 
     // ---- line 0 (after the table of events) ----
     bool alive_ = false;
@@ -132,14 +133,12 @@ private:
     double hs_ = 0, vs_ = 0;
 
 public:
-    double friction = 0, gravity = 0;
     double depth = 0;
     InstanceId id = noone;
     double image_index = 0, image_speed = 1;
-
-    // ---- line 2: what the box needs ----
     Tracked<int> sprite_index{this, -1};
 
+    // ---- line 2: what the box needs ----
 private:
     bool dirty_ = false;                 // waiting in the spatial index's dirty list
     mutable bool bbox_stale_ = true;     // sprite, mask, scale or angle changed: the box must be recomputed
@@ -149,16 +148,17 @@ private:
     bool hovered_ = false;               // pointer over it, for enter/leave events
     bool was_outside_room_ = false;
     bool was_outside_view_ = false;
-    mutable BBox shape_;  // the box relative to the position
+    bool motion_listed_ = false;  // in the world's list for the motion pass
+    mutable BBox shape_;          // the box relative to the position
+    double spd_ = 0;
 
     // ---- line 3 ----
     mutable BBox bbox_;
     mutable uint64_t shape_generation_ = 0;  // of the sprite bank the shape was read from
     World* world_ = nullptr;
-    double spd_ = 0;
+    double dir_ = 0;
 
     // ---- line 4: the rest of the spatial index's bookkeeping, and the solid flag ----
-    double dir_ = 0;
     int16_t cell_x0_ = 0, cell_y0_ = 0, cell_x1_ = -1, cell_y1_ = -1;
     uint32_t member_slot_ = 0;
     uint32_t box_slot_ = 0;  // where its entry was put in its first cell (or the overflow list): a hint
@@ -169,6 +169,8 @@ public:
     // Reads and writes as a bool; a write that changes it queues the instance in the spatial index, whose
     // entries keep a copy of the flag for the free-place tests.
     Tracked<bool> solid{this, false};
+    // Read and written as numbers; a write that changes them puts the instance in the motion pass's list.
+    Tracked<double> friction{this, 0}, gravity{this, 0};
 
 public:
     static constexpr ObjIndex kIndex = -1;
@@ -215,7 +217,7 @@ public:
     virtual void fields(Archive& /*a*/) {}
 
     // ---- built-in fields (the hot ones are declared at the top: visible, object_index, x, y,
-    // xprevious, yprevious, friction, gravity, depth, id, image_index, image_speed, sprite_index; solid
+    // xprevious, yprevious, depth, id, image_index, image_speed, sprite_index; solid, friction and gravity
     // after the spatial index's bookkeeping) ----
     double xstart = 0, ystart = 0;
     Motion hspeed{this, Motion::H}, vspeed{this, Motion::V}, speed{this, Motion::S},
@@ -281,6 +283,7 @@ public:
         vs_ = v;
         spd_ = s;
         dir_ = d;
+        arm_motion();
     }
     double motion_h() const { return hs_; }
     double motion_v() const { return vs_; }

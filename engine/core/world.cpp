@@ -46,6 +46,9 @@ void instance_touch(Instance* o, const void* field) {
             o->world_->spatial().move_in_place(o, field == &o->x))
             return;
         o->box_moved_ = true;
+    } else if (field == &o->friction || field == &o->gravity) {  // the motion pass must visit it
+        o->arm_motion();
+        return;
     } else if (field == &o->solid) {  // the box stays; the index notes a solid instance waiting
         if (o->alive_) o->world_->spatial().mark_dirty(o);
         return;
@@ -78,7 +81,16 @@ Motion& Motion::operator=(double v) {
     return *this;
 }
 
+void Instance::arm_motion() {
+    if (motion_listed_ || !world_) return;
+    motion_listed_ = true;
+    auto& list = world_->moving_;
+    if (!list.empty() && list.back()->id > id) world_->moving_unsorted_ = true;
+    list.push_back(this);
+}
+
 void Instance::set_motion_component(Motion::Kind k, double v) {
+    arm_motion();
     switch (k) {
         case Motion::H:
         case Motion::V:
@@ -296,6 +308,8 @@ Instance* World::adopt(std::unique_ptr<Instance> up, ObjIndex obj, double x, dou
     ++live_by_type_[size_t(obj)];
     by_id_[id] = i;
     spatial_.mark_dirty(i);
+    i->motion_listed_ = false;
+    i->arm_motion();  // its constructor may have set motion before it had a world
     return i;
 }
 
@@ -626,10 +640,19 @@ bool World::run_pointer() {
 }
 
 void World::run_motion() {
-    const size_t n = all_.size();
-    for (size_t k = 0; k < n; ++k) {
-        Instance* i = all_[k];
-        if (!i->alive_) continue;
+    if (moving_unsorted_) {
+        std::sort(moving_.begin(), moving_.end(),
+                  [](const Instance* a, const Instance* b) { return a->id < b->id; });
+        moving_unsorted_ = false;
+    }
+    // No event runs here, so the list holds still; instances left with no motion leave it.
+    size_t kept = 0;
+    for (size_t k = 0; k < moving_.size(); ++k) {
+        Instance* i = moving_[k];
+        if (!i->alive_) {
+            i->motion_listed_ = false;
+            continue;
+        }
         if (i->friction != 0 && i->spd_ != 0) {
             double s = i->spd_;
             double ns = std::fabs(s) - i->friction;
@@ -643,7 +666,13 @@ void World::run_motion() {
         }
         if (i->hs_ != 0) i->x += i->hs_;
         if (i->vs_ != 0) i->y += i->vs_;
+        if (i->friction == 0 && i->gravity == 0 && i->hs_ == 0 && i->vs_ == 0) {
+            i->motion_listed_ = false;
+            continue;
+        }
+        moving_[kept++] = i;
     }
+    moving_.resize(kept);
 }
 
 bool World::run_collisions() {
@@ -808,6 +837,8 @@ void World::reap() {
             spatial_.remove(i);
             by_id_.erase(i->id);
         }
+    moving_.erase(std::remove_if(moving_.begin(), moving_.end(), [](Instance* i) { return !i->alive_; }),
+                  moving_.end());
     all_.erase(std::remove_if(all_.begin(), all_.end(), [](Instance* i) { return !i->alive_; }), all_.end());
     for (auto& v : by_type_)
         v.erase(std::remove_if(v.begin(), v.end(), [](Instance* i) { return !i->alive_; }), v.end());

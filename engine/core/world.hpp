@@ -213,6 +213,11 @@ private:
     std::unordered_map<double, Instance*> by_id_;
     double next_id_ = kFirstInstanceId;
     bool need_reap_ = false;
+    // The instances the motion pass visits: every instance whose built-in motion, friction or gravity was
+    // written since the pass last found them all zero (and every new one), by creation order once sorted.
+    std::vector<Instance*> moving_;
+    bool moving_unsorted_ = false;
+    friend class Instance;
 
     std::array<std::vector<ObjIndex>, kEvCount> ev_types_;
     bool ev_types_valid_ = false;
