@@ -353,9 +353,24 @@ void register_enemy_sprites() {
     defs.push_back(fx_sprite(spr::sprMummyLeftover, 1, 16, F::Prop, R::Bone, 2));
     defs.push_back(fx_sprite(spr::sprLazerInvoke, 8, 16, F::Flyer, R::Red, 1));
     defs.push_back(fx_sprite(spr::sprChainBall, 2, 12, F::Projectile, R::Silver, 4));
-    // The Samurai Slime's body has the frames whose every cycle throws a sword; the casters' animations time
-    // their work.
-    d.frames = id == 66 ? 8 : caster_frames(id);
+    // The action slimes' burst, the throwers' flying skull and their empty-handed looks.
+    defs.push_back(fx_sprite(sprActionBurst, 6, 24, F::Effect, R::White, 4, R::Yellow));
+    defs.back().name = "sprActionBurst";
+    defs.push_back(fx_sprite(spr::sprTomahawkSkull, 4, 12, F::Flyer, R::Bone, 3, R::Red));
+    for (int id : {19, 22}) {
+        eng::art::SpriteDef d = kind_sprite(id, Down);
+        d.index = id == 19 ? spr::sprTomahawkNoSkull : spr::sprHardmahawkNoSkull;
+        d.name = sprite_row(d.index)->name;
+        d.recipe.accent = d.recipe.main;  // the bone trim is gone with the skull
+        d.recipe.variant = (d.recipe.variant + 1) % 5;
+        defs.push_back(d);
+    }
+    // The Samurai Slime's sword, unless the player's weapons painted it already.
+    if (!eng::sprites().get(spr::sprBulletSword))
+        defs.push_back(fx_sprite(spr::sprBulletSword, 4, 12, F::Projectile, R::Silver, 1, R::White));
+    defs.push_back(fx_sprite(spr::sprEnemyCastFlash, 6, 20, F::Effect, R::Purple, 4, R::White));
+    defs.push_back(fx_sprite(spr::sprEnemyFireCast, 6, 20, F::Effect, R::Orange, 4, R::Yellow));
+    defs.push_back(fx_sprite(spr::sprEnemyFlame, 4, 12, F::Effect, R::White, 1));  // repainted below
     for (const eng::art::SpriteDef& d : defs)
         if (!d.name.empty()) eng::art::add_sprite(d);
     // The floating skulls' flame: a white tongue of fire (the skull tints it) that flickers over its frames.
