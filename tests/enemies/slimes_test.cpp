@@ -26,6 +26,8 @@
 #include "enemies/obj_Tomahawk.hpp"
 #include "enemies/obj_TomahawkSkull.hpp"
 #include "enemy_fixture.hpp"
+#include "engine/gfx/gfx.hpp"
+#include "engine/gfx/image.hpp"
 #include "loot/objBombExplosion.hpp"
 #include "player/player_damage_collisions.hpp"
 #include "rooms/parent_Solid.hpp"
@@ -778,6 +780,41 @@ TEST_F(Slimes, ContactRulesAgainstTheRealTypes) {
         eng::with(obj::parent_Enemigo, [&](eng::Instance& i) { w->destroy(&i, false); });
         eng::with(obj::objBombExplosion, [&](eng::Instance& i) { w->destroy(&i, false); });
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+
+// The glow fills the body in the action colour over the second half of the timer, and not before.
+TEST_F(Slimes, TheGlowFillsTheBodyOverTheSecondHalfOfItsTimer) {
+    eng::gfx::install(*w);
+    eng::gfx::set_raster(true);
+    make_player(500, 300);
+    obj_ActionSlime* s = kind<obj_ActionSlime>(38, 200, 160);  // yellow glow
+    s->Velocidad = 0;
+    // Pixels of the picture near the glow's colour (nothing else in the room is so yellow).
+    auto yellow = [&] {
+        const eng::Image& img = eng::gfx::world_picture();
+        int n = 0;
+        for (int y = 0; y < img.h; ++y)
+            for (int x = 0; x < img.w; ++x) {
+                const uint32_t c = img.get(x, y);
+                n += eng::px_r(c) > 225 && eng::px_g(c) > 225 && eng::px_b(c) < 60;
+            }
+        return n;
+    };
+    frame();
+    EXPECT_EQ(yellow(), 0);
+    s->actionTime = 0.3 * s->actionTimeMax;
+    frame();
+    EXPECT_EQ(yellow(), 0);
+    s->actionTime = s->actionTimeMax - 2;
+    frame();
+    EXPECT_GT(yellow(), 10);  // the body filled
+    eng::gfx::set_raster(false);
 }
 
 }  // namespace
