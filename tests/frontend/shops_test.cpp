@@ -439,6 +439,14 @@ TEST_F(Shops, FromTheBootThroughTheOptionsLibraryAndPetsBackToTheTitle) {
     EXPECT_EQ(global.Control_Autosave, 0);
     EXPECT_EQ(global.Quality, 0);
     EXPECT_EQ(eng::audio_group_get_gain(eng::audio::kGroupMusic), 0) << "sounds only: the music is muted";
+    pad_tap(0, int(global.GP_LEFT));  // Config controller
+    pad_tap(0, confirm);
+    run_to(rm::room_GamepadMapping, 30);
+    ASSERT_TRUE(in(rm::room_GamepadMapping));
+    press_button(road_place::kOptionsBack[0], road_place::kOptionsBack[1]);
+    ASSERT_TRUE(in(rm::room_Title));
+    press_button(470, 189);  // Options once more, to leave by the pad's back button
+    ASSERT_TRUE(in(rm::room_Opciones));
     pad_tap(0, back);
     run_to(rm::room_Title, 30);
     ASSERT_TRUE(in(rm::room_Title));
