@@ -1087,7 +1087,7 @@ void add_family_sprites(bool pixels) {
                         paint_jelly_at(p, L, sz.xorig, sz.yorig, 1, f, s);
                         const double cy = sz.yorig - 20;
                         if (!dash)
-                            p.glow(sz.xorig, cy, 4 + f * 1.6, R::White, 2, 0.25 + f * 0.1);
+                            p.glow(sz.xorig, cy, 4 + f * 1.6, R::Yellow, 2, 0.35 + f * 0.12);
                         else
                             for (int i = 0; i < 3; ++i)  // speed lines under the bell
                                 p.line(sz.xorig - 14 + i * 14, sz.yorig - 3, sz.xorig - 10 + i * 14,

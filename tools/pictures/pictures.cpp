@@ -223,11 +223,34 @@ void boss_screens() {
     }
 }
 
+// Every frame of the charger family's own sprites, one sprite a row, at four times their size.
+void charger_sprite_sheet() {
+    const int sprites[] = {spr::sprJefeGigadusaCharge, spr::sprJefeGreenGigadusaCharge,
+                           spr::sprGiantSlimeCharge,   spr::sprGiantSlimeShoot,
+                           spr::sprGiantSlimeEye,      spr::sprGiantSlimeBall,
+                           spr::sprFireWallWarning,    spr::sprBossCastFlash};
+    const int scale = 4, cell = 56 * scale, columns = 8;
+    eng::Image sheet(columns * cell, int(std::size(sprites)) * cell, eng::rgba(60, 80, 70));
+    for (size_t r = 0; r < std::size(sprites); ++r) {
+        const eng::SpriteInfo* info = eng::sprites().get(sprites[r]);
+        for (int f = 0; info && f < info->frames && f < columns; ++f) {
+            eng::Image img = frame_of(sprites[r], f);
+            for (int y = 0; y < img.h * scale && y < cell; ++y)
+                for (int x = 0; x < img.w * scale && x < cell; ++x) {
+                    uint32_t p = img.get(x / scale, y / scale);
+                    if (p >> 24) sheet.set(f * cell + x, int(r) * cell + y, p | 0xFF000000u);
+                }
+        }
+    }
+    png("charger_sprites_4x.png", sheet);
+}
+
 // The charger family's attacks in the boss's arena: the Red Slime's fire wall crossing after its warning,
 // and the Purple Slime bursting into its slime balls.
 void charger_attacks() {
     Game g(true);
     if (!g.start_run()) return;
+    charger_sprite_sheet();
     stand_in_cell(CELL_BOSS);
     auto arena = [&](double id) -> parent_Jefe* {
         dungeon()->Dungeon_Boss = id;
