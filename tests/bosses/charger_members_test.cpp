@@ -140,8 +140,9 @@ TEST_F(Members, EachSummonerBringsItsOwnKind) {
     ghost->alarm[4] = 1;
     frame();
     EXPECT_EQ(of_id(53), 1);
+    // The summoned Bouncyslime keeps its rewards (the snakes' releases above drop nothing, as they should).
     eng::with<parent_Enemigo>([&](parent_Enemigo& e) {
-        if (!eq(e.IsBoss, 1)) {
+        if (!eq(e.IsBoss, 1) && eq(e.ID, 53)) {
             EXPECT_EQ(e.no_drops, 0);
         }
     });
