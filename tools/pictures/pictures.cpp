@@ -213,6 +213,44 @@ void boss_screens() {
     }
 }
 
+// The jumping bosses and The Great Papasa in the boss arena: a Mad Slime in mid-jump over its shadow, and a
+// Papasa's spiral of single fireballs with its first crosses.
+void jump_bosses() {
+    Game g(true);
+    if (!g.start_run()) return;
+    eng::gfx::set_raster(true);
+    stand_in_cell(CELL_BOSS);
+    auto arena = [&](double boss) {
+        dungeon()->Dungeon_Boss = boss;
+        g.enter(rm::room_Transicion_Jefe);
+        g.run(120);
+        for (int k = 0; k < 400 && bosses().empty(); ++k) g.run(1);
+        if (obj_Jugador* p = player()) p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+        return bosses().empty() ? nullptr : bosses().back();
+    };
+    if (parent_Jefe* mad = arena(14); check(mad != nullptr, "no Mad Slime in the arena")) {
+        bool high = false;
+        for (int k = 0; k < 1200 && !high; ++k) {
+            if (obj_Jugador* p = player()) p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            g.run(1);
+            high = mad->Altura > 14;
+        }
+        check(high, "the Mad Slime never jumped");
+        shot("jump_mad_slime.png");
+        eng::instance_destroy(mad);
+        g.run(1);
+    }
+    if (parent_Jefe* papasa = arena(15); check(papasa != nullptr, "no Great Papasa in the arena")) {
+        while (papasa->alarm[3] > 0) g.run(1);
+        for (int k = 0; k < 15 * 10 + 7 + 50; ++k) {
+            if (obj_Jugador* p = player()) p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            g.run(1);
+        }
+        shot("jump_papasa_pattern.png");
+        eng::instance_destroy(papasa);
+    }
+}
+
 // The two mode arenas: the arcade with the pedestal's bar half full and in its third round, the boss rush
 // before its first boss and during the fight.
 void arena_shots(const std::string& mode) {
@@ -802,6 +840,7 @@ const Family kFamilies[] = {
     {"arenas", arenas},
     {"enemy-room", enemy_room},
     {"weapons", weapons},
+    {"jump-bosses", jump_bosses},
     {"road", road},
     {"item-icons", item_icons},
     {"loot-sheet", loot_sheet},
