@@ -216,38 +216,49 @@ void boss_screens() {
 // The jumping bosses and The Great Papasa in the boss arena: a Mad Slime in mid-jump over its shadow, and a
 // Papasa's spiral of single fireballs with its first crosses.
 void jump_bosses() {
-    Game g(true);
-    if (!g.start_run()) return;
-    eng::gfx::set_raster(true);
-    stand_in_cell(CELL_BOSS);
-    auto arena = [&](double boss) {
-        dungeon()->Dungeon_Boss = boss;
+    // The boss `id` in the arena of a fresh developer run.
+    auto arena = [](Game& g, double id) -> parent_Jefe* {
+        if (!g.start_run()) return nullptr;
+        eng::gfx::set_raster(true);
+        stand_in_cell(CELL_BOSS);
+        dungeon()->Dungeon_Boss = id;
         g.enter(rm::room_Transicion_Jefe);
-        g.run(120);
-        for (int k = 0; k < 400 && bosses().empty(); ++k) g.run(1);
-        if (obj_Jugador* p = player()) p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+        for (int k = 0; k < 600 && bosses().empty(); ++k) g.run(1);
         return bosses().empty() ? nullptr : bosses().back();
     };
-    if (parent_Jefe* mad = arena(14); check(mad != nullptr, "no Mad Slime in the arena")) {
-        bool high = false;
-        for (int k = 0; k < 1200 && !high; ++k) {
-            if (obj_Jugador* p = player()) p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            g.run(1);
-            high = mad->Altura > 14;
+    // The player kept at (px, py) and unhurt.
+    auto hold = [](double px, double py) {
+        if (obj_Jugador* p = player()) {
+            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->x = px;
+            p->y = py;
         }
-        check(high, "the Mad Slime never jumped");
-        shot("jump_mad_slime.png");
-        eng::instance_destroy(mad);
-        g.run(1);
+    };
+    {
+        Game g(true);
+        parent_Jefe* mad = arena(g, 14);
+        if (check(mad != nullptr, "no Mad Slime in the arena")) {
+            bool high = false;
+            for (int k = 0; k < 2400 && !high; ++k) {
+                hold(150, 270);
+                g.run(1);
+                high = mad->Altura > 12;
+            }
+            check(high, "the Mad Slime never jumped");
+            shot("jump_mad_slime.png");
+        }
     }
-    if (parent_Jefe* papasa = arena(15); check(papasa != nullptr, "no Great Papasa in the arena")) {
-        while (papasa->alarm[3] > 0) g.run(1);
-        for (int k = 0; k < 15 * 10 + 7 + 50; ++k) {
-            if (obj_Jugador* p = player()) p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            g.run(1);
+    {
+        Game g(true);
+        parent_Jefe* papasa = arena(g, 15);
+        if (check(papasa != nullptr, "no Great Papasa in the arena")) {
+            while (papasa->alarm[3] > 0) g.run(1);
+            for (int k = 0; k < 15 * 10 + 7 + 80; ++k) {
+                hold(150, 270);
+                g.run(1);
+            }
+            shot("jump_papasa_pattern.png");
         }
-        shot("jump_papasa_pattern.png");
-        eng::instance_destroy(papasa);
     }
 }
 
