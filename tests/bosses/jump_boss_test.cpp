@@ -18,7 +18,10 @@
 #include "core/fx_Sprite_Persistent.hpp"
 #include "enemies/enemy_spawn.hpp"
 #include "enemies/obj_Jefe_Fuego.hpp"
+#include "engine/gfx/draw.hpp"
+#include "engine/gfx/gfx.hpp"
 #include "engine/gfx/sprite_bank.hpp"
+#include "loot/loot_art.hpp"
 
 namespace {
 
@@ -419,6 +422,54 @@ TEST_F(JumpBosses, PapasaTeleportSpotsAndThePause) {
     EXPECT_FALSE(p->teleport());
     EXPECT_EQ(p->x, 560);
     EXPECT_EQ(p->y, 300);
+}
+
+// A mini-boss is drawn at three quarters of the boss's size, shadow included: the box of what each draw
+// covers on a white surface (the shadow is the lowest and, for the Papasa, the widest part).
+TEST_F(JumpBosses, AMinibossIsDrawnAtThreeQuartersShadowIncluded) {
+    register_boss_sprites();
+    register_loot_sprites();
+    eng::gfx::set_raster(true);
+    const int surface = eng::surface_create(240, 240);
+    struct Box {
+        int x0 = 999, y0 = 999, x1 = -1, y1 = -1;
+    };
+    auto drawn = [&](parent_Jefe& b) {
+        EXPECT_TRUE(eng::surface_set_target(surface));
+        eng::draw_clear(eng::c_white);
+        b.x = 120;
+        b.y = 160;
+        b.image_blend = eng::c_white;
+        b.draw();
+        eng::surface_reset_target();
+        Box box;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 240; ++x)
+                if (eng::surface_getpixel(surface, x, y) != eng::c_white) {
+                    box.x0 = std::min(box.x0, x);
+                    box.y0 = std::min(box.y0, y);
+                    box.x1 = std::max(box.x1, x);
+                    box.y1 = std::max(box.y1, y);
+                }
+        return box;
+    };
+    for (double id : {kBlue, kMad, kPapasa}) {
+        SCOPED_TRACE(id);
+        spawn_boss(300, 300, id);
+        parent_Jefe* full = bosses().back();
+        parent_Jefe* mini = spawn_miniboss(300, 300, id);
+        const Box a = drawn(*full), b = drawn(*mini);
+        ASSERT_GT(a.x1, a.x0);
+        const double wide = double(b.x1 - b.x0 + 1) / (a.x1 - a.x0 + 1);
+        const double tall = double(b.y1 - b.y0 + 1) / (a.y1 - a.y0 + 1);
+        EXPECT_NEAR(wide, 0.75, 0.06);
+        EXPECT_NEAR(tall, 0.75, 0.06);
+        EXPECT_NEAR(b.y1 - 160, (a.y1 - 160) * 0.75, 1.5) << "the shadow's lower edge shrinks with the rest";
+        w->destroy(full, false);
+        w->destroy(mini, false);
+    }
+    eng::surface_free(surface);
+    eng::gfx::set_raster(false);
 }
 
 }  // namespace
