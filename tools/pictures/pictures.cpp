@@ -283,6 +283,55 @@ void charger_attacks() {
     }
 }
 
+// The jumping bosses and The Great Papasa in the boss arena: a Mad Slime in mid-jump over its shadow, and a
+// Papasa's spiral of single fireballs with its first crosses.
+void jump_bosses() {
+    // The boss `id` in the arena of a fresh developer run.
+    auto arena = [](Game& g, double id) -> parent_Jefe* {
+        if (!g.start_run()) return nullptr;
+        eng::gfx::set_raster(true);
+        stand_in_cell(CELL_BOSS);
+        dungeon()->Dungeon_Boss = id;
+        g.enter(rm::room_Transicion_Jefe);
+        for (int k = 0; k < 600 && bosses().empty(); ++k) g.run(1);
+        return bosses().empty() ? nullptr : bosses().back();
+    };
+    // The player kept at (px, py) and unhurt.
+    auto hold = [](double px, double py) {
+        if (obj_Jugador* p = player()) {
+            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->x = px;
+            p->y = py;
+        }
+    };
+    {
+        Game g(true);
+        parent_Jefe* mad = arena(g, 14);
+        if (check(mad != nullptr, "no Mad Slime in the arena")) {
+            bool high = false;
+            for (int k = 0; k < 2400 && !high; ++k) {
+                hold(150, 270);
+                g.run(1);
+                high = mad->Altura > 12;
+            }
+            check(high, "the Mad Slime never jumped");
+            shot("jump_mad_slime.png");
+        }
+    }
+    {
+        Game g(true);
+        parent_Jefe* papasa = arena(g, 15);
+        if (check(papasa != nullptr, "no Great Papasa in the arena")) {
+            while (papasa->alarm[3] > 0) g.run(1);
+            for (int k = 0; k < 15 * 10 + 7 + 80; ++k) {
+                hold(150, 270);
+                g.run(1);
+            }
+            shot("jump_papasa_pattern.png");
+        }
+    }
+}
+
 // The two mode arenas: the arcade with the pedestal's bar half full and in its third round, the boss rush
 // before its first boss and during the fight.
 void arena_shots(const std::string& mode) {
@@ -1069,6 +1118,7 @@ const Family kFamilies[] = {
     {"weapons", weapons},
     {"thief-ghost", thief_ghost},
     {"slimes", slimes},
+    {"jump-bosses", jump_bosses},
     {"road", road},
     {"shops", shops},
     {"item-icons", item_icons},
