@@ -2,6 +2,7 @@
 // after another in the same process (with a run of another seed between), end with the same state checksum.
 // The runs boot from the logo, fight through the first floor's fight rooms (bullets, particles, sounds, the
 // floor's destruction surfaces, the minimap's pulse) and read the checksum at the end.
+// Run alone, as ctest runs each test, the first run is a fresh process's, so all agree with a launch.
 #include <gtest/gtest.h>
 
 #include <cmath>
