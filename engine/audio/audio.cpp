@@ -277,6 +277,12 @@ void reset() {
         if (snd.exists) snd.gain.set(snd.def.gain, 0), snd.start_pos = 0;
 }
 
+void restart() {
+    Lock l(S().m);
+    reset();
+    S().next_voice = kFirstVoiceId;
+}
+
 }  // namespace eng::audio
 
 namespace eng {

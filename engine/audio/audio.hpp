@@ -57,6 +57,8 @@ void advance(double seconds);
 void install(World& w);
 // Stops everything and forgets voices (tests).
 void reset();
+// A new world: reset, and the voice ids start again from kFirstVoiceId, as at launch.
+void restart();
 
 }  // namespace eng::audio
 

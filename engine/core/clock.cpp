@@ -52,6 +52,10 @@ void clock_advance_frame() {
     ++g_frames;
 }
 
+void clock_restart_frames() {
+    g_frames = 0;
+}
+
 uint64_t clock_micros() {
     if (g_virtual) return g_frames * 1000000ull / 60ull;
     return uint64_t(

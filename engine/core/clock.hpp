@@ -15,6 +15,8 @@ bool clock_is_virtual();
 // Sets the virtual clock's start (the moment frame 0 begins) and resets its frame count.
 void clock_set_virtual_start(const DateTime& start, uint64_t micros_since_epoch_seed = 0);
 void clock_advance_frame();  // called once per frame by the loop
+// A new world starts the virtual clock at frame 0 again, as a fresh launch does (the start date stays).
+void clock_restart_frames();
 
 uint64_t clock_micros();        // microseconds since the program started
 double current_time_ms();       // milliseconds since the program started

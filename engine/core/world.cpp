@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio.hpp"
 #include "engine/collide/collide.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/mathx.hpp"
+#include "engine/gfx/draw.hpp"
+#include "engine/gfx/particles.hpp"
 #include "engine/gfx/sprite_bank.hpp"
+#include "engine/gfx/tiles.hpp"
 #include "engine/input/input.hpp"
+#include "engine/random/random.hpp"
+#include "engine/services/dialog.hpp"
 
 namespace eng {
 
@@ -196,6 +202,16 @@ World::World(Registry& reg) : reg_(reg) {
     live_by_type_.resize(reg_.types().size(), 0);
     spatial_.reset(room_width, room_height);
     if (!g_world) g_world = this;
+    // A new world starts from a fresh launch's state: what the engine keeps between worlds (the frame
+    // count the virtual clock reads, the cosmetic generator, particles, tiles, voices, dialogs, surfaces
+    // and the drawing state) starts over.
+    clock_restart_frames();
+    cosmetic_rng_restart();
+    particles_restart();
+    tiles_restart();
+    audio::restart();
+    dialogs_reset();
+    surfaces_restart();
 }
 
 World::~World() {

@@ -681,6 +681,24 @@ void surface_lose_all() {
     log("graphics: every surface was lost");
 }
 
+void surfaces_restart() {
+    auto& st = state();
+    for (auto it = st.surfaces.begin(); it != st.surfaces.end();)
+        it = it->first == st.app_surface ? std::next(it) : st.surfaces.erase(it);
+    st.targets.clear();
+    st.next_surface = st.app_surface + 1;
+    const gfx::State fresh;
+    st.colour = fresh.colour;
+    st.alpha = fresh.alpha;
+    st.blend = fresh.blend;
+    st.blend_id = fresh.blend_id;
+    st.fog = fresh.fog;
+    st.fog_colour = fresh.fog_colour;
+    st.font = fresh.font;
+    st.halign = fresh.halign;
+    st.valign = fresh.valign;
+}
+
 int application_surface() {
     return state().app_surface;
 }

@@ -123,6 +123,9 @@ uint32_t surface_getpixel_ext(int s, int x, int y);
 // The graphics system loses every surface (the window was re-created, the device was reset): none exists
 // any more and their owners must make them again.
 void surface_lose_all();
+// A new world: every surface but the world's picture is freed, the ids start again after it and the
+// drawing state (colour, alpha, blend, fog, font, alignment) is the launch's, as at launch.
+void surfaces_restart();
 
 // ---- the world's picture and the window ----
 // The world's picture: the Draw events draw into it; it is shown under the interface layer unless its

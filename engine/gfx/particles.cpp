@@ -259,6 +259,13 @@ double alpha_at(const PType& t, double f) {
 
 }  // namespace
 
+void particles_restart() {
+    auto& s = S();
+    s.systems.clear();
+    s.types.clear();
+    s.next_system = s.next_type = 1;
+}
+
 int part_system_create() {
     auto& s = S();
     int id = s.next_system++;

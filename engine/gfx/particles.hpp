@@ -15,6 +15,9 @@ constexpr int ps_shape_rectangle = 0, ps_shape_ellipse = 1, ps_shape_diamond = 2
 constexpr int ps_distr_linear = 0, ps_distr_gaussian = 1, ps_distr_invgaussian = 2;
 constexpr int kParticleShapeSize = 32;
 
+// A new world: every system and type is forgotten and the ids start again from 1, as at launch.
+void particles_restart();
+
 int part_system_create();
 void part_system_destroy(int ps);
 bool part_system_exists(int ps);

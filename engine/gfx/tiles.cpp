@@ -226,6 +226,10 @@ bool background_layer_exists(int id) {
     return T().backgrounds.count(id) != 0;
 }
 
+void tiles_restart() {
+    T() = Tiles{};
+}
+
 namespace gfx {
 
 void tiles_install(World& w) {

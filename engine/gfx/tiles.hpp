@@ -40,6 +40,9 @@ int background_layer_add(double depth, int sprite, bool htiled, bool vtiled, dou
 void background_layer_remove(int id);
 bool background_layer_exists(int id);
 
+// A new world: no tile or background layer, and their ids start again from 1, as at launch.
+void tiles_restart();
+
 namespace gfx {
 void tiles_install(World& w);
 }

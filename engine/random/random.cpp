@@ -67,13 +67,20 @@ double Random::irandom_range(double a, double b) {
     return lo + irandom(hi - lo);
 }
 
+namespace {
+constexpr double kCosmeticSeed = 12345;
+}
+
 Random& rng() {
     static Random r;
     return r;
 }
 Random& cosmetic_rng() {
-    static Random r(12345);
+    static Random r(kCosmeticSeed);
     return r;
+}
+void cosmetic_rng_restart() {
+    cosmetic_rng().set_seed(kCosmeticSeed);
 }
 
 namespace {

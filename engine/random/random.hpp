@@ -64,6 +64,8 @@ Random& rng();
 Random& cosmetic_rng();
 
 // Script-style access to the game's generator.
+// A new world: the cosmetic generator starts again from its launch seed.
+void cosmetic_rng_restart();
 inline void random_set_seed(double seed) {
     rng().set_seed(seed);
 }

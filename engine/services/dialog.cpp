@@ -326,6 +326,7 @@ void dialogs_install(World& w) {
 void dialogs_reset() {
     S().queue.clear();
     S().ticks = 0;
+    S().next_id = 1;
 }
 
 void set_modal_host(ModalHost host) {

@@ -36,7 +36,7 @@ int dialogs_waiting();
 // Takes input and draws the overlay in this world's frame (once per world); dialogs of an earlier world
 // are forgotten.
 void dialogs_install(World& w);
-// Forgets every open dialog without answering (tests, a new world).
+// Forgets every open dialog without answering (tests, a new world); the ids start again from 1.
 void dialogs_reset();
 
 // What the modal prompt needs of a window: a pump that fills one frame's raw input (false when the user

@@ -3,8 +3,6 @@
 // two Black Slimes it lets out, and a run on the Avarice floor whose fight rooms hold named ghost rivals that
 // stroll, engage, fire and die.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -383,30 +381,14 @@ TEST_F(GhostRun, AvariceFightRoomsHoldGhostRivals) {
     EXPECT_TRUE(f.cleared);
 }
 
-// Each run in a process of its own, as two launches of the program: the state checksums at the end agree.
+// Two runs one after the other in the same process: the state checksums at the end agree (a new world
+// starts from a fresh launch's state).
 TEST_F(GhostRun, TheSameSeedGivesTheSameChecksum) {
-    auto run_apart = [&]() -> uint64_t {
-        int fd[2];
-        if (::pipe(fd) != 0) return 0;
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(fd[0]);
-            const GhostFight f = fight(kGhostSeed);
-            const uint64_t sum = f.cleared && f.shots > 0 ? f.checksum : 0;
-            const ssize_t n = ::write(fd[1], &sum, sizeof sum);
-            ::_exit(n == ssize_t(sizeof sum) ? 0 : 1);
-        }
-        ::close(fd[1]);
-        uint64_t sum = 0;
-        if (pid < 0 || ::read(fd[0], &sum, sizeof sum) != ssize_t(sizeof sum)) sum = 0;
-        ::close(fd[0]);
-        int status = 0;
-        if (pid > 0) ::waitpid(pid, &status, 0);
-        return sum;
-    };
-    const uint64_t a = run_apart(), b = run_apart();
-    EXPECT_NE(a, 0u) << "the run fought its ghosts to the end";
-    EXPECT_EQ(a, b);
+    const GhostFight a = fight(kGhostSeed);
+    ASSERT_TRUE(a.cleared && a.shots > 0) << "the run fought its ghosts to the end";
+    TearDown();
+    const GhostFight b = fight(kGhostSeed);
+    EXPECT_EQ(a.checksum, b.checksum);
 }
 
 }  // namespace
