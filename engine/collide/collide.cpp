@@ -272,11 +272,12 @@ std::vector<Instance*> Instance::instance_place_list(double px, double py, doubl
 }
 
 bool Instance::place_free(double px, double py) const {
-    bbox();
-    BBox box = bbox_at(px, py);
+    const BBox box = bbox_at(px, py);
     if (!box.valid || !world_) return true;
+    SpatialIndex& sp = world_->spatial();
+    if (!sp.solids_near(box)) return true;
     bool hit = false;
-    world_->spatial().query(
+    sp.query(
         box,
         [&](const SpatialIndex::Entry& e) {
             if (hit || !e.solid) return;  // an instance without the flag in its entry has none

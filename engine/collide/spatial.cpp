@@ -255,75 +255,6 @@ void SpatialIndex::point_update(Instance* i) {
     }
 }
 
-template <bool X>
-bool SpatialIndex::move_axis(Instance* i) {
-    constexpr double inv = 1.0 / kCell;
-    const double v = X ? double(i->x) : double(i->y);
-    const double o = X ? ox_ : oy_;
-    // The position's cell: the point entry (found by its hint) holds the old position, whose column (row)
-    // the new one must share.
-    const int pc = i->pt_cell_;
-    if (pc < 0) return false;
-    uint32_t pk = i->pt_slot_;
-    if (pk >= points_.size(size_t(pc)) || points_.at(size_t(pc), pk).inst != i) {
-        pk = points_.find(size_t(pc), i, pk);
-        if (pk >= points_.size(size_t(pc))) return false;
-    }
-    Point& p = points_.at(size_t(pc), pk);
-    const double f = (v - o) * (1.0 / kPointCell);
-    if (!(f >= 0 && f < (X ? pcols_ : prows_)) || int(f) != int(((X ? p.x : p.y) - o) * (1.0 / kPointCell)))
-        return false;
-    BBox& box = i->bbox_;
-    if (box.valid) {
-        if (i->sp_state_ != 1) return false;
-        // The moved axis only: the other keeps its edges and its cells.
-        const double lo = v + (X ? i->shape_.left : i->shape_.top);
-        const double hi = v + (X ? i->shape_.right : i->shape_.bottom);
-        const int n = X ? cols_ : rows_;
-        if (lo < (X ? gl_ : gt_) || hi > (X ? gr_ : gb_) ||
-            cell_of((lo - o) * inv, n) != (X ? i->cell_x0_ : i->cell_y0_) ||
-            cell_of((hi - o) * inv, n) != (X ? i->cell_x1_ : i->cell_y1_))
-            return false;
-        const float flo = float(lo), fhi = float(hi);
-        auto write = [&](Entry& e) {
-            (X ? e.l : e.t) = flo;
-            (X ? e.r : e.b) = fhi;
-        };
-        const size_t c0 = size_t(i->cell_y0_) * size_t(cols_) + size_t(i->cell_x0_);
-        uint32_t k = i->box_slot_;
-        if (k >= boxes_.size(c0) || boxes_.at(c0, k).inst != i) {
-            k = boxes_.find(c0, i, k);
-            if (k >= boxes_.size(c0)) return false;  // not where it should be: the caller relinks it
-            i->box_slot_ = k;
-        }
-        write(boxes_.at(c0, k));
-        if (i->cell_x0_ != i->cell_x1_ || i->cell_y0_ != i->cell_y1_)
-            for (int cy = i->cell_y0_; cy <= i->cell_y1_; ++cy)
-                for (int cx = i->cell_x0_; cx <= i->cell_x1_; ++cx) {
-                    const size_t c = size_t(cy) * size_t(cols_) + size_t(cx);
-                    if (c == c0) continue;
-                    const uint32_t kc = boxes_.find(c, i, 0);
-                    if (kc >= boxes_.size(c)) return false;  // as above
-                    write(boxes_.at(c, kc));
-                }
-        (X ? box.left : box.top) = lo;
-        (X ? box.right : box.bottom) = hi;
-    } else {
-        if (i->sp_state_ != 0) return false;
-        if (i->shape_sprite_) {  // an empty shape keeps its edges at the position
-            (X ? box.left : box.top) = v + (X ? i->shape_.left : i->shape_.top);
-            (X ? box.right : box.bottom) = v + (X ? i->shape_.right : i->shape_.bottom);
-        }
-    }
-    (X ? p.x : p.y) = v;
-    i->pt_slot_ = pk;
-    return true;
-}
-
-bool SpatialIndex::move_in_place(Instance* i, bool along_x) {
-    return along_x ? move_axis<true>(i) : move_axis<false>(i);
-}
-
 void SpatialIndex::remove(Instance* i) {
     unlink(i);
     point_unlink(i);
@@ -372,12 +303,14 @@ Instance* SpatialIndex::nearest(double px, double py, const std::vector<char>& w
     // cell not yet seen lies beyond it. Ties are kept (only strictly further cells are passed over), so the
     // oldest of several at one distance wins as in a full scan.
     auto clamp_cell = [](double f, int n) { return f < 0 ? 0 : f >= n ? n - 1 : int(f); };
-    const int cx = clamp_cell((px - ox_) / kPointCell, pcols_),
-              cy = clamp_cell((py - oy_) / kPointCell, prows_);
     const double fx = px - ox_, fy = py - oy_;  // the point from the grid origin
-    // Squared gap from the point to a column (or row) of cells, narrowed by the slack.
+    constexpr double inv = 1.0 / kPointCell;    // a power of two: the same as dividing
+    const int cx = clamp_cell(fx * inv, pcols_), cy = clamp_cell(fy * inv, prows_);
+    // Squared gap from the point to a column (or row) of cells, narrowed by the slack (at most one of the
+    // two sides can be positive).
     auto gap2 = [](double f, int c) {
-        const double g = std::max({0.0, c * kPointCell - kSlack - f, f - (c + 1) * kPointCell - kSlack});
+        const double before = c * kPointCell - kSlack - f, after = f - (c + 1) * kPointCell - kSlack;
+        const double g = before > 0 ? before : after > 0 ? after : 0.0;
         return g * g;
     };
     auto scan = [&](int x, int y, double gy2) {

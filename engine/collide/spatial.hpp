@@ -34,11 +34,6 @@ public:
         dirty_.push_back(i);
     }
     void remove(Instance* i);  // from its cells (call for dead instances before they are freed)
-    // A linked instance whose cached box was exact moved along one axis (its shape unchanged and read from
-    // the bank's current generation): when its box keeps its grid cells and its position its point cell,
-    // its entries and its cached box are rewritten in place at once and the answer is true; otherwise the
-    // caller queues it (an entry not found leaves the others rewritten; the relink makes them right).
-    bool move_in_place(Instance* i, bool along_x);
     void flush() {
         if (!dirty_.empty()) flush_dirty();
     }
@@ -104,6 +99,21 @@ public:
                     call(e);
                 });
             }
+    }
+
+    // Whether an instance with the solid flag may overlap `box`: false when no cell the box covers counts
+    // one and the overflow list is empty (the instances waiting in the dirty list re-bucketed first when
+    // one of them may be solid), so a free-place test answers without looking at any entry.
+    bool solids_near(const BBox& box) {
+        if (solid_waiting_) flush();
+        if (!overflow_.empty() || cols_ == 0) return true;
+        int x0, y0, x1, y1;
+        cell_range(box, x0, y0, x1, y1);
+        if (x1 - x0 > 64 || y1 - y0 > 64) return true;
+        for (int cy = y0; cy <= y1; ++cy)
+            for (int cx = x0; cx <= x1; ++cx)
+                if (boxes_.solids(size_t(cy) * size_t(cols_) + size_t(cx))) return true;
+        return false;
     }
 
     // The nearest instance to (px, py) among those whose type `want` accepts (want[object_index] != 0),
@@ -220,8 +230,6 @@ private:
     void link(Instance* i);
     void relink_box(Instance* i);
     void point_unlink(Instance* i);
-    template <bool X>
-    bool move_axis(Instance* i);
     void point_update(Instance* i);
     void members_add(Instance* i);
     void members_drop(Instance* i);

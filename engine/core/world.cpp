@@ -45,12 +45,6 @@ void instance_touch(Instance* o, const void* field) {
     if (!o) return;
     // A move keeps the box's shape; only the sprite, mask, scale and angle change it.
     if (field == &o->x || field == &o->y) {
-        // A step that keeps the instance's cells rewrites its grid entries and its box now, instead of
-        // queueing it.
-        if (o->alive_ && !o->dirty_ && !o->box_moved_ && !o->bbox_stale_ &&
-            o->shape_generation_ == SpriteBank::generation() &&
-            o->world_->spatial().move_in_place(o, field == &o->x))
-            return;
         o->box_moved_ = true;
     } else if (field == &o->friction || field == &o->gravity) {  // the motion pass must visit it
         o->arm_motion();

@@ -353,6 +353,39 @@ TEST_F(EngineTest, SpeedDirectionAndComponentsStayCoupled) {
     EXPECT_NEAR(p->hspeed, -1.2, 1e-9);
 }
 
+// The motion pass visits only instances with motion; one that stood still must move again as soon as any of
+// speed, friction or gravity is written, also after a snapshot is restored.
+TEST_F(EngineTest, BuiltInMotionResumesWhenWrittenAgain) {
+    w->start(0);
+    Plain* p = make<Plain>(0, 0);
+    Plain* q = make<Plain>(100, 0);
+    frame();  // neither moves
+    p->gravity = 0.5;
+    p->gravity_direction = 270;  // down
+    q->hspeed = 1;
+    frame();
+    EXPECT_DOUBLE_EQ(p->y, 0.5);
+    EXPECT_DOUBLE_EQ(q->x, 101);
+    q->hspeed = 0;
+    frame();
+    EXPECT_DOUBLE_EQ(q->x, 101);
+    q->motion_set(0, 2);
+    frame();
+    EXPECT_DOUBLE_EQ(q->x, 103);
+    q->friction = 1;
+    frame();  // slowed to 1, then moved
+    frame();  // slowed to 0
+    EXPECT_DOUBLE_EQ(q->x, 104);
+    const double pid = p->id;
+    const std::vector<uint8_t> bytes = w->snapshot();
+    ASSERT_TRUE(w->restore(bytes));
+    frame();
+    Plain* r = w->find<Plain>(pid);
+    ASSERT_NE(r, nullptr);
+    EXPECT_DOUBLE_EQ(r->vspeed, 3);  // still falling: 0.5 more in each of the six frames
+    EXPECT_DOUBLE_EQ(r->y, 10.5);
+}
+
 TEST_F(EngineTest, RealsCompareEqualWithinTheToleranceButOrderExactly) {
     double v = 0;
     for (int i = 0; i < 10; ++i) v += 0.1;
