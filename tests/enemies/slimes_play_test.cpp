@@ -183,17 +183,23 @@ protected:
             }
             if (enemies().empty()) continue;
             ++fought;
+            // The room counts as won once the slime-bodied kinds and the snakes are down: the casters' calls
+            // and the kinds still walking like the skeleton may hold out longer, so the fight goes on for
+            // only a few seconds after the last slime.
+            auto slimes_left = [&] {
+                for (parent_Enemigo* e : enemies())
+                    if (dynamic_cast<SlimeBody*>(e) || dynamic_cast<obj_Snake*>(e)) return true;
+                return false;
+            };
+            int slimes_gone_at = -1;
             for (int f = 0; f < kFramesPerRoom && !enemies().empty(); ++f) {
                 p->HP = p->HP_Max;
                 frame(script(*p, f));
                 watch();
+                if (slimes_gone_at < 0 && !slimes_left()) slimes_gone_at = f;
+                if (slimes_gone_at >= 0 && f - slimes_gone_at > kFramesAfterTheSlimes) break;
             }
-            // The room counts as won once the slime-bodied kinds and the snakes are down: the casters' calls
-            // and the kinds still walking like the skeleton may hold out longer.
-            bool slimes_left = false;
-            for (parent_Enemigo* e : enemies())
-                if (dynamic_cast<SlimeBody*>(e) || dynamic_cast<obj_Snake*>(e)) slimes_left = true;
-            if (!slimes_left) ++cleared;
+            if (!slimes_left()) ++cleared;
             for (parent_Enemigo* e : enemies()) w->destroy(e);
             for (int k = 0; k < 20; ++k) frame();
         }
@@ -202,6 +208,7 @@ protected:
     }
 
     static constexpr int kFramesPerRoom = 60 * 60;
+    static constexpr int kFramesAfterTheSlimes = 60 * 5;
     static constexpr int kHoldFire = 60 * 8;
     int beat = 0;
     int rooms_fought = 0, cleared = 0;
