@@ -1041,16 +1041,16 @@ void add_effects(bool pixels) {
                     if (f == 3) p.ellipse(8, 7, 1.5, 1.5, R::Bone, false, 3);
                 });
     // The death splashes, one per colour: a wide splat that spreads and thins.
-    const R ramps[spr::kBossSplashCount] = {R::Grey,   R::Yellow, R::Green, R::Blue, R::Red,
-                                            R::Purple, R::Dark,   R::White, R::Teal};
-    const char* names[spr::kBossSplashCount] = {
-        "sprBossSplashGray",  "sprBossSplashYellow", "sprBossSplashGreen",
-        "sprBossSplashBlue",  "sprBossSplashRed",    "sprBossSplashPurple",
-        "sprBossSplashBlack", "sprBossSplashWhite",  "sprBossSplashAqua"};
-    for (int c = 0; c < spr::kBossSplashCount; ++c) {
+    const R ramps[spr::kBossSplashCount + 1] = {R::Grey,   R::Yellow, R::Green, R::Blue, R::Red,
+                                                R::Purple, R::Dark,   R::White, R::Teal, R::Orange};
+    const char* names[spr::kBossSplashCount + 1] = {
+        "sprBossSplashGray", "sprBossSplashYellow", "sprBossSplashGreen", "sprBossSplashBlue",
+        "sprBossSplashRed",  "sprBossSplashPurple", "sprBossSplashBlack", "sprBossSplashWhite",
+        "sprBossSplashAqua", "sprBossSplashOrange"};
+    for (int c = 0; c <= spr::kBossSplashCount; ++c) {
         const R ramp = ramps[c];
-        add_painted(names[c], spr::sprBossSplash + c, 6, 64, 48, 32, 30, 0, 0, 63, 47, 0.6, pixels,
-                    [ramp](Painter& p, int f) {
+        add_painted(names[c], c < spr::kBossSplashCount ? spr::sprBossSplash + c : spr::sprBossSplashOrange,
+                    6, 64, 48, 32, 30, 0, 0, 63, 47, 0.6, pixels, [ramp](Painter& p, int f) {
                         const double spread = 1 + f * 0.35;
                         p.ellipse(32, 30, 14 * spread, 8 * spread * 0.7, ramp, true);
                         for (int i = 0; i < 9; ++i) {

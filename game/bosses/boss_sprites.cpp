@@ -60,6 +60,7 @@ constexpr BodyEntry kBodies[] = {
 }  // namespace
 
 int boss_splash_sprite(BossSplash s) {
+    if (s == BossSplash::Orange) return spr::sprBossSplashOrange;
     return spr::sprBossSplash + int(s);
 }
 

@@ -50,13 +50,14 @@ constexpr int sprJefeGreenGigadusaCharge = 4573;  // the same in green
 constexpr int sprGiantSlimeBall = 4574;           // a slime ball of the Purple Slime's burst (4 looks)
 constexpr int sprFireWallWarning = 4575;          // the Red Slime's flash before its fire wall
 constexpr int sprBossCastFlash = 4576;            // the Caster Slime's flash as it casts a bolt
+constexpr int sprBossSplashOrange = 4577;         // the orange death splash (after the nine above)
 // portraits: sprBossPortrait + boss id for ids 0 to 31, sprBossPortraitKings + (id - 98) for 98 to 104
 constexpr int sprBossPortrait = 4580;
 constexpr int sprBossPortraitKings = 4620;
 }  // namespace spr
 
 // The death-splash colours of the slimes; a boss type names one.
-enum class BossSplash { Gray, Yellow, Green, Blue, Red, Purple, Black, White, Aqua };
+enum class BossSplash { Gray, Yellow, Green, Blue, Red, Purple, Black, White, Aqua, Orange };
 int boss_splash_sprite(BossSplash s);
 
 // The portrait sprite of a boss id, -1 for an id that is not a boss.

@@ -34,7 +34,7 @@ const ChargerTraits kTraits[] = {
     {obj::obj_Jefe_AquaSlime, eng::make_colour_rgb(58, 188, 216), 5, 1, 0, S::Aqua},
     {obj::obj_Jefe_ShadowSlime, eng::make_colour_rgb(40, 40, 40), 5, 1, 0, S::Black},
     // stand-ins
-    {obj::obj_Jefe_OrangeSlime, eng::make_colour_rgb(230, 130, 40), 5, 1, 0, S::Yellow},
+    {obj::obj_Jefe_OrangeSlime, eng::make_colour_rgb(230, 130, 40), 5, 1, 0, S::Orange},
     {obj::objJefeLodeslime, eng::make_colour_rgb(110, 104, 124), 5, 1, 0, S::Gray},
     {obj::objJefeGangslime, eng::make_colour_rgb(172, 50, 50), 5, 1, 0, S::Red},
     {obj::objJefeRockslime, eng::make_colour_rgb(110, 104, 124), 5, 1, 0, S::Gray},

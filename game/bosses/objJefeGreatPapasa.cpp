@@ -107,7 +107,7 @@ void objJefeGreatPapasa::endStep() {
 
 void objJefeGreatPapasa::destroy() {
     parent_Jefe::destroy();
-    skeleton_destroy(boss_splash_sprite(BossSplash::Yellow));
+    skeleton_destroy(boss_splash_sprite(BossSplash::Orange));
 }
 
 void objJefeGreatPapasa::draw() {

@@ -180,6 +180,7 @@ void boss_sheet() {
     for (const BossRow* r = boss_rows_begin(); r != boss_rows_end(); ++r)
         sprites.push_back(boss_portrait_sprite(r->id));
     for (int k = 0; k < spr::kBossSplashCount; ++k) sprites.push_back(spr::sprBossSplash + k);
+    sprites.push_back(spr::sprBossSplashOrange);
     for (int s : {spr::sprBossAppear, spr::sprBossKill, spr::sprBossGore}) sprites.push_back(s);
     const int scale = 3, cell_w = 80 * scale + 6, cell_h = 72 * scale + 6, columns = 8;
     const int rows = int((sprites.size() + columns - 1) / columns);
