@@ -177,7 +177,7 @@ void register_chest_sprites() {
         {spr::spr_Cofre_Bombs, {Ramp::Navy, Ramp::Red, Mark::Bomb}},
     };
     for (const auto& [index, look] : kSmall)
-        chest_sprite(index, 2, 16, 16, [look](Painter& p, int f) { paint_small(p, f, look); });
+        chest_sprite(index, 2, 16, 16, [look = look](Painter& p, int f) { paint_small(p, f, look); });
     chest_sprite(spr::sprCofreGeneral, 3, 22, 18, paint_item_chest);
     eng::sprites().add(painted_sprite(spr::sprChestSparkle, 4, 9, 9, 0.2, 0));
     for (int f = 0; f < 4; ++f)

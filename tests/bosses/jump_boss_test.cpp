@@ -183,6 +183,8 @@ TEST_F(JumpBosses, MadSlimeSeriesOfFourOrFiveAndItsLittleSlimes) {
     }
     for (const auto& [len, n] : lengths) EXPECT_TRUE(len == 4 || len == 5) << len;
     EXPECT_GT(lengths[4], 0);
+    EXPECT_GT(made, 0);
+    EXPECT_LE(enemies(), 16);
     EXPECT_GT(lengths[5], 0);
     EXPECT_EQ(enemies(), 16) << "the Little Slimes stop at the cap";
 }

@@ -779,9 +779,9 @@ TEST_F(KindAlone, EachKindShowsItsMovesAndPlaysTheSameTwice) {
         };
     };
     auto enemy_of = [this](double id) { return [this, id] { return of_id(id) > 0; }; };
-    auto some = [this](eng::ObjIndex type) { return [this, type] { return count(type) > 0; }; };
-    auto moved = [this](double id, double far) {
-        return [this, id, far] {
+    auto some = [](eng::ObjIndex type) { return [type] { return eng::instance_number(type) > 0; }; };
+    auto moved = [](double id, double far) {
+        return [id, far] {
             for (parent_Enemigo* e : enemies())
                 if (eng::eq(e->ID, id) && eng::point_distance(e->x, e->y, 240, 150) > far) return true;
             return false;
@@ -804,7 +804,7 @@ TEST_F(KindAlone, EachKindShowsItsMovesAndPlaysTheSameTwice) {
         {49, "Black Skeletons called", enemy_of(35)},
         {58, "flames, and it hangs still",
          [this] { return effects(spr::sprEnemyFlame) > 0 && of_id(58) == 1 && enemies()[0]->x == 240; }},
-        {59, "burns the player", [this] { return player() && player()->HP < player()->HP_Max; }},
+        {59, "burns the player", [] { return player() && player()->HP < player()->HP_Max; }},
         {55, "a time-stop flash at its death", some(obj::obj_Enemy_ClockStop)},
         {56, "an explosion at its death", some(obj::objBombExplosion)},
         {16, "splits at its death", [this] { return of_id(17) == 3; }},
