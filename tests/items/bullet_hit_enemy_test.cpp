@@ -346,7 +346,13 @@ TEST_F(BulletHit, ItemEffectsOfAHit) {
     // A hit on the Thief Slime throws a coin.
     hold({});
     int coins = made(obj::obj_Moneda);
-    bullet_hit_enemy(*shot(), *target(26, 300, 200));
+    // A Thief Slime may give up at once as it is made (one time in three): make one that stays.
+    parent_Enemigo* thief = nullptr;
+    for (int k = 0; k < 20 && !thief; ++k) thief = enemy(26, 300, 200);
+    ASSERT_NE(thief, nullptr);
+    thief->HP = thief->Max_HP = 100;
+    coins = made(obj::obj_Moneda);
+    bullet_hit_enemy(*shot(), *thief);
     EXPECT_EQ(made(obj::obj_Moneda), coins + 1);
     // A hit on the Wizard Slime makes it teleport.
     parent_Enemigo* wizard = target(24, 300, 100);
