@@ -126,17 +126,22 @@ void EnemyType::squash_recovery() {
     yscale = approach(yscale, 1, 0.07);
 }
 
-void EnemyType::endStep() {
+bool EnemyType::end_step_opening() {
     objEntity::endStep();
-    if (!alive()) return;
-    if (eng::truthy(global.Pausado) || eng::instance_exists(obj::fxTransition2)) return;
+    if (!alive()) return false;
+    if (eng::truthy(global.Pausado) || eng::instance_exists(obj::fxTransition2)) return false;
     target_rule();
     if (frozen()) {
         vx = 0;
         vy = 0;
-        return;
+        return false;
     }
     reveal();
+    return true;
+}
+
+void EnemyType::endStep() {
+    if (!end_step_opening()) return;
     menu_room_target();
     squash_recovery();
     behave();

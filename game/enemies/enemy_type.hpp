@@ -40,6 +40,9 @@ public:
     // ---- the shared rules, by name, for the types to call where their frame has them ----
     void target_rule();
     bool frozen() const { return alarm[ENEMY_ALARM_FROZEN] > 0; }
+    // The end step's opening that every enemy shares: the entity's step, then nothing while paused or in a
+    // room transition, the target rule, a frozen enemy standing, the reveal. False when the frame ends there.
+    bool end_step_opening();
     void reveal();
     void menu_room_target();
     void squash_recovery();

@@ -21,16 +21,7 @@ void obj_Snake::SetupFromCatalogue() {
 
 // The template's frame without the menu-room target.
 void obj_Snake::endStep() {
-    objEntity::endStep();
-    if (!alive()) return;
-    if (eng::truthy(global.Pausado) || eng::instance_exists(obj::fxTransition2)) return;
-    target_rule();
-    if (frozen()) {
-        vx = 0;
-        vy = 0;
-        return;
-    }
-    reveal();
+    if (!end_step_opening()) return;
     squash_recovery();
     behave();
 }

@@ -35,16 +35,7 @@ void obj_Tomahawk::SetupFromCatalogue() {
 }
 
 void obj_Tomahawk::endStep() {
-    objEntity::endStep();
-    if (!alive()) return;
-    if (eng::truthy(global.Pausado) || eng::instance_exists(obj::fxTransition2)) return;
-    target_rule();
-    if (frozen()) {
-        vx = 0;
-        vy = 0;
-        return;
-    }
-    reveal();
+    if (!end_step_opening()) return;
     squash_recovery();
     eng::Instance* t = target();
     if (charging > 0) {
