@@ -66,6 +66,8 @@ void SpatialIndex::reset(double room_w, double room_h) {
     cols_ = cells(room_w, kCell);
     rows_ = cells(room_h, kCell);
     boxes_.assign(size_t(cols_) * size_t(rows_));
+    last_col_ = double(cols_ - 1);
+    last_row_ = double(rows_ - 1);
     gl_ = grid_left();
     gt_ = grid_top();
     gr_ = grid_right();
@@ -324,20 +326,26 @@ Instance* SpatialIndex::nearest(double px, double py, const std::vector<char>& w
         if (k == 0) {
             scan(cx, cy, 0);
         } else {
+            // A row or column of the ring further than the best so far is passed over whole.
             const int lo = std::max(x0, 0), hi = std::min(x1, pcols_ - 1);
             if (y0 >= 0) {
                 const double gy2 = gap2(fy, y0);
-                for (int x = lo; x <= hi; ++x) scan(x, y0, gy2);
+                if (!best || gy2 <= bd)
+                    for (int x = lo; x <= hi; ++x) scan(x, y0, gy2);
             }
             if (y1 < prows_) {
                 const double gy2 = gap2(fy, y1);
-                for (int x = lo; x <= hi; ++x) scan(x, y1, gy2);
+                if (!best || gy2 <= bd)
+                    for (int x = lo; x <= hi; ++x) scan(x, y1, gy2);
             }
-            for (int y = std::max(y0 + 1, 0); y <= std::min(y1 - 1, prows_ - 1); ++y) {
-                const double gy2 = best ? gap2(fy, y) : 0;
-                if (x0 >= 0) scan(x0, y, gy2);
-                if (x1 < pcols_) scan(x1, y, gy2);
-            }
+            const bool left = x0 >= 0 && (!best || gap2(fx, x0) <= bd);
+            const bool right = x1 < pcols_ && (!best || gap2(fx, x1) <= bd);
+            if (left || right)
+                for (int y = std::max(y0 + 1, 0); y <= std::min(y1 - 1, prows_ - 1); ++y) {
+                    const double gy2 = best ? gap2(fy, y) : 0;
+                    if (left) scan(x0, y, gy2);
+                    if (right) scan(x1, y, gy2);
+                }
         }
         if (x0 <= 0 && y0 <= 0 && x1 >= pcols_ - 1 && y1 >= prows_ - 1) return best;  // the whole grid seen
         if (!best) continue;

@@ -208,18 +208,17 @@ private:
 
     // The cell of an offset from the grid origin in cells: negatives and NaN go to the first, offsets beyond
     // the grid to the last (truncation equals floor for the non-negative offsets in between).
-    static int cell_of(double v, int n) {
-        const double last = double(n - 1);
+    static int cell_of(double v, double last) {
         v = v > 0 ? v : 0.0;
         v = v < last ? v : last;
         return int(v);
     }
     void cell_range(const BBox& b, int& x0, int& y0, int& x1, int& y1) const {
         constexpr double inv = 1.0 / kCell;
-        x0 = cell_of((b.left - ox_) * inv, cols_);
-        y0 = cell_of((b.top - oy_) * inv, rows_);
-        x1 = cell_of((b.right - ox_) * inv, cols_);
-        y1 = cell_of((b.bottom - oy_) * inv, rows_);
+        x0 = cell_of((b.left - ox_) * inv, last_col_);
+        y0 = cell_of((b.top - oy_) * inv, last_row_);
+        x1 = cell_of((b.right - ox_) * inv, last_col_);
+        y1 = cell_of((b.bottom - oy_) * inv, last_row_);
     }
     bool outside_grid(const BBox& b) const {
         return b.left < gl_ || b.top < gt_ || b.right > gr_ || b.bottom > gb_;
@@ -246,6 +245,7 @@ private:
     int cols_ = 0, rows_ = 0, pcols_ = 0, prows_ = 0;
     double ox_ = 0, oy_ = 0;
     double gl_ = 0, gt_ = 0, gr_ = 0, gb_ = 0;  // the grid's bounds in room pixels
+    double last_col_ = -1, last_row_ = -1;      // the last cell of a row and of a column
 };
 
 }  // namespace eng

@@ -98,10 +98,11 @@ private:
     uint8_t* armed_;
 };
 
-// Laid out by heat: the first cache line holds what every pass over the instances reads (liveness, the
-// flags, the object index, position and previous position), the second what the draw-order and animation
-// passes read (built-in motion, depth, id, image index and speed, the sprite), the third the shape of the
-// collision box, the fourth the placed box; the rest, and each type's own fields, follow.
+// Laid out by heat: the first cache line holds what the step, alarm and previous-position passes read
+// (liveness, the alarm flag, the object index, position and previous position), the second what the
+// draw-order and animation passes read (liveness again, visibility, depth, id, image index and speed, the
+// sprite), the third the shape of the collision box, the fourth the placed box; the rest (the built-in
+// motion, the spatial index's bookkeeping), and each type's own fields, follow.
 class alignas(64) Instance {
     friend class World;
     friend class Motion;
@@ -116,11 +117,6 @@ class alignas(64) Instance {
 
     // ---- line 0 (after the table of events) ----
     bool alive_ = false;
-
-public:
-    bool visible = true;
-
-private:
     uint8_t alarm_armed_ = 0;  // an alarm may be running (cleared by the alarm pass when none is)
 
 public:
@@ -128,11 +124,13 @@ public:
     Tracked<double> x{this, 0}, y{this, 0};
     double xprevious = 0, yprevious = 0;
 
-    // ---- line 1 ----
+    // ---- line 1: what the draw list and the animation pass read, so they read no other line ----
 private:
-    double hs_ = 0, vs_ = 0;
+    bool drawn_alive_ = false;     // alive_ again, written with it (World::set_alive)
+    bool ends_animation_ = false;  // its type has an animation-end event (set as it joins the world)
 
 public:
+    bool visible = true;
     double depth = 0;
     InstanceId id = noone;
     double image_index = 0, image_speed = 1;
@@ -140,7 +138,7 @@ public:
 
     // ---- line 2: what the box needs ----
 private:
-    bool dirty_ = false;                 // waiting in the spatial index's dirty list
+    alignas(64) bool dirty_ = false;     // waiting in the spatial index's dirty list
     mutable bool bbox_stale_ = true;     // sprite, mask, scale or angle changed: the box must be recomputed
     mutable bool box_moved_ = true;      // the position changed since the cached box was placed
     mutable bool shape_sprite_ = false;  // the shape comes from a sprite (else the box is empty, at 0)
@@ -153,12 +151,14 @@ private:
     double spd_ = 0;
 
     // ---- line 3 ----
-    mutable BBox bbox_;
+    alignas(64) mutable BBox bbox_;
     mutable uint64_t shape_generation_ = 0;  // of the sprite bank the shape was read from
     World* world_ = nullptr;
     double dir_ = 0;
 
-    // ---- line 4: the rest of the spatial index's bookkeeping, and the solid flag ----
+    // ---- line 4: the built-in motion's components, the rest of the spatial index's bookkeeping, and the
+    // solid flag ----
+    double hs_ = 0, vs_ = 0;
     int16_t cell_x0_ = 0, cell_y0_ = 0, cell_x1_ = -1, cell_y1_ = -1;
     uint32_t member_slot_ = 0;
     uint32_t box_slot_ = 0;  // where its entry was put in its first cell (or the overflow list): a hint

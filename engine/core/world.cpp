@@ -146,7 +146,8 @@ const BBox& Instance::bbox() const {
 }
 
 BBox Instance::bbox_at(double nx, double ny) const {
-    bbox();
+    // The shape as bbox() would leave it; the placed box itself waits for the next bbox().
+    if (bbox_stale_ || (box_moved_ && shape_generation_ != SpriteBank::generation())) refresh_shape();
     if (!shape_sprite_) return BBox{};
     return BBox{nx + shape_.left, ny + shape_.top, nx + shape_.right, ny + shape_.bottom, shape_.valid};
 }
@@ -209,7 +210,7 @@ World::World(Registry& reg) : reg_(reg) {
 }
 
 World::~World() {
-    for (Instance* i : all_) i->alive_ = false;
+    for (Instance* i : all_) set_alive(i, false);
     if (g_world == this) g_world = nullptr;
 }
 
@@ -298,6 +299,8 @@ Instance* World::adopt(std::unique_ptr<Instance> up, ObjIndex obj, double x, dou
     owned_.push_back(std::move(up));
     i->world_ = this;
     i->object_index = obj;
+    const ObjectType* t = reg_.get(obj);
+    i->ends_animation_ = t && t->handles[size_t(Ev::AnimationEnd)];
     i->id = id;
     if (id >= next_id_) next_id_ = id + 1;
     i->x.raw_set(x);
@@ -307,7 +310,7 @@ Instance* World::adopt(std::unique_ptr<Instance> up, ObjIndex obj, double x, dou
     if (i->sprite_index >= 0 && i->image_speed == 1) {
         if (auto* s = sprites().get(i->sprite_index)) i->image_speed = s->speed;
     }
-    i->alive_ = true;
+    set_alive(i, true);
     i->bbox_stale_ = true;
     all_.push_back(i);
     if (size_t(obj) >= by_type_.size()) {
@@ -336,7 +339,7 @@ Instance* World::create(double x, double y, ObjIndex obj) {
 
 void World::destroy(Instance* i, bool run_event) {
     if (!i || !i->alive_) return;
-    i->alive_ = false;
+    set_alive(i, false);
     spatial_.remove(i);  // the index holds live instances only
     --live_by_type_[size_t(i->object_index)];
     need_reap_ = true;
@@ -764,7 +767,7 @@ bool World::run_draw(Ev ev, void (Instance::*fn)(), bool with_layers, size_t slo
     for (ObjIndex t : types_for(ev)) {
         if (size_t(t) >= by_type_.size() || live_by_type_[size_t(t)] == 0) continue;
         for (Instance* i : by_type_[size_t(t)])
-            if (i->alive_ && i->visible) add({i->depth, uint64_t(i->id), i, nullptr});
+            if (i->drawn_alive_ && i->visible) add({i->depth, uint64_t(i->id), i, nullptr});
     }
     if (with_layers)
         for (auto& l : layers_) add({l.depth, 0, nullptr, &l});
@@ -800,7 +803,7 @@ void World::run_animation() {
     const size_t n = all_.size();
     for (size_t k = 0; k < n; ++k) {
         Instance* i = all_[k];
-        if (!i->alive_ || i->image_speed == 0) continue;
+        if (!i->drawn_alive_ || i->image_speed == 0) continue;
         const SpriteInfo* s = bank.get(i->sprite_index);
         if (!s || s->frames <= 0) continue;
         const double frames = s->frames;
@@ -815,7 +818,7 @@ void World::run_animation() {
             if (i->image_index < 0) i->image_index = std::fmod(i->image_index, frames) + frames;
             ended = true;
         }
-        if (ended && reg_.get(i->object_index)->handles[size_t(Ev::AnimationEnd)]) {
+        if (ended && i->ends_animation_) {
             i->animationEnd();
             if (pending_ != kNone) return;
         }
@@ -866,7 +869,7 @@ void World::remove_all(bool keep_persistent) {
     std::vector<Instance*> order = all_;
     for (Instance* i : order) {
         if (!i->alive_ || (keep_persistent && i->persistent)) continue;
-        i->alive_ = false;
+        set_alive(i, false);
         spatial_.remove(i);
         --live_by_type_[size_t(i->object_index)];
         need_reap_ = true;

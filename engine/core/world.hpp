@@ -176,6 +176,11 @@ private:
     friend class SnapshotIO;
 
     enum class PendingKind { Goto, Restart, GameRestart };
+    // Liveness is kept twice: beside the position for the step passes, beside the depth for the draw list.
+    static void set_alive(Instance* i, bool a) {
+        i->alive_ = a;
+        i->drawn_alive_ = a;
+    }
     bool dispatch(Ev ev, const std::function<void(Instance&)>& fn);
     bool dispatch_fast(Ev ev, void (Instance::*fn)());
     const std::vector<ObjIndex>& types_for(Ev ev);

@@ -11,6 +11,17 @@ struct Suicidal : Base {
     static constexpr const char* kName = "Suicidal";
     void create() override { eng::world().destroy(this); }
 };
+// Destroys its victim in its own animation-end event.
+struct Reaper : Tracer {
+    static constexpr eng::ObjIndex kIndex = 10;
+    static constexpr const char* kName = "Reaper";
+    eng::Instance* victim = nullptr;
+    void animationEnd() override {
+        Tracer::animationEnd();
+        if (victim) eng::world().destroy(victim);
+        victim = nullptr;
+    }
+};
 struct Missing : eng::Instance {
     static constexpr eng::ObjIndex kIndex = 30;  // never registered
 };
@@ -227,6 +238,44 @@ TEST_F(EngineTest, CreateAndDestroyDuringIteration) {
     EXPECT_FALSE(w2.exists(s->id));
     w2.frame();
     EXPECT_EQ(w2.live_count(), 0u);
+    eng::set_current_world(w.get());
+}
+
+// The animation pass reads an instance's liveness from beside its image index: an instance destroyed by an
+// earlier one's animation-end event is passed over, and the pass goes on to the next.
+TEST_F(EngineTest, AnInstanceDestroyedByAnAnimationEndIsNotAnimated) {
+    eng::Registry r2;
+    r2.add<Base>();
+    r2.add<Tracer, Base>();
+    r2.add<Reaper, Tracer>();
+    ASSERT_TRUE(r2.finalize());
+    eng::World w2(r2);
+    eng::set_current_world(&w2);
+    eng::RoomDef d;
+    d.index = 0;
+    w2.add_room(d);
+    w2.start(0);
+    auto* a = w2.create<Reaper>(0, 0);
+    auto* v = w2.create<Tracer>(0, 0);
+    auto* z = w2.create<Tracer>(0, 0);
+    a->tag = "a";
+    v->tag = "v";
+    z->tag = "z";
+    for (eng::Instance* i :
+         {static_cast<eng::Instance*>(a), static_cast<eng::Instance*>(v), static_cast<eng::Instance*>(z)}) {
+        i->sprite_index = 1;  // four frames
+        i->image_speed = 2;
+        i->image_index = 3;
+    }
+    a->victim = v;
+    trace().clear();
+    w2.frame();
+    EXPECT_EQ(only("v"), (std::vector<std::string>{"begin", "step", "end", "draw", "drawend", "gui", "guiend",
+                                                   "destroy", "cleanup"}));
+    EXPECT_EQ(v->image_index, 3);  // written by no pass after it died
+    EXPECT_EQ(z->image_index, 1);
+    EXPECT_EQ(std::count(trace().begin(), trace().end(), "z:animend"), 1);
+    EXPECT_EQ(std::count(trace().begin(), trace().end(), "a:animend"), 1);
     eng::set_current_world(w.get());
 }
 
