@@ -343,10 +343,10 @@ TEST_F(Companions, TheChaosZoneSetsTheFlatBonusToOneWithinItsReach) {
     // The static orb and the soul read it at each step.
     p->x = 312;
     auto* orb = eng::instance_create<obj_Jugador_Disparo_Estatico>(p->x + 100, p->y);
-    auto* soul = eng::instance_create<objFleshSoul>(p->x - 100, p->y);
+    auto* soul = eng::instance_create<objFleshSoul>(p->x + 140, p->y + 20);
     frame();
     EXPECT_EQ(orb->My_Fuerza, 1);
-    EXPECT_NE(soul->My_Fuerza, 1);
+    EXPECT_EQ(soul->My_Fuerza, 1);
     // The drawing alpha is set back.
     eng::instance_find<obj_Jugador_Chaos_Zone>(0)->draw();
     EXPECT_EQ(eng::draw_get_alpha(), 1);
@@ -502,12 +502,15 @@ TEST_F(Companions, ShootersFireAtTheirEnemyOutsideAPauseWithBothSticks) {
     EXPECT_EQ(blue_shots + green_shots, 0);
 }
 
-TEST_F(Companions, TheGoldenEyeDropsACoinEverySixHundredFramesAndNothingMovesDuringASlide) {
+TEST_F(Companions, TheGoldenEyeFollowsThePlayerDropsACoinEverySixHundredFramesAndHoldsStillDuringASlide) {
     begin();
     auto* gold = make<obj_Jugador_Friend_Gold_Cthulhu>(p->x + 60, p->y);
     ASSERT_NE(gold, nullptr);
+    enemy(p->x + 90, p->y);  // nearer than the player: the golden eye takes the player all the same
     pause(true);
-    frames(599);
+    frame();
+    EXPECT_EQ(gold->Objetivo, p->id);
+    frames(598);
     EXPECT_EQ(eng::instance_number(obj::obj_Moneda), 0);
     frame();
     EXPECT_EQ(eng::instance_number(obj::obj_Moneda), 1);
