@@ -1,7 +1,9 @@
 // The player's companions in a small room with the player, the two sticks and enemies that stand still: the
 // pet follower, the clones and the minis under scripted fire, the decoy, the chaos zone and the totem, and
 // the five Cthulhu friends, each with a paused span where the rules differ.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -33,6 +35,11 @@ namespace {
 
 using namespace game;
 
+// An enemy that dies as enemies do (its death runs the on-kill items).
+struct DyingEnemy : TestEnemy {
+    TOWER_OBJECT(obj_Skeleton)
+    void destroy() override { parent_Enemigo::destroy(); }
+};
 // A coin that only lies there.
 struct TestCoin : eng::Instance {
     TOWER_OBJECT(obj_Moneda)
@@ -42,6 +49,7 @@ class Companions : public PlayerWorld {
 protected:
     void register_more(eng::Registry& r) override {
         r.add<TestCoin>();
+        r.add<DyingEnemy, TestEnemy>();
         r.add<support::StillTransition>();
     }
     obj_Jugador* begin(std::vector<double> items = {0}) {
@@ -550,6 +558,38 @@ TEST_F(Companions, TheHurtRulesMakeTheRealCompanions) {
     p->myPet = 93;
     for (int k = 0; k < 200 && !eng::instance_exists(obj::obj_Dummy); ++k) hurt_once();
     EXPECT_TRUE(eng::instance_exists(obj::obj_Dummy));
+}
+
+TEST_F(Companions, ReinforcementsAndTheTailMakeTheirCompanionsInOrder) {
+    // Item 340: while the player fires, a clone at its right, then one at its left, never a third.
+    begin({0, 340});
+    p->refresh_item_cache();
+    std::vector<double> sides;  // the clones' sides, in the order they came
+    std::set<double> seen;
+    for (int k = 0; k < 3000; ++k) {
+        p->alarm[obj_Jugador::kAlarmCooldown] = -1;
+        p->fire(FireDir::Up);
+        eng::with<objPlayerClone>([&](objPlayerClone& c) {
+            if (seen.insert(c.id).second) sides.push_back(c.right);
+        });
+        if (k % 50 == 0) frame();
+    }
+    EXPECT_EQ(sides, (std::vector<double>{1, 0}));
+    // Item 344: now and then an enemy's death makes the first missing eye of red, blue, green, yellow.
+    held() = {0, 344};
+    const eng::ObjIndex order[] = {obj::obj_Jugador_Friend_Mini_Cthulhu, obj::obj_Jugador_Friend_Blue_Cthulhu,
+                                   obj::obj_Jugador_Friend_Green_Cthulhu,
+                                   obj::obj_Jugador_Friend_Yellow_Cthulhu};
+    std::vector<eng::ObjIndex> made;
+    for (int k = 0; k < 400 && made.size() < 4; ++k) {
+        auto* e = box<DyingEnemy>(500, 300);
+        e->HP = e->Max_HP = 1;
+        e->hurt(1, parent_Enemigo::HurtFlash::None, 0, -1, true);
+        for (eng::ObjIndex t : order)
+            if (eng::instance_exists(t) && std::find(made.begin(), made.end(), t) == made.end())
+                made.push_back(t);
+    }
+    EXPECT_EQ(made, std::vector<eng::ObjIndex>(std::begin(order), std::end(order)));
 }
 
 }  // namespace
