@@ -600,6 +600,16 @@ constexpr int sprFlyingSkull = 3940;
 constexpr int sprBulletNovaOrb = 3941;
 constexpr int sprToxicPuddle = 3942;
 constexpr int sprCthulhuAura = 3943;
+// The companions' own looks (painted by register_companion_art).
+constexpr int sprDummy = 3944;
+constexpr int sprTotemVortex = 3945;
+constexpr int sprCthulhuRed = 3946;
+constexpr int sprCthulhuBlue = 3947;
+constexpr int sprCthulhuGreen = 3948;
+constexpr int sprCthulhuYellow = 3949;
+constexpr int sprCthulhuGold = 3950;
+constexpr int sprCthulhuBlueShot = 3951;
+constexpr int sprCthulhuGreenSpray = 3952;
 
 // enemies/
 constexpr int spr_Cofre_Mimic_Treasure_Comiendo = 4000;

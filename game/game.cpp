@@ -26,6 +26,7 @@
 #include "frontend/register_frontend.hpp"
 #include "frontend/road_art.hpp"
 #include "frontend/road_rooms.hpp"
+#include "items/companion_art.hpp"
 #include "items/item_icons.hpp"
 #include "items/register_items.hpp"
 #include "items/weapon_art.hpp"
@@ -124,6 +125,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     load_sprite_table();
     register_item_icons();
     register_weapon_art();
+    register_companion_art();
     install_enemies();
     register_frontend_sprites();
     install_bosses();

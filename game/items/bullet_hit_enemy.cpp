@@ -101,24 +101,7 @@ void number_at(const parent_Enemigo& e, double value, int colour) {
 }
 
 void hit_splatter(const parent_Bullet& shot, parent_Enemigo& e) {
-    if (fx_Sprite* h = create_effect(e, shot.x, shot.y, spr::sprFxHit, 1.0 / 3)) {
-        h->image_blend = e.Color_Sangre;
-        h->depth = e.depth - 400;
-    }
-    for (int k = 0; k < 3; ++k) {
-        // The y offset is drawn before the x one: the game's draw order.
-        const double dy = eng::random_range(-6, 6);
-        const double dx = eng::random_range(-6, 6);
-        auto* d = eng::instance_create<fx_Sprite_Persistent>(e.x + dx, e.y + dy);
-        if (!d) continue;
-        d->sprite_index = spr::sprBlood;
-        double s = eng::random_range(0.25, 0.7);
-        d->image_xscale = s;
-        d->image_yscale = s;
-        d->image_blend = e.Color_Sangre;
-        d->image_alpha = 0.8;
-        d->depth = 1000;
-    }
+    hit_splatter_at(shot.x, shot.y, e);
 }
 
 // The second-nearest living enemy from (x, y): the nearest is normally the one just hit.
@@ -308,6 +291,27 @@ void bullet_hit_enemy(parent_Bullet& shot, eng::Instance& target, bool knockback
     if (shot.alive() && eng::truthy(shot.destroyable) && eng::truthy(shot.targetListBased) &&
         hits > pf->Penetracion_Disparo && hits > shot.Pierce)
         eng::instance_destroy(shot);
+}
+
+void hit_splatter_at(double x, double y, parent_Enemigo& e) {
+    if (fx_Sprite* h = create_effect(e, x, y, spr::sprFxHit, 1.0 / 3)) {
+        h->image_blend = e.Color_Sangre;
+        h->depth = e.depth - 400;
+    }
+    for (int k = 0; k < 3; ++k) {
+        // The y offset is drawn before the x one: the game's draw order.
+        const double dy = eng::random_range(-6, 6);
+        const double dx = eng::random_range(-6, 6);
+        auto* d = eng::instance_create<fx_Sprite_Persistent>(e.x + dx, e.y + dy);
+        if (!d) continue;
+        d->sprite_index = spr::sprBlood;
+        double s = eng::random_range(0.25, 0.7);
+        d->image_xscale = s;
+        d->image_yscale = s;
+        d->image_blend = e.Color_Sangre;
+        d->image_alpha = 0.8;
+        d->depth = 1000;
+    }
 }
 
 }  // namespace game

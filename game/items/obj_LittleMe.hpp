@@ -1,4 +1,8 @@
-// A mini copy of the player, made by the items 280 to 284 and 296, one for each such item held.
+// A mini copy of the player (the items 280 to 284 and 296, one mini for each such item held): drawn at 0.75
+// with the player's sprites in its item's look, it closes in behind the player to 8 + 8 x its place among
+// the minis, and fires a standard shot of its kind when the player's fire events give it an order while its
+// own cooldown is idle. The Little Rocketman adds a rocket instead while the player has none. A mini ends
+// with its room; the player's room start makes the minis of the items still held.
 #pragma once
 #include <string>
 
@@ -11,6 +15,11 @@ class obj_LittleMe : public eng::Instance {
 public:
     TOWER_OBJECT(obj_LittleMe)
 
+    static constexpr int kAlarmOrder = 0, kAlarmCooldown = 1;
+
+    void create() override;
+    void step() override;
+    void alarmEvent(int n) override;
     void fields(eng::Archive& a) override;
 
     double ID = -1;         // the item whose mini this is
@@ -18,6 +27,8 @@ public:
     std::string shootDirection;
     // The kind of its shots.
     double ghost_bullets = 0, pierce_bullets = 0, lazer = 0, shurikens = 0, rockets = 0;
+    double spd = 3;  // cruise speed
+    double pos = 0;  // its place among the minis when it was made (0 for the first)
 };
 
 }  // namespace game

@@ -18,25 +18,6 @@ using eng::art::Painter;
 using eng::art::Ramp;
 constexpr double kPi = 3.14159265358979323846;
 
-// Registers the geometry (origin at (xo, yo), the box `margin` inside the frame) and leaves every frame to
-// `paint`, which runs the first time the frame is drawn.
-void painted(int index, int frames, int w, int h, double xo, double yo, int margin,
-             const std::function<void(Painter&, int frame)>& paint, bool outline = true) {
-    const eng::SpriteInfo* have = eng::sprites().get(index);
-    if (have && !have->art.empty() && have->width == w) return;
-    eng::SpriteInfo info = painted_sprite(index, frames, w, h, 1, margin);
-    if (info.name.empty()) info.name = "weapon_sprite_" + std::to_string(index);
-    info.xorig = xo;
-    info.yorig = yo;
-    eng::sprites().add(info);
-    for (int f = 0; f < frames; ++f)
-        eng::sprites().set_frame_painter(index, f, [paint, f, w, h, outline](eng::Image& img) {
-            Painter p(w, h);
-            paint(p, f);
-            p.resolve(img, outline);
-        });
-}
-
 void fill_poly(Painter& p, std::initializer_list<std::pair<double, double>> pts, Ramp r, bool lit = true,
                int level = 1) {
     std::vector<double> xs, ys;
@@ -69,6 +50,23 @@ void paint_scythe(Painter& p, int frame, bool ghost) {
 }
 
 }  // namespace
+
+void painted(int index, int frames, int w, int h, double xo, double yo, int margin,
+             const std::function<void(eng::art::Painter&, int frame)>& paint, bool outline) {
+    const eng::SpriteInfo* have = eng::sprites().get(index);
+    if (have && !have->art.empty() && have->width == w) return;
+    eng::SpriteInfo info = painted_sprite(index, frames, w, h, 1, margin);
+    if (info.name.empty()) info.name = "weapon_sprite_" + std::to_string(index);
+    info.xorig = xo;
+    info.yorig = yo;
+    eng::sprites().add(info);
+    for (int f = 0; f < frames; ++f)
+        eng::sprites().set_frame_painter(index, f, [paint, f, w, h, outline](eng::Image& img) {
+            Painter p(w, h);
+            paint(p, f);
+            p.resolve(img, outline);
+        });
+}
 
 void register_weapon_art() {
     // The finger of god weapon 500: a pale pointing hand, drawn from the player along its angle.

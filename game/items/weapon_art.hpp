@@ -3,8 +3,19 @@
 // fire shot. (The laser beams are drawn as lines; their spark, the smoke and the explosion are the core's
 // and the loot's effects.)
 #pragma once
+#include <functional>
+
+namespace eng::art {
+class Painter;
+}
 
 namespace game {
+
+// Registers a painted sprite's geometry (origin at (xo, yo), the box `margin` inside the frame) and leaves
+// every frame to `paint`, which runs the first time the frame is drawn. A sprite already painted at that
+// width is kept.
+void painted(int index, int frames, int w, int h, double xo, double yo, int margin,
+             const std::function<void(eng::art::Painter&, int frame)>& paint, bool outline = true);
 
 void register_weapon_art();
 // The scythe's swing and hit; the other weapon sounds keep their catalogue voices.

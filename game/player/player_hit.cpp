@@ -21,6 +21,8 @@
 #include "items/get_skill.hpp"
 #include "items/item_scripts.hpp"
 #include "items/objPlayerClone.hpp"
+#include "items/obj_Dummy.hpp"
+#include "items/parent_Jugador_Friend.hpp"
 #include "loot/objExperienceOrb.hpp"
 #include "player/control_UI.hpp"
 #include "player/inventory.hpp"
@@ -167,13 +169,13 @@ void scr_jugador_common_hurt(obj_Jugador& p, double damage, eng::Instance* sourc
     // 5.
     if (has(ITEM_ROCKETS_INSIDE)) spawn_rocket(2);
     // 6.
-    if (eq(p.myPet, PET_DECOY) && chance(10)) create_if_known(px, py, obj::obj_Dummy);
+    if (eq(p.myPet, PET_DECOY) && chance(10)) make_decoy(px, py);
     // 7. The four friends, each when it has no instance.
     if (has(ITEM_CALL_OF_CTHULHU))
         for (eng::ObjIndex f :
              {obj::obj_Jugador_Friend_Mini_Cthulhu, obj::obj_Jugador_Friend_Blue_Cthulhu,
               obj::obj_Jugador_Friend_Green_Cthulhu, obj::obj_Jugador_Friend_Yellow_Cthulhu})
-            if (eng::instance_number(f) == 0) create_if_known(px, py, f);
+            if (eng::instance_number(f) == 0) create_companion(px, py, f);
     // 8. Get Off Me: ordinary enemies are thrown straight away from the player.
     if (has(ITEM_GET_OFF_ME))
         for (parent_Enemigo* e : enemies()) {
@@ -209,8 +211,8 @@ void scr_jugador_common_hurt(obj_Jugador& p, double damage, eng::Instance* sourc
             return;
         }
     // 13. The decoys.
-    if (eng::truthy(p.Pet_Bonus_Mitosis) && chance(10)) create_if_known(px, py, obj::obj_Dummy);
-    if (eng::truthy(p.Pet_Bonus_Boss_MadSlime) && chance(25)) create_if_known(px, py, obj::obj_Dummy);
+    if (eng::truthy(p.Pet_Bonus_Mitosis) && chance(10)) make_decoy(px, py);
+    if (eng::truthy(p.Pet_Bonus_Boss_MadSlime) && chance(25)) make_decoy(px, py);
     // 14.
     DamageStep d;
     d.damage = damage;
