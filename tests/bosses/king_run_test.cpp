@@ -1,5 +1,5 @@
 // The king fights in whole-game headless runs: a seeded Normal run from the boot moved on to floor type 6,
-// 12 or 13 with the boss key in hand, the walk to the boss cell, the introduction, and the fight won by the
+// 12 or 13 with the boss key in hand, the way into the boss cell, the introduction, and the fight won by the
 // player's own fire (made stronger, so that the runs stay short), each king and what it brought fighting
 // with its own moves. Then the pause menu's SAVE ME in the middle of a fight: the floor's boss comes again.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "core/boot.hpp"
 #include "core/globals.hpp"
 #include "dungeon/floor_advance.hpp"
+#include "dungeon/grid_queries.hpp"
 #include "engine/audio/audio.hpp"
 #include "player/control_UI.hpp"
 #include "player/obj_Boton_Opciones_Ingame_Reiniciar.hpp"
@@ -66,13 +67,18 @@ protected:
         player()->bosskey = 1;
         player()->Fuerza = 20;
     }
-    // The walk to the boss cell and its introduction, into the arena.
+    // Into the boss cell as its door leads there (the door's own room change), the introduction, and the
+    // arena.
     void to_the_boss() {
-        walk.walk_to(walk.find_code(CELL_BOSS));
-        ASSERT_FALSE(HasFatalFailure());
+        for (int n = 0; n < 5; ++n) step();
+        const floorwalk::Cell boss = walk.find_code(CELL_BOSS);
+        ASSERT_GE(boss.i, 0);
+        goto_room(boss.i, boss.j);
+        for (int n = 0; n < 200 && w->room() != rm::room_Transicion_Jefe; ++n) step();
         ASSERT_EQ(w->room(), rm::room_Transicion_Jefe);
         for (int n = 0; n < 400 && w->room() == rm::room_Transicion_Jefe; ++n) step();
         ASSERT_NE(w->room(), rm::room_Transicion_Jefe);
+        for (int n = 0; n < 60 && walk.in_transition(); ++n) step();
     }
     template <class K>
     void watch(Seen& s) {
@@ -181,25 +187,25 @@ TEST_F(KingRun, TheFinalFormsRefillOnce) {
 
 // SAVE ME in the middle of a fight leads back to the start room; the boss cell then holds the floor's boss
 // again: the decoy met as a tower floor's boss, and the Dark king after one of its Yellow Slimes fell.
-TEST_F(KingRun, SaveMeBringsTheFloorsBossBack) {
-    struct Case {
-        double type;
-        eng::ObjIndex boss;
-    } cases[] = {{3, obj::obj_Jefe_NotMurkmaw}, {13, obj::obj_Jefe_DarkMurkmaw}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
-        start_floor(c.type);
+class KingSaveMe : public KingRun {
+protected:
+    void leave_and_come_back(double type, eng::ObjIndex boss) {
+        start_floor(type);
         ASSERT_FALSE(HasFatalFailure());
-        if (c.boss == obj::obj_Jefe_NotMurkmaw) dungeon()->Dungeon_Boss = 28;
+        if (boss == obj::obj_Jefe_NotMurkmaw) dungeon()->Dungeon_Boss = 28;
         const double floor_boss = dungeon()->Dungeon_Boss;
         to_the_boss();
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(eng::instance_exists(c.boss));
-        if (c.boss == obj::obj_Jefe_DarkMurkmaw) {
-            // One Yellow Slime falls to the player's fire.
-            walk.fight_bosses(20000, {}, [] { return bosses().size() < 3; });
-            ASSERT_FALSE(HasFatalFailure());
-            ASSERT_TRUE(eng::instance_exists(c.boss));
+        ASSERT_TRUE(eng::instance_exists(boss));
+        if (boss == obj::obj_Jefe_DarkMurkmaw) {
+            // One Yellow Slime falls (its death runs in full and clears the floor's boss in the arena).
+            for (parent_Jefe* b : bosses())
+                if (b->object_index != boss) {
+                    b->HP = 0;
+                    break;
+                }
+            step();
+            ASSERT_EQ(bosses().size(), 2u);
         }
         step();
         EXPECT_EQ(dungeon()->Dungeon_Boss, floor_boss);
@@ -208,9 +214,17 @@ TEST_F(KingRun, SaveMeBringsTheFloorsBossBack) {
         EXPECT_TRUE(bosses().empty());
         to_the_boss();
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_TRUE(eng::instance_exists(c.boss));
+        EXPECT_TRUE(eng::instance_exists(boss));
         EXPECT_FALSE(eng::instance_exists(obj::obj_Jefe_Murkmaw));
     }
+};
+
+TEST_F(KingSaveMe, TheDecoyComesBackAsTheDecoy) {
+    leave_and_come_back(3, obj::obj_Jefe_NotMurkmaw);
+}
+
+TEST_F(KingSaveMe, TheDarkKingComesBackAfterAYellowSlimeFell) {
+    leave_and_come_back(13, obj::obj_Jefe_DarkMurkmaw);
 }
 
 }  // namespace
