@@ -350,8 +350,8 @@ void king_fight() {
     auto hold = [] {
         if (obj_Jugador* p = player()) {
             p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            p->x = 160;
-            p->y = 250;
+            p->x = 500;
+            p->y = 200;
         }
     };
     while (king->alarm[parent_Enemigo::ENEMY_ALARM_SPAWN_FREEZE] > 0) {
