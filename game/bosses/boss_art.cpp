@@ -970,12 +970,18 @@ BodySize body_size(eng::ObjIndex type) {
 void add_body(eng::ObjIndex type, int sprite, bool pixels) {
     const Look L = look_of_type(type);
     add_look_sprite(sprite_name(sprite, body_name(sprite)).c_str(), sprite, L, pixels);
-    // The looks the game names beside a body: the dimmed glow slime, the bulb slime's red phase.
+    // The looks the game names beside a body: the dimmed glow slime, the crownless king, the bulb slime's
+    // red phase.
     if (type == obj::obj_Jefe_GlowSlime) {
         Look dim = L;
         dim.features &= ~(kShine | kAura);
         dim.main = R::Green;
         add_look_sprite("spr_Jefe_GlowSlime_Not", spr::spr_Jefe_GlowSlime_Not, dim, pixels);
+    }
+    if (type == obj::obj_Jefe_Murkmaw) {
+        Look crownless = L;
+        crownless.features &= ~kCrown;
+        add_look_sprite("spr_Jefe_MurkmawNoCrown", spr::spr_Jefe_MurkmawNoCrown, crownless, pixels);
     }
     if (type == obj::objJefeBulbslime) {
         Look red = L;

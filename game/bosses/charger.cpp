@@ -14,8 +14,8 @@ namespace {
 
 using S = BossSplash;
 
-// The family (the first sixteen rows) and the boss types that fight as chargers until their own behaviour
-// is in the game.
+// The family (the first sixteen rows), the kings, and the boss types that fight as chargers until their own
+// behaviour is in the game.
 const ChargerTraits kTraits[] = {
     {obj::obj_Jefe_BlackSlime, eng::make_colour_rgb(100, 100, 100), 5, 1, 0, S::Gray},
     {obj::obj_Jefe_YellowSlime, eng::make_colour_rgb(251, 242, 54), 5, 1, 0, S::Yellow},
@@ -33,6 +33,11 @@ const ChargerTraits kTraits[] = {
     {obj::obj_Jefe_GlowSlime, eng::make_colour_rgb(106, 190, 48), 5, 1, 0, S::Green},
     {obj::obj_Jefe_AquaSlime, eng::make_colour_rgb(58, 188, 216), 5, 1, 0, S::Aqua},
     {obj::obj_Jefe_ShadowSlime, eng::make_colour_rgb(40, 40, 40), 5, 1, 0, S::Black},
+    // the kings: green blood and the common shadow; the decoy's splash is not the king's
+    {obj::obj_Jefe_Murkmaw, eng::make_colour_rgb(106, 190, 48), 5, 1, 0, S::Green},
+    {obj::obj_Jefe_MurkmawFinal, eng::make_colour_rgb(106, 190, 48), 5, 1, 0, S::Green},
+    {obj::obj_Jefe_DarkMurkmaw, eng::make_colour_rgb(106, 190, 48), 5, 1, 0, S::Black},
+    {obj::obj_Jefe_NotMurkmaw, eng::make_colour_rgb(106, 190, 48), 5, 1, 0, S::Red},
     // stand-ins
     {obj::obj_Jefe_OrangeSlime, eng::make_colour_rgb(230, 130, 40), 5, 1, 0, S::Orange},
     {obj::objJefeLodeslime, eng::make_colour_rgb(110, 104, 124), 5, 1, 0, S::Gray},
@@ -46,10 +51,6 @@ const ChargerTraits kTraits[] = {
     {obj::objJefeEaterslime, eng::make_colour_rgb(150, 84, 196), 5, 1, 0, S::Purple},
     {obj::obj_Jefe_SnowSlime, eng::make_colour_rgb(238, 238, 248), 5, 1, 0, S::White},
     {obj::obj_Jefe_SpiderSlime, eng::make_colour_rgb(98, 46, 140), 5, 1, 0, S::Purple},
-    {obj::obj_Jefe_Murkmaw, eng::make_colour_rgb(120, 66, 140), 5, 2, 0, S::Purple},
-    {obj::obj_Jefe_MurkmawFinal, eng::make_colour_rgb(120, 66, 140), 5, 2, 0, S::Purple},
-    {obj::obj_Jefe_DarkMurkmaw, eng::make_colour_rgb(40, 40, 40), 5, 2, 0, S::Black},
-    {obj::obj_Jefe_NotMurkmaw, eng::make_colour_rgb(236, 110, 170), 5, 2, 0, S::Red},
     {obj::objJefeSkeletonKing, eng::make_colour_rgb(222, 214, 190), 5, 2, 0, S::White},
     {obj::objJefeSkeletonKingCrawl, eng::make_colour_rgb(222, 214, 190), 5, 2, 0, S::White},
     {obj::objJefeMasterMimic, eng::make_colour_rgb(172, 50, 50), 5, 2, 0, S::Red},
@@ -108,7 +109,7 @@ void ChargerBoss::charge_behaviour() {
     xscale = approach(xscale, 1, 0.07);
     yscale = approach(yscale, 1, 0.07);
     if (skeleton_guarded()) return;
-    if (charging > 0 && eng::eq(Charger, 1)) {
+    if (charging > 0 && dashes()) {
         image_speed = 0;
         charging -= 1;
         // Stopped by solids on both axes: the dash is over.
@@ -121,7 +122,7 @@ void ChargerBoss::charge_behaviour() {
     ground_acc = 0.1;
     move_x = eng::dcos(dir) * walk_intent();
     move_y = -eng::dsin(dir) * walk_intent();
-    if (eng::eq(Charger, 1) && charge_timer < kWindUp) {
+    if (dashes() && charge_timer < kWindUp) {
         image_speed = 0.5;
         move_x = 0;
         move_y = 0;

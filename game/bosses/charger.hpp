@@ -61,6 +61,9 @@ public:
 protected:
     // The length of the steering intent toward the player while walking (1; the Yellow Slime's grows).
     virtual double walk_intent() const { return 1; }
+    // Whether the boss winds up and dashes now (`Charger` 1; the kings only in their phase 1). A dash under
+    // way is counted down only while this holds; otherwise it runs out under the ground friction.
+    virtual bool dashes() const { return eng::eq(Charger, 1); }
     int shadow_frame() const override { return charger_traits(object_index).shadow_frame; }
     double shadow_drop() const override { return charger_traits(object_index).shadow_drop; }
 };

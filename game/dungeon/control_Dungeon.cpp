@@ -444,10 +444,14 @@ void control_Dungeon::step() {
     if (const obj_Jugador* p = player()) g.Tiempo_Juego = p->runTime;
     if (g.Modo_Juego == "Arcade") g.Control_Ronda = Ronda;
     // These floors always fight their fixed boss, also after a challenge changed the type during the
-    // generation and after the boss's death cleared the id.
+    // generation and after the boss's death cleared the id. Types 13, 15 and 16 show no stairs: a fight
+    // left by SAVE ME before its crown or portal was out starts again from the floor's boss.
     if (eng::eq(g.Mapa_Tipo, 6)) Dungeon_Boss = 99;
     if (eng::eq(g.Mapa_Tipo, 11)) Dungeon_Boss = 100;
     if (eng::eq(g.Mapa_Tipo, 12)) Dungeon_Boss = 98;
+    if (eng::eq(g.Mapa_Tipo, 13)) Dungeon_Boss = 101;
+    if (eng::eq(g.Mapa_Tipo, 15)) Dungeon_Boss = 102;
+    if (eng::eq(g.Mapa_Tipo, 16)) Dungeon_Boss = 104;
     if (eng::eq(map_revealed, 0) && player_has_item(kItemMapReveal)) map_revealed = 1;
 }
 

@@ -156,10 +156,11 @@ TEST_F(BossBase, EleventhKillUnlocksTheBossesPet) {
     boss_at(320, 180, 0)->HP = 0;
     frame();
     EXPECT_EQ(pet_kills(23), 12);
-    // A boss without a pet counts under "PUNC-1", which stops at 10.
+    // A boss without a pet (the crawling Skeleton King; the decoy counts as the king, for pet 40) counts
+    // under "PUNC-1", which stops at 10.
     write_save("[S]\nPUNC-1=\"9\"\n");
     for (int k = 0; k < 3; ++k) {
-        boss_at(320, 180, 28)->HP = 0;
+        boss_at(320, 180, 103)->HP = 0;
         frame();
     }
     EXPECT_EQ(pet_kills(-1), 10);

@@ -4,123 +4,31 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
-#include <map>
 
 #include "boss_fixture.hpp"
 #include "bosses/parent_Jefe.hpp"
 #include "dungeon/cells.hpp"
 #include "dungeon/obj_Escaleras.hpp"
-#include "dungeon/obj_Puerta.hpp"
-#include "dungeon/transitions.hpp"
 #include "enemies/parent_Enemigo.hpp"
+#include "support/floor_walk.hpp"
 
 namespace {
 
 using namespace game;
 using eng::eq;
 
-struct Cell {
-    int i, j;
-    bool operator==(const Cell& o) const { return i == o.i && j == o.j; }
-};
+using floorwalk::Cell;
 
 class FloorRun : public bosstest::BossWorld {
 protected:
-    // The cells a walk may pass: fight rooms and the start (locked and hidden rooms are left aside).
-    bool passable(double code) { return eq(code, CELL_NORMAL) || eq(code, CELL_START) || eq(code, CELL_BIG); }
-    Cell here() { return {int(global.Posicion_i), int(global.Posicion_j)}; }
-    Cell find_code(double code) {
-        for (int i = 0; i < kDungeonSize; ++i)
-            for (int j = 0; j < kDungeonSize; ++j)
-                if (eq(floor().cell(i, j), code)) return {i, j};
-        return {-1, -1};
-    }
-    // The shortest way from the current cell to `goal` through passable cells.
-    std::vector<Cell> path_to(Cell goal) {
-        std::map<std::pair<int, int>, Cell> from;
-        std::deque<Cell> open{here()};
-        from[{here().i, here().j}] = here();
-        while (!open.empty()) {
-            Cell c = open.front();
-            open.pop_front();
-            if (c == goal) break;
-            for (Cell n : {Cell{c.i + 1, c.j}, Cell{c.i - 1, c.j}, Cell{c.i, c.j + 1}, Cell{c.i, c.j - 1}}) {
-                if (from.count({n.i, n.j})) continue;
-                if (!(n == goal) && !passable(floor().cell(n.i, n.j))) continue;
-                from[{n.i, n.j}] = c;
-                open.push_back(n);
-            }
-        }
-        std::vector<Cell> path;
-        if (!from.count({goal.i, goal.j})) return path;
-        for (Cell c = goal; !(c == here()); c = from[{c.i, c.j}]) path.insert(path.begin(), c);
-        return path;
-    }
-    static std::string side_to(Cell a, Cell b) {
-        if (b.i > a.i) return "derecha";
-        if (b.i < a.i) return "izquierda";
-        if (b.j > a.j) return "abajo";
-        return "arriba";
-    }
-    // The ordinary enemies of a room fall (their deaths run in full); bosses are fought.
-    void clear_ordinary_enemies() {
-        for (parent_Enemigo* e : enemies())
-            if (eq(e->IsBoss, 0)) eng::instance_destroy(e);
-    }
-    bool in_transition() {
-        return eng::instance_exists(obj::fxTransition2) || eng::instance_exists(obj::fx_Transition_Room) ||
-               eng::instance_exists(obj::fx_Transition_Out);
-    }
-    // Walks through the door toward the next cell: the player stands against it until it opens and then
-    // in it, until the run is in the next cell's room.
-    void step_into(Cell next) {
-        const std::string side = side_to(here(), next);
-        obj_Puerta* door = nullptr;
-        w->with<obj_Puerta>([&](obj_Puerta& d) {
-            if (door_side(d) == side) door = &d;
-        });
-        ASSERT_TRUE(door) << side;
-        const eng::InstanceId door_id = door->id;
-        int n = 0;
-        while (!(here() == next) || in_transition()) {
-            ASSERT_LT(++n, 1200) << "stuck at the door " << side;
-            clear_ordinary_enemies();
-            if (eng::Instance* d = w->find(door_id)) {
-                player->x = (d->bbox().left + d->bbox().right) / 2;
-                player->y = (d->bbox().top + d->bbox().bottom) / 2;
-            }
-            player->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            frame();
-        }
-    }
-    void walk_to(Cell goal) {
-        std::vector<Cell> path = path_to(goal);
-        ASSERT_FALSE(path.empty());
-        for (Cell c : path) {
-            step_into(c);
-            if (HasFatalFailure()) return;
-        }
-    }
-    // The player's own fire at the live bosses until none is left: it stands 40 pixels to one side of
-    // the nearest one and holds the fire key toward it.
-    void fight_bosses(int limit) {
-        int n = 0;
-        while (!bosses().empty()) {
-            ASSERT_LT(++n, limit) << "the boss outlasted the fight";
-            clear_ordinary_enemies();
-            parent_Jefe* b = bosses().front();
-            player->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            eng::RawInput in;
-            const bool left = b->x > 320;
-            player->x = b->x + (left ? -40 : 40);
-            player->y = b->y - 6;
-            in.key_down[int(left ? player->tecla_Disparo_Derecha : player->tecla_Disparo_Izquierda)] = true;
-            eng::input().begin_frame(in);
-            w->frame();
-            w->settle();
-        }
-    }
+    floorwalk::FloorWalk walk{[this](const eng::RawInput& in) {
+        eng::input().begin_frame(in);
+        w->frame();
+        w->settle();
+    }};
+    Cell find_code(double code) { return walk.find_code(code); }
+    void walk_to(Cell goal) { walk.walk_to(goal); }
+    void fight_bosses(int limit) { walk.fight_bosses(limit); }
 };
 
 TEST_F(FloorRun, KeyBossIntroductionFightAndStairsToTheNextFloor) {

@@ -7,6 +7,7 @@
 
 #include "arena_fixture.hpp"
 #include "bosses/boss_catalogue.hpp"
+#include "bosses/murkmaw_king.hpp"
 #include "bosses/parent_Jefe.hpp"
 #include "bosses/spawn_boss.hpp"
 #include "core/fx_Sprite.hpp"
@@ -136,9 +137,15 @@ TEST_F(BossRush, TheWholeOrderThenTheCrown) {
     for (size_t k = 0; k < std::size(order); ++k) {
         SCOPED_TRACE(k + 1);
         call_now();
-        std::vector<parent_Jefe*> b = bosses();
-        ASSERT_EQ(b.size(), 1u);
-        EXPECT_EQ(b.front()->ID, order[k]);
+        // The called boss, told by its object type: the kings come with a sub-boss and read ID 99.
+        const auto type = eng::ObjIndex(std::lround(get_boss(order[k], BOSS_OBJECT).num()));
+        const bool king = type == obj::obj_Jefe_Murkmaw || type == obj::obj_Jefe_NotMurkmaw;
+        std::vector<parent_Jefe*> called;
+        for (parent_Jefe* b : bosses())
+            if (b->object_index == type) called.push_back(b);
+        ASSERT_EQ(called.size(), 1u);
+        EXPECT_EQ(called.front()->ID, king ? 99 : order[k]);
+        EXPECT_EQ(bosses().size(), king ? 2u : 1u);
         EXPECT_EQ(global.bossRush_Boss, double(k + 1));
         const int ads = adverts_asked();
         // Cleared until nothing lives: a boss may leave enemies of its own behind (the Green Gigadusa's
@@ -185,6 +192,50 @@ TEST_F(BossRush, ScriptedFireBeatsTheFirstTwoBosses) {
     EXPECT_EQ(rush().current_boss, 2);
     EXPECT_EQ(pool - arcade_pool_size(), 2);  // one after each of the two fights
     EXPECT_GE(global.DEBUG_ENEMIGOS_DERROTADOS, 2);
+}
+
+// The rush's decoy and tower king, each called from the pedestal in its turn (the rush's next index set as a
+// developer would) and beaten by the player's scripted fire with the sub-boss it brought; both dash, the
+// decoy from the start beside its sub-boss.
+TEST_F(BossRush, ScriptedFireBeatsTheDecoyAndTheKing) {
+    control_BossRush& r = rush();
+    for (double id : {28.0, 99.0}) {
+        SCOPED_TRACE(id);
+        size_t index = 0;
+        while (index < r.boss_list.size() && !eq(r.boss_list[index], id)) ++index;
+        ASSERT_LT(index, r.boss_list.size());
+        r.current_boss = double(index);
+        const eng::ObjIndex type = id == 28 ? obj::obj_Jefe_NotMurkmaw : obj::obj_Jefe_Murkmaw;
+        bool dashed = false, dashed_beside_sub = false, king_seen = false;
+        if (auto* p = eng::instance_find<obj_Jugador>()) p->Fuerza = 5;  // a stronger shot keeps it short
+        int n = 0;
+        while (!king_seen || alive() > 0) {
+            ASSERT_LT(++n, 60 * 120) << "the fight outlasted its time";
+            eng::RawInput in;
+            // The oldest enemy first: the king, then its sub-boss.
+            std::vector<parent_Enemigo*> all = enemies();
+            eng::Instance* target = all.empty() ? nullptr : all.front();
+            if (target) {
+                const bool from_left = target->x > 320;
+                move_player(target->x + (from_left ? -40 : 40), target->y - 6);
+                if (n % 4 != 0) in.key_down[from_left ? eng::vk::right : eng::vk::left] = true;
+            } else {
+                on_pedestal();
+            }
+            frame(in);
+            if (auto* k = dynamic_cast<MurkmawKing*>(eng::instance_find(type, 0))) {
+                king_seen = true;
+                EXPECT_EQ(k->ID, 99);
+                if (k->charging > 0 && eq(k->Fase, 1)) {
+                    dashed = true;
+                    dashed_beside_sub |= bosses().size() == 2;
+                }
+            }
+        }
+        EXPECT_TRUE(dashed);
+        EXPECT_TRUE(dashed_beside_sub || id != 28);
+        EXPECT_EQ(r.current_boss, double(index + 1));
+    }
 }
 
 }  // namespace

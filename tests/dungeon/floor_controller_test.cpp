@@ -57,17 +57,21 @@ TEST_F(FloorController, StepDuties) {
     frame();
     EXPECT_EQ(global.Tiempo_Juego, 500);
 
-    // The bosses of types 6, 11 and 12 are forced every frame, even after the boss's death cleared the id.
-    for (auto [type, boss] : {std::pair{6.0, 99.0}, {11.0, 100.0}, {12.0, 98.0}}) {
+    // The bosses of types 6, 11, 12, 13, 15 and 16 are forced every frame, even after the boss's death
+    // cleared the id; the others (14 has no boss) keep what they hold.
+    for (auto [type, boss] : {std::pair{6.0, 99.0},
+                              {11.0, 100.0},
+                              {12.0, 98.0},
+                              {13.0, 101.0},
+                              {15.0, 102.0},
+                              {16.0, 104.0},
+                              {3.0, -1.0},
+                              {14.0, -1.0}}) {
         global.Mapa_Tipo = type;
         d->Dungeon_Boss = -1;
         frame();
         EXPECT_EQ(d->Dungeon_Boss, boss) << type;
     }
-    global.Mapa_Tipo = 3;
-    d->Dungeon_Boss = -1;
-    frame();
-    EXPECT_EQ(d->Dungeon_Boss, -1);
 
     // Holding item 6 reveals the map from the next step on.
     EXPECT_EQ(d->map_revealed, 0);

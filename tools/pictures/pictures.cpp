@@ -15,6 +15,7 @@
 #include "assets.hpp"
 #include "bosses/boss_catalogue.hpp"
 #include "bosses/boss_sprites.hpp"
+#include "bosses/murkmaw_king.hpp"
 #include "bosses/obj_Jefe_PurpleSlime.hpp"
 #include "bosses/obj_Jefe_RedSlime.hpp"
 #include "bosses/parent_Jefe.hpp"
@@ -331,6 +332,46 @@ void jump_bosses() {
             shot("jump_papasa_pattern.png");
         }
     }
+}
+
+// The tower king's fight in its arena on floor type 6: the king dashing beside its sub-boss (below 500 hit
+// points), then, below 250, calling its Charge Slimes.
+void king_fight() {
+    Game g(true);
+    if (!g.start_run()) return;
+    dungeon_goto_level(6, 1);
+    g.run(2);
+    eng::gfx::set_raster(true);
+    stand_in_cell(CELL_BOSS);
+    g.enter(rm::room_Transicion_Jefe);
+    for (int k = 0; k < 600 && !eng::instance_exists(obj::obj_Jefe_Murkmaw); ++k) g.run(1);
+    auto* king = dynamic_cast<MurkmawKing*>(eng::instance_find(obj::obj_Jefe_Murkmaw, 0));
+    if (!check(king != nullptr, "no king in the arena")) return;
+    auto hold = [] {
+        if (obj_Jugador* p = player()) {
+            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->x = 500;
+            p->y = 200;
+        }
+    };
+    while (king->alarm[parent_Enemigo::ENEMY_ALARM_SPAWN_FREEZE] > 0) {
+        hold();
+        g.run(1);
+    }
+    king->HP = 450;
+    king->charge_timer = 0;
+    for (int k = 0; k < 200 && !(king->charging > 0 && king->charging < 52); ++k) {
+        hold();
+        g.run(1);
+    }
+    check(king->charging > 0, "the king never dashed");
+    shot("king_dash.png");
+    king->HP = 240;
+    for (int k = 0; k < 260; ++k) {
+        hold();
+        g.run(1);
+    }
+    shot("king_charge_slimes.png");
 }
 
 // The two mode arenas: the arcade with the pedestal's bar half full and in its third round, the boss rush
@@ -1120,6 +1161,7 @@ const Family kFamilies[] = {
     {"thief-ghost", thief_ghost},
     {"slimes", slimes},
     {"jump-bosses", jump_bosses},
+    {"king-fight", king_fight},
     {"road", road},
     {"shops", shops},
     {"item-icons", item_icons},
