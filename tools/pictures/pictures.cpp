@@ -15,6 +15,7 @@
 #include "assets.hpp"
 #include "bosses/boss_catalogue.hpp"
 #include "bosses/boss_sprites.hpp"
+#include "bosses/objJefeBigsnakePart.hpp"
 #include "bosses/obj_Jefe_PurpleSlime.hpp"
 #include "bosses/obj_Jefe_RedSlime.hpp"
 #include "bosses/parent_Jefe.hpp"
@@ -32,6 +33,7 @@
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
+#include "engine/core/mathx.hpp"
 #include "engine/gfx/font.hpp"
 #include "engine/gfx/gfx.hpp"
 #include "engine/gfx/image.hpp"
@@ -330,6 +332,62 @@ void jump_bosses() {
             }
             shot("jump_papasa_pattern.png");
         }
+    }
+}
+
+// The bouncing and snake bosses in the boss arena: an Orange Slime in mid-split (a body of the second size
+// just split, beside its twin), and each snake chasing with its body trailing in a curve.
+void bouncing_bosses() {
+    auto arena = [](Game& g, double id) -> parent_Jefe* {
+        if (!g.start_run()) return nullptr;
+        eng::gfx::set_raster(true);
+        stand_in_cell(CELL_BOSS);
+        dungeon()->Dungeon_Boss = id;
+        g.enter(rm::room_Transicion_Jefe);
+        for (int k = 0; k < 600 && bosses().empty(); ++k) g.run(1);
+        return bosses().empty() ? nullptr : bosses().back();
+    };
+    auto hold = [](double px, double py) {
+        if (obj_Jugador* p = player()) {
+            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->x = px;
+            p->y = py;
+        }
+    };
+    {
+        Game g(true);
+        parent_Jefe* orange = arena(g, 3);
+        if (check(orange != nullptr, "no Orange Slime in the arena")) {
+            for (int k = 0; k < 90; ++k) {
+                hold(200, 200);
+                g.run(1);
+            }
+            eng::instance_destroy(orange);
+            for (int k = 0; k < 40; ++k) {
+                hold(200, 200);
+                g.run(1);
+            }
+            std::vector<parent_Jefe*> b = bosses();
+            check(b.size() == 2, "the first body did not split in two");
+            if (!b.empty()) eng::instance_destroy(b.front());
+            for (int k = 0; k < 5; ++k) {
+                hold(200, 200);
+                g.run(1);
+            }
+            shot("orange_slime_split.png");
+        }
+    }
+    for (const auto& [id, name] : {std::pair<double, const char*>{25, "big_snake_body.png"},
+                                   std::pair<double, const char*>{26, "eater_slime_body.png"}}) {
+        Game g(true);
+        parent_Jefe* head = arena(g, id);
+        if (!check(head != nullptr, "no snake boss in the arena")) continue;
+        for (int k = 0; k < 300; ++k) {
+            hold(312 + 90 * eng::dcos(k * 1.5), 168 + 45 * eng::dsin(k * 1.5));
+            g.run(1);
+        }
+        check(eng::instance_number(obj::objJefeBigsnakePart) == 6, "the snake lost its body");
+        shot(name);
     }
 }
 
@@ -1120,6 +1178,7 @@ const Family kFamilies[] = {
     {"thief-ghost", thief_ghost},
     {"slimes", slimes},
     {"jump-bosses", jump_bosses},
+    {"bouncing-bosses", bouncing_bosses},
     {"road", road},
     {"shops", shops},
     {"item-icons", item_icons},
