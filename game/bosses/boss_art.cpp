@@ -991,8 +991,10 @@ void paint_head(Painter& p, const Look& L, bool eater, int frame) {
             p.ellipse(cx - 11 + i * 6, cy, 2.5, 5 - i, L.second, false, 1);
         p.ellipse(cx + 14, cy - 2.5, 0.8, 0.8, R::Black, false, 0);  // nostrils
         p.ellipse(cx + 14, cy + 2.5, 0.8, 0.8, R::Black, false, 0);
-        glowing_eye(p, cx + 6, cy - 7, 2.2, R::Yellow);
-        glowing_eye(p, cx + 6, cy + 7, 2.2, R::Yellow);
+        for (double ey : {cy - 7.0, cy + 7.0}) {  // yellow eyes with slit pupils, bulging at the sides
+            p.ellipse(cx + 6, ey, 3, 2.6, R::Yellow, false, 3);
+            p.line(cx + 6.5, ey - 1.8, cx + 6.5, ey + 1.8, R::Black, 0, 1);
+        }
         return;
     }
     const double open = frame % 2 ? 1.5 : 0;

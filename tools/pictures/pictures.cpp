@@ -347,6 +347,28 @@ void bouncing_bosses() {
         for (int k = 0; k < 600 && bosses().empty(); ++k) g.run(1);
         return bosses().empty() ? nullptr : bosses().back();
     };
+    auto sheet_of_sprites = [] {
+        // Their sprites at four times their size, a row each: the snake heads, the segments (body, tail), the
+        // puff, the two slimes.
+        const int sprites[] = {spr::sprJefeBigsnake,     spr::sprJefeEaterslimeHead,
+                               spr::sprJefeBigsnakeBody, spr::sprJefeEaterslimeBody,
+                               spr::sprSnakePartPuff,    spr::spr_Jefe_OrangeSlime,
+                               spr::spr_Jefe_SnowSlime};
+        const int scale = 4, cell = 56 * scale, columns = 5;
+        eng::Image sheet(columns * cell, int(std::size(sprites)) * cell, eng::rgba(60, 80, 70));
+        for (size_t r = 0; r < std::size(sprites); ++r) {
+            const eng::SpriteInfo* info = eng::sprites().get(sprites[r]);
+            for (int f = 0; info && f < info->frames && f < columns; ++f) {
+                eng::Image img = frame_of(sprites[r], f);
+                for (int y = 0; y < img.h * scale && y < cell; ++y)
+                    for (int x = 0; x < img.w * scale && x < cell; ++x) {
+                        uint32_t p = img.get(x / scale, y / scale);
+                        if (p >> 24) sheet.set(f * cell + x, int(r) * cell + y, p | 0xFF000000u);
+                    }
+            }
+        }
+        png("bouncing_snake_sprites_4x.png", sheet);
+    };
     auto hold = [](double px, double py) {
         if (obj_Jugador* p = player()) {
             p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
@@ -357,6 +379,7 @@ void bouncing_bosses() {
     {
         Game g(true);
         parent_Jefe* orange = arena(g, 3);
+        sheet_of_sprites();
         if (check(orange != nullptr, "no Orange Slime in the arena")) {
             for (int k = 0; k < 90; ++k) {
                 hold(200, 200);
@@ -382,9 +405,15 @@ void bouncing_bosses() {
         Game g(true);
         parent_Jefe* head = arena(g, id);
         if (!check(head != nullptr, "no snake boss in the arena")) continue;
-        for (int k = 0; k < 300; ++k) {
+        // Until the head and its whole body are inside the walls (the Big Snake's head crosses them).
+        auto inside = [](const eng::Instance& i) { return i.x > 196 && i.x < 428 && i.y > 112 && i.y < 232; };
+        for (int k = 0; k < 1200; ++k) {
             hold(312 + 90 * eng::dcos(k * 1.5), 168 + 45 * eng::dsin(k * 1.5));
             g.run(1);
+            bool all_in = k >= 240 && inside(*head);
+            for (eng::Instance* s : eng::world().list(obj::objJefeBigsnakePart))
+                all_in = all_in && inside(*s);
+            if (all_in) break;
         }
         check(eng::instance_number(obj::objJefeBigsnakePart) == 6, "the snake lost its body");
         shot(name);
