@@ -381,7 +381,18 @@ TEST_F(Bouncers, TouchingASegmentCostsHalfAHeartUnlessInvulnerable) {
     EXPECT_NEAR(player->y, py, 1e-9);
     player_damage_collisions(*player, *s);
     EXPECT_EQ(player->HP, 5) << "the invulnerability it started holds the next touch";
-    (void)head;
+    // In play, standing on the tail far from the head: the collision events cost the one half heart alone,
+    // not the enemies' contact damage on top.
+    unfreeze(*head);
+    frames(60);
+    objJefeBigsnakePart* tail = segments().back();
+    ASSERT_GT(eng::point_distance(tail->x, tail->y, head->x, head->y), 48);
+    player->alarm[obj_Jugador::kAlarmInvulnerable] = -1;
+    player->HP = 6;
+    player->x = tail->x;
+    player->y = tail->y;
+    frame();
+    EXPECT_EQ(player->HP, 5);
 }
 
 TEST_F(Bouncers, TheBigSnakeTurnsAsNumbersAndReAimsOutsideTheView) {
