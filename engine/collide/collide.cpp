@@ -344,15 +344,47 @@ void Instance::move_towards_point(double px, double py, double spd) {
     motion_set(point_direction(x, y, px, py), spd);
 }
 
-void Instance::move_bounce_solid(bool /*precise*/) {
+void Instance::move_bounce_solid(bool precise) {
     double nx = x + hs_, ny = y + vs_;
     if (place_free(nx, ny)) return;
     double h = hs_, v = vs_;
-    if (!place_free(nx, y)) h = -h;
-    if (!place_free(x, ny)) v = -v;
-    if (h == hs_ && v == vs_) {
-        h = -h;
-        v = -v;
+    if (precise) {
+        // The surface's normal: away from the directions, every 10 degrees, in which a step of the
+        // motion's length (at least a pixel) is blocked. The motion is mirrored on it; a motion already
+        // leaving the surface, or no surface found (blocked all round, or nowhere), turns straight back.
+        const double reach = std::max(1.0, std::hypot(hs_, vs_));
+        double sx = 0, sy = 0;
+        for (int k = 0; k < 36; ++k) {
+            const double cx = dcos(k * 10.0), cy = -dsin(k * 10.0);
+            if (!place_free(x + cx * reach, y + cy * reach)) {
+                sx += cx;
+                sy += cy;
+            }
+        }
+        const double len = std::hypot(sx, sy);
+        double ux = len > 1e-9 ? -sx / len : 0, uy = len > 1e-9 ? -sy / len : 0;
+        // Rounding of the sampled directions is no slant: a wall along an axis mirrors one component exactly.
+        if (std::abs(ux) < 1e-9) ux = 0;
+        if (std::abs(uy) < 1e-9) uy = 0;
+        const double dot = h * ux + v * uy;
+        if (len <= 1e-9 || dot >= 0) {
+            h = -h;
+            v = -v;
+        } else if (ux == 0) {
+            v = -v;
+        } else if (uy == 0) {
+            h = -h;
+        } else {
+            h -= 2 * dot * ux;
+            v -= 2 * dot * uy;
+        }
+    } else {
+        if (!place_free(nx, y)) h = -h;
+        if (!place_free(x, ny)) v = -v;
+        if (h == hs_ && v == vs_) {
+            h = -h;
+            v = -v;
+        }
     }
     set_motion_component(Motion::H, h);
     set_motion_component(Motion::V, v);

@@ -271,7 +271,10 @@ public:
     void motion_set(double dir, double spd);
     void motion_add(double dir, double spd);
     void move_towards_point(double px, double py, double spd);
-    // Bounces the built-in motion off instances with the solid flag (axis by axis).
+    // Bounces the built-in motion off instances with the solid flag when the next step would meet one:
+    // simply, axis by axis (each blocked axis reversed, both where only the diagonal is blocked), or
+    // `precise`ly, mirrored on the normal of the surface found around the instance (shapes as the solid
+    // tests see them), so that only the part of the motion into the surface turns round.
     void move_bounce_solid(bool precise);
 
     // Runs one of this instance's user events now (as the game's scripts do with another instance's).

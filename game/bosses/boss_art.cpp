@@ -20,6 +20,8 @@ using R = eng::art::Ramp;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kBodyFrames = 4;
+constexpr int kHeadW = 44, kHeadH = 36;  // a snake boss's head seen from above
+constexpr int kPartSize = 24;            // a segment
 
 // ------------------------------------------------------------------ looks
 
@@ -850,6 +852,8 @@ const char* body_name(int sprite) {
             return "spr_Jefe_SpiderSlime";
         case spr::spr_Jefe_CasterSlime:
             return "spr_Jefe_CasterSlime";
+        case spr::sprJefeEaterslimeHead:
+            return "sprJefeEaterslimeHead";
         default:
             return "sprBossBody";
     }
@@ -964,11 +968,61 @@ constexpr int kPortraitW = 80, kPortraitH = 72;
 }  // namespace
 
 BodySize body_size(eng::ObjIndex type) {
+    if (type == obj::objJefeBigsnake || type == obj::objJefeEaterslime)
+        return {kHeadW, kHeadH, kHeadW / 2, kHeadH / 2};
     return size_of(look_of_type(type));
 }
 
+namespace {
+
+// A snake boss's head seen from above, facing right (angle 0), its middle at (cx, cy): the Big Snake's
+// narrow scaled head with a flicking tongue, the Eater Slime's round body opening a toothed mouth.
+void paint_head(Painter& p, const Look& L, bool eater, int frame) {
+    const double cx = kHeadW / 2.0, cy = kHeadH / 2.0;
+    if (!eater) {
+        if (frame % 2) {  // the forked tongue
+            p.line(cx + 15, cy, cx + 20, cy, L.accent, 2, 1);
+            p.line(cx + 20, cy, cx + 21.5, cy - 1.5, L.accent, 2, 1);
+            p.line(cx + 20, cy, cx + 21.5, cy + 1.5, L.accent, 2, 1);
+        }
+        p.ellipse(cx - 2, cy, 15, 11, L.main);
+        p.ellipse(cx + 9, cy, 8, 7.5, L.main);
+        for (int i = 0; i < 3; ++i)  // the darker scales down the back
+            p.ellipse(cx - 11 + i * 6, cy, 2.5, 5 - i, L.second, false, 1);
+        p.ellipse(cx + 14, cy - 2.5, 0.8, 0.8, R::Black, false, 0);  // nostrils
+        p.ellipse(cx + 14, cy + 2.5, 0.8, 0.8, R::Black, false, 0);
+        for (double ey : {cy - 7.0, cy + 7.0}) {  // yellow eyes with slit pupils, bulging at the sides
+            p.ellipse(cx + 6, ey, 3, 2.6, R::Yellow, false, 3);
+            p.line(cx + 6.5, ey - 1.8, cx + 6.5, ey + 1.8, R::Black, 0, 1);
+        }
+        return;
+    }
+    const double open = frame % 2 ? 1.5 : 0;
+    p.ellipse(cx - 1, cy, 16, 13.5, L.main);
+    p.ellipse(cx - 6, cy - 5, 6, 3.5, L.main, true, 3);  // the shine of the jelly
+    const double mx[4] = {cx + 5, cx + 17, cx + 17, cx + 5};
+    const double my[4] = {cy - 2 - open, cy - 8 - open, cy + 8 + open, cy + 2 + open};
+    p.poly(mx, my, 4, R::Dark);
+    for (int i = 0; i < 3; ++i) {  // teeth above and below
+        const double tx = cx + 8 + i * 3.5;
+        p.line(tx, cy - 3.5 - open - i * 1.5, tx + 1, cy - 1.5 - open - i * 1.5, R::White, 3, 1.2);
+        p.line(tx, cy + 3.5 + open + i * 1.5, tx + 1, cy + 1.5 + open + i * 1.5, R::White, 3, 1.2);
+    }
+    eye(p, cx - 2, cy - 7, 3, true, true);
+    eye(p, cx - 2, cy + 7, 3, true, false);
+}
+
+}  // namespace
+
 void add_body(eng::ObjIndex type, int sprite, bool pixels) {
     const Look L = look_of_type(type);
+    if (type == obj::objJefeBigsnake || type == obj::objJefeEaterslime) {
+        const bool eater = type == obj::objJefeEaterslime;
+        add_painted(sprite_name(sprite, body_name(sprite)).c_str(), sprite, kBodyFrames, kHeadW, kHeadH,
+                    kHeadW / 2, kHeadH / 2, 8, 6, kHeadW - 9, kHeadH - 7, 0, pixels,
+                    [L, eater](Painter& p, int f) { paint_head(p, L, eater, f); });
+        return;
+    }
     add_look_sprite(sprite_name(sprite, body_name(sprite)).c_str(), sprite, L, pixels);
     // The looks the game names beside a body: the dimmed glow slime, the crownless king, the bulb slime's
     // red phase.
@@ -1177,6 +1231,55 @@ void add_family_sprites(bool pixels) {
                 const double a = i * 2 * kPi / 5 + f * 0.4;
                 p.glow(12 + std::cos(a) * r * 0.6, 12 + std::sin(a) * r * 0.6, 1.2, R::Gold, 2, strength);
             }
+        },
+        false);
+}
+
+void add_snake_sprites(bool pixels) {
+    const struct {
+        int sprite;
+        const char* name;
+        eng::ObjIndex type;
+    } parts[] = {{spr::sprJefeBigsnakeBody, "sprJefeBigsnakeBody", obj::objJefeBigsnake},
+                 {spr::sprJefeEaterslimeBody, "sprJefeEaterslimeBody", obj::objJefeEaterslime}};
+    for (const auto& part : parts) {
+        const Look L = look_of_type(part.type);
+        const bool eater = part.type == obj::objJefeEaterslime;
+        const double c = kPartSize / 2.0;
+        add_painted(sprite_name(part.sprite, part.name).c_str(), part.sprite, 2, kPartSize, kPartSize,
+                    kPartSize / 2, kPartSize / 2, 4, 4, kPartSize - 5, kPartSize - 5, 0, pixels,
+                    [L, eater, c](Painter& p, int f) {
+                        if (f == 0) {
+                            // a round link of the body, its back marked
+                            p.ellipse(c, c, 10, eater ? 9.5 : 8.5, L.main);
+                            if (eater) {
+                                p.ellipse(c - 3, c - 3.5, 3.5, 2, L.main, true, 3);
+                                p.ellipse(c + 2, c + 2, 1.6, 1.6, L.second, false, 1);  // a bubble inside
+                            } else {
+                                p.ellipse(c, c, 3, 6, L.second, false, 1);
+                            }
+                            return;
+                        }
+                        // the tail, tapering away from the leader (to the left at angle 0)
+                        const double xs[5] = {c + 8, c + 2, c - 10, c + 2, c + 8};
+                        const double ys[5] = {c - 7, c - 5, c, c + 5, c + 7};
+                        p.poly(xs, ys, 5, L.main);
+                        p.ellipse(c + 5, c, 4.5, 6.5, L.main);
+                        p.line(c + 4, c, c - 5, c, eater ? L.accent : L.second, 1, 1.5);
+                    });
+    }
+    // The puff of a segment that goes: a brown cloud that swells and thins away.
+    add_painted(
+        "sprSnakePartPuff", spr::sprSnakePartPuff, kSnakePuffFrames, 24, 24, 12, 12, 0, 0, 23, 23, 0.5,
+        pixels,
+        [](Painter& p, int f) {
+            const double r = 4 + f * 1.8, strength = 1 - f / 5.5;
+            for (int i = 0; i < 6; ++i) {
+                const double a = i * 2 * kPi / 6 + f * 0.35;
+                p.glow(12 + std::cos(a) * r * 0.6, 12 + std::sin(a) * r * 0.6, r * 0.55, R::Brown, 2,
+                       strength);
+            }
+            p.glow(12, 12, r * 0.5, R::Bone, 2, strength * 0.8);
         },
         false);
 }

@@ -22,6 +22,11 @@ constexpr int kGiantSlimeSwellFrames = 6;  // at 0.4: about 15 frames of swellin
 constexpr int kGiantSlimeBurstFrames = 6;  // at 0.4: about 15 frames of bursting
 constexpr int kSlimeBallLooks = 4;
 
+// The snake bosses' segments (the Big Snake's and the Eater Slime's `sprJefeEaterslimeBody`: frame 0 the
+// body, 1 the tail, pointing away from the leader at angle 0) and the segment's puff.
+void add_snake_sprites(bool pixels);
+constexpr int kSnakePuffFrames = 5;
+
 // Geometry of a body, for the boss types' collision and drawing (w x h, origin at the feet).
 struct BodySize {
     int w, h, xorig, yorig;

@@ -46,7 +46,7 @@ constexpr BodyEntry kBodies[] = {
     {obj::objJefeBoneslime, spr::sprJefeBoneslime},
     {obj::objJefeBulbslime, spr::sprJefeBulbslimeBlue},
     {obj::objJefeBigsnake, spr::sprJefeBigsnake},
-    {obj::objJefeEaterslime, spr::sprJefeEaterslimeBody},
+    {obj::objJefeEaterslime, spr::sprJefeEaterslimeHead},
     {obj::objJefeSkeletonKing, spr::sprBossSkeletonKingIdle},
     {obj::objJefeSkeletonKingCrawl, spr::sprBossSkeletonKingCrawler},
     {obj::objJefeMasterMimic, spr::sprMasterMimicIdle},
@@ -84,6 +84,7 @@ void register_all(bool pixels) {
         boss_art::add_portrait(r->id, boss_portrait_sprite(r->id), pixels);
     boss_art::add_effects(pixels);
     boss_art::add_family_sprites(pixels);
+    boss_art::add_snake_sprites(pixels);
 }
 
 }  // namespace

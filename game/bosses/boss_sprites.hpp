@@ -51,6 +51,11 @@ constexpr int sprGiantSlimeBall = 4574;           // a slime ball of the Purple 
 constexpr int sprFireWallWarning = 4575;          // the Red Slime's flash before its fire wall
 constexpr int sprBossCastFlash = 4576;            // the Caster Slime's flash as it casts a bolt
 constexpr int sprBossSplashOrange = 4577;         // the orange death splash (after the nine above)
+// the snake bosses' own: heads seen from above facing right (angle 0), origin in the middle
+constexpr int sprJefeEaterslimeHead =
+    4578;                                  // the Eater Slime's head (its segments wear sprJefeEaterslimeBody)
+constexpr int sprJefeBigsnakeBody = 4579;  // a Big Snake segment: frame 0 the body, 1 the tail
+constexpr int sprSnakePartPuff = 4612;     // the puff of a segment that goes (after the portraits)
 // portraits: sprBossPortrait + boss id for ids 0 to 31, sprBossPortraitKings + (id - 98) for 98 to 104
 constexpr int sprBossPortrait = 4580;
 constexpr int sprBossPortraitKings = 4620;

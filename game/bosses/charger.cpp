@@ -39,7 +39,6 @@ const ChargerTraits kTraits[] = {
     {obj::obj_Jefe_DarkMurkmaw, eng::make_colour_rgb(106, 190, 48), 5, 1, 0, S::Black},
     {obj::obj_Jefe_NotMurkmaw, eng::make_colour_rgb(106, 190, 48), 5, 1, 0, S::Red},
     // stand-ins
-    {obj::obj_Jefe_OrangeSlime, eng::make_colour_rgb(230, 130, 40), 5, 1, 0, S::Orange},
     {obj::objJefeLodeslime, eng::make_colour_rgb(110, 104, 124), 5, 1, 0, S::Gray},
     {obj::objJefeGangslime, eng::make_colour_rgb(172, 50, 50), 5, 1, 0, S::Red},
     {obj::objJefeRockslime, eng::make_colour_rgb(110, 104, 124), 5, 1, 0, S::Gray},
@@ -47,9 +46,6 @@ const ChargerTraits kTraits[] = {
     {obj::objJefePlanetslime, eng::make_colour_rgb(240, 146, 52), 5, 1, 0, S::Yellow},
     {obj::objJefeBulbslime, eng::make_colour_rgb(86, 140, 230), 5, 1, 0, S::Blue},
     {obj::objJefeBoneslime, eng::make_colour_rgb(222, 214, 190), 5, 1, 0, S::White},
-    {obj::objJefeBigsnake, eng::make_colour_rgb(92, 186, 74), 5, 1, 0, S::Green},
-    {obj::objJefeEaterslime, eng::make_colour_rgb(150, 84, 196), 5, 1, 0, S::Purple},
-    {obj::obj_Jefe_SnowSlime, eng::make_colour_rgb(238, 238, 248), 5, 1, 0, S::White},
     {obj::obj_Jefe_SpiderSlime, eng::make_colour_rgb(98, 46, 140), 5, 1, 0, S::Purple},
     {obj::objJefeSkeletonKing, eng::make_colour_rgb(222, 214, 190), 5, 2, 0, S::White},
     {obj::objJefeSkeletonKingCrawl, eng::make_colour_rgb(222, 214, 190), 5, 2, 0, S::White},

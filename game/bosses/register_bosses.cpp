@@ -4,6 +4,7 @@
 #include "bosses/boss_sprites.hpp"
 #include "bosses/objGiantSlimeBall.hpp"
 #include "bosses/objJefeBigsnake.hpp"
+#include "bosses/objJefeBigsnakePart.hpp"
 #include "bosses/objJefeBombslime.hpp"
 #include "bosses/objJefeBoneslime.hpp"
 #include "bosses/objJefeBulbslime.hpp"
@@ -58,7 +59,10 @@ void register_boss_objects(eng::Registry& reg) {
     reg.add<obj_Jefe_RedSlime, parent_Jefe>();
     reg.add<obj_Jefe_PurpleSlime, parent_Jefe>();
     reg.add<obj_Jefe_RealBlackSlime, parent_Jefe>();
-    reg.add<obj_Jefe_OrangeSlime, parent_Jefe>();
+    // The bouncing bosses and the Eater Slime bounce off the walls of the room shell and closed doors.
+    eng::ObjectType& orange = reg.add<obj_Jefe_OrangeSlime, parent_Jefe>();
+    orange.collide_by_index(obj::obj_Block, &obj_Jefe_OrangeSlime::onWall);
+    orange.collide_by_index(obj::obj_Puerta, &obj_Jefe_OrangeSlime::onWall);
     reg.add<obj_Jefe_WhiteSlime, parent_Jefe>();
     reg.add<obj_Jefe_GlowSlime, parent_Jefe>();
     reg.add<obj_Jefe_AquaSlime, parent_Jefe>();
@@ -79,16 +83,21 @@ void register_boss_objects(eng::Registry& reg) {
     reg.add<objJefeBoneslime, parent_Jefe>();
     reg.add<objJefeBulbslime, parent_Jefe>();
     reg.add<objJefeBigsnake, parent_Jefe>();
-    reg.add<objJefeEaterslime, parent_Jefe>();
+    eng::ObjectType& eater = reg.add<objJefeEaterslime, parent_Jefe>();
+    eater.collide_by_index(obj::obj_Block, &objJefeEaterslime::onWall);
+    eater.collide_by_index(obj::obj_Puerta, &objJefeEaterslime::onWall);
     reg.add<objJefeSkeletonKing, parent_Jefe>();
     reg.add<objJefeSkeletonKingCrawl, parent_Jefe>();
     reg.add<objJefeMasterMimic, parent_Jefe>();
-    reg.add<obj_Jefe_SnowSlime, parent_Jefe>();
+    eng::ObjectType& snow = reg.add<obj_Jefe_SnowSlime, parent_Jefe>();
+    snow.collide_by_index(obj::obj_Block, &obj_Jefe_SnowSlime::onWall);
+    snow.collide_by_index(obj::obj_Puerta, &obj_Jefe_SnowSlime::onWall);
     reg.add<obj_Jefe_NotMurkmaw, parent_Jefe>();
     reg.add<obj_Jefe_CrabSlime, parent_Jefe>();
     reg.add<obj_Jefe_SpiderSlime, parent_Jefe>();
     reg.add<obj_Jefe_CasterSlime, parent_Jefe>();
     reg.add<objGiantSlimeBall, objProjectile>();
+    reg.add<objJefeBigsnakePart, parent_Enemigo>();
 }
 
 void install_bosses() {

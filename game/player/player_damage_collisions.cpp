@@ -337,6 +337,11 @@ void player_damage_collisions(obj_Jugador& p, eng::Instance& other, eng::Instanc
         hazard_rule(p, *r, other);
         return;
     }
+    // A snake boss's segment costs its TakeOneDamage alone, not the contact rule of the enemies.
+    if (other.object_index == obj::objJefeBigsnakePart) {
+        p.event_user(obj_Jugador::kTakeOneDamage);
+        return;
+    }
     eng::ObjIndex parent = eng::world().registry().parent_of(other.object_index);
     if (parent != obj::parent_Enemigo && parent != obj::parent_Jefe) return;
     if (parent_Enemigo* e = dynamic_cast<parent_Enemigo*>(&other)) enemy_contact(p, *e, me ? *me : p);

@@ -99,7 +99,7 @@ TEST_F(Charger, WalkersNeverWindUpOrDashAndTheDashSpeedIsTheMembers) {
     const struct {
         double id;
         double dash;  // 0: a walker
-    } cases[] = {{16, 0}, {29, 0}, {12, 3}, {13, 3}, {20, 3}, {5, 5}, {26, 5}};
+    } cases[] = {{16, 0}, {29, 0}, {12, 3}, {13, 3}, {20, 3}, {5, 5}, {1, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         ChargerBoss* b = charger(c.id);

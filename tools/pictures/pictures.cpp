@@ -16,6 +16,7 @@
 #include "bosses/boss_catalogue.hpp"
 #include "bosses/boss_sprites.hpp"
 #include "bosses/murkmaw_king.hpp"
+#include "bosses/objJefeBigsnakePart.hpp"
 #include "bosses/obj_Jefe_PurpleSlime.hpp"
 #include "bosses/obj_Jefe_RedSlime.hpp"
 #include "bosses/parent_Jefe.hpp"
@@ -33,6 +34,7 @@
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
+#include "engine/core/mathx.hpp"
 #include "engine/gfx/font.hpp"
 #include "engine/gfx/gfx.hpp"
 #include "engine/gfx/image.hpp"
@@ -372,6 +374,91 @@ void king_fight() {
         g.run(1);
     }
     shot("king_charge_slimes.png");
+}
+
+// The bouncing and snake bosses in the boss arena: an Orange Slime in mid-split (a body of the second size
+// just split, beside its twin), and each snake chasing with its body trailing in a curve.
+void bouncing_bosses() {
+    auto arena = [](Game& g, double id) -> parent_Jefe* {
+        if (!g.start_run()) return nullptr;
+        eng::gfx::set_raster(true);
+        stand_in_cell(CELL_BOSS);
+        dungeon()->Dungeon_Boss = id;
+        g.enter(rm::room_Transicion_Jefe);
+        for (int k = 0; k < 600 && bosses().empty(); ++k) g.run(1);
+        return bosses().empty() ? nullptr : bosses().back();
+    };
+    auto sheet_of_sprites = [] {
+        // Their sprites at four times their size, a row each: the snake heads, the segments (body, tail), the
+        // puff, the two slimes.
+        const int sprites[] = {spr::sprJefeBigsnake,     spr::sprJefeEaterslimeHead,
+                               spr::sprJefeBigsnakeBody, spr::sprJefeEaterslimeBody,
+                               spr::sprSnakePartPuff,    spr::spr_Jefe_OrangeSlime,
+                               spr::spr_Jefe_SnowSlime};
+        const int scale = 4, cell = 56 * scale, columns = 5;
+        eng::Image sheet(columns * cell, int(std::size(sprites)) * cell, eng::rgba(60, 80, 70));
+        for (size_t r = 0; r < std::size(sprites); ++r) {
+            const eng::SpriteInfo* info = eng::sprites().get(sprites[r]);
+            for (int f = 0; info && f < info->frames && f < columns; ++f) {
+                eng::Image img = frame_of(sprites[r], f);
+                for (int y = 0; y < img.h * scale && y < cell; ++y)
+                    for (int x = 0; x < img.w * scale && x < cell; ++x) {
+                        uint32_t p = img.get(x / scale, y / scale);
+                        if (p >> 24) sheet.set(f * cell + x, int(r) * cell + y, p | 0xFF000000u);
+                    }
+            }
+        }
+        png("bouncing_snake_sprites_4x.png", sheet);
+    };
+    auto hold = [](double px, double py) {
+        if (obj_Jugador* p = player()) {
+            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->x = px;
+            p->y = py;
+        }
+    };
+    {
+        Game g(true);
+        parent_Jefe* orange = arena(g, 3);
+        sheet_of_sprites();
+        if (check(orange != nullptr, "no Orange Slime in the arena")) {
+            for (int k = 0; k < 90; ++k) {
+                hold(200, 200);
+                g.run(1);
+            }
+            eng::instance_destroy(orange);
+            for (int k = 0; k < 40; ++k) {
+                hold(200, 200);
+                g.run(1);
+            }
+            std::vector<parent_Jefe*> b = bosses();
+            check(b.size() == 2, "the first body did not split in two");
+            if (!b.empty()) eng::instance_destroy(b.front());
+            for (int k = 0; k < 5; ++k) {
+                hold(200, 200);
+                g.run(1);
+            }
+            shot("orange_slime_split.png");
+        }
+    }
+    for (const auto& [id, name] : {std::pair<double, const char*>{25, "big_snake_body.png"},
+                                   std::pair<double, const char*>{26, "eater_slime_body.png"}}) {
+        Game g(true);
+        parent_Jefe* head = arena(g, id);
+        if (!check(head != nullptr, "no snake boss in the arena")) continue;
+        // Until the head and its whole body are inside the walls (the Big Snake's head crosses them).
+        auto inside = [](const eng::Instance& i) { return i.x > 196 && i.x < 428 && i.y > 112 && i.y < 232; };
+        for (int k = 0; k < 1200; ++k) {
+            hold(312 + 90 * eng::dcos(k * 1.5), 168 + 45 * eng::dsin(k * 1.5));
+            g.run(1);
+            bool all_in = k >= 240 && inside(*head);
+            for (eng::Instance* s : eng::world().list(obj::objJefeBigsnakePart))
+                all_in = all_in && inside(*s);
+            if (all_in) break;
+        }
+        check(eng::instance_number(obj::objJefeBigsnakePart) == 6, "the snake lost its body");
+        shot(name);
+    }
 }
 
 // The two mode arenas: the arcade with the pedestal's bar half full and in its third round, the boss rush
@@ -1162,6 +1249,7 @@ const Family kFamilies[] = {
     {"slimes", slimes},
     {"jump-bosses", jump_bosses},
     {"king-fight", king_fight},
+    {"bouncing-bosses", bouncing_bosses},
     {"road", road},
     {"shops", shops},
     {"item-icons", item_icons},
