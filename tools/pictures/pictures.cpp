@@ -674,12 +674,15 @@ void jumpers() {
     p->x = 320;
     p->y = 200;
     p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+    // The camera settles on the player first: an enemy made outside the view would leave at once.
+    g.run(60);
+    g.w->settle();
     struct Placed {
         double id, x, y;
         int jump_in;  // frames to its first jump (-1: none in the picture)
     };
-    const Placed placed[] = {{3, 215, 150, 6},   {34, 420, 250, 12}, {73, 265, 250, -1}, {11, 430, 150, 20},
-                             {72, 215, 240, 22}, {15, 320, 135, -1}, {15, 375, 205, 16}};
+    const Placed placed[] = {{3, 215, 150, 6},   {34, 420, 235, 12}, {73, 265, 225, -1}, {11, 430, 130, 20},
+                             {72, 205, 215, 22}, {15, 320, 150, -1}, {15, 380, 190, 16}};
     std::vector<parent_Enemigo*> made;
     for (const Placed& c : placed) {
         parent_Enemigo* e = enemy_create(c.x, c.y, c.id);
