@@ -13,12 +13,15 @@
 #include "core/fx_Sprite.hpp"
 #include "core/fx_Sprite_Persistent.hpp"
 #include "enemies/enemy_catalogue.hpp"
+#include "enemies/enemy_spawn.hpp"
 #include "enemies/obj_Conejo.hpp"
 #include "enemies/obj_Mimic.hpp"
 #include "enemies/obj_StompSlime.hpp"
 #include "enemy_fixture.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
+#include "engine/gfx/gfx.hpp"
+#include "engine/gfx/image.hpp"
 #include "items/bullet_hit_enemy.hpp"
 #include "items/item_icon.hpp"
 #include "loot/chests.hpp"
@@ -461,6 +464,33 @@ TEST_F(Jumpers, TheMimicBitesAtEachLeap) {
     EXPECT_GE(m->alarm[EnemyJumper::kAlarmJump], 50 - bite - 1);
     EXPECT_GE(splats(), 3 * 6);  // three splats every 10 frames
     EXPECT_DOUBLE_EQ(m->IDT, -1);
+}
+
+// A champion Mimic keeps the champion's hit points but is drawn like any Mimic: no tint, no scale.
+TEST_F(Jumpers, AChampionMimicLooksLikeAnyMimic) {
+    eng::gfx::install(*w);
+    eng::gfx::set_raster(true);
+    w->view = eng::View{100, 80, 320, 180, true};  // one picture pixel to a room pixel
+    auto* plain = kind<obj_Mimic>(15, 150, 160);
+    auto* champion = kind<obj_Mimic>(15, 300, 160);
+    global.Modo_Challenge = 0;  // every spawn a champion
+    mob_become_champion(*champion);
+    global.Modo_Challenge = -1;
+    ASSERT_GT(champion->champion_xscale, 1);
+    EXPECT_GT(champion->Max_HP, plain->Max_HP);
+    EXPECT_DOUBLE_EQ(champion->HP, champion->Max_HP);
+    frames(2);
+    const eng::Image& img = eng::gfx::world_picture();
+    int differ = 0, drawn = 0;
+    for (int dy = -14; dy <= 14; ++dy)
+        for (int dx = -14; dx <= 14; ++dx) {
+            const uint32_t a = img.get(50 + dx, 80 + dy), b = img.get(200 + dx, 80 + dy);
+            differ += a != b;
+            drawn += a != img.get(125 + dx, 80 + dy);  // the bare floor between them
+        }
+    EXPECT_GT(drawn, 50);
+    EXPECT_EQ(differ, 0);
+    eng::gfx::set_raster(false);
 }
 
 // With pet 81 a Mimic's death leaves an item chest holding a treasure draw, except on the Avarice floor.
