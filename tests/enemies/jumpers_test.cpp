@@ -347,7 +347,8 @@ TEST_F(Jumpers, RabbitFacings) {
     }
 }
 
-// A Mimic made by any means is a Mimic, and a creator's second set-up changes nothing.
+// A Mimic made by any means is a Mimic, and a creator's second set-up changes nothing; it shows itself with
+// the chests' puff.
 TEST_F(Jumpers, AMimicSetsItselfUp) {
     auto* bare = eng::instance_create<obj_Mimic>(200, 160);
     auto* made = kind<obj_Mimic>(15, 260, 160);
@@ -362,8 +363,17 @@ TEST_F(Jumpers, AMimicSetsItselfUp) {
         EXPECT_DOUBLE_EQ(m->Fase, 0);
         EXPECT_FALSE(m->airborne());
     }
+    // Its reveal is the chests' puff, not the enemies' spawn puff, even with no player about.
+    frame();
+    int chest_puffs = 0, spawn_puffs = 0;
+    eng::with<fx_Sprite>([&](fx_Sprite& f) {
+        chest_puffs += f.sprite_index == spr::sprChestPuff;
+        spawn_puffs += f.sprite_index == spr::sprEnemySpawnPuff;
+    });
+    EXPECT_EQ(chest_puffs, 2);
+    EXPECT_EQ(spawn_puffs, 0);
     // The glint plays once, then the chest rests on frame 0.
-    frames(obj_Mimic::kChestFrames * 5 + 2);
+    frames(obj_Mimic::kChestFrames * 5 + 1);
     EXPECT_EQ(made->image_speed, 0);
     EXPECT_EQ(made->image_index, 0);
 }
