@@ -755,6 +755,10 @@ const SpriteEntry kSprites[] = {
     {spr::sprChainBall, "sprChainBall", 0, 0, 0, 0, 0, 0, 0, 0, 0, "spiked ball on a chain"},
     {spr::sprEnemySparkle, "sprEnemySparkle", 0, 0, 0, 0, 0, 0, 0, 0, 0, "healing sparkle"},
     {spr::sprEnemyTeleport, "sprEnemyTeleport", 0, 0, 0, 0, 0, 0, 0, 0, 0, "swirl of a teleport"},
+    {spr::sprJumperDust, "sprJumperDust", 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     "ring of dust kicked up where a stomp slime lands"},
+    {spr::sprMagicSwordFlat, "sprMagicSwordFlat", 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     "the Magic Sword lying flat on the floor, blade pointing right"},
     {spr::sprEnemyCastFlash, "sprEnemyCastFlash", 0, 0, 0, 0, 0, 0, 0, 0, 0,
      "violet flash where a skeleton mage casts its bolt"},
     {spr::sprEnemyFireCast, "sprEnemyFireCast", 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -1001,6 +1005,12 @@ const SoundEntry kSounds[] = {
     {snd::sndSkeletonDie1, "sndSkeletonDie1", K::Thud, "bones clattering apart"},
     {snd::sndSkeletonDie2, "sndSkeletonDie2", K::Thud, "bones collapsing, lower"},
     {snd::sndSkeletonDie3, "sndSkeletonDie3", K::Hit, "skull cracking"},
+    {snd::sndPlanetoidJump1, "sndPlanetoidJump1", K::Jump, "Planetoid leaping: rising warble"},
+    {snd::sndPlanetoidJump2, "sndPlanetoidJump2", K::Jump, "Planetoid leaping: spacey boing"},
+    {snd::sndPlanetoidJump3, "sndPlanetoidJump3", K::Jump, "Planetoid leaping: short whoop"},
+    {snd::sndPlanetoidJump4, "sndPlanetoidJump4", K::Jump, "Planetoid leaping: hollow pop"},
+    {snd::sndPlanetoidJump5, "sndPlanetoidJump5", K::Jump, "Planetoid leaping: gliding chirp"},
+    {snd::sndPlanetoidJump6, "sndPlanetoidJump6", K::Jump, "Planetoid leaping: low orbiting hum"},
 };
 const std::size_t kSoundCount = sizeof(kSounds) / sizeof(kSounds[0]);
 

@@ -652,6 +652,8 @@ constexpr int sprLazerInvoke = 4036;
 constexpr int sprChainBall = 4037;
 constexpr int sprEnemySparkle = 4038;
 constexpr int sprEnemyTeleport = 4039;
+constexpr int sprJumperDust = 4040;
+constexpr int sprMagicSwordFlat = 4041;
 constexpr int sprEnemyCastFlash = 4080;
 constexpr int sprEnemyFireCast = 4081;
 constexpr int sprEnemyFlame = 4082;
@@ -888,6 +890,12 @@ constexpr int sndEnemyDie = 200;
 constexpr int sndSkeletonDie1 = 201;
 constexpr int sndSkeletonDie2 = 202;
 constexpr int sndSkeletonDie3 = 203;
+constexpr int sndPlanetoidJump1 = 204;
+constexpr int sndPlanetoidJump2 = 205;
+constexpr int sndPlanetoidJump3 = 206;
+constexpr int sndPlanetoidJump4 = 207;
+constexpr int sndPlanetoidJump5 = 208;
+constexpr int sndPlanetoidJump6 = 209;
 }  // namespace snd
 
 // Geometry in sprite pixels; 0 where the game leaves it to the art (frames 0: as many as the art draws).

@@ -9,6 +9,7 @@
 #include "assets.hpp"
 #include "enemies/enemy_caster.hpp"
 #include "enemies/enemy_catalogue.hpp"
+#include "enemies/jumper_art.hpp"
 #include "engine/art/art.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "objects.hpp"
@@ -377,6 +378,7 @@ void register_enemy_sprites() {
     for (int f = 0; f < 4; ++f)
         eng::sprites().set_frame_painter(spr::sprEnemyFlame, f,
                                          [f](eng::Image& out) { paint_flame(f, out); });
+    register_jumper_sprites();
     // The casters' animations and the mitosis bodies are painted over their kinds' looks.
     for (const eng::art::SpriteDef& d : defs) {
         int id = -1;

@@ -14,6 +14,7 @@
 #include "enemies/obj_ChainSlime.hpp"
 #include "enemies/obj_ChainSlimeChainBall.hpp"
 #include "enemies/obj_ChallengeSlime.hpp"
+#include "enemies/obj_Conejo.hpp"
 #include "enemies/obj_EnemyPlayer.hpp"
 #include "enemies/obj_Enemy_ClockStop.hpp"
 #include "enemies/obj_Enemy_Laser.hpp"
@@ -21,11 +22,13 @@
 #include "enemies/obj_Jefe_Fuego.hpp"
 #include "enemies/obj_MageSkeleton.hpp"
 #include "enemies/obj_MageSkeleton_Fireball.hpp"
+#include "enemies/obj_Mimic.hpp"
 #include "enemies/obj_Mitosis.hpp"
 #include "enemies/obj_Shadow_Spawn.hpp"
 #include "enemies/obj_Skeleton.hpp"
 #include "enemies/obj_Slime.hpp"
 #include "enemies/obj_Snake.hpp"
+#include "enemies/obj_StompSlime.hpp"
 #include "enemies/obj_Summoner.hpp"
 #include "enemies/obj_Tomahawk.hpp"
 #include "enemies/obj_TomahawkSkull.hpp"
@@ -62,6 +65,9 @@ void register_enemy_objects(eng::Registry& reg) {
     reg.add<obj_Bouncer, parent_Enemigo>();
     reg.add<obj_Mitosis, parent_Enemigo>().collide(&obj_Mitosis::onMitosis);
     reg.add<obj_Shadow_Spawn, parent_Enemigo>();
+    reg.add<obj_StompSlime, parent_Enemigo>();
+    reg.add<obj_Conejo, parent_Enemigo>();
+    reg.add<obj_Mimic, parent_Enemigo>();
 
     reg.add<obj_Jefe_Fuego>();
     reg.add<objBossSpikeTrail>();
@@ -83,6 +89,8 @@ void install_enemies() {
         add_table_sound(s);
     // The action slimes' after-action pair, the flames' whoosh and the sword's throw.
     for (int s : {snd::sndSlimeImpact01, snd::sndBombDrop}) add_table_sound(s);
+    // The Planetoid's jump sounds.
+    for (int s : kPlanetoidJumpSounds) add_table_sound(s);
 }
 
 void install_enemy_rooms(RoomTable& rooms) {

@@ -29,7 +29,10 @@
 #include "dungeon/register_arenas.hpp"
 #include "enemies/enemy_spawn.hpp"
 #include "enemies/obj_ActionSlime.hpp"
+#include "enemies/obj_Conejo.hpp"
+#include "enemies/obj_Mimic.hpp"
 #include "enemies/obj_Slime.hpp"
+#include "enemies/obj_StompSlime.hpp"
 #include "enemies/obj_Tomahawk.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/audio/audio.hpp"
@@ -781,6 +784,60 @@ void slimes() {
     shot("slimes.png");
 }
 
+// The jumpers in a fight room: a Stomp Slime and a Planetoid in mid-leap over their blood trails, a Magic
+// Sword flat on the floor, a Rabbitslime and a Slime Jockey hopping, a sleeping Mimic under the floor's
+// treasure icon and an awake one biting in mid-air.
+void jumpers() {
+    Game g(false, 4343);
+    g.w->start(rm::room_Logo);
+    new_game();
+    global.Quality = 2;
+    g.enter(rm::init_Game);
+    obj_Jugador* p = player();
+    if (!check(dungeon() && p, "no floor or no player")) return;
+    global.Mapa_Tipo = 6;
+    g.enter(room_for_cell(CELL_START));
+    for (parent_Enemigo* e : enemies()) g.w->destroy(e, false);
+    dungeon()->Dungeon_Tesoro = 12;
+    p->x = 320;
+    p->y = 200;
+    p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+    // The camera settles on the player first: an enemy made outside the view would leave at once.
+    g.run(60);
+    g.w->settle();
+    struct Placed {
+        double id, x, y;
+        int jump_in;  // frames to its first jump (-1: none in the picture)
+    };
+    const Placed placed[] = {{3, 215, 150, 6},   {34, 420, 235, 12}, {73, 265, 225, -1}, {11, 430, 130, 20},
+                             {72, 205, 215, 22}, {15, 320, 150, -1}, {15, 380, 190, 16}};
+    std::vector<parent_Enemigo*> made;
+    for (const Placed& c : placed) {
+        parent_Enemigo* e = enemy_create(c.x, c.y, c.id);
+        if (!check(e != nullptr, "an enemy was not made")) return;
+        made.push_back(e);
+    }
+    auto* awake = eng::as<obj_Mimic>(made.back());
+    if (!check(awake != nullptr, "no mimic")) return;
+    awake->Fase = 1;
+    for (size_t k = 0; k < made.size(); ++k) {
+        const Placed& c = placed[k];
+        made[k]->alarm[0] = c.jump_in > 0 ? c.jump_in : 1000;
+    }
+    // The trails of the stomp slimes and the awake Mimic, laid down as if they had been at it a while.
+    for (parent_Enemigo* e : made) {
+        if (eng::eq(e->ID, 11) || eng::eq(e->ID, 72) || eng::eq(e->ID, 73)) continue;
+        if (auto* m = eng::as<obj_Mimic>(e); m && eng::eq(m->Fase, 0)) continue;
+        e->alarm[1] = 1;
+    }
+    for (int k = 0; k < 30; ++k) {
+        if (k == 29) eng::gfx::set_raster(true);
+        g.run(1);
+        g.w->settle();
+    }
+    shot("jumpers.png");
+}
+
 // The road's screens: the title of a first start, the modes, the characters, the challenges, the daily run
 // with its answer from the server and the game-over screen of a run.
 void road() {
@@ -1247,6 +1304,7 @@ const Family kFamilies[] = {
     {"weapons", weapons},
     {"thief-ghost", thief_ghost},
     {"slimes", slimes},
+    {"jumpers", jumpers},
     {"jump-bosses", jump_bosses},
     {"king-fight", king_fight},
     {"bouncing-bosses", bouncing_bosses},
