@@ -1,7 +1,7 @@
 // The consumables stand: it sells its goods (`type`: 0 a key, 1 a heart of two health points, 2 a bomb, 3 a
 // rocket) again and again, one sale per 60-frame pose of the player, for floor(price) coins (floor(price /
-// 2) with item 78 held, nothing while Free). It appears and waits for the room transition as the item
-// pedestals do, always shows frame 1 and draws its goods' icon outlined above it. Keys and bombs bought
+// 2) with item 78 held, nothing while Free). It stands from its creation (no appearance, no wait for the
+// room transition), always shows frame 1 and draws its goods' icon outlined above it. Keys and bombs bought
 // here are not held to 99.
 #pragma once
 #include "loot/item_pedestal.hpp"
@@ -29,6 +29,8 @@ protected:
     void draw_label() override;
     void draw_icon() override;
     bool shows_info() const override { return false; }
+    // Its own rules hold no appearance: it stands from its creation, without the puff.
+    bool skips_appearance() const override { return true; }
 
 public:
     void drawEnd() override;

@@ -195,7 +195,9 @@ void obj_Cofre_Level::draw_label() {
     eng::draw_set_halign(eng::fa_center);
     eng::draw_set_valign(eng::fa_middle);
     const bool short_of = p && p->Level<*price&& * price> 0;
-    draw_text_outline_soft_ext(x, y + 18, TextArg(*price).s + "LVL", 1, short_of ? eng::c_red : eng::c_white);
+    // The font is the interface's, twice the room's scale: drawn at half size in the room.
+    draw_text_transformed_outline(x, y + 18, TextArg(*price).s + "LVL", 0.5, 0.5, 0, eng::c_black,
+                                  short_of ? eng::c_red : eng::c_white, 2);
     eng::draw_set_halign(eng::fa_left);
     eng::draw_set_valign(eng::fa_top);
     eng::draw_set_colour(eng::c_white);

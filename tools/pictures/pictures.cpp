@@ -1023,10 +1023,12 @@ void shop_rooms() {
         d->Dungeon_Shop[1] = -1;
         global.Jugador_Monedas = 7;
         player()->Level = 4;
-        stand_in_cell(s.cell);
+        // The picture's cell is the shop, whatever shop the floor drew.
+        stand_in_cell(CELL_START);
+        d->Dungeon[size_t(global.Posicion_i)][size_t(global.Posicion_j)] = s.cell;
         g.enter(s.room);
         player()->x = 312;
-        player()->y = 226;
+        player()->y = 180;
         g.run(90);
         eng::gfx::set_raster(true);
         g.run(1);
