@@ -2,23 +2,26 @@
 // run whose first floor holds a treasure room and a shop, and whose second a health shop (a floor has one
 // shop of the three). The run moves between cells by the doors' own move (goto_room) and walks with the
 // movement keys: it takes the treasure, buys an active item at the shop and swaps the one it gave up back
-// for nothing, buys keys at a stand once per pose, finds the rooms as it left them on coming back, takes
-// the boss reward once its lock is over, walks down the stairs, and buys at the health shop for a heart
-// container, which it too finds as it left it.
+// for nothing, buys keys at a stand once per pose, finds the rooms as it left them on coming back, wins the
+// boss key from the mini-boss, takes the boss reward once its lock is over, walks down the stairs, and buys
+// at the health shop for a heart container, which it too finds as it left it.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <utility>
 
+#include "assets.hpp"
 #include "core/globals.hpp"
 #include "dungeon/cells.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/grid_queries.hpp"
 #include "enemies/parent_Enemigo.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/api.hpp"
 #include "engine/input/input.hpp"
 #include "items/item_catalogue.hpp"
+#include "loot/objBosskeySpawner.hpp"
 #include "loot/obj_Cofre_Pickup.hpp"
 #include "loot/reward_pedestals.hpp"
 #include "loot/shop_pedestals.hpp"
@@ -187,6 +190,17 @@ TEST_F(PedestalRun, TreasureShopsAndBossRewardOverOneFloor) {
     ASSERT_TRUE(travel(CELL_SHOP, rm::room_Tienda));
     EXPECT_EQ(pedestal_in_slot<obj_Cofre_Tienda>(0)->ID, wares);
     EXPECT_EQ(pedestal_in_slot<obj_Cofre_Tienda>(0)->price(), 0);
+
+    // The boss-key room: its mini-boss beaten, the boss key it leaves picked up.
+    ASSERT_TRUE(travel(CELL_MINIBOSS, rm::room_Bosskey));
+    for (int k = 0; k < 1200 && !eng::instance_exists(obj::obj_BossKey) && eng::eq(p->bosskey, 0); ++k) {
+        for (parent_Enemigo* e : enemies()) e->HP = 0;
+        // This world has no audio device to play the key's jingle to its end.
+        if (eng::instance_exists(obj::objBosskeySpawner)) eng::audio_stop_sound(snd::sndBossKey);
+        idle(1);
+    }
+    ASSERT_TRUE(walk_until(
+        objBosskeySpawner::kKeyX, objBosskeySpawner::kKeyY, [&] { return eng::eq(p->bosskey, 1); }, 300));
 
     // The boss: its arena, the boss beaten, the reward held back 120 frames, then taken.
     const double reward = d->Dungeon_Boss_Chest;
