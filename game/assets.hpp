@@ -730,6 +730,18 @@ constexpr int sprBombSpark = 5040;
 constexpr int sprCofreGeneral = 5041;
 constexpr int sprChestSparkle = 5042;
 constexpr int sprChestPuff = 5043;
+// the pedestals' own looks
+constexpr int sprPedestalShop = 5044;
+constexpr int sprPedestalHealth = 5045;
+constexpr int sprPedestalGod = 5046;
+constexpr int sprPedestalBoss = 5047;
+constexpr int sprPedestalTreasure = 5048;
+constexpr int sprPedestalMystery = 5049;
+constexpr int sprPedestalPast = 5050;
+constexpr int sprPedestalArcade = 5051;
+constexpr int sprPedestalBossRush = 5052;
+constexpr int sprCofreEleccion = 5053;
+constexpr int sprCofrePickup = 5054;
 // the trophies' own looks, which the game does not name (numbered from the top of the block)
 constexpr int sprMurkmawCrown = 5490;
 constexpr int sprMurkmawMoustache = 5491;

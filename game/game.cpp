@@ -15,6 +15,7 @@
 #include "dungeon/arena_art.hpp"
 #include "dungeon/door_art.hpp"
 #include "dungeon/exit_art.hpp"
+#include "dungeon/fixed_rooms.hpp"
 #include "dungeon/register_arenas.hpp"
 #include "dungeon/register_dungeon.hpp"
 #include "dungeon/register_exits.hpp"
@@ -151,6 +152,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     RoomTable rooms = named_rooms();
     install_core_rooms(rooms);
     install_dungeon_rooms(rooms);
+    install_fixed_rooms(rooms);
     install_arena_rooms(rooms);
     install_exit_rooms(rooms);
     install_bosskey_rooms(rooms);

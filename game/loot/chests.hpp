@@ -3,7 +3,7 @@
 //
 // The small chests (objCofreMini and its five coloured kinds) and the item chest (obj_Cofre_General) are in
 // loot/objCofreMini.hpp and loot/obj_Cofre_General.hpp; their loot tables in loot/chest_loot.hpp. The boss's
-// reward obj_Boss_Chest is not in the game yet: create_boss_chest makes it only once its type is registered.
+// reward obj_Boss_Chest is a pedestal (loot/reward_pedestals.hpp).
 #pragma once
 #include <string>
 #include <string_view>
@@ -43,7 +43,7 @@ eng::Instance* create_chest_big(double x, double y, double item);
 // The item chest's item and locked flag, on a chest that carries them.
 void set_item_chest(eng::Instance& chest, double item, double locked);
 
-// The boss's reward obj_Boss_Chest at (x, y); null while its type is not in the game.
+// The boss's reward obj_Boss_Chest at (x, y); null in a world without its type.
 eng::Instance* create_boss_chest(double x, double y);
 
 }  // namespace game

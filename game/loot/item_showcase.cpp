@@ -23,17 +23,25 @@ int ItemIconBob::icon(double item) {
     return icon_;
 }
 
-void ItemIconBob::draw(double item, double x, double top) {
+double ItemIconBob::squash() {
     Squish += 1;
     if (Squish > 359) Squish = 0;
-    const double rad = Squish * 3.14159265358979323846 / 180;
+    return Squish * 3.14159265358979323846 / 180;
+}
+
+void ItemIconBob::move() {
+    Item_Y += Item_V;
+    Item_V += Item_A * Item_D;
+    if (Item_V > Item_L || Item_V < -Item_L) Item_D = -Item_D;
+}
+
+void ItemIconBob::draw(double item, double x, double top) {
+    const double rad = squash();
     const int sprite = icon(item);
     if (sprite >= 0)
         eng::draw_sprite_ext(sprite, 0, x - 1, top - 24 - Item_Y / 3, 1 - std::fabs(std::sin(rad)) * 0.1,
                              1 - std::fabs(std::cos(rad)) * 0.1, 0, eng::c_white, 1);
-    Item_Y += Item_V;
-    Item_V += Item_A * Item_D;
-    if (Item_V > Item_L || Item_V < -Item_L) Item_D = -Item_D;
+    move();
 }
 
 void ItemIconBob::fields(eng::Archive& a) {

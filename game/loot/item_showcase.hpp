@@ -23,6 +23,11 @@ struct ItemIconBob {
     // Draws the icon of `item` centred at (x - 1, top - 24 - Item_Y / 3), squashed by Squish, and moves the
     // bob on by one frame. `top` is the stand's own drawn height (its y plus its hop).
     void draw(double item, double x, double top);
+    // The two halves of draw for stands that draw another icon or squash it otherwise: squash() turns the
+    // squash on by one degree (back to 0 past 359) and answers its angle in radians; move() moves the bob
+    // on by one frame.
+    double squash();
+    void move();
     // The icon drawn for `item` (cached).
     int icon(double item);
     void fields(eng::Archive& a);

@@ -10,6 +10,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "loot/chest_art.hpp"
+#include "loot/pedestal_art.hpp"
 
 namespace game {
 
@@ -221,6 +222,7 @@ void register_loot_sprites() {
         paint_bomb(p, left, true, hot);
     });
     register_chest_sprites();
+    register_pedestal_sprites();
 }
 
 namespace {

@@ -7,7 +7,9 @@
 #include "loot/obj_BatteryHeart.hpp"
 #include "loot/obj_BlueGem.hpp"
 #include "loot/obj_BossKey.hpp"
+#include "loot/obj_Cofre_Eleccion.hpp"
 #include "loot/obj_Cofre_General.hpp"
+#include "loot/obj_Cofre_Pickup.hpp"
 #include "loot/obj_GoldHeart.hpp"
 #include "loot/obj_GreenGem.hpp"
 #include "loot/obj_HalfHeart.hpp"
@@ -19,6 +21,8 @@
 #include "loot/obj_ShieldHeart.hpp"
 #include "loot/obj_SkullHeart.hpp"
 #include "loot/obj_TimeHeart.hpp"
+#include "loot/reward_pedestals.hpp"
+#include "loot/shop_pedestals.hpp"
 #include "objects.hpp"
 
 namespace game {
@@ -68,6 +72,19 @@ void register_loot_objects(eng::Registry& reg) {
     eng::ObjectType& item_chest = reg.add<obj_Cofre_General>();
     item_chest.collide_by_index(obj::parent_Jugador, &obj_Cofre_General::onPlayer);
     item_chest.collide(&obj_Cofre_General::onChest);
+
+    // The pedestals and the consumables stand.
+    reg.add<obj_Cofre_Tienda>();
+    reg.add<obj_Cofre_Health>();
+    reg.add<obj_Cofre_Level>();
+    reg.add<obj_Cofre_Pickup>();
+    reg.add<obj_Boss_Chest>();
+    reg.add<obj_Cofre_Tesoro>();
+    reg.add<obj_Cofre_Tesoro_Random>();
+    reg.add<obj_Ultimo_Yo>();
+    reg.add<obj_Cofre_Arcade>();
+    reg.add<obj_Cofre_BossRush>();
+    reg.add<obj_Cofre_Eleccion>();
 }
 
 }  // namespace game

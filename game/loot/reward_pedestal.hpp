@@ -1,14 +1,14 @@
-// The reward pedestals of the arcade and of the boss rush (obj_Cofre_Arcade, obj_Cofre_BossRush): the item on
-// offer between rounds and between bosses. The pedestal object types are not in the game yet: the reward is
-// written on every instance of a type that carries these fields (tests register their own).
+// The offer of an item pedestal, and the arena controllers' way to lay one on the arcade and boss-rush
+// rewards (obj_Cofre_Arcade, obj_Cofre_BossRush, loot/reward_pedestals.hpp): the reward is written on every
+// instance of a type that carries these fields.
 #pragma once
 #include "engine/core/types.hpp"
 #include "engine/store/archive.hpp"
 
 namespace game {
 
-// The pedestal's fields: the item on offer, -1 while it is empty. The pedestal type carries them (it derives
-// from this).
+// The pedestal's fields: the item on offer, -1 while it is empty. Every item pedestal carries them
+// (ItemPedestal derives from this).
 struct RewardPedestalFields {
     double ID = -1;
     void reward_fields(eng::Archive& a) { a("ID", ID); }

@@ -95,6 +95,9 @@ protected:
         step();
         click(road_place::kSelectPlay[0], road_place::kSelectPlay[1]);
         ASSERT_TRUE(run_to(rm::room_BossRush, 600));
+        // The fights are the bosses': the reward pedestal goes, so that no item the script walks over between
+        // the fights changes the player's fire.
+        eng::with(obj::obj_Cofre_BossRush, [](eng::Instance& r) { eng::instance_destroy(r); });
     }
 
     control_BossRush& rush() { return *eng::instance_find<control_BossRush>(0); }

@@ -1,8 +1,7 @@
 // A headless world of the whole game (every object type and room, the art's geometry and pixels) for the
 // arena tests: a run of the arcade or the boss rush is started as the game starts one (new_game, init_Game,
-// the floor controller going to the arena). The reward pedestals and the heart stand are fixture types while
-// their own types are not in the game. Each test has a data folder of its own, with the game's log in it;
-// the messages sent to the other players are kept.
+// the floor controller going to the arena), with the game's own reward pedestals and heart stand. Each test
+// has a data folder of its own, with the game's log in it; the messages sent to the other players are kept.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -38,16 +37,6 @@ namespace arenatest {
 
 using namespace game;
 
-struct ArcadeReward : eng::Instance, RewardPedestalFields {
-    TOWER_OBJECT(obj_Cofre_Arcade)
-};
-struct BossRushReward : eng::Instance, RewardPedestalFields {
-    TOWER_OBJECT(obj_Cofre_BossRush)
-};
-struct HeartStand : eng::Instance, PriceStandFields {
-    TOWER_OBJECT(obj_Cofre_Pickup)
-};
-
 class ArenaWorld : public support::TestWorld {
 protected:
     void SetUp() override {
@@ -60,9 +49,6 @@ protected:
             sent.emplace_back(header, fields);
         });
         register_objects(reg);
-        if (!reg.get(obj::obj_Cofre_Arcade)) reg.add<ArcadeReward>();
-        if (!reg.get(obj::obj_Cofre_BossRush)) reg.add<BossRushReward>();
-        if (!reg.get(obj::obj_Cofre_Pickup)) reg.add<HeartStand>();
         ASSERT_TRUE(reg.finalize());
         make_world();
         install(*w, {});

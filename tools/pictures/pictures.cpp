@@ -1189,6 +1189,39 @@ void chest_room() {
     eng::gfx::set_raster(false);
 }
 
+// The three shops with their pedestals, stands and labels: the shop with a pedestal sold (empty) and a purse
+// that falls short of one price, the health shop, the god shop with a level that reaches one price.
+void shop_rooms() {
+    Game g(true);
+    if (!g.start_run()) return;
+    g.run(20);
+    struct Shop {
+        int room;
+        double cell;
+        const char* name;
+    };
+    const Shop shops[] = {{rm::room_Tienda, 7, "shop_room.png"},
+                          {rm::room_HealthShop, 17, "health_shop_room.png"},
+                          {rm::room_GodShop, 24, "god_shop_room.png"}};
+    for (const Shop& s : shops) {
+        control_Dungeon* d = dungeon();
+        d->Dungeon_Shop[1] = -1;
+        global.Jugador_Monedas = 7;
+        player()->Level = 4;
+        // The picture's cell is the shop, whatever shop the floor drew.
+        stand_in_cell(CELL_START);
+        d->Dungeon[size_t(global.Posicion_i)][size_t(global.Posicion_j)] = s.cell;
+        g.enter(s.room);
+        player()->x = 312;
+        player()->y = 180;
+        g.run(90);
+        eng::gfx::set_raster(true);
+        g.run(1);
+        shot(s.name);
+        eng::gfx::set_raster(false);
+    }
+}
+
 // Every glyph of the three font designs, and a few lines set in them, at three times their size.
 void fonts() {
     const std::vector<std::string> lines = {
@@ -1318,6 +1351,7 @@ const Family kFamilies[] = {
     {"controls-cards", controls_cards},
     {"start-room", start_room},
     {"chests", chest_room},
+    {"shop-rooms", shop_rooms},
     {"fonts", fonts},
 };
 
