@@ -21,6 +21,7 @@
 #include "bosses/objJefeSkeletonKing.hpp"
 #include "bosses/objJefeSkeletonKingCrawl.hpp"
 #include "bosses/obj_Jefe_AquaSlime.hpp"
+#include "bosses/obj_Jefe_AquaSlime_Aura.hpp"
 #include "bosses/obj_Jefe_BlackSlime.hpp"
 #include "bosses/obj_Jefe_CasterSlime.hpp"
 #include "bosses/obj_Jefe_CrabSlime.hpp"
@@ -89,6 +90,7 @@ void register_boss_objects(eng::Registry& reg) {
     reg.add<obj_Jefe_SpiderSlime, parent_Jefe>();
     reg.add<obj_Jefe_CasterSlime, parent_Jefe>();
     reg.add<objGiantSlimeBall, objProjectile>();
+    reg.add<obj_Jefe_AquaSlime_Aura>();
 }
 
 void install_bosses() {

@@ -136,13 +136,14 @@ TEST_F(BossRush, TheWholeOrderThenTheCrown) {
     for (size_t k = 0; k < std::size(order); ++k) {
         SCOPED_TRACE(k + 1);
         call_now();
+        // One boss a call; the White Slime comes as its group of three.
         std::vector<parent_Jefe*> b = bosses();
-        ASSERT_EQ(b.size(), 1u);
-        EXPECT_EQ(b.front()->ID, order[k]);
+        ASSERT_EQ(b.size(), eng::eq(order[k], 8) ? 3u : 1u);
+        for (parent_Jefe* one : b) EXPECT_EQ(one->ID, order[k]);
         EXPECT_EQ(global.bossRush_Boss, double(k + 1));
         const int ads = adverts_asked();
         // Cleared until nothing lives: a boss may leave enemies of its own behind (the Green Gigadusa's
-        // Skull Slimes).
+        // Skull Slimes, a White Slime's replacement, the Black Slime's summons).
         do {
             kill_all();
             frame();

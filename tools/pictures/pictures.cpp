@@ -284,6 +284,50 @@ void charger_attacks() {
     }
 }
 
+// The chargers with a state of their own in the boss arena: the Aqua Slime with its aura while the player
+// keeps away, and the Shadow Slime's darkness closed around the player.
+void special_chargers() {
+    auto arena = [](Game& g, double id) -> parent_Jefe* {
+        if (!g.start_run()) return nullptr;
+        eng::gfx::set_raster(true);
+        stand_in_cell(CELL_BOSS);
+        dungeon()->Dungeon_Boss = id;
+        g.enter(rm::room_Transicion_Jefe);
+        for (int k = 0; k < 600 && bosses().empty(); ++k) g.run(1);
+        return bosses().empty() ? nullptr : bosses().back();
+    };
+    auto hold = [](double px, double py) {
+        if (obj_Jugador* p = player()) {
+            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->x = px;
+            p->y = py;
+        }
+    };
+    {
+        Game g(true);
+        parent_Jefe* aqua = arena(g, 9);
+        if (check(aqua != nullptr, "no Aqua Slime in the arena")) {
+            for (int k = 0; k < 100; ++k) {
+                hold(150, 110);
+                aqua->HP = aqua->Max_HP / 2;
+                g.run(1);
+            }
+            shot("aqua_slime_aura.png");
+        }
+    }
+    {
+        Game g(true);
+        parent_Jefe* shadow = arena(g, 11);
+        if (check(shadow != nullptr, "no Shadow Slime in the arena")) {
+            for (int k = 0; k < 150; ++k) {
+                hold(260, 150);
+                g.run(1);
+            }
+            shot("shadow_slime_darkness.png");
+        }
+    }
+}
+
 // The jumping bosses and The Great Papasa in the boss arena: a Mad Slime in mid-jump over its shadow, and a
 // Papasa's spiral of single fireballs with its first crosses.
 void jump_bosses() {
@@ -1120,6 +1164,7 @@ const Family kFamilies[] = {
     {"thief-ghost", thief_ghost},
     {"slimes", slimes},
     {"jump-bosses", jump_bosses},
+    {"special-chargers", special_chargers},
     {"road", road},
     {"shops", shops},
     {"item-icons", item_icons},
