@@ -158,12 +158,16 @@ protected:
 
     // The player's scripted fire: 40 pixels beside the nearest enemy, the fire key toward it, released every
     // fourth frame.
-    void fire_at_nearest(int beat) {
+    // `hold_on_glow`: no fire while the nearest is a shining Glow Slime (whose window heals more than a
+    // shot takes).
+    void fire_at_nearest(int beat, bool hold_on_glow = true) {
         eng::RawInput in;
         if (eng::Instance* e = eng::instance_nearest(320, 180, obj::parent_Enemigo)) {
             const bool from_left = e->x > 320;
             stand(e->x + (from_left ? -40 : 40), e->y - 6);
-            if (beat % 4 != 0) in.key_down[from_left ? eng::vk::right : eng::vk::left] = true;
+            auto* glow = dynamic_cast<obj_Jefe_GlowSlime*>(e);
+            const bool hold = hold_on_glow && glow && glow->regenerating();
+            if (beat % 4 != 0 && !hold) in.key_down[from_left ? eng::vk::right : eng::vk::left] = true;
         }
         step(in);
     }
@@ -198,7 +202,7 @@ protected:
             const bool harass = id == 9 && (k / 120) % 2 == 0;
             const bool hurt_glow = id == 10;
             if (harass || hurt_glow)
-                fire_at_nearest(++beat);
+                fire_at_nearest(++beat, false);
             else {
                 stand(180, 110);
                 step();

@@ -307,9 +307,19 @@ void special_chargers() {
         Game g(true);
         parent_Jefe* aqua = arena(g, 9);
         if (check(aqua != nullptr, "no Aqua Slime in the arena")) {
-            for (int k = 0; k < 100; ++k) {
-                hold(150, 110);
+            // The player in the floor's lower left corner, beyond the aura of the slime held in the middle.
+            for (int k = 0; k < 70; ++k) {
+                hold(172, 214);
+                aqua->x = 330;
+                aqua->y = 150;
                 aqua->HP = aqua->Max_HP / 2;
+                g.run(1);
+            }
+            // Shown between two blinks of its invulnerability.
+            for (int k = 0; k < 12 && player()->image_alpha < 1; ++k) {
+                hold(172, 214);
+                aqua->x = 330;
+                aqua->y = 150;
                 g.run(1);
             }
             shot("aqua_slime_aura.png");
@@ -319,8 +329,9 @@ void special_chargers() {
         Game g(true);
         parent_Jefe* shadow = arena(g, 11);
         if (check(shadow != nullptr, "no Shadow Slime in the arena")) {
-            for (int k = 0; k < 150; ++k) {
-                hold(260, 150);
+            // The player's lit window just reaching the boss.
+            for (int k = 0; k < 75; ++k) {
+                hold(258, 182);
                 g.run(1);
             }
             shot("shadow_slime_darkness.png");
