@@ -22,6 +22,7 @@
 #include "bosses/objJefeSkeletonKing.hpp"
 #include "bosses/objJefeSkeletonKingCrawl.hpp"
 #include "bosses/obj_Jefe_AquaSlime.hpp"
+#include "bosses/obj_Jefe_AquaSlime_Aura.hpp"
 #include "bosses/obj_Jefe_BlackSlime.hpp"
 #include "bosses/obj_Jefe_CasterSlime.hpp"
 #include "bosses/obj_Jefe_CrabSlime.hpp"
@@ -98,6 +99,7 @@ void register_boss_objects(eng::Registry& reg) {
     reg.add<obj_Jefe_CasterSlime, parent_Jefe>();
     reg.add<objGiantSlimeBall, objProjectile>();
     reg.add<objJefeBigsnakePart, parent_Enemigo>();
+    reg.add<obj_Jefe_AquaSlime_Aura>();
 }
 
 void install_bosses() {

@@ -137,19 +137,21 @@ TEST_F(BossRush, TheWholeOrderThenTheCrown) {
     for (size_t k = 0; k < std::size(order); ++k) {
         SCOPED_TRACE(k + 1);
         call_now();
-        // The called boss, told by its object type: the kings come with a sub-boss and read ID 99.
+        // The called boss, told by its object type: the kings come with a sub-boss and read ID 99; the White
+        // Slime comes as its group of three.
         const auto type = eng::ObjIndex(std::lround(get_boss(order[k], BOSS_OBJECT).num()));
         const bool king = type == obj::obj_Jefe_Murkmaw || type == obj::obj_Jefe_NotMurkmaw;
+        const size_t group = eng::eq(order[k], 8) ? 3u : 1u;
         std::vector<parent_Jefe*> called;
         for (parent_Jefe* b : bosses())
             if (b->object_index == type) called.push_back(b);
-        ASSERT_EQ(called.size(), 1u);
-        EXPECT_EQ(called.front()->ID, king ? 99 : order[k]);
-        EXPECT_EQ(bosses().size(), king ? 2u : 1u);
+        ASSERT_EQ(called.size(), group);
+        for (parent_Jefe* one : called) EXPECT_EQ(one->ID, king ? 99 : order[k]);
+        EXPECT_EQ(bosses().size(), king ? 2u : group);
         EXPECT_EQ(global.bossRush_Boss, double(k + 1));
         const int ads = adverts_asked();
         // Cleared until nothing lives: a boss may leave enemies of its own behind (the Green Gigadusa's
-        // Skull Slimes).
+        // Skull Slimes, a White Slime's replacement, the Black Slime's summons).
         do {
             kill_all();
             frame();

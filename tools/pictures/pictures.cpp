@@ -290,6 +290,61 @@ void charger_attacks() {
     }
 }
 
+// The chargers with a state of their own in the boss arena: the Aqua Slime with its aura while the player
+// keeps away, and the Shadow Slime's darkness closed around the player.
+void special_chargers() {
+    auto arena = [](Game& g, double id) -> parent_Jefe* {
+        if (!g.start_run()) return nullptr;
+        eng::gfx::set_raster(true);
+        stand_in_cell(CELL_BOSS);
+        dungeon()->Dungeon_Boss = id;
+        g.enter(rm::room_Transicion_Jefe);
+        for (int k = 0; k < 600 && bosses().empty(); ++k) g.run(1);
+        return bosses().empty() ? nullptr : bosses().back();
+    };
+    auto hold = [](double px, double py) {
+        if (obj_Jugador* p = player()) {
+            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->x = px;
+            p->y = py;
+        }
+    };
+    {
+        Game g(true);
+        parent_Jefe* aqua = arena(g, 9);
+        if (check(aqua != nullptr, "no Aqua Slime in the arena")) {
+            // The player in the floor's lower left corner, beyond the aura of the slime held in the middle.
+            for (int k = 0; k < 70; ++k) {
+                hold(172, 214);
+                aqua->x = 330;
+                aqua->y = 150;
+                aqua->HP = aqua->Max_HP / 2;
+                g.run(1);
+            }
+            // Shown between two blinks of its invulnerability.
+            for (int k = 0; k < 12 && player()->image_alpha < 1; ++k) {
+                hold(172, 214);
+                aqua->x = 330;
+                aqua->y = 150;
+                g.run(1);
+            }
+            shot("aqua_slime_aura.png");
+        }
+    }
+    {
+        Game g(true);
+        parent_Jefe* shadow = arena(g, 11);
+        if (check(shadow != nullptr, "no Shadow Slime in the arena")) {
+            // The player's lit window just reaching the boss.
+            for (int k = 0; k < 75; ++k) {
+                hold(258, 182);
+                g.run(1);
+            }
+            shot("shadow_slime_darkness.png");
+        }
+    }
+}
+
 // The jumping bosses and The Great Papasa in the boss arena: a Mad Slime in mid-jump over its shadow, and a
 // Papasa's spiral of single fireballs with its first crosses.
 void jump_bosses() {
@@ -1341,6 +1396,7 @@ const Family kFamilies[] = {
     {"jump-bosses", jump_bosses},
     {"king-fight", king_fight},
     {"bouncing-bosses", bouncing_bosses},
+    {"special-chargers", special_chargers},
     {"road", road},
     {"shops", shops},
     {"item-icons", item_icons},
