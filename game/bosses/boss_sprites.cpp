@@ -84,6 +84,7 @@ void register_all(bool pixels) {
         boss_art::add_portrait(r->id, boss_portrait_sprite(r->id), pixels);
     boss_art::add_effects(pixels);
     boss_art::add_family_sprites(pixels);
+    boss_art::add_phase_family_sprites(pixels);
 }
 
 }  // namespace

@@ -51,6 +51,12 @@ constexpr int sprGiantSlimeBall = 4574;           // a slime ball of the Purple 
 constexpr int sprFireWallWarning = 4575;          // the Red Slime's flash before its fire wall
 constexpr int sprBossCastFlash = 4576;            // the Caster Slime's flash as it casts a bolt
 constexpr int sprBossSplashOrange = 4577;         // the orange death splash (after the nine above)
+// the phase-timer family's own
+constexpr int sprJefePlanetSlimeMoon = 4700;  // Planet Slime's moon (4 frames)
+constexpr int sprJefeBulbPointer = 4701;      // Bulb Slime's aim pointer
+constexpr int sprJefeBulbslimeLazer = 4702;   // Bulb Slime's bolt: frame 0 blue, frame 1 red
+constexpr int sprJefeGangslimeShoot = 4703;   // The Gang's return shot
+constexpr int sprBossSplashBulb = 4704;       // the death splash of the Bulb and Spider Slimes
 // portraits: sprBossPortrait + boss id for ids 0 to 31, sprBossPortraitKings + (id - 98) for 98 to 104
 constexpr int sprBossPortrait = 4580;
 constexpr int sprBossPortraitKings = 4620;

@@ -15,9 +15,11 @@
 #include "assets.hpp"
 #include "bosses/boss_catalogue.hpp"
 #include "bosses/boss_sprites.hpp"
+#include "bosses/objJefeBombslime.hpp"
 #include "bosses/obj_Jefe_PurpleSlime.hpp"
 #include "bosses/obj_Jefe_RedSlime.hpp"
 #include "bosses/parent_Jefe.hpp"
+#include "bosses/phase_boss.hpp"
 #include "core/boot.hpp"
 #include "core/globals.hpp"
 #include "dungeon/cells.hpp"
@@ -329,6 +331,80 @@ void jump_bosses() {
                 g.run(1);
             }
             shot("jump_papasa_pattern.png");
+        }
+    }
+}
+
+// The phase-timer bosses in the boss arena: the Bulb Slime's red phase with its pointer and its blue bolt
+// pairs, the Planet Slime's moons, the Spider Slime's spike trails and the Bomb Slime's place exchange.
+void phase_bosses() {
+    auto arena = [](Game& g, double id) -> PhaseBoss* {
+        if (!g.start_run()) return nullptr;
+        eng::gfx::set_raster(true);
+        stand_in_cell(CELL_BOSS);
+        dungeon()->Dungeon_Boss = id;
+        g.enter(rm::room_Transicion_Jefe);
+        for (int k = 0; k < 600 && bosses().empty(); ++k) g.run(1);
+        if (bosses().empty()) return nullptr;
+        auto* b = dynamic_cast<PhaseBoss*>(bosses().back());
+        while (b && b->alarm[3] > 0) g.run(1);
+        return b;
+    };
+    auto hold = [](double px, double py) {
+        if (obj_Jugador* p = player()) {
+            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->x = px;
+            p->y = py;
+        }
+    };
+    // Runs until `done` or `limit` frames, the player held at (px, py).
+    auto until = [&](Game& g, double px, double py, int limit, const std::function<bool()>& done) {
+        for (int k = 0; k < limit && !done(); ++k) {
+            hold(px, py);
+            g.run(1);
+        }
+        return done();
+    };
+    {
+        Game g(true);
+        PhaseBoss* bulb = arena(g, 23);
+        if (check(bulb != nullptr, "no Bulb Slime in the arena")) {
+            until(g, 170, 250, 300, [&] { return eng::instance_number(obj::objJefeBulbslimeLazer) >= 2; });
+            until(g, 170, 250, 30, [] { return false; });
+            shot("phase_bulb_red.png");
+            check(until(g, 170, 250, 400, [&] { return eng::eq(bulb->phase, 2); }), "no blue phase");
+            until(g, 170, 250, 190, [] { return false; });
+            shot("phase_bulb_blue.png");
+        }
+    }
+    {
+        Game g(true);
+        PhaseBoss* planet = arena(g, 22);
+        if (check(planet != nullptr, "no Planet Slime in the arena")) {
+            check(until(g, 150, 260, 300,
+                        [] { return eng::instance_number(obj::objJefePlanetSlimeMoon) >= 3; }),
+                  "no moons");
+            until(g, 150, 260, 20, [] { return false; });
+            shot("phase_planet_moons.png");
+        }
+    }
+    {
+        Game g(true);
+        PhaseBoss* spider = arena(g, 30);
+        if (check(spider != nullptr, "no Spider Slime in the arena")) {
+            until(g, 160, 250, 140, [] { return false; });
+            shot("phase_spider_trails.png");
+        }
+    }
+    {
+        Game g(true);
+        PhaseBoss* bomb = arena(g, 21);
+        if (check(bomb != nullptr, "no Bomb Slime in the arena")) {
+            check(until(g, 150, 250, 400, [&] { return eng::eq(bomb->phase, 2); }), "no phase 2");
+            g.run(1);
+            check(eng::eq(bomb->phase, 1), "no exchange");
+            g.run(6);
+            shot("phase_bomb_exchange.png");
         }
     }
 }
@@ -1120,6 +1196,7 @@ const Family kFamilies[] = {
     {"thief-ghost", thief_ghost},
     {"slimes", slimes},
     {"jump-bosses", jump_bosses},
+    {"phase-bosses", phase_bosses},
     {"road", road},
     {"shops", shops},
     {"item-icons", item_icons},
