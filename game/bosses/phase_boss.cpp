@@ -10,14 +10,24 @@
 
 namespace game {
 
+bool is_gang_member(const parent_Enemigo& e) {
+    return !eng::truthy(e.IsBoss) && (eng::eq(e.ID, 31) || eng::eq(e.ID, 32) || eng::eq(e.ID, 33));
+}
+
 void play_phase_squash() {
     eng::audio_play_sound(eng::choose({snd::sndBossGrunt01, snd::sndBossGrunt02, snd::sndBossGrunt03}), 0,
                           false);
 }
 
 void destroy_other_enemies(const eng::Instance& self) {
-    for (eng::Instance* e : eng::world().list(obj::parent_Enemigo))
-        if (e != &self && e->alive()) eng::instance_destroy(e);
+    for (eng::Instance* i : eng::world().list(obj::parent_Enemigo)) {
+        auto* e = dynamic_cast<parent_Enemigo*>(i);
+        if (!e || e == &self || !e->alive()) continue;
+        // The Gang Members' health only marks them as unhurtable: they fall as killed enemies (2 orbs each),
+        // not as enemies removed with 999999 health left (99999 orbs each).
+        if (is_gang_member(*e)) e->HP = 0;
+        eng::instance_destroy(e);
+    }
 }
 
 void PhaseBoss::create() {

@@ -65,6 +65,8 @@ protected:
 
 // One of the three slime squash sounds, chosen with equal chance.
 void play_phase_squash();
+// One of The Gang's three members (enemies 31 to 33).
+bool is_gang_member(const parent_Enemigo& e);
 // Destroys every enemy but `self` (each runs its own death): The Gang's and the Rockslime's death.
 void destroy_other_enemies(const eng::Instance& self);
 

@@ -296,24 +296,30 @@ TEST_F(PhaseBosses, BombSlimeThrowsAndExchangesOnceItsSpotIsFree) {
 }
 
 // The Gang spawns its three members once, on its first active frame, and never again however far its
-// counter rises; it never walks. Its death destroys every other enemy.
+// counter rises; it never walks. Its death destroys every other enemy, its members paying the orbs of
+// killed enemies.
 TEST_F(PhaseBosses, TheGangSpawnsItsMembersOnceAndItsDeathClearsTheRoom) {
     auto* b = boss(kGang, 400, 200);
     unfreeze(*b);
     frame();
     EXPECT_EQ(of_id(31) + of_id(32) + of_id(33), 3);
     EXPECT_TRUE(eq(b->phase, 2));
-    for (parent_Enemigo* e : {newest_of_id(31), newest_of_id(32), newest_of_id(33)})
-        e->alarm[parent_Enemigo::ENEMY_ALARM_FROZEN] = 1e9;
-    frames(301 * 3);
-    EXPECT_TRUE(eq(b->phase, 5)) << "the counter rises without bound";
+    // Far on in the counter (a developer's shortcut): the next change still comes, and nothing more.
+    b->phase = 40;
+    b->phase_timer = b->phase_timer_max;
+    frame();
+    EXPECT_TRUE(eq(b->phase, 41)) << "the counter rises without bound";
+    frames(5);
     EXPECT_EQ(of_id(31) + of_id(32) + of_id(33), 3) << "no second spawn";
     EXPECT_EQ(b->x, 400);
     EXPECT_EQ(b->y, 200);
     enemy_create(300, 150, 18);
+    const int orbs = eng::instance_number(obj::objExperienceOrb);
     b->HP = 0;
     frame();
     EXPECT_EQ(eng::instance_number(obj::parent_Enemigo), 0);
+    // The members fall as killed enemies (2 orbs each), not with their 999999 health's 99999 orbs each.
+    EXPECT_LT(eng::instance_number(obj::objExperienceOrb) - orbs, 100);
 }
 
 // A return shot heads for The Gang's place and deals the player's strength there: base and room strength

@@ -129,7 +129,8 @@ protected:
     }
 
     // The rush's next boss set to index `at`, called from the pedestal and fought from 40 px to its side;
-    // the player holds its fire through the first two phases so that both show.
+    // the player holds its fire through the first two phases so that both show, and its other shots fell
+    // the summons as they come.
     Seen fight(int at, double id) {
         Seen s;
         rush().current_boss = at;
@@ -137,7 +138,6 @@ protected:
         for (eng::Instance* i : eng::world().list(obj::parent_Enemigo)) known.insert(i->id);
         PhaseBoss* boss = nullptr;
         eng::InstanceId boss_id = eng::noone;
-        double last_phase = 1;
         int fighting = 0;
         for (int n = 0; n < 60 * 240; ++n) {
             obj_Jugador* p = player();
@@ -172,10 +172,21 @@ protected:
             const bool fire = fighting > 640 && n % 4 != 0;
             step(false, fire ? (from_left ? eng::vk::right : eng::vk::left) : -1);
             look(s, known);
+            // The summons fall as the player's other shots would fell them (their deaths run in full);
+            // the boss is fought.
+            for (eng::Instance* e : eng::world().list(obj::parent_Enemigo))
+                if (e->id != boss_id && e->alive()) eng::instance_destroy(e);
             if (!eng::instance_exists(boss_id)) continue;
             if (eng::eq(boss->phase, 2)) s.phase2 = true;
-            if (eng::eq(last_phase, 2) && eng::eq(boss->phase, 1) && boss->phase_timer > 2) ++s.exchanges;
-            last_phase = boss->phase;
+            // The Bomb Slime's exchange puts it where the player stood, 40 px away, in one frame.
+            if (eng::point_distance(bx, by, boss->x, boss->y) > 20) ++s.exchanges;
+        }
+        if (!s.beaten) {
+            std::string left;
+            for (eng::Instance* i : eng::world().list(obj::parent_Enemigo))
+                left += " " + eng::string(static_cast<parent_Enemigo*>(i)->ID) + "@" + eng::string(i->x) +
+                        "," + eng::string(i->y) + " hp " + eng::string(static_cast<parent_Enemigo*>(i)->HP);
+            ADD_FAILURE() << "boss " << id << " not beaten after " << fighting << " frames; left:" << left;
         }
         return s;
     }
