@@ -369,11 +369,18 @@ void phase_bosses() {
         Game g(true);
         PhaseBoss* bulb = arena(g, 23);
         if (check(bulb != nullptr, "no Bulb Slime in the arena")) {
-            until(g, 170, 250, 300, [&] { return eng::instance_number(obj::objJefeBulbslimeLazer) >= 2; });
-            until(g, 170, 250, 30, [] { return false; });
+            check(until(g, bulb->x - 70, bulb->y + 30, 300,
+                        [] { return eng::instance_number(obj::objJefeBulbslimeLazer) >= 1; }),
+                  "no red bolt");
+            until(g, bulb->x - 70, bulb->y + 30, 14, [] { return false; });
             shot("phase_bulb_red.png");
-            check(until(g, 170, 250, 400, [&] { return eng::eq(bulb->phase, 2); }), "no blue phase");
-            until(g, 170, 250, 190, [] { return false; });
+            check(until(g, bulb->x - 70, bulb->y + 30, 700,
+                        [&] {
+                            return eng::eq(bulb->phase, 2) &&
+                                   eng::instance_number(obj::objJefeBulbslimeLazer) >= 4;
+                        }),
+                  "no blue bolt pairs");
+            until(g, bulb->x - 70, bulb->y + 30, 12, [] { return false; });
             shot("phase_bulb_blue.png");
         }
     }
@@ -381,10 +388,10 @@ void phase_bosses() {
         Game g(true);
         PhaseBoss* planet = arena(g, 22);
         if (check(planet != nullptr, "no Planet Slime in the arena")) {
-            check(until(g, 150, 260, 300,
+            check(until(g, planet->x - 80, planet->y + 30, 300,
                         [] { return eng::instance_number(obj::objJefePlanetSlimeMoon) >= 3; }),
                   "no moons");
-            until(g, 150, 260, 20, [] { return false; });
+            until(g, planet->x - 80, planet->y + 30, 20, [] { return false; });
             shot("phase_planet_moons.png");
         }
     }
@@ -392,7 +399,7 @@ void phase_bosses() {
         Game g(true);
         PhaseBoss* spider = arena(g, 30);
         if (check(spider != nullptr, "no Spider Slime in the arena")) {
-            until(g, 160, 250, 140, [] { return false; });
+            until(g, spider->x - 60, spider->y + 90, 140, [] { return false; });
             shot("phase_spider_trails.png");
         }
     }
@@ -400,9 +407,15 @@ void phase_bosses() {
         Game g(true);
         PhaseBoss* bomb = arena(g, 21);
         if (check(bomb != nullptr, "no Bomb Slime in the arena")) {
-            check(until(g, 150, 250, 400, [&] { return eng::eq(bomb->phase, 2); }), "no phase 2");
-            g.run(1);
-            check(eng::eq(bomb->phase, 1), "no exchange");
+            // The player kept 70 px to the boss's left, so that the exchange shows across the arena.
+            bool exchanged = false;
+            for (int k = 0; k < 700 && !exchanged; ++k) {
+                const int bombs = eng::instance_number(obj::objBomb);
+                hold(bomb->x - 70, bomb->y + 20);
+                g.run(1);
+                exchanged = eng::instance_number(obj::objBomb) >= bombs + 3;
+            }
+            check(exchanged, "no exchange");
             g.run(6);
             shot("phase_bomb_exchange.png");
         }
