@@ -407,11 +407,13 @@ void phase_bosses() {
         Game g(true);
         PhaseBoss* bomb = arena(g, 21);
         if (check(bomb != nullptr, "no Bomb Slime in the arena")) {
-            // The player kept 70 px to the boss's left, so that the exchange shows across the arena.
+            // The player kept in the arena's corner farthest from the boss, so that the exchange spans the
+            // room.
             bool exchanged = false;
             for (int k = 0; k < 700 && !exchanged; ++k) {
                 const int bombs = eng::instance_number(obj::objBomb);
-                hold(bomb->x - 70, bomb->y + 20);
+                const double cx = bomb->x < 312 ? 440 : 185, cy = bomb->y < 175 ? 240 : 110;
+                hold(cx, cy);
                 g.run(1);
                 exchanged = eng::instance_number(obj::objBomb) >= bombs + 3;
             }
