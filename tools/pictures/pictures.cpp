@@ -369,18 +369,18 @@ void phase_bosses() {
         Game g(true);
         PhaseBoss* bulb = arena(g, 23);
         if (check(bulb != nullptr, "no Bulb Slime in the arena")) {
-            check(until(g, bulb->x - 70, bulb->y + 30, 300,
+            check(until(g, bulb->x - 100, bulb->y - 25, 300,
                         [] { return eng::instance_number(obj::objJefeBulbslimeLazer) >= 1; }),
                   "no red bolt");
-            until(g, bulb->x - 70, bulb->y + 30, 14, [] { return false; });
+            until(g, bulb->x - 100, bulb->y - 25, 14, [] { return false; });
             shot("phase_bulb_red.png");
-            check(until(g, bulb->x - 70, bulb->y + 30, 700,
+            check(until(g, bulb->x - 100, bulb->y - 25, 700,
                         [&] {
                             return eng::eq(bulb->phase, 2) &&
                                    eng::instance_number(obj::objJefeBulbslimeLazer) >= 4;
                         }),
                   "no blue bolt pairs");
-            until(g, bulb->x - 70, bulb->y + 30, 12, [] { return false; });
+            until(g, bulb->x - 100, bulb->y - 25, 12, [] { return false; });
             shot("phase_bulb_blue.png");
         }
     }
