@@ -1043,6 +1043,11 @@ void add_body(eng::ObjIndex type, int sprite, bool pixels) {
         red.accent = R::Orange;
         add_look_sprite("sprJefeBulbslimeRed", spr::sprJefeBulbslimeRed, red, pixels);
     }
+    if (type == obj::objJefeLodeslime) {
+        Look attack = L;
+        attack.features |= kAngry | kMouth | kShine;
+        add_look_sprite("sprJefeLodeslimeAttack", spr::sprJefeLodeslimeAttack, attack, pixels);
+    }
 }
 
 void add_portrait(int boss_id, int sprite, bool pixels) {
@@ -1062,6 +1067,88 @@ void add_portrait(int boss_id, int sprite, bool pixels) {
                         Look jelly = look_of_type(obj::objJefeGigadusa);
                         paint_look(p, jelly, kPortraitW * 0.2, base - 2, 0.55, f + 1);
                     }
+                });
+}
+
+void add_phase_family_sprites(bool pixels) {
+    // The Rockslime's thrown rock: a grey stone with a lit face and two cracks.
+    add_painted("sprJefeRockslimeRock", spr::sprJefeRockslimeRock, 1, 12, 12, 6, 6, 2, 2, 9, 9, 0, pixels,
+                [](Painter& p, int) {
+                    p.ellipse(6, 6.5, 4.6, 4, R::Stone);
+                    p.ellipse(4.8, 5, 1.6, 1.2, R::Grey, false, 3);
+                    p.line(6, 4, 7.5, 7, R::Dark, 1, 1);
+                    p.line(3.5, 8, 5, 9, R::Dark, 1, 1);
+                });
+    // The Planet Slime's moon: a pale, cratered ball turning as it flies.
+    add_painted("sprJefePlanetSlimeMoon", spr::sprJefePlanetSlimeMoon, 4, 14, 14, 7, 7, 2, 2, 11, 11, 0.2,
+                pixels, [](Painter& p, int f) {
+                    p.glow(7, 7, 6.5, R::Teal, 2, 0.35);
+                    p.ellipse(7, 7, 5, 5, R::Silver);
+                    for (int i = 0; i < 3; ++i) {
+                        const double a = f * kPi / 2 + i * 2.1;
+                        const double cx = 7 + std::cos(a) * 2.6, cy = 7 + std::sin(a) * 2.2;
+                        p.ellipse(cx, cy, 1.2 - i * 0.2, 1, R::Grey, false, 1);
+                    }
+                    p.px(5, 4, R::White, 3);
+                });
+    // The Bulb Slime's pointer: a yellow reticle with a lit centre.
+    add_painted(
+        "sprJefeBulbPointer", spr::sprJefeBulbPointer, 1, 16, 16, 8, 8, 6, 6, 9, 9, 0, pixels,
+        [](Painter& p, int) {
+            for (int i = 0; i < 28; ++i) {
+                const double a = i * 2 * kPi / 28;
+                p.px(int(std::lround(8 + std::cos(a) * 5.5)), int(std::lround(8 + std::sin(a) * 5.5)),
+                     R::Yellow, 3);
+            }
+            p.line(8, 0.5, 8, 3.5, R::Yellow, 3, 1);
+            p.line(8, 12.5, 8, 15.5, R::Yellow, 3, 1);
+            p.line(0.5, 8, 3.5, 8, R::Yellow, 3, 1);
+            p.line(12.5, 8, 15.5, 8, R::Yellow, 3, 1);
+            p.glow(8, 8, 2, R::Gold, 3, 1);
+        },
+        false);
+    // The Bulb Slime's bolts: a glowing orb with a white core, blue (frame 0) and red (frame 1).
+    add_painted(
+        "sprJefeBulbslimeLazer", spr::sprJefeBulbslimeLazer, 2, 12, 12, 6, 6, 3, 3, 8, 8, 0, pixels,
+        [](Painter& p, int f) {
+            const R ramp = f == 0 ? R::Blue : R::Red;
+            p.glow(6, 6, 5.5, ramp, 2, 0.8);
+            p.ellipse(6, 6, 3, 3, ramp, false, 3);
+            p.glow(6, 6, 1.8, R::White, 3, 1);
+        },
+        false);
+    // The Gang's return shot: a small red star with a hot centre.
+    add_painted(
+        "sprJefeGangslimeShoot", spr::sprJefeGangslimeShoot, 1, 10, 10, 5, 5, 2, 2, 7, 7, 0, pixels,
+        [](Painter& p, int) {
+            p.glow(5, 5, 4.5, R::Red, 2, 0.9);
+            for (int i = 0; i < 4; ++i) {
+                const double a = i * kPi / 2 + kPi / 4;
+                p.line(5, 5, 5 + std::cos(a) * 4, 5 + std::sin(a) * 4, R::Orange, 3, 1);
+            }
+            p.glow(5, 5, 1.5, R::Yellow, 3, 1);
+        },
+        false);
+    // The Bulb and Spider Slimes' death splash: a yellow splat shot through with sparks.
+    add_painted("sprBossSplashBulb", spr::sprBossSplashBulb, 6, 64, 48, 32, 30, 0, 0, 63, 47, 0.6, pixels,
+                [](Painter& p, int f) {
+                    const double spread = 1 + f * 0.35;
+                    p.ellipse(32, 30, 14 * spread, 8 * spread * 0.7, R::Yellow, true);
+                    for (int i = 0; i < 9; ++i) {
+                        const double a = i * 2 * kPi / 9 + 0.5;
+                        const double d = (12 + (i % 3) * 4) * spread;
+                        const double r = std::max(1.0, 3.5 - f * 0.5 - (i % 2));
+                        p.ellipse(32 + std::cos(a) * d, 30 + std::sin(a) * d * 0.6 - f, r, r, R::Gold, true);
+                    }
+                    for (int i = 0; i < 6; ++i) {
+                        const double a = i * 2 * kPi / 6 + f * 0.4;
+                        const double d = 6 + f * 4;
+                        p.glow(32 + std::cos(a) * d, 26 + std::sin(a) * d * 0.6, 1.5, R::White, 3,
+                               1 - f / 6.5);
+                    }
+                    if (f >= 3)
+                        for (int y = 0; y < 48; ++y)
+                            for (int x = (y + f) % 2; x < 64; x += 2) p.clear(x, y);
                 });
 }
 

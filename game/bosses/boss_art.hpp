@@ -14,6 +14,11 @@ void add_portrait(int boss_id, int sprite, bool pixels);
 // The appearance ring, the kill burst, the gore chunks and the coloured death splashes.
 void add_effects(bool pixels);
 
+// The phase-timer family's own sprites: the Lodeslime's attack look (with its body), the Rockslime's rock,
+// the Planet Slime's moon, the Bulb Slime's pointer and bolts, The Gang's return shot, the Bulb and Spider
+// Slimes' death splash.
+void add_phase_family_sprites(bool pixels);
+
 // The charger family's own sprites: the Gigadusas' charge, the Purple Slime's swell, burst, eye and slime
 // balls, the Red Slime's fire-wall warning and the Caster Slime's cast flash.
 void add_family_sprites(bool pixels);

@@ -56,6 +56,12 @@ constexpr int sprJefeEaterslimeHead =
     4578;                                  // the Eater Slime's head (its segments wear sprJefeEaterslimeBody)
 constexpr int sprJefeBigsnakeBody = 4579;  // a Big Snake segment: frame 0 the body, 1 the tail
 constexpr int sprSnakePartPuff = 4612;     // the puff of a segment that goes (after the portraits)
+// the phase-timer family's own
+constexpr int sprJefePlanetSlimeMoon = 4700;  // Planet Slime's moon (4 frames)
+constexpr int sprJefeBulbPointer = 4701;      // Bulb Slime's aim pointer
+constexpr int sprJefeBulbslimeLazer = 4702;   // Bulb Slime's bolt: frame 0 blue, frame 1 red
+constexpr int sprJefeGangslimeShoot = 4703;   // The Gang's return shot
+constexpr int sprBossSplashBulb = 4704;       // the death splash of the Bulb and Spider Slimes
 // portraits: sprBossPortrait + boss id for ids 0 to 31, sprBossPortraitKings + (id - 98) for 98 to 104
 constexpr int sprBossPortrait = 4580;
 constexpr int sprBossPortraitKings = 4620;

@@ -134,6 +134,7 @@ void parent_Jefe::skeleton_destroy(int splash_sprite, bool blood_fragments, bool
         if (control_Dungeon* d = dungeon()) d->Dungeon_Boss = -1;
     const double shake_x = eng::choose({7.0, 8.0, 9.0}), shake_y = eng::choose({7.0, 8.0, 9.0});
     shake_camera(shake_x, shake_y);
+    death_after_shake();
     if (fx_Sprite* s = create_effect(*this, x, y, splash_sprite, 0.6)) {
         s->hspeed = vx * 0.25;
         s->vspeed = vy * 0.25;

@@ -55,6 +55,8 @@ protected:
     // blood, gore, the sound). `blood_fragments`: the blood splats are thrown as floor fragments instead of
     // lying as lasting splats; `floor_sound`: the new-floor sound plays at the end.
     void skeleton_destroy(int splash_sprite, bool blood_fragments = false, bool floor_sound = true);
+    // What a type adds to those effects right after the camera shake (an achievement, the room cleared).
+    virtual void death_after_shake() {}
 
     // The drawing's shadow: frame 1 (2 for the larger types), drawn `shadow_drop()` pixels lower.
     virtual int shadow_frame() const { return 1; }

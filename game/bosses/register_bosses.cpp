@@ -7,16 +7,20 @@
 #include "bosses/objJefeBigsnakePart.hpp"
 #include "bosses/objJefeBombslime.hpp"
 #include "bosses/objJefeBoneslime.hpp"
+#include "bosses/objJefeBulbPointer.hpp"
 #include "bosses/objJefeBulbslime.hpp"
+#include "bosses/objJefeBulbslimeLazer.hpp"
 #include "bosses/objJefeCreep.hpp"
 #include "bosses/objJefeEaterslime.hpp"
 #include "bosses/objJefeGangslime.hpp"
+#include "bosses/objJefeGangslimeShoot.hpp"
 #include "bosses/objJefeGigadusa.hpp"
 #include "bosses/objJefeGreatPapasa.hpp"
 #include "bosses/objJefeGreenGigadusa.hpp"
 #include "bosses/objJefeLodeslime.hpp"
 #include "bosses/objJefeMadSlime.hpp"
 #include "bosses/objJefeMasterMimic.hpp"
+#include "bosses/objJefePlanetSlimeMoon.hpp"
 #include "bosses/objJefePlanetslime.hpp"
 #include "bosses/objJefeRockslime.hpp"
 #include "bosses/objJefeSkeletonKing.hpp"
@@ -100,12 +104,18 @@ void register_boss_objects(eng::Registry& reg) {
     reg.add<objGiantSlimeBall, objProjectile>();
     reg.add<objJefeBigsnakePart, parent_Enemigo>();
     reg.add<obj_Jefe_AquaSlime_Aura>();
+    // the phase-timer bosses' companions
+    reg.add<objJefeBulbPointer>();
+    reg.add<objJefeBulbslimeLazer>();
+    reg.add<objJefePlanetSlimeMoon>();
+    reg.add<objJefeGangslimeShoot>().collide_by_index(obj::objJefeGangslime, &objJefeGangslimeShoot::onGang);
 }
 
 void install_bosses() {
     register_boss_sprites();
     for (int s : {snd::sndBossKill, snd::sndBossGrunt01, snd::sndBossGrunt02, snd::sndBossGrunt03,
-                  snd::sndBossSlime01, snd::sndFireball})
+                  snd::sndBossSlime01, snd::sndFireball, snd::sndBombDrop, snd::sndUseItem, snd::snd_Laser,
+                  snd::sndRockDestroy, snd::sndBulletImpact, snd::sndShotImpact})
         add_table_sound(s);
 }
 

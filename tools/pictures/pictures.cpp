@@ -17,9 +17,11 @@
 #include "bosses/boss_sprites.hpp"
 #include "bosses/murkmaw_king.hpp"
 #include "bosses/objJefeBigsnakePart.hpp"
+#include "bosses/objJefeBombslime.hpp"
 #include "bosses/obj_Jefe_PurpleSlime.hpp"
 #include "bosses/obj_Jefe_RedSlime.hpp"
 #include "bosses/parent_Jefe.hpp"
+#include "bosses/phase_boss.hpp"
 #include "core/boot.hpp"
 #include "core/globals.hpp"
 #include "dungeon/cells.hpp"
@@ -516,6 +518,95 @@ void bouncing_bosses() {
         }
         check(eng::instance_number(obj::objJefeBigsnakePart) == 6, "the snake lost its body");
         shot(name);
+    }
+}
+
+// The phase-timer bosses in the boss arena: the Bulb Slime's red phase with its pointer and its blue bolt
+// pairs, the Planet Slime's moons, the Spider Slime's spike trails and the Bomb Slime's place exchange.
+void phase_bosses() {
+    auto arena = [](Game& g, double id) -> PhaseBoss* {
+        if (!g.start_run()) return nullptr;
+        eng::gfx::set_raster(true);
+        stand_in_cell(CELL_BOSS);
+        dungeon()->Dungeon_Boss = id;
+        g.enter(rm::room_Transicion_Jefe);
+        for (int k = 0; k < 600 && bosses().empty(); ++k) g.run(1);
+        if (bosses().empty()) return nullptr;
+        auto* b = dynamic_cast<PhaseBoss*>(bosses().back());
+        while (b && b->alarm[3] > 0) g.run(1);
+        return b;
+    };
+    auto hold = [](double px, double py) {
+        if (obj_Jugador* p = player()) {
+            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->x = px;
+            p->y = py;
+        }
+    };
+    // Runs until `done` or `limit` frames, the player held at (px, py).
+    auto until = [&](Game& g, double px, double py, int limit, const std::function<bool()>& done) {
+        for (int k = 0; k < limit && !done(); ++k) {
+            hold(px, py);
+            g.run(1);
+        }
+        return done();
+    };
+    {
+        Game g(true);
+        PhaseBoss* bulb = arena(g, 23);
+        if (check(bulb != nullptr, "no Bulb Slime in the arena")) {
+            check(until(g, bulb->x - 100, bulb->y - 25, 300,
+                        [] { return eng::instance_number(obj::objJefeBulbslimeLazer) >= 1; }),
+                  "no red bolt");
+            until(g, bulb->x - 100, bulb->y - 25, 14, [] { return false; });
+            shot("phase_bulb_red.png");
+            check(until(g, bulb->x - 100, bulb->y - 25, 700,
+                        [&] {
+                            return eng::eq(bulb->phase, 2) &&
+                                   eng::instance_number(obj::objJefeBulbslimeLazer) >= 4;
+                        }),
+                  "no blue bolt pairs");
+            until(g, bulb->x - 100, bulb->y - 25, 12, [] { return false; });
+            shot("phase_bulb_blue.png");
+        }
+    }
+    {
+        Game g(true);
+        PhaseBoss* planet = arena(g, 22);
+        if (check(planet != nullptr, "no Planet Slime in the arena")) {
+            check(until(g, planet->x - 80, planet->y + 30, 300,
+                        [] { return eng::instance_number(obj::objJefePlanetSlimeMoon) >= 3; }),
+                  "no moons");
+            until(g, planet->x - 80, planet->y + 30, 20, [] { return false; });
+            shot("phase_planet_moons.png");
+        }
+    }
+    {
+        Game g(true);
+        PhaseBoss* spider = arena(g, 30);
+        if (check(spider != nullptr, "no Spider Slime in the arena")) {
+            until(g, spider->x - 60, spider->y + 90, 140, [] { return false; });
+            shot("phase_spider_trails.png");
+        }
+    }
+    {
+        Game g(true);
+        PhaseBoss* bomb = arena(g, 21);
+        if (check(bomb != nullptr, "no Bomb Slime in the arena")) {
+            // The player kept in the arena's corner farthest from the boss, so that the exchange spans the
+            // room.
+            bool exchanged = false;
+            for (int k = 0; k < 700 && !exchanged; ++k) {
+                const int bombs = eng::instance_number(obj::objBomb);
+                const double cx = bomb->x < 312 ? 440 : 185, cy = bomb->y < 175 ? 240 : 110;
+                hold(cx, cy);
+                g.run(1);
+                exchanged = eng::instance_number(obj::objBomb) >= bombs + 3;
+            }
+            check(exchanged, "no exchange");
+            g.run(6);
+            shot("phase_bomb_exchange.png");
+        }
     }
 }
 
@@ -1397,6 +1488,7 @@ const Family kFamilies[] = {
     {"king-fight", king_fight},
     {"bouncing-bosses", bouncing_bosses},
     {"special-chargers", special_chargers},
+    {"phase-bosses", phase_bosses},
     {"road", road},
     {"shops", shops},
     {"item-icons", item_icons},
