@@ -34,7 +34,7 @@ void BM_DrawFrame_5000Sprites_200TextLines(benchmark::State& state) {
             figures.push_back(id);
     int font = font_add_generated("fnt_bench", FontDesignId::Plain, 1);
     const std::string line = "The quick brown fox jumps over the lazy dog: 0123456789";
-    w.hooks.begin_draw = [prev = w.hooks.begin_draw, &figures] {
+    w.hooks.begin_draw = [prev = w.hooks.begin_draw] {
         if (prev) prev();
     };
     uint64_t n = 0;
