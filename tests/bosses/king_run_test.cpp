@@ -16,9 +16,12 @@
 #include "core/boot.hpp"
 #include "core/globals.hpp"
 #include "core/save_file.hpp"
+#include "dungeon/control_BossRush.hpp"
 #include "dungeon/floor_advance.hpp"
 #include "dungeon/grid_queries.hpp"
+#include "dungeon/register_arenas.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "frontend/progression.hpp"
 #include "loot/objMurkmawCrown.hpp"
@@ -413,6 +416,79 @@ TEST_F(KingWin, TheDarkKingFoughtAgainLeavesANewCrown) {
     fight();
     EXPECT_TRUE(eng::instance_exists(obj::objMurkmawCrown));
     EXPECT_EQ(save_read_trls(), 2);
+}
+
+// The boss rush from the mode select, with the tower king made the rush's first boss by the developer's
+// hand and beaten by scripted fire: its death counts for pet 40 and writes nothing else (no victory, no
+// mark, no unlock, no achievement), and leaves no trophy; the rush goes on to its next boss.
+class KingRush : public wholegame::WholeGame {
+protected:
+    void SetUp() override { make_game("tower_king_rush", 31); }
+    void step(const eng::RawInput& in = {}) {
+        if (obj_Jugador* p = player()) {
+            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->HP = p->HP_Max;
+        }
+        frame(in);
+    }
+    void click(double gx, double gy) {
+        eng::RawInput in;
+        in.pointer[0].gui_x = gx;
+        in.pointer[0].gui_y = gy;
+        step(in);
+        in.pointer[0].down[0] = true;
+        step(in);
+        in.pointer[0].down[0] = false;
+        step(in);
+        for (int k = 0; k < 60; ++k) step();
+    }
+};
+
+TEST_F(KingRush, TheKingsDeathCountsOnlyForItsPet) {
+    const std::string text = "[S]\nN=\"HERO\"\n[BRU]\nA=\"1\"\nB=\"1\"\n";
+    ASSERT_TRUE(eng::write_file_atomic((dir / "save.ini").string(), text.data(), text.size()));
+    eng::ini_forget_cache();
+    w->start(rm::room_Logo);
+    for (int k = 0; k < 380; ++k) step();
+    click(368, 185);  // the title's Play
+    click(464, 204);  // Boss Rush
+    click(585, 300);  // the character select's Play
+    for (int k = 0; k < 120 && eng::room() != rm::room_BossRush; ++k) step();
+    ASSERT_EQ(eng::room(), rm::room_BossRush);
+    auto* rush = eng::instance_find<control_BossRush>();
+    ASSERT_NE(rush, nullptr);
+    rush->boss_list.insert(rush->boss_list.begin(), 99);
+    rush->current_boss = 0;
+    const double pet = save_read_pet_kills(40);
+    // The player stands on the arena's pedestal to call it.
+    for (int n = 0; n < 600 && !eng::instance_exists(obj::obj_Jefe_Murkmaw); ++n) {
+        player()->x = player()->xprevious = kArenaPedestalX;
+        player()->y = player()->yprevious = kArenaPedestalY;
+        step();
+    }
+    ASSERT_TRUE(eng::instance_exists(obj::obj_Jefe_Murkmaw));
+    // Scripted fire from beside the newest enemy until the king and what it brought are gone.
+    for (int n = 0; n < 60 * 240 && eng::instance_exists(obj::obj_Jefe_Murkmaw); ++n) {
+        eng::RawInput in;
+        if (!bosses().empty()) {
+            parent_Jefe* b = bosses().back();
+            const bool from_left = b->x > 320;
+            player()->x = b->x + (from_left ? -40 : 40);
+            player()->y = b->y - 6;
+            if (n % 4 != 0) in.key_down[from_left ? eng::vk::right : eng::vk::left] = true;
+        }
+        step(in);
+    }
+    ASSERT_FALSE(eng::instance_exists(obj::obj_Jefe_Murkmaw));
+    step();
+    eng::ini_forget_cache();
+    EXPECT_EQ(save_read_pet_kills(40), pet + 1);
+    EXPECT_EQ(save_read_trls(), 0);
+    EXPECT_EQ(save_read_character_mark(global.characterSelected, MARK_MURKMAW), 0);
+    EXPECT_EQ(save_read_character_mark(1, MARK_UNLOCKED), 0);
+    EXPECT_FALSE(eng::instance_exists(obj::objMurkmawCrown));
+    EXPECT_FALSE(eng::instance_exists(obj::objMurkmawMoustache));
+    EXPECT_EQ(global.GameCompleted, 0);
 }
 
 }  // namespace
