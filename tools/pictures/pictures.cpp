@@ -436,6 +436,42 @@ void king_fight() {
     shot("king_charge_slimes.png");
 }
 
+// The tower king beaten in its arena: the crown lying beside the room centre, where it fell and bounced,
+// with the player standing by.
+void king_crown() {
+    Game g(true);
+    if (!g.start_run()) return;
+    dungeon_goto_level(6, 1);
+    g.run(2);
+    eng::gfx::set_raster(true);
+    stand_in_cell(CELL_BOSS);
+    g.enter(rm::room_Transicion_Jefe);
+    for (int k = 0; k < 600 && !eng::instance_exists(obj::obj_Jefe_Murkmaw); ++k) g.run(1);
+    auto* king = dynamic_cast<MurkmawKing*>(eng::instance_find(obj::obj_Jefe_Murkmaw, 0));
+    if (!check(king != nullptr, "no king in the arena")) return;
+    auto hold = [] {
+        if (obj_Jugador* p = player()) {
+            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->x = 250;
+            p->y = 200;
+        }
+    };
+    while (king->alarm[parent_Enemigo::ENEMY_ALARM_SPAWN_FREEZE] > 0) {
+        hold();
+        g.run(1);
+    }
+    for (parent_Jefe* b : bosses())
+        if (b != king) b->HP = 0;
+    g.run(1);
+    king->HP = 0;
+    for (int k = 0; k < 90; ++k) {
+        hold();
+        g.run(1);
+    }
+    check(eng::instance_exists(obj::objMurkmawCrown), "no crown after the king fell");
+    shot("king_crown.png");
+}
+
 // The bouncing and snake bosses in the boss arena: an Orange Slime in mid-split (a body of the second size
 // just split, beside its twin), and each snake chasing with its body trailing in a curve.
 void bouncing_bosses() {
@@ -1486,6 +1522,7 @@ const Family kFamilies[] = {
     {"jumpers", jumpers},
     {"jump-bosses", jump_bosses},
     {"king-fight", king_fight},
+    {"king-crown", king_crown},
     {"bouncing-bosses", bouncing_bosses},
     {"special-chargers", special_chargers},
     {"phase-bosses", phase_bosses},
