@@ -18,6 +18,7 @@
 #include "bosses/murkmaw_king.hpp"
 #include "bosses/objJefeBigsnakePart.hpp"
 #include "bosses/objJefeBombslime.hpp"
+#include "bosses/objJefeSkeletonKing.hpp"
 #include "bosses/obj_Jefe_PurpleSlime.hpp"
 #include "bosses/obj_Jefe_RedSlime.hpp"
 #include "bosses/parent_Jefe.hpp"
@@ -470,6 +471,56 @@ void king_crown() {
     }
     check(eng::instance_exists(obj::objMurkmawCrown), "no crown after the king fell");
     shot("king_crown.png");
+}
+
+// The Skeleton King on floor type 15: its crawler's rise under the slow fade (the screen half dark), and the
+// crawler's bone volleys turning out across the arena.
+void skeleton_king() {
+    Game g(true);
+    if (!g.start_run()) return;
+    dungeon_goto_level(15, 1);
+    g.run(2);
+    eng::gfx::set_raster(true);
+    stand_in_cell(CELL_BOSS);
+    g.enter(rm::room_Transicion_Jefe);
+    for (int k = 0; k < 600 && !eng::instance_exists(obj::objJefeSkeletonKing); ++k) g.run(1);
+    auto* king = eng::instance_find<objJefeSkeletonKing>();
+    if (!check(king != nullptr, "no Skeleton King in the arena")) return;
+    auto hold = [] {
+        if (obj_Jugador* p = player()) {
+            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->x = 420;
+            p->y = 230;
+        }
+    };
+    while (king->alarm[parent_Enemigo::ENEMY_ALARM_SPAWN_FREEZE] > 0) {
+        hold();
+        g.run(1);
+    }
+    king->HP = 0;
+    hold();
+    g.run(1);
+    auto* crawler = eng::instance_find<objJefeSkeletonKingCrawl>();
+    if (!check(crawler != nullptr, "no crawler after the King")) return;
+    for (int k = 0; k < 110; ++k) {
+        hold();
+        g.run(1);
+    }
+    shot("skeleton_crawler_rise.png");
+    for (int k = 0; k < 400 && eng::eq(crawler->phase, 1); ++k) {
+        hold();
+        g.run(1);
+    }
+    for (eng::Instance* e : eng::world().list(obj::parent_Enemigo))
+        if (e != crawler) eng::instance_destroy(e);
+    crawler->alarm[objJefeSkeletonKingCrawl::kAlarmSeries] = -1;
+    crawler->Thrown_Bones = 6;
+    crawler->alarm[objJefeSkeletonKingCrawl::kAlarmBones] = 1;
+    for (int k = 0; k < 75; ++k) {
+        hold();
+        g.run(1);
+    }
+    shot("skeleton_crawler_bones.png");
 }
 
 // The bouncing and snake bosses in the boss arena: an Orange Slime in mid-split (a body of the second size
@@ -1523,6 +1574,7 @@ const Family kFamilies[] = {
     {"jump-bosses", jump_bosses},
     {"king-fight", king_fight},
     {"king-crown", king_crown},
+    {"skeleton-king", skeleton_king},
     {"bouncing-bosses", bouncing_bosses},
     {"special-chargers", special_chargers},
     {"phase-bosses", phase_bosses},
