@@ -201,6 +201,9 @@ TEST_F(Companion, TimeStopParalysesItAlsoDuringAPause) {
     frames(2);
     EXPECT_EQ(mate->paralisis, 88);
     EXPECT_EQ(mate->x, 100) << "no move while paralysed";
+    p->myPet = 60;
+    frame();
+    EXPECT_EQ(mate->paralisis, 86) << "twice as fast with pet 60";
 }
 
 TEST_F(Companion, BlinksInTheSameFramesAsThePlayer) {
