@@ -32,6 +32,20 @@ grep -q "\"Daily_Items\":\"$day\"" "$work/a/state.json" || fail "the daily run d
 grep -q '"room":"room_Inicial"' "$work/a/state.json" || fail "the daily run did not start"
 grep -q '"Modo_Sub_Juego":"Daily"' "$work/a/state.json" || fail "not a daily run"
 
+# A server that answers the daily list with an error page, and then with a text that is no list: the
+# panel stays loading and Play stays inert.
+for rule in "do=fail" "do=answer&text=%3Chtml%3Ebusy%3C%2Fhtml%3E"; do
+    get "_control/rule?path=/qdr/dailyrun1400.php&$rule" >/dev/null
+    rm -rf "$work/e"
+    mkdir "$work/e"
+    printf '[S]\nN="HERO"\n' >"$work/e/save.ini"
+    (cd "$runs" && "$tower" --headless --seed 11 --frames 800 --input daily.txt --data-dir "$work/e" \
+        --server "$base/" --dump-state "$work/e/state.json" >/dev/null 2>&1) || fail "the daily run, $rule"
+    grep -q '"room":"room_DailyRun_Mode"' "$work/e/state.json" || fail "$rule: the daily run started"
+    grep -q '"Daily_Items":""' "$work/e/state.json" || fail "$rule: Daily_Items set"
+done
+get "_control/rule?path=/qdr/dailyrun1400.php&do=clear" >/dev/null
+
 # A boss rush that ends on the game-over screen sends its score once.
 mkdir "$work/b"
 cp "$runs/bossrush.save.ini" "$work/b/save.ini"
