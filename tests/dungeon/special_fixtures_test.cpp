@@ -11,6 +11,7 @@
 
 #include "bosses/parent_Jefe.hpp"
 #include "core/control_Chatbox.hpp"
+#include "core/save_file.hpp"
 #include "dungeon/obj_Puerta.hpp"
 #include "engine/random/random.hpp"
 #include "loot/chests.hpp"
@@ -195,6 +196,21 @@ TEST_F(Fixtures, ClosetSwapsTakesAndGivesAndWritesTheSaveFile) {
         put_player(250, 200);
         idle(1);
     }
+    // What the closet keeps is read back at the next start-up, and a new run's closet holds it.
+    eng::with(obj::obj_Armario, [](eng::Instance& a) { eng::instance_destroy(&a); });
+    global.Armario_Item = -1;
+    player_get_item(act[1]);
+    player()->alarm[obj_Jugador::kAlarmPose] = -1;
+    eng::instance_create(400, 140, obj::obj_Armario);
+    put_player(400, 140);
+    idle(1);
+    global.Armario_Item = -7;
+    save_read_settings();
+    EXPECT_EQ(global.Armario_Item, act[1]);
+    eng::with(obj::obj_Armario, [](eng::Instance& a) { eng::instance_destroy(&a); });
+    put_player(250, 200);
+    EXPECT_EQ(eng::instance_create<obj_Armario>(400, 140)->ID, act[1]);
+    eng::with(obj::obj_Armario, [](eng::Instance& a) { eng::instance_destroy(&a); });
     // Only on the first six floor types, and never in a challenge run.
     for (auto [type, challenge] : {std::pair{7.0, 0.0}, std::pair{1.0, 1.0}}) {
         global.Mapa_Tipo = type;
