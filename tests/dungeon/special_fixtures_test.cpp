@@ -212,11 +212,16 @@ TEST_F(Fixtures, ClosetSwapsTakesAndGivesAndWritesTheSaveFile) {
     EXPECT_EQ(eng::instance_create<obj_Armario>(400, 140)->ID, act[1]);
     eng::with(obj::obj_Armario, [](eng::Instance& a) { eng::instance_destroy(&a); });
     // Only on the first six floor types, and never in a challenge run.
-    for (auto [type, challenge] : {std::pair{7.0, 0.0}, std::pair{1.0, 1.0}}) {
-        global.Mapa_Tipo = type;
-        global.Modo_Challenge_Activo = challenge;
+    struct Floor {
+        double type, challenge;
+        int closets;
+    };
+    for (const Floor& f : {Floor{6, 0, 1}, Floor{7, 0, 0}, Floor{1, 1, 0}}) {
+        eng::with(obj::obj_Armario, [](eng::Instance& a) { eng::instance_destroy(&a); });
+        global.Mapa_Tipo = f.type;
+        global.Modo_Challenge_Activo = f.challenge;
         eng::instance_create(400, 140, obj::obj_Armario);
-        EXPECT_EQ(eng::instance_number(obj::obj_Armario), 1) << type << "/" << challenge;
+        EXPECT_EQ(eng::instance_number(obj::obj_Armario), f.closets) << f.type << "/" << f.challenge;
     }
 }
 
