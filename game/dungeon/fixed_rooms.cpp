@@ -239,6 +239,16 @@ void install_fixed_rooms(RoomTable& rooms) {
         r.instances.push_back(decoration(cell_x(1) + 12, cell_y(0) + 12, kCobweb));
         r.instances.push_back(decoration(cell_x(9) + 12, cell_y(0) + 12, kCobweb));
     }
+    // The refund treasure room: what looks like its treasure chest is the Mimic (the key spent on its door
+    // comes back).
+    {
+        eng::RoomDef& r = room(rooms, rm::room_Tesoro_Mimic);
+        first_instance(r);
+        r.instances.push_back(put(obj::obj_Mimic, kPastItemX, kTreasureY));
+        corner_torches(r);
+        r.instances.push_back(decoration(cell_x(1) + 12, cell_y(0) + 12, kCobweb));
+        r.instances.push_back(decoration(cell_x(9) + 12, cell_y(4) + 12, kCrack));
+    }
     // The previous run's room.
     {
         eng::RoomDef& r = room(rooms, rm::room_Ultimo_Yo);

@@ -226,6 +226,10 @@ TEST_P(SpecialRoomsRun, VisitsItsRooms) {
             case CELL_SPECIAL_10:
                 piggy_bank();
                 break;
+            case CELL_TREASURE_REFUND:
+                ASSERT_TRUE(travel(CELL_TREASURE_REFUND));
+                EXPECT_EQ(eng::instance_number(obj::obj_Mimic), 1) << "the treasure that bites";
+                break;
             case CELL_SPECIAL_27:
                 tip_room();
                 break;
@@ -248,12 +252,12 @@ TEST_P(SpecialRoomsRun, VisitsItsRooms) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SpecialRoomsRun,
-                         ::testing::Values(Visit{39, {CELL_HEART, CELL_SPECIAL_30, CELL_SPECIAL_26}},
-                                           Visit{31, {CELL_SPECIAL_12, CELL_SPECIAL_16}},
-                                           Visit{34, {CELL_SPECIAL_10, CELL_MIMIC}},
-                                           Visit{17, {CELL_SPECIAL_25}},
-                                           Visit{14, {CELL_SPECIAL_27, CELL_SPECIAL_23}},
-                                           Visit{10, {CELL_SPECIAL_14}}));
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, SpecialRoomsRun,
+    ::testing::Values(Visit{39, {CELL_HEART, CELL_SPECIAL_30, CELL_SPECIAL_26}},
+                      Visit{31, {CELL_SPECIAL_12, CELL_SPECIAL_16}}, Visit{34, {CELL_SPECIAL_10, CELL_MIMIC}},
+                      Visit{17, {CELL_SPECIAL_25}},
+                      Visit{14, {CELL_SPECIAL_27, CELL_SPECIAL_23, CELL_TREASURE_REFUND}},
+                      Visit{10, {CELL_SPECIAL_14}}));
 
 }  // namespace
