@@ -69,8 +69,13 @@ void MimicChest::give_item() {
 }
 
 void MimicChest::step() {
-    // 1. The sparkle.
-    stand_sparkle(*this, kAlarmSparkle);
+    // 1. The sparkle, while frame 0 shows.
+    if (std::floor(image_index) == 0 && alarm[kAlarmSparkle] <= 0) {
+        const double sx = x + eng::random_range(-14, 14), sy = y + eng::random_range(-14, 14);
+        if (fx_Sprite* s = create_effect(*this, sx, sy, spr::sprChestSparkle, eng::random_range(0.1, 0.3)))
+            s->depth = depth - 1;
+        alarm[kAlarmSparkle] = eng::choose({15, 15, 15, 20, 20, 30});
+    }
     eng::Instance* t = target();
     if (!t) return;
     const double gap = distance_to_instance(*t);
@@ -129,8 +134,9 @@ void obj_Cofre_Mimic::outcome() {
 
 namespace {
 
-// A price: the number right-aligned and centred at (nx, ny), red when short, and its icon after it.
-void draw_price(double nx, double ny, double value, bool short_of, int icon, double iy) {
+// A price: the number right-aligned and centred at (nx, ny), red when short, and its icon at (ix + the
+// number's width, iy).
+void draw_price(double nx, double ny, double value, bool short_of, int icon, double ix, double iy) {
     eng::draw_set_font(game_font("font_Gold"));
     eng::draw_set_halign(eng::fa_right);
     eng::draw_set_valign(eng::fa_middle);
@@ -140,13 +146,13 @@ void draw_price(double nx, double ny, double value, bool short_of, int icon, dou
     eng::draw_set_halign(eng::fa_left);
     eng::draw_set_valign(eng::fa_top);
     eng::draw_set_colour(eng::c_white);
-    eng::draw_sprite_ext(icon, 0, nx + 3 + w, iy, 1, 1, 0, eng::c_white, 1);
+    eng::draw_sprite_ext(icon, 0, ix + w, iy, 1, 1, 0, eng::c_white, 1);
 }
 
 }  // namespace
 
 void obj_Cofre_Mimic::draw_label() {
-    draw_price(x - 4, y + 17, 1, global.Jugador_Monedas < 1, spr::spr_UI_nGold, y + 19);
+    draw_price(x - 4, y + 17, 1, global.Jugador_Monedas < 1, spr::spr_UI_nGold, x - 1, y + 19);
 }
 
 // ---- experience mimic ----
@@ -197,7 +203,7 @@ void obj_Cofre_KeyMimic::draw_label() {
     control_Dungeon* d = dungeon();
     obj_Jugador* p = player();
     if (!d || !p) return;
-    draw_price(x - 2, y + 18, d->KeyMimic_Value, p->keys < d->KeyMimic_Value, spr::spr_UI_Key, y + 18);
+    draw_price(x - 2, y + 18, d->KeyMimic_Value, p->keys < d->KeyMimic_Value, spr::spr_UI_Key, x - 1, y + 18);
 }
 
 void obj_Cofre_KeyMimic::onExplosion() {

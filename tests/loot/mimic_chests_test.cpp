@@ -84,11 +84,16 @@ TEST_F(Mimics, WakesFeedsOnceAndWaitsForTheLockouts) {
     idle(1);
     EXPECT_TRUE(m->eating());
     EXPECT_EQ(global.Jugador_Monedas, 4);
-    idle(eat_frames() - 2);
-    EXPECT_EQ(global.Jugador_Monedas, 4);
-    idle(40);
-    // Fed again after the lockouts, unless the payout's get-item pose holds it back.
-    EXPECT_EQ(global.Jugador_Monedas, p->alarm[obj_Jugador::kAlarmPose] > 0 ? 4 : 3);
+    int chewed = 1;
+    for (; chewed < 60 && m->eating(); ++chewed) {
+        EXPECT_EQ(global.Jugador_Monedas, 4) << "fed while eating";
+        idle(1);
+    }
+    EXPECT_EQ(chewed, int(std::ceil(MimicChest::kEatFrames / MimicChest::kAwakeSpeed)));
+    // Fed again at once (the 25 frames are over), unless the payout's get-item pose holds it back.
+    const bool item = p->alarm[obj_Jugador::kAlarmPose] > 0;
+    idle(1);
+    EXPECT_EQ(global.Jugador_Monedas, item ? 4 : 3);
     const eng::SpriteInfo* eat = eng::sprites().get(m->eating_sprite());
     ASSERT_NE(eat, nullptr);
     EXPECT_EQ(eat->frames, MimicChest::kEatFrames);
