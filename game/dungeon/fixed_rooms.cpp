@@ -109,8 +109,8 @@ void install_fixed_rooms(RoomTable& rooms) {
         r.instances.push_back(decoration(cell_x(2) + 12, cell_y(1) + 12, kCrack));
         r.instances.push_back(decoration(cell_x(8) + 12, cell_y(3) + 12, kCrack));
         r.instances.push_back(decoration(cell_x(1) + 12, cell_y(0) + 12, kCobweb));
-        // The closet against the top wall, right of the door, clear of the controls card in the middle.
-        r.instances.push_back(put(obj::obj_Armario, cell_x(8) + 12, cell_y(0) + 12));
+        // The closet against the top wall, left of the door, clear of the controls card in the middle.
+        r.instances.push_back(put(obj::obj_Armario, cell_x(3) + 12, cell_y(0) + 12));
         // The coin mimic that stays only while item 187 is held.
         r.instances.push_back(put(obj::obj_Cofre_Mimic, cell_x(2) + 12, cell_y(3) + 12));
     }
