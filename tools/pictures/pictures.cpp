@@ -1422,6 +1422,48 @@ void chest_room() {
     eng::gfx::set_raster(false);
 }
 
+// The mimic room with its coin mimic awake beside the player, the choice room's three chests and the rush
+// room's four item chests on their first visit.
+void special_rooms() {
+    Game g(true);
+    if (!g.start_run()) return;
+    g.run(20);
+    struct Room {
+        double cell;
+        int room;
+        const char* name;
+    };
+    const Room kRooms[] = {{CELL_MIMIC, rm::room_Mimic, "mimic_room.png"},
+                           {CELL_SPECIAL_12, rm::room_Eleccion, "choice_room.png"},
+                           {CELL_SPECIAL_30, rm::room_Rush, "rush_room.png"}};
+    for (const Room& r : kRooms) {
+        // A floor without that cell shows it in place of a fight cell, as a first visit.
+        control_Dungeon* d = dungeon();
+        bool found = false;
+        for (int i = 0; i < kDungeonSize && !found; ++i)
+            for (int j = 0; j < kDungeonSize && !found; ++j) found = eng::eq(d->cell(i, j), r.cell);
+        for (int i = 0; i < kDungeonSize && !found; ++i)
+            for (int j = 0; j < kDungeonSize && !found; ++j)
+                if (eng::eq(d->cell(i, j), CELL_NORMAL)) {
+                    d->Dungeon[size_t(i)][size_t(j)] = r.cell;
+                    found = true;
+                }
+        stand_in_cell(r.cell);
+        d->Dungeon_Visitado[size_t(global.Posicion_i)][size_t(global.Posicion_j)] = 0;
+        g.enter(r.room);
+        player()->x = eng::room_width() / 2 - 40;
+        player()->y = eng::room_height() / 2 + 28;
+        player()->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+        player()->lang29 = -1;  // no controls card
+        global.Jugador_Monedas = 3;
+        g.run(40);
+        eng::gfx::set_raster(true);
+        g.run(1);
+        shot(r.name);
+        eng::gfx::set_raster(false);
+    }
+}
+
 // The three shops with their pedestals, stands and labels: the shop with a pedestal sold (empty) and a purse
 // that falls short of one price, the health shop, the god shop with a level that reaches one price.
 void shop_rooms() {
@@ -1589,6 +1631,7 @@ const Family kFamilies[] = {
     {"start-room", start_room},
     {"chests", chest_room},
     {"shop-rooms", shop_rooms},
+    {"special-rooms", special_rooms},
     {"fonts", fonts},
 };
 
