@@ -4,11 +4,8 @@
 // (the next index set as a developer would) and fought with scripted fire. Each shows its own moves, and the
 // same seed gives the same checksum twice.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,16 +21,13 @@
 #include "dungeon/register_arenas.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
-#include "engine/core/clock.hpp"
-#include "engine/store/files.hpp"
-#include "engine/store/ini.hpp"
 #include "frontend/road_rooms.hpp"
 #include "game.hpp"
 #include "items/parent_Bullet.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
-#include "support/whole_game.hpp"
+#include "support/boss_rush.hpp"
 
 namespace {
 
@@ -54,59 +48,8 @@ struct Seen {
     int frames = 0;
 };
 
-class BounceRush : public wholegame::WholeGame {
+class BounceRush : public bossrush::RushRun {
 protected:
-    void boot(const std::string& folder) {
-        make_game(folder, 7);
-        eng::DateTime start;  // the same date and frame count for both plays
-        start.year = 2026;
-        start.month = 12;
-        start.day = 5;
-        eng::clock_set_virtual_start(start);
-        const std::string save = "[S]\nN=\"HERO\"\n[BRU]\nA=1.000000\nB=1.000000\n";
-        ASSERT_TRUE(eng::write_file_atomic((dir / "save.ini").string(), save.data(), save.size()));
-        eng::ini_forget_cache();
-        w->start(rm::room_Logo);
-        w->settle();
-    }
-
-    void step(bool down = false, int key = -1) {
-        eng::RawInput raw;
-        raw.pointer[0].gui_x = px;
-        raw.pointer[0].gui_y = py;
-        raw.pointer[0].down[0] = down;
-        if (key >= 0) raw.key_down[key] = true;
-        frame(raw);
-    }
-    void click(double x, double y) {
-        px = x;
-        py = y;
-        step();
-        step(true);
-        step();
-    }
-    bool run_to(int room, int limit) {
-        for (int k = 0; k < limit && eng::room() != room; ++k) step();
-        return eng::room() == room;
-    }
-    void enter_rush() {
-        w->room_goto(rm::room_Modos_Juego);
-        w->settle();
-        step();
-        click(464, 204);  // the boss rush, open with both halves won
-        ASSERT_TRUE(run_to(rm::room_Character_Select, 60));
-        for (int k = 0; k < 60 && !eng::eq(global.characterSelected, 0); ++k) step();
-        ASSERT_EQ(global.characterSelected, 0);
-        step();
-        click(road_place::kSelectPlay[0], road_place::kSelectPlay[1]);
-        ASSERT_TRUE(run_to(rm::room_BossRush, 600));
-    }
-    control_BossRush& rush() { return *eng::instance_find<control_BossRush>(0); }
-    void put_player(double x, double y) {
-        obj_Jugador* p = player();
-        p->x = p->xprevious = x;
-        p->y = p->yprevious = y;
-    }
     std::vector<objJefeBigsnakePart*> segments() {
         std::vector<objJefeBigsnakePart*> out;
         for (eng::Instance* i : eng::world().list(obj::objJefeBigsnakePart))
@@ -190,8 +133,6 @@ protected:
         s.pet_kills = save_read_pet_kills(pet) - kills;
         return s;
     }
-
-    double px = 0, py = 0;
 };
 
 TEST_F(BounceRush, TheBouncingAndSnakeBossesFightTheirOwnWay) {
@@ -224,29 +165,7 @@ TEST_F(BounceRush, TheBouncingAndSnakeBossesFightTheirOwnWay) {
         EXPECT_EQ(snow.bodies.size(), 1u);
         return w->checksum();
     };
-    int link[2];
-    ASSERT_EQ(::pipe(link), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(link[0]);
-        boot("tower_bounce_rush_b");
-        const uint64_t sum = play();
-        const bool ok = ::write(link[1], &sum, sizeof sum) == sizeof sum;
-        std::fflush(stdout);
-        ::_exit(ok && !HasFailure() ? 0 : 1);
-    }
-    ::close(link[1]);
-    boot("tower_bounce_rush_a");
-    const uint64_t first = play();
-    uint64_t again = 0;
-    const bool got = ::read(link[0], &again, sizeof again) == sizeof again;
-    ::close(link[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(got);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second play saw every move too";
-    EXPECT_EQ(again, first) << "the same seed plays the same rush";
+    play_twice("tower_bounce_rush", 7, play);
 }
 
 }  // namespace

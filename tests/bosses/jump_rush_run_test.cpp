@@ -4,11 +4,8 @@
 // as a developer would) and fought with scripted fire. Each shows its own moves, a pause does what it
 // should, and the same seed gives the same checksum twice.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <string>
 
@@ -21,15 +18,12 @@
 #include "enemies/obj_Jefe_Fuego.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
-#include "engine/core/clock.hpp"
-#include "engine/store/files.hpp"
-#include "engine/store/ini.hpp"
 #include "frontend/road_rooms.hpp"
 #include "game.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
-#include "support/whole_game.hpp"
+#include "support/boss_rush.hpp"
 
 namespace {
 
@@ -45,66 +39,14 @@ struct Seen {
     int frames = 0;          // of the fight, from the pedestal to the last enemy beaten
 };
 
-class JumpRush : public wholegame::WholeGame {
+class JumpRush : public bossrush::RushRun {
 protected:
-    void boot(const std::string& folder) {
-        make_game(folder, 5);
-        eng::DateTime start;  // the same date and frame count for both plays
-        start.year = 2026;
-        start.month = 12;
-        start.day = 5;
-        eng::clock_set_virtual_start(start);
-        const std::string save = "[S]\nN=\"HERO\"\n[BRU]\nA=1.000000\nB=1.000000\n";
-        ASSERT_TRUE(eng::write_file_atomic((dir / "save.ini").string(), save.data(), save.size()));
-        eng::ini_forget_cache();
-        w->start(rm::room_Logo);
-        w->settle();
-    }
-
-    // One frame with the pointer at (px, py), the left button as `down`, and keys.
-    void step(bool down = false, int key = -1) {
-        eng::RawInput raw;
-        raw.pointer[0].gui_x = px;
-        raw.pointer[0].gui_y = py;
-        raw.pointer[0].down[0] = down;
-        if (key >= 0) raw.key_down[key] = true;
-        frame(raw);
-    }
-    void click(double x, double y) {
-        px = x;
-        py = y;
-        step();
-        step(true);
-        step();
-    }
-    bool run_to(int room, int limit) {
-        for (int k = 0; k < limit && eng::room() != room; ++k) step();
-        return eng::room() == room;
-    }
-
     // From the boot to the rush arena through the mode select and the character select.
     void enter_rush() {
-        w->room_goto(rm::room_Modos_Juego);
-        w->settle();
-        step();
-        click(464, 204);  // the boss rush, open with both halves won
-        ASSERT_TRUE(run_to(rm::room_Character_Select, 60));
-        EXPECT_EQ(global.Modo_Juego, "BossRush");
-        for (int k = 0; k < 60 && !eng::eq(global.characterSelected, 0); ++k) step();
-        ASSERT_EQ(global.characterSelected, 0);
-        step();
-        click(road_place::kSelectPlay[0], road_place::kSelectPlay[1]);
-        ASSERT_TRUE(run_to(rm::room_BossRush, 600));
+        RushRun::enter_rush();
         // The fights are the bosses': the reward pedestal goes, so that no item the script walks over between
         // the fights changes the player's fire.
         eng::with(obj::obj_Cofre_BossRush, [](eng::Instance& r) { eng::instance_destroy(r); });
-    }
-
-    control_BossRush& rush() { return *eng::instance_find<control_BossRush>(0); }
-    void put_player(double x, double y) {
-        obj_Jugador* p = player();
-        p->x = p->xprevious = x;
-        p->y = p->yprevious = y;
     }
 
     // The rush's next boss set to index `at` (a developer's shortcut), called from the pedestal and fought
@@ -187,8 +129,6 @@ protected:
         }
         return s;
     }
-
-    double px = 0, py = 0;
 };
 
 TEST_F(JumpRush, TheBlueAndMadSlimesAndThePapasaFightTheirOwnWay) {
@@ -216,31 +156,7 @@ TEST_F(JumpRush, TheBlueAndMadSlimesAndThePapasaFightTheirOwnWay) {
         EXPECT_TRUE(papasa.pause_held);
         return w->checksum();
     };
-    // The second play runs in a copy of this process made before the first, with a data folder of its own
-    // (of the same name length: the plays are compared in like conditions).
-    int link[2];
-    ASSERT_EQ(::pipe(link), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(link[0]);
-        boot("tower_jump_rush_b");
-        const uint64_t sum = play();
-        const bool ok = ::write(link[1], &sum, sizeof sum) == sizeof sum;
-        std::fflush(stdout);
-        ::_exit(ok && !HasFailure() ? 0 : 1);
-    }
-    ::close(link[1]);
-    boot("tower_jump_rush_a");
-    const uint64_t first = play();
-    uint64_t again = 0;
-    const bool got = ::read(link[0], &again, sizeof again) == sizeof again;
-    ::close(link[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(got);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second play saw every move too";
-    EXPECT_EQ(again, first) << "the same seed plays the same rush";
+    play_twice("tower_jump_rush", 5, play);
 }
 
 }  // namespace

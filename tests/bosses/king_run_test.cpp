@@ -29,7 +29,8 @@
 #include "player/control_UI.hpp"
 #include "player/obj_Boton_Opciones_Ingame_Reiniciar.hpp"
 #include "rooms_index.hpp"
-#include "support/floor_walk.hpp"
+#include "support/boss_floor.hpp"
+#include "support/boss_rush.hpp"
 #include "support/whole_game.hpp"
 
 namespace {
@@ -45,50 +46,14 @@ struct Seen {
     double refilled_to = -1;
 };
 
-class KingRun : public wholegame::WholeGame {
+class KingRun : public bossfloor::FloorRun {
 protected:
     void SetUp() override { make_game("tower_king_run", 4242); }
 
-    void step(const eng::RawInput& in = {}) {
-        if (obj_Jugador* p = player()) {
-            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            p->HP = p->HP_Max;
-        }
-        frame(in);
-    }
-    floorwalk::FloorWalk walk{[this](const eng::RawInput& in) { step(in); }};
     double character = -1;  // the playing character, when one is picked
 
-    // A seeded Normal run from the boot, moved on to a floor of `type` as a developer would, with the boss
-    // key handed over.
     void start_floor(double type, const std::string& mode = "Normal") {
-        w->start(rm::room_Logo);
-        new_game();
-        if (character >= 0) global.characterSelected = character;
-        global.Modo_Juego = mode;
-        global.Modo_Dificultad = "Normal";
-        eng::room_goto(rm::init_Game);
-        w->settle();
-        dungeon_goto_level(type, 1);
-        w->settle();
-        global.Modo_Challenge = -1;
-        ASSERT_EQ(global.Mapa_Tipo, type);
-        ASSERT_NE(player(), nullptr);
-        player()->bosskey = 1;
-        player()->Fuerza = 20;
-    }
-    // Into the boss cell as its door leads there (the door's own room change), the introduction, and the
-    // arena.
-    void to_the_boss() {
-        for (int n = 0; n < 5; ++n) step();
-        const floorwalk::Cell boss = walk.find_code(CELL_BOSS);
-        ASSERT_GE(boss.i, 0);
-        goto_room(boss.i, boss.j);
-        for (int n = 0; n < 200 && w->room() != rm::room_Transicion_Jefe; ++n) step();
-        ASSERT_EQ(w->room(), rm::room_Transicion_Jefe);
-        for (int n = 0; n < 400 && w->room() == rm::room_Transicion_Jefe; ++n) step();
-        ASSERT_NE(w->room(), rm::room_Transicion_Jefe);
-        for (int n = 0; n < 60 && walk.in_transition(); ++n) step();
+        FloorRun::start_floor(type, mode, character);
     }
     template <class K>
     void watch(Seen& s) {
@@ -101,26 +66,6 @@ protected:
         if (eq(k->Fase, 3) && s.phases.count(3) == 0) s.refilled_to = k->HP;
         s.phases.insert(k->Fase);
         s.dashed |= eq(k->Fase, 1) && k->charging > 0 && std::hypot(k->vx, k->vy) > 4;
-    }
-    // SAVE ME from the pause menu, clicked as the player does: back in the floor's start room.
-    void save_me() {
-        toggle_pause();
-        for (int n = 0; n < 60; ++n) step();
-        obj_Boton_Opciones_Ingame_Reiniciar* b = nullptr;
-        eng::with<obj_Boton_Opciones_Ingame_Reiniciar>([&](obj_Boton_Opciones_Ingame_Reiniciar& i) {
-            if (eq(i.index, obj_Boton_Opciones_Ingame_Reiniciar::kSaveMe)) b = &i;
-        });
-        ASSERT_NE(b, nullptr);
-        eng::RawInput in;
-        in.pointer[0].gui_x = b->x;
-        in.pointer[0].gui_y = b->y;
-        step(in);
-        in.pointer[0].down[0] = true;
-        step(in);
-        in.pointer[0].down[0] = false;
-        for (int n = 0; n < 120 && w->room() != rm::room_Inicial; ++n) step(in);
-        ASSERT_EQ(w->room(), rm::room_Inicial);
-        for (int n = 0; n < 60 && walk.in_transition(); ++n) step();
     }
 };
 
@@ -421,39 +366,14 @@ TEST_F(KingWin, TheDarkKingFoughtAgainLeavesANewCrown) {
 // The boss rush from the mode select, with the tower king made the rush's first boss by the developer's
 // hand and beaten by scripted fire: its death counts for pet 40 and writes nothing else (no victory, no
 // mark, no unlock, no achievement), and leaves no trophy; the rush goes on to its next boss.
-class KingRush : public wholegame::WholeGame {
+class KingRush : public bossrush::TitleRush {
 protected:
     void SetUp() override { make_game("tower_king_rush", 31); }
-    void step(const eng::RawInput& in = {}) {
-        if (obj_Jugador* p = player()) {
-            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            p->HP = p->HP_Max;
-        }
-        frame(in);
-    }
-    void click(double gx, double gy) {
-        eng::RawInput in;
-        in.pointer[0].gui_x = gx;
-        in.pointer[0].gui_y = gy;
-        step(in);
-        in.pointer[0].down[0] = true;
-        step(in);
-        in.pointer[0].down[0] = false;
-        step(in);
-        for (int k = 0; k < 60; ++k) step();
-    }
 };
 
 TEST_F(KingRush, TheKingsDeathCountsOnlyForItsPet) {
-    const std::string text = "[S]\nN=\"HERO\"\n[BRU]\nA=\"1\"\nB=\"1\"\n";
-    ASSERT_TRUE(eng::write_file_atomic((dir / "save.ini").string(), text.data(), text.size()));
-    eng::ini_forget_cache();
-    w->start(rm::room_Logo);
-    for (int k = 0; k < 380; ++k) step();
-    click(368, 185);  // the title's Play
-    click(464, 204);  // Boss Rush
-    click(585, 300);  // the character select's Play
-    for (int k = 0; k < 120 && eng::room() != rm::room_BossRush; ++k) step();
+    bossrush::write_unlocked_save(dir);
+    menu.title_to_rush(*w);
     ASSERT_EQ(eng::room(), rm::room_BossRush);
     auto* rush = eng::instance_find<control_BossRush>();
     ASSERT_NE(rush, nullptr);

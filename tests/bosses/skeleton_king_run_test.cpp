@@ -28,7 +28,8 @@
 #include "player/obj_Boton_Opciones_Ingame_Reiniciar.hpp"
 #include "rooms/obj_Pinchos_Suelo.hpp"
 #include "rooms_index.hpp"
-#include "support/floor_walk.hpp"
+#include "support/boss_floor.hpp"
+#include "support/boss_rush.hpp"
 #include "support/whole_game.hpp"
 
 namespace {
@@ -47,65 +48,13 @@ struct Seen {
     bool crawler_moves() const { return tomahawks && volleys && trails && rain; }
 };
 
-class SkeletonRun : public wholegame::WholeGame {
+class SkeletonRun : public bossfloor::FloorRun {
 protected:
     void SetUp() override { make_game("tower_skeleton_run", 1515); }
 
-    void step(const eng::RawInput& in = {}) {
-        if (obj_Jugador* p = player()) {
-            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            p->HP = p->HP_Max;
-        }
-        frame(in);
-    }
-    floorwalk::FloorWalk walk{[this](const eng::RawInput& in) { step(in); }};
-
-    void start_floor(double type) {
-        w->start(rm::room_Logo);
-        new_game();
-        global.Modo_Juego = "Normal";
-        global.Modo_Dificultad = "Normal";
-        global.characterSelected = 0;  // the first character, chosen as the select screen does
-        eng::room_goto(rm::init_Game);
-        w->settle();
-        dungeon_goto_level(type, 1);
-        w->settle();
-        global.Modo_Challenge = -1;
-        ASSERT_EQ(global.Mapa_Tipo, type);
-        ASSERT_NE(player(), nullptr);
-        player()->bosskey = 1;
-        player()->Fuerza = 20;
-    }
-    void to_the_boss() {
-        for (int n = 0; n < 5; ++n) step();
-        const floorwalk::Cell boss = walk.find_code(CELL_BOSS);
-        ASSERT_GE(boss.i, 0);
-        goto_room(boss.i, boss.j);
-        for (int n = 0; n < 200 && w->room() != rm::room_Transicion_Jefe; ++n) step();
-        ASSERT_EQ(w->room(), rm::room_Transicion_Jefe);
-        for (int n = 0; n < 400 && w->room() == rm::room_Transicion_Jefe; ++n) step();
-        ASSERT_EQ(w->room(), rm::room_Jefe_Murkmaw);
-        for (int n = 0; n < 60 && walk.in_transition(); ++n) step();
-    }
-    void save_me() {
-        toggle_pause();
-        for (int n = 0; n < 60; ++n) step();
-        obj_Boton_Opciones_Ingame_Reiniciar* b = nullptr;
-        eng::with<obj_Boton_Opciones_Ingame_Reiniciar>([&](obj_Boton_Opciones_Ingame_Reiniciar& i) {
-            if (eq(i.index, obj_Boton_Opciones_Ingame_Reiniciar::kSaveMe)) b = &i;
-        });
-        ASSERT_NE(b, nullptr);
-        eng::RawInput in;
-        in.pointer[0].gui_x = b->x;
-        in.pointer[0].gui_y = b->y;
-        step(in);
-        in.pointer[0].down[0] = true;
-        step(in);
-        in.pointer[0].down[0] = false;
-        for (int n = 0; n < 120 && w->room() != rm::room_Inicial; ++n) step(in);
-        ASSERT_EQ(w->room(), rm::room_Inicial);
-        for (int n = 0; n < 60 && walk.in_transition(); ++n) step();
-    }
+    // The first character, chosen as the select screen does.
+    void start_floor(double type) { FloorRun::start_floor(type, "Normal", 0); }
+    void to_the_boss() { FloorRun::to_the_boss(rm::room_Jefe_Murkmaw); }
 
     // One frame's look at the fight. While `hold` a form keeps a quarter of its health, so that its moves
     // show before the player's fire ends it.
@@ -156,16 +105,6 @@ protected:
             step(in);
             if (look) look();
         }
-    }
-    void click(double x, double y) {
-        eng::RawInput in;
-        in.pointer[0].gui_x = x;
-        in.pointer[0].gui_y = y;
-        step(in);
-        in.pointer[0].down[0] = true;
-        step(in);
-        in.pointer[0].down[0] = false;
-        step(in);
     }
     double saved_mark(double character, double mark) {
         eng::ini_forget_cache();
@@ -256,21 +195,12 @@ TEST_F(SkeletonRun, SaveMeBringsTheKingBack) {
 // called from the pedestal (the rush's next index set as a developer would) and its crawler fought with the
 // player's fire, with no portal; "BRU" "A" is written again, with no notice.
 TEST_F(SkeletonRun, TheBossRushPairLeavesNoPortal) {
-    const std::string save = "[S]\nN=\"HERO\"\n[BRU]\nA=1.000000\nB=1.000000\n";
-    ASSERT_TRUE(eng::write_file_atomic((dir / "save.ini").string(), save.data(), save.size()));
-    eng::ini_forget_cache();
+    bossrush::write_unlocked_save(dir);
     w->start(rm::room_Logo);
     w->settle();
-    w->room_goto(rm::room_Modos_Juego);
-    w->settle();
-    step();
-    click(464, 204);  // the boss rush
-    for (int k = 0; k < 60 && w->room() != rm::room_Character_Select; ++k) step();
-    ASSERT_EQ(w->room(), rm::room_Character_Select);
-    for (int k = 0; k < 60 && !eq(global.characterSelected, 0); ++k) step();
-    step();
-    click(road_place::kSelectPlay[0], road_place::kSelectPlay[1]);
-    for (int k = 0; k < 600 && w->room() != rm::room_BossRush; ++k) step();
+    bossrush::Pointer menu{[this](const eng::RawInput& in) { step(in); }, false};
+    menu.mode_select_to_rush(*w);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(w->room(), rm::room_BossRush);
     player()->Fuerza = 20;
 

@@ -26,13 +26,10 @@
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/clock.hpp"
-#include "engine/gfx/gfx_state.hpp"
-#include "engine/store/files.hpp"
-#include "engine/store/ini.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
-#include "support/whole_game.hpp"
+#include "support/boss_rush.hpp"
 
 namespace {
 
@@ -46,53 +43,11 @@ struct Seen {
     std::set<std::string> moves;
 };
 
-class SpecialRush : public wholegame::WholeGame {
+class SpecialRush : public bossrush::TitleRush {
 protected:
     void SetUp() override { make_game("tower_special_rush", kSeed); }
 
-    void remake() {
-        w.reset();
-        eng::set_current_world(nullptr);
-        fresh_state();
-        fresh_data_dir("tower_special_rush");
-        eng::clock_use_virtual(true);
-        eng::set_launch_seed(kSeed);
-        make_world();
-        game::install(*w, {});
-    }
-    void unlocked_save() {
-        const std::string text = "[S]\nN=\"HERO\"\n[BRU]\nA=\"1\"\nB=\"1\"\n";
-        ASSERT_TRUE(eng::write_file_atomic((dir / "save.ini").string(), text.data(), text.size()));
-        eng::ini_forget_cache();
-    }
-    void step(eng::RawInput in = {}) {
-        if (obj_Jugador* p = player()) {
-            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            p->HP = p->HP_Max;
-        }
-        frame(in);
-    }
-    void click(double gx, double gy) {
-        eng::RawInput in;
-        in.pointer[0].gui_x = gx;
-        in.pointer[0].gui_y = gy;
-        step(in);
-        in.pointer[0].down[0] = true;
-        step(in);
-        in.pointer[0].down[0] = false;
-        step(in);
-        for (int k = 0; k < 60; ++k) step();
-    }
-    void stand(double x, double y) {
-        obj_Jugador* p = player();
-        p->x = p->xprevious = x;
-        p->y = p->yprevious = y;
-    }
-    static int non_bosses_of(double id) {
-        int n = 0;
-        eng::with<parent_Enemigo>([&](parent_Enemigo& e) { n += !eq(e.IsBoss, 1) && eq(e.ID, id) ? 1 : 0; });
-        return n;
-    }
+    void remake() { TitleRush::remake("tower_special_rush", kSeed); }
     static int smoke() {
         int n = 0;
         eng::with<fx_Sprite>([&](fx_Sprite& fx) {
@@ -218,19 +173,10 @@ protected:
     }
 
     uint64_t play(std::map<double, Seen>& seen) {
-        eng::DateTime start;
-        start.month = 12;
-        start.day = 27;
-        eng::clock_set_virtual_start(start);
-        eng::gfx::state().surfaces.clear();
-        eng::gfx::state().next_surface = 1;
-        unlocked_save();
-        w->start(rm::room_Logo);
-        for (int k = 0; k < 380; ++k) step();
-        click(368, 185);  // the title's Play
-        click(464, 204);  // Boss Rush
-        click(585, 300);  // the character select's Play
-        for (int k = 0; k < 120 && eng::room() != rm::room_BossRush; ++k) step();
+        bossrush::clock_on(2026, 12, 27);
+        bossrush::surfaces_from_one();
+        bossrush::write_unlocked_save(dir);
+        menu.title_to_rush(*w);
         EXPECT_EQ(eng::room(), rm::room_BossRush);
         auto* rush = eng::instance_find<control_BossRush>();
         if (!rush) return 0;

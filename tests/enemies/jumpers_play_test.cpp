@@ -32,7 +32,7 @@
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
-#include "support/whole_game.hpp"
+#include "support/floor_fights.hpp"
 
 namespace {
 
@@ -46,15 +46,9 @@ struct Track {
     int sprite = -1;    // its sprite last frame
 };
 
-class JumpersInPlay : public wholegame::WholeGame {
+class JumpersInPlay : public floorfights::FloorFights {
 protected:
-    void SetUp() override {
-        game::LaunchOptions opt;
-        opt.headless = true;
-        opt.developer_run = true;
-        opt.developer_character = 0;
-        make_game("tower_jumpers_play", 37, opt);
-    }
+    void SetUp() override { make_developer_run("tower_jumpers_play", 37); }
 
     // The player's aim: the nearest enemy. For the first kHoldFire frames of a room it keeps 60 px away, so
     // that the room's enemies show their moves; then it walks toward it until 50 px off and fires along the
@@ -130,58 +124,17 @@ protected:
             }
     }
 
-    static std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> fight_cells(
-        const control_Dungeon& d, int si, int sj) {
-        std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> out;
-        bool reached[kDungeonSize][kDungeonSize] = {};
-        std::deque<std::pair<int, int>> queue{{si, sj}};
-        reached[si][sj] = true;
-        while (!queue.empty()) {
-            auto [i, j] = queue.front();
-            queue.pop_front();
-            for (auto [di, dj] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
-                const int ni = i + di, nj = j + dj;
-                if (!in_grid(ni, nj) || reached[ni][nj] || eng::eq(d.Dungeon[ni][nj], CELL_EMPTY)) continue;
-                reached[ni][nj] = true;
-                queue.push_back({ni, nj});
-                const bool fight =
-                    eng::eq(d.Dungeon[ni][nj], CELL_NORMAL) || eng::eq(d.Dungeon[ni][nj], CELL_BIG);
-                if (fight && !d.Dungeon_Enemigos[ni][nj].empty()) out.push_back({{ni, nj}, {i, j}});
-            }
-        }
-        return out;
-    }
-
     // The fight rooms of the floor now generated, nearest first, each for up to kFramesPerRoom frames, or
     // a few seconds after its last jumper is down.
     void fight_the_floor(int rooms) {
-        control_Dungeon* d = dungeon();
-        obj_Jugador* p = player();
-        ASSERT_NE(d, nullptr);
-        ASSERT_NE(p, nullptr);
-        auto cells = fight_cells(*d, int(global.Posicion_i), int(global.Posicion_j));
-        int fought = 0;
-        for (const auto& [cell, from] : cells) {
-            if (fought >= rooms) break;
-            global.Posicion_i = from.first;
-            global.Posicion_j = from.second;
-            goto_room(cell.first, cell.second);
-            for (int k = 0; k < 300; ++k) {
-                frame();
-                const bool arrived =
-                    eng::eq(global.Posicion_i, cell.first) && eng::eq(global.Posicion_j, cell.second);
-                if (arrived && !eng::instance_exists(obj::fxTransition2) &&
-                    !eng::instance_exists(obj::fx_Transition_Room) && !enemies().empty())
-                    break;
-            }
-            if (enemies().empty()) continue;
-            ++fought;
+        FloorFights::fight_the_floor(rooms, [&] {
             ++room_number;
             auto jumpers_left = [&] {
                 for (parent_Enemigo* e : enemies())
                     if (dynamic_cast<EnemyJumper*>(e)) return true;
                 return false;
             };
+            obj_Jugador* p = player();
             int gone_at = -1;
             for (int f = 0; f < kFramesPerRoom && !enemies().empty(); ++f) {
                 p->HP = p->HP_Max;
@@ -190,18 +143,7 @@ protected:
                 if (gone_at < 0 && !jumpers_left()) gone_at = f;
                 if (gone_at >= 0 && f - gone_at > kFramesAfterTheJumpers) break;
             }
-            for (parent_Enemigo* e : enemies()) w->destroy(e);
-            for (int k = 0; k < 20; ++k) frame();
-        }
-        EXPECT_GT(fought, 0) << "floor type " << global.Mapa_Tipo;
-    }
-
-    void start_floor(double type) {
-        dungeon_goto_level(type, 1);
-        for (int k = 0; k < 300 && !(eng::room() == rm::room_Inicial && eng::eq(global.Mapa_Tipo, type)); ++k)
-            frame();
-        ASSERT_EQ(eng::room(), rm::room_Inicial);
-        ASSERT_EQ(global.Mapa_Tipo, type);
+        });
     }
 
     static constexpr int kFramesPerRoom = 60 * 40;

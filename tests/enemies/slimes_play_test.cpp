@@ -38,7 +38,7 @@
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
-#include "support/whole_game.hpp"
+#include "support/floor_fights.hpp"
 
 namespace {
 
@@ -53,15 +53,9 @@ struct Seen {
     std::map<eng::InstanceId, double> ids;  // the id of every enemy looked at
 };
 
-class SlimesInPlay : public wholegame::WholeGame {
+class SlimesInPlay : public floorfights::FloorFights {
 protected:
-    void SetUp() override {
-        game::LaunchOptions opt;
-        opt.headless = true;
-        opt.developer_run = true;
-        opt.developer_character = 0;
-        make_game("tower_slimes_play", 21, opt);
-    }
+    void SetUp() override { make_developer_run("tower_slimes_play", 21); }
 
     // The player's aim: a Priestslime while one lives (it shields the others from shots), else the nearest
     // enemy. For the first kHoldFire frames of a room it only keeps 60 px away from it, so that the room's
@@ -138,51 +132,9 @@ protected:
         }
     }
 
-    static std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> fight_cells(
-        const control_Dungeon& d, int si, int sj) {
-        std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> out;
-        bool reached[kDungeonSize][kDungeonSize] = {};
-        std::deque<std::pair<int, int>> queue{{si, sj}};
-        reached[si][sj] = true;
-        while (!queue.empty()) {
-            auto [i, j] = queue.front();
-            queue.pop_front();
-            for (auto [di, dj] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
-                const int ni = i + di, nj = j + dj;
-                if (!in_grid(ni, nj) || reached[ni][nj] || eng::eq(d.Dungeon[ni][nj], CELL_EMPTY)) continue;
-                reached[ni][nj] = true;
-                queue.push_back({ni, nj});
-                const bool fight =
-                    eng::eq(d.Dungeon[ni][nj], CELL_NORMAL) || eng::eq(d.Dungeon[ni][nj], CELL_BIG);
-                if (fight && !d.Dungeon_Enemigos[ni][nj].empty()) out.push_back({{ni, nj}, {i, j}});
-            }
-        }
-        return out;
-    }
-
     // Every fight room of the floor now generated, nearest first, each for up to kFramesPerRoom frames.
     void fight_the_floor(int rooms) {
-        control_Dungeon* d = dungeon();
-        obj_Jugador* p = player();
-        ASSERT_NE(d, nullptr);
-        ASSERT_NE(p, nullptr);
-        auto cells = fight_cells(*d, int(global.Posicion_i), int(global.Posicion_j));
-        int fought = 0;
-        for (const auto& [cell, from] : cells) {
-            if (fought >= rooms) break;
-            global.Posicion_i = from.first;
-            global.Posicion_j = from.second;
-            goto_room(cell.first, cell.second);
-            for (int k = 0; k < 300; ++k) {
-                frame();
-                const bool arrived =
-                    eng::eq(global.Posicion_i, cell.first) && eng::eq(global.Posicion_j, cell.second);
-                if (arrived && !eng::instance_exists(obj::fxTransition2) &&
-                    !eng::instance_exists(obj::fx_Transition_Room) && !enemies().empty())
-                    break;
-            }
-            if (enemies().empty()) continue;
-            ++fought;
+        FloorFights::fight_the_floor(rooms, [&] {
             // The room counts as won once the slime-bodied kinds and the snakes are down: the casters' calls
             // and the kinds still walking like the skeleton may hold out longer, so the fight goes on for
             // only a few seconds after the last slime.
@@ -191,6 +143,7 @@ protected:
                     if (dynamic_cast<SlimeBody*>(e) || dynamic_cast<obj_Snake*>(e)) return true;
                 return false;
             };
+            obj_Jugador* p = player();
             int slimes_gone_at = -1;
             for (int f = 0; f < kFramesPerRoom && !enemies().empty(); ++f) {
                 p->HP = p->HP_Max;
@@ -200,18 +153,14 @@ protected:
                 if (slimes_gone_at >= 0 && f - slimes_gone_at > kFramesAfterTheSlimes) break;
             }
             if (!slimes_left()) ++cleared;
-            for (parent_Enemigo* e : enemies()) w->destroy(e);
-            for (int k = 0; k < 20; ++k) frame();
-        }
-        EXPECT_GT(fought, 0) << "floor type " << global.Mapa_Tipo;
-        rooms_fought += fought;
+        });
     }
 
     static constexpr int kFramesPerRoom = 60 * 60;
     static constexpr int kFramesAfterTheSlimes = 60 * 5;
     static constexpr int kHoldFire = 60 * 8;
     int beat = 0;
-    int rooms_fought = 0, cleared = 0;
+    int cleared = 0;
     Seen seen;
 };
 
@@ -222,11 +171,8 @@ TEST_F(SlimesInPlay, TheirMovesInTheFightRoomsOfTheirFloors) {
     global.Quality = 0;
     for (double type : {1.0, 6.0, 7.0, 8.0, 9.0, 10.0}) {
         SCOPED_TRACE(type);
-        dungeon_goto_level(type, 1);
-        for (int k = 0; k < 300 && !(eng::room() == rm::room_Inicial && eng::eq(global.Mapa_Tipo, type)); ++k)
-            frame();
-        ASSERT_EQ(eng::room(), rm::room_Inicial);
-        ASSERT_EQ(global.Mapa_Tipo, type);
+        start_floor(type);
+        ASSERT_FALSE(HasFatalFailure());
         fight_the_floor(8);
     }
     for (const char* move :

@@ -1,0 +1,95 @@
+// A floor boss in tests that run the whole game: a seeded run from the boot moved on to a floor type with the
+// boss key in hand, the way into the boss cell through its introduction, and the pause menu's SAVE ME, with
+// the player kept whole and untouchable on every frame.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/boot.hpp"
+#include "core/globals.hpp"
+#include "dungeon/cells.hpp"
+#include "dungeon/floor_advance.hpp"
+#include "dungeon/grid_queries.hpp"
+#include "engine/core/api.hpp"
+#include "engine/input/input.hpp"
+#include "player/control_UI.hpp"
+#include "player/obj_Boton_Opciones_Ingame_Reiniciar.hpp"
+#include "player/obj_Jugador.hpp"
+#include "rooms_index.hpp"
+#include "support/floor_walk.hpp"
+#include "support/whole_game.hpp"
+
+namespace bossfloor {
+
+class FloorRun : public wholegame::WholeGame {
+protected:
+    void step(const eng::RawInput& in = {}) {
+        if (game::obj_Jugador* p = game::player()) {
+            p->alarm[game::obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->HP = p->HP_Max;
+        }
+        frame(in);
+    }
+    floorwalk::FloorWalk walk{[this](const eng::RawInput& in) { step(in); }};
+
+    // A seeded run of `mode` on Normal from the boot, moved on to a floor of `type` as a developer would,
+    // with the boss key handed over and the player's fire made stronger (so that the fights stay short).
+    // `character` is the playing character (-1: the game's own choice).
+    void start_floor(double type, const std::string& mode = "Normal", double character = -1) {
+        w->start(game::rm::room_Logo);
+        game::new_game();
+        if (character >= 0) game::global.characterSelected = character;
+        game::global.Modo_Juego = mode;
+        game::global.Modo_Dificultad = "Normal";
+        eng::room_goto(game::rm::init_Game);
+        w->settle();
+        game::dungeon_goto_level(type, 1);
+        w->settle();
+        game::global.Modo_Challenge = -1;
+        ASSERT_EQ(game::global.Mapa_Tipo, type);
+        ASSERT_NE(game::player(), nullptr);
+        game::player()->bosskey = 1;
+        game::player()->Fuerza = 20;
+    }
+    // Into the boss cell as its door leads there (the door's own room change), the introduction, and the
+    // arena (`arena`, when given, is the room expected after the introduction).
+    void to_the_boss(int arena = -1) {
+        for (int n = 0; n < 5; ++n) step();
+        const floorwalk::Cell boss = walk.find_code(game::CELL_BOSS);
+        ASSERT_GE(boss.i, 0);
+        game::goto_room(boss.i, boss.j);
+        for (int n = 0; n < 200 && w->room() != game::rm::room_Transicion_Jefe; ++n) step();
+        ASSERT_EQ(w->room(), game::rm::room_Transicion_Jefe);
+        for (int n = 0; n < 400 && w->room() == game::rm::room_Transicion_Jefe; ++n) step();
+        if (arena >= 0) {
+            ASSERT_EQ(w->room(), arena);
+        } else {
+            ASSERT_NE(w->room(), game::rm::room_Transicion_Jefe);
+        }
+        for (int n = 0; n < 60 && walk.in_transition(); ++n) step();
+    }
+    // SAVE ME from the pause menu, clicked as the player does: back in the floor's start room.
+    void save_me() {
+        game::toggle_pause();
+        for (int n = 0; n < 60; ++n) step();
+        game::obj_Boton_Opciones_Ingame_Reiniciar* b = nullptr;
+        eng::with<game::obj_Boton_Opciones_Ingame_Reiniciar>(
+            [&](game::obj_Boton_Opciones_Ingame_Reiniciar& i) {
+                if (eng::eq(i.index, game::obj_Boton_Opciones_Ingame_Reiniciar::kSaveMe)) b = &i;
+            });
+        ASSERT_NE(b, nullptr);
+        eng::RawInput in;
+        in.pointer[0].gui_x = b->x;
+        in.pointer[0].gui_y = b->y;
+        step(in);
+        in.pointer[0].down[0] = true;
+        step(in);
+        in.pointer[0].down[0] = false;
+        for (int n = 0; n < 120 && w->room() != game::rm::room_Inicial; ++n) step(in);
+        ASSERT_EQ(w->room(), game::rm::room_Inicial);
+        for (int n = 0; n < 60 && walk.in_transition(); ++n) step();
+    }
+};
+
+}  // namespace bossfloor
