@@ -174,6 +174,102 @@ void stand_in_cell(double code) {
             }
 }
 
+// The player kept at (px, py) and unhurt.
+void hold_player(double px, double py) {
+    if (obj_Jugador* p = player()) {
+        p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+        p->x = px;
+        p->y = py;
+    }
+}
+
+// `n` frames with the player kept at (px, py) and unhurt.
+void run_held(Game& g, int n, double px, double py) {
+    for (int k = 0; k < n; ++k) {
+        hold_player(px, py);
+        g.run(1);
+    }
+}
+
+// Frames with the player kept at (px, py) until `boss` is out of the freeze it comes in with.
+void wait_out_spawn_freeze(Game& g, const parent_Enemigo& boss, double px, double py) {
+    while (boss.alarm[parent_Enemigo::ENEMY_ALARM_SPAWN_FREEZE] > 0) {
+        hold_player(px, py);
+        g.run(1);
+    }
+}
+
+// The boss `id` in the arena of a fresh developer run, drawn from its introduction on.
+parent_Jefe* boss_in_arena(Game& g, double id) {
+    if (!g.start_run()) return nullptr;
+    eng::gfx::set_raster(true);
+    stand_in_cell(CELL_BOSS);
+    dungeon()->Dungeon_Boss = id;
+    g.enter(rm::room_Transicion_Jefe);
+    for (int k = 0; k < 600 && bosses().empty(); ++k) g.run(1);
+    return bosses().empty() ? nullptr : bosses().back();
+}
+
+// The floor's own boss `boss` on the first floor of `type` in its arena, in a fresh developer run, drawn
+// from its introduction on.
+eng::Instance* floor_boss_in_arena(Game& g, double type, eng::ObjIndex boss) {
+    if (!g.start_run()) return nullptr;
+    dungeon_goto_level(type, 1);
+    g.run(2);
+    eng::gfx::set_raster(true);
+    stand_in_cell(CELL_BOSS);
+    g.enter(rm::room_Transicion_Jefe);
+    for (int k = 0; k < 600 && !eng::instance_exists(boss); ++k) g.run(1);
+    return eng::instance_find(boss, 0);
+}
+
+// The first ordinary cell of the floor that holds enemies, in the grid's order (ci stays -1 where there is
+// none).
+void first_fight_cell(const control_Dungeon& d, int& ci, int& cj) {
+    for (int i = 0; i < kDungeonSize && ci < 0; ++i)
+        for (int j = 0; j < kDungeonSize; ++j)
+            if (eng::eq(d.Dungeon[i][j], CELL_NORMAL) && !d.Dungeon_Enemigos[i][j].empty()) {
+                ci = i;
+                cj = j;
+                break;
+            }
+}
+
+// A fresh run's first floor dressed as floor type 6, drawn at the best quality, in its start room with the
+// room's enemies taken away; answers the player (none where the run did not start).
+obj_Jugador* empty_start_room(Game& g) {
+    g.w->start(rm::room_Logo);
+    new_game();
+    global.Quality = 2;
+    g.enter(rm::init_Game);
+    obj_Jugador* p = player();
+    if (!check(dungeon() && p, "no floor or no player")) return nullptr;
+    global.Mapa_Tipo = 6;
+    g.enter(room_for_cell(CELL_START));
+    for (parent_Enemigo* e : enemies()) g.w->destroy(e, false);
+    return p;
+}
+
+// Every frame of each sprite of `sprites` (up to `columns` of them), one sprite a row, at four times their
+// size.
+template <size_t N>
+void sprite_rows_sheet(const std::string& name, const int (&sprites)[N], int columns) {
+    const int scale = 4, cell = 56 * scale;
+    eng::Image sheet(columns * cell, int(N) * cell, eng::rgba(60, 80, 70));
+    for (size_t r = 0; r < N; ++r) {
+        const eng::SpriteInfo* info = eng::sprites().get(sprites[r]);
+        for (int f = 0; info && f < info->frames && f < columns; ++f) {
+            eng::Image img = frame_of(sprites[r], f);
+            for (int y = 0; y < img.h * scale && y < cell; ++y)
+                for (int x = 0; x < img.w * scale && x < cell; ++x) {
+                    uint32_t p = img.get(x / scale, y / scale);
+                    if (p >> 24) sheet.set(f * cell + x, int(r) * cell + y, p | 0xFF000000u);
+                }
+        }
+    }
+    png(name, sheet);
+}
+
 std::vector<int> boss_types() {
     std::vector<int> types;
     for (size_t i = 0; i < kObjectNameCount; ++i)
@@ -239,20 +335,7 @@ void charger_sprite_sheet() {
                            spr::sprGiantSlimeCharge,   spr::sprGiantSlimeShoot,
                            spr::sprGiantSlimeEye,      spr::sprGiantSlimeBall,
                            spr::sprFireWallWarning,    spr::sprBossCastFlash};
-    const int scale = 4, cell = 56 * scale, columns = 8;
-    eng::Image sheet(columns * cell, int(std::size(sprites)) * cell, eng::rgba(60, 80, 70));
-    for (size_t r = 0; r < std::size(sprites); ++r) {
-        const eng::SpriteInfo* info = eng::sprites().get(sprites[r]);
-        for (int f = 0; info && f < info->frames && f < columns; ++f) {
-            eng::Image img = frame_of(sprites[r], f);
-            for (int y = 0; y < img.h * scale && y < cell; ++y)
-                for (int x = 0; x < img.w * scale && x < cell; ++x) {
-                    uint32_t p = img.get(x / scale, y / scale);
-                    if (p >> 24) sheet.set(f * cell + x, int(r) * cell + y, p | 0xFF000000u);
-                }
-        }
-    }
-    png("charger_sprites_4x.png", sheet);
+    sprite_rows_sheet("charger_sprites_4x.png", sprites, 8);
 }
 
 // The charger family's attacks in the boss's arena: the Red Slime's fire wall crossing after its warning,
@@ -296,29 +379,13 @@ void charger_attacks() {
 // The chargers with a state of their own in the boss arena: the Aqua Slime with its aura while the player
 // keeps away, and the Shadow Slime's darkness closed around the player.
 void special_chargers() {
-    auto arena = [](Game& g, double id) -> parent_Jefe* {
-        if (!g.start_run()) return nullptr;
-        eng::gfx::set_raster(true);
-        stand_in_cell(CELL_BOSS);
-        dungeon()->Dungeon_Boss = id;
-        g.enter(rm::room_Transicion_Jefe);
-        for (int k = 0; k < 600 && bosses().empty(); ++k) g.run(1);
-        return bosses().empty() ? nullptr : bosses().back();
-    };
-    auto hold = [](double px, double py) {
-        if (obj_Jugador* p = player()) {
-            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            p->x = px;
-            p->y = py;
-        }
-    };
     {
         Game g(true);
-        parent_Jefe* aqua = arena(g, 9);
+        parent_Jefe* aqua = boss_in_arena(g, 9);
         if (check(aqua != nullptr, "no Aqua Slime in the arena")) {
             // The player in the floor's lower left corner, beyond the aura of the slime held in the middle.
             for (int k = 0; k < 70; ++k) {
-                hold(172, 214);
+                hold_player(172, 214);
                 aqua->x = 330;
                 aqua->y = 150;
                 aqua->HP = aqua->Max_HP / 2;
@@ -326,7 +393,7 @@ void special_chargers() {
             }
             // Shown between two blinks of its invulnerability.
             for (int k = 0; k < 12 && player()->image_alpha < 1; ++k) {
-                hold(172, 214);
+                hold_player(172, 214);
                 aqua->x = 330;
                 aqua->y = 150;
                 g.run(1);
@@ -336,13 +403,10 @@ void special_chargers() {
     }
     {
         Game g(true);
-        parent_Jefe* shadow = arena(g, 11);
+        parent_Jefe* shadow = boss_in_arena(g, 11);
         if (check(shadow != nullptr, "no Shadow Slime in the arena")) {
             // The player's lit window just reaching the boss.
-            for (int k = 0; k < 75; ++k) {
-                hold(258, 182);
-                g.run(1);
-            }
+            run_held(g, 75, 258, 182);
             shot("shadow_slime_darkness.png");
         }
     }
@@ -351,31 +415,13 @@ void special_chargers() {
 // The jumping bosses and The Great Papasa in the boss arena: a Mad Slime in mid-jump over its shadow, and a
 // Papasa's spiral of single fireballs with its first crosses.
 void jump_bosses() {
-    // The boss `id` in the arena of a fresh developer run.
-    auto arena = [](Game& g, double id) -> parent_Jefe* {
-        if (!g.start_run()) return nullptr;
-        eng::gfx::set_raster(true);
-        stand_in_cell(CELL_BOSS);
-        dungeon()->Dungeon_Boss = id;
-        g.enter(rm::room_Transicion_Jefe);
-        for (int k = 0; k < 600 && bosses().empty(); ++k) g.run(1);
-        return bosses().empty() ? nullptr : bosses().back();
-    };
-    // The player kept at (px, py) and unhurt.
-    auto hold = [](double px, double py) {
-        if (obj_Jugador* p = player()) {
-            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            p->x = px;
-            p->y = py;
-        }
-    };
     {
         Game g(true);
-        parent_Jefe* mad = arena(g, 14);
+        parent_Jefe* mad = boss_in_arena(g, 14);
         if (check(mad != nullptr, "no Mad Slime in the arena")) {
             bool high = false;
             for (int k = 0; k < 2400 && !high; ++k) {
-                hold(150, 270);
+                hold_player(150, 270);
                 g.run(1);
                 high = mad->Altura > 12;
             }
@@ -385,13 +431,10 @@ void jump_bosses() {
     }
     {
         Game g(true);
-        parent_Jefe* papasa = arena(g, 15);
+        parent_Jefe* papasa = boss_in_arena(g, 15);
         if (check(papasa != nullptr, "no Great Papasa in the arena")) {
             while (papasa->alarm[3] > 0) g.run(1);
-            for (int k = 0; k < 15 * 10 + 7 + 80; ++k) {
-                hold(150, 270);
-                g.run(1);
-            }
+            run_held(g, 15 * 10 + 7 + 80, 150, 270);
             shot("jump_papasa_pattern.png");
         }
     }
@@ -401,39 +444,19 @@ void jump_bosses() {
 // points), then, below 250, calling its Charge Slimes.
 void king_fight() {
     Game g(true);
-    if (!g.start_run()) return;
-    dungeon_goto_level(6, 1);
-    g.run(2);
-    eng::gfx::set_raster(true);
-    stand_in_cell(CELL_BOSS);
-    g.enter(rm::room_Transicion_Jefe);
-    for (int k = 0; k < 600 && !eng::instance_exists(obj::obj_Jefe_Murkmaw); ++k) g.run(1);
-    auto* king = dynamic_cast<MurkmawKing*>(eng::instance_find(obj::obj_Jefe_Murkmaw, 0));
+    auto* king = dynamic_cast<MurkmawKing*>(floor_boss_in_arena(g, 6, obj::obj_Jefe_Murkmaw));
     if (!check(king != nullptr, "no king in the arena")) return;
-    auto hold = [] {
-        if (obj_Jugador* p = player()) {
-            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            p->x = 500;
-            p->y = 200;
-        }
-    };
-    while (king->alarm[parent_Enemigo::ENEMY_ALARM_SPAWN_FREEZE] > 0) {
-        hold();
-        g.run(1);
-    }
+    wait_out_spawn_freeze(g, *king, 500, 200);
     king->HP = 450;
     king->charge_timer = 0;
     for (int k = 0; k < 200 && !(king->charging > 0 && king->charging < 52); ++k) {
-        hold();
+        hold_player(500, 200);
         g.run(1);
     }
     check(king->charging > 0, "the king never dashed");
     shot("king_dash.png");
     king->HP = 240;
-    for (int k = 0; k < 260; ++k) {
-        hold();
-        g.run(1);
-    }
+    run_held(g, 260, 500, 200);
     shot("king_charge_slimes.png");
 }
 
@@ -441,34 +464,14 @@ void king_fight() {
 // with the player standing by.
 void king_crown() {
     Game g(true);
-    if (!g.start_run()) return;
-    dungeon_goto_level(6, 1);
-    g.run(2);
-    eng::gfx::set_raster(true);
-    stand_in_cell(CELL_BOSS);
-    g.enter(rm::room_Transicion_Jefe);
-    for (int k = 0; k < 600 && !eng::instance_exists(obj::obj_Jefe_Murkmaw); ++k) g.run(1);
-    auto* king = dynamic_cast<MurkmawKing*>(eng::instance_find(obj::obj_Jefe_Murkmaw, 0));
+    auto* king = dynamic_cast<MurkmawKing*>(floor_boss_in_arena(g, 6, obj::obj_Jefe_Murkmaw));
     if (!check(king != nullptr, "no king in the arena")) return;
-    auto hold = [] {
-        if (obj_Jugador* p = player()) {
-            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            p->x = 250;
-            p->y = 200;
-        }
-    };
-    while (king->alarm[parent_Enemigo::ENEMY_ALARM_SPAWN_FREEZE] > 0) {
-        hold();
-        g.run(1);
-    }
+    wait_out_spawn_freeze(g, *king, 250, 200);
     for (parent_Jefe* b : bosses())
         if (b != king) b->HP = 0;
     g.run(1);
     king->HP = 0;
-    for (int k = 0; k < 90; ++k) {
-        hold();
-        g.run(1);
-    }
+    run_held(g, 90, 250, 200);
     check(eng::instance_exists(obj::objMurkmawCrown), "no crown after the king fell");
     shot("king_crown.png");
 }
@@ -477,38 +480,18 @@ void king_crown() {
 // crawler's bone volleys turning out across the arena.
 void skeleton_king() {
     Game g(true);
-    if (!g.start_run()) return;
-    dungeon_goto_level(15, 1);
-    g.run(2);
-    eng::gfx::set_raster(true);
-    stand_in_cell(CELL_BOSS);
-    g.enter(rm::room_Transicion_Jefe);
-    for (int k = 0; k < 600 && !eng::instance_exists(obj::objJefeSkeletonKing); ++k) g.run(1);
-    auto* king = eng::instance_find<objJefeSkeletonKing>();
+    auto* king = dynamic_cast<objJefeSkeletonKing*>(floor_boss_in_arena(g, 15, obj::objJefeSkeletonKing));
     if (!check(king != nullptr, "no Skeleton King in the arena")) return;
-    auto hold = [] {
-        if (obj_Jugador* p = player()) {
-            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            p->x = 420;
-            p->y = 230;
-        }
-    };
-    while (king->alarm[parent_Enemigo::ENEMY_ALARM_SPAWN_FREEZE] > 0) {
-        hold();
-        g.run(1);
-    }
+    wait_out_spawn_freeze(g, *king, 420, 230);
     king->HP = 0;
-    hold();
+    hold_player(420, 230);
     g.run(1);
     auto* crawler = eng::instance_find<objJefeSkeletonKingCrawl>();
     if (!check(crawler != nullptr, "no crawler after the King")) return;
-    for (int k = 0; k < 110; ++k) {
-        hold();
-        g.run(1);
-    }
+    run_held(g, 110, 420, 230);
     shot("skeleton_crawler_rise.png");
     for (int k = 0; k < 400 && eng::eq(crawler->phase, 1); ++k) {
-        hold();
+        hold_player(420, 230);
         g.run(1);
     }
     for (eng::Instance* e : eng::world().list(obj::parent_Enemigo))
@@ -516,25 +499,13 @@ void skeleton_king() {
     crawler->alarm[objJefeSkeletonKingCrawl::kAlarmSeries] = -1;
     crawler->Thrown_Bones = 6;
     crawler->alarm[objJefeSkeletonKingCrawl::kAlarmBones] = 1;
-    for (int k = 0; k < 75; ++k) {
-        hold();
-        g.run(1);
-    }
+    run_held(g, 75, 420, 230);
     shot("skeleton_crawler_bones.png");
 }
 
 // The bouncing and snake bosses in the boss arena: an Orange Slime in mid-split (a body of the second size
 // just split, beside its twin), and each snake chasing with its body trailing in a curve.
 void bouncing_bosses() {
-    auto arena = [](Game& g, double id) -> parent_Jefe* {
-        if (!g.start_run()) return nullptr;
-        eng::gfx::set_raster(true);
-        stand_in_cell(CELL_BOSS);
-        dungeon()->Dungeon_Boss = id;
-        g.enter(rm::room_Transicion_Jefe);
-        for (int k = 0; k < 600 && bosses().empty(); ++k) g.run(1);
-        return bosses().empty() ? nullptr : bosses().back();
-    };
     auto sheet_of_sprites = [] {
         // Their sprites at four times their size, a row each: the snake heads, the segments (body, tail), the
         // puff, the two slimes.
@@ -542,61 +513,32 @@ void bouncing_bosses() {
                                spr::sprJefeBigsnakeBody, spr::sprJefeEaterslimeBody,
                                spr::sprSnakePartPuff,    spr::spr_Jefe_OrangeSlime,
                                spr::spr_Jefe_SnowSlime};
-        const int scale = 4, cell = 56 * scale, columns = 5;
-        eng::Image sheet(columns * cell, int(std::size(sprites)) * cell, eng::rgba(60, 80, 70));
-        for (size_t r = 0; r < std::size(sprites); ++r) {
-            const eng::SpriteInfo* info = eng::sprites().get(sprites[r]);
-            for (int f = 0; info && f < info->frames && f < columns; ++f) {
-                eng::Image img = frame_of(sprites[r], f);
-                for (int y = 0; y < img.h * scale && y < cell; ++y)
-                    for (int x = 0; x < img.w * scale && x < cell; ++x) {
-                        uint32_t p = img.get(x / scale, y / scale);
-                        if (p >> 24) sheet.set(f * cell + x, int(r) * cell + y, p | 0xFF000000u);
-                    }
-            }
-        }
-        png("bouncing_snake_sprites_4x.png", sheet);
-    };
-    auto hold = [](double px, double py) {
-        if (obj_Jugador* p = player()) {
-            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            p->x = px;
-            p->y = py;
-        }
+        sprite_rows_sheet("bouncing_snake_sprites_4x.png", sprites, 5);
     };
     {
         Game g(true);
-        parent_Jefe* orange = arena(g, 3);
+        parent_Jefe* orange = boss_in_arena(g, 3);
         sheet_of_sprites();
         if (check(orange != nullptr, "no Orange Slime in the arena")) {
-            for (int k = 0; k < 90; ++k) {
-                hold(200, 200);
-                g.run(1);
-            }
+            run_held(g, 90, 200, 200);
             eng::instance_destroy(orange);
-            for (int k = 0; k < 40; ++k) {
-                hold(200, 200);
-                g.run(1);
-            }
+            run_held(g, 40, 200, 200);
             std::vector<parent_Jefe*> b = bosses();
             check(b.size() == 2, "the first body did not split in two");
             if (!b.empty()) eng::instance_destroy(b.front());
-            for (int k = 0; k < 5; ++k) {
-                hold(200, 200);
-                g.run(1);
-            }
+            run_held(g, 5, 200, 200);
             shot("orange_slime_split.png");
         }
     }
     for (const auto& [id, name] : {std::pair<double, const char*>{25, "big_snake_body.png"},
                                    std::pair<double, const char*>{26, "eater_slime_body.png"}}) {
         Game g(true);
-        parent_Jefe* head = arena(g, id);
+        parent_Jefe* head = boss_in_arena(g, id);
         if (!check(head != nullptr, "no snake boss in the arena")) continue;
         // Until the head and its whole body are inside the walls (the Big Snake's head crosses them).
         auto inside = [](const eng::Instance& i) { return i.x > 196 && i.x < 428 && i.y > 112 && i.y < 232; };
         for (int k = 0; k < 1200; ++k) {
-            hold(312 + 90 * eng::dcos(k * 1.5), 168 + 45 * eng::dsin(k * 1.5));
+            hold_player(312 + 90 * eng::dcos(k * 1.5), 168 + 45 * eng::dsin(k * 1.5));
             g.run(1);
             bool all_in = k >= 240 && inside(*head);
             for (eng::Instance* s : eng::world().list(obj::objJefeBigsnakePart))
@@ -612,28 +554,14 @@ void bouncing_bosses() {
 // pairs, the Planet Slime's moons, the Spider Slime's spike trails and the Bomb Slime's place exchange.
 void phase_bosses() {
     auto arena = [](Game& g, double id) -> PhaseBoss* {
-        if (!g.start_run()) return nullptr;
-        eng::gfx::set_raster(true);
-        stand_in_cell(CELL_BOSS);
-        dungeon()->Dungeon_Boss = id;
-        g.enter(rm::room_Transicion_Jefe);
-        for (int k = 0; k < 600 && bosses().empty(); ++k) g.run(1);
-        if (bosses().empty()) return nullptr;
-        auto* b = dynamic_cast<PhaseBoss*>(bosses().back());
+        auto* b = dynamic_cast<PhaseBoss*>(boss_in_arena(g, id));
         while (b && b->alarm[3] > 0) g.run(1);
         return b;
-    };
-    auto hold = [](double px, double py) {
-        if (obj_Jugador* p = player()) {
-            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            p->x = px;
-            p->y = py;
-        }
     };
     // Runs until `done` or `limit` frames, the player held at (px, py).
     auto until = [&](Game& g, double px, double py, int limit, const std::function<bool()>& done) {
         for (int k = 0; k < limit && !done(); ++k) {
-            hold(px, py);
+            hold_player(px, py);
             g.run(1);
         }
         return done();
@@ -686,7 +614,7 @@ void phase_bosses() {
             for (int k = 0; k < 700 && !exchanged; ++k) {
                 const int bombs = eng::instance_number(obj::objBomb);
                 const double cx = bomb->x < 312 ? 440 : 185, cy = bomb->y < 175 ? 240 : 110;
-                hold(cx, cy);
+                hold_player(cx, cy);
                 g.run(1);
                 exchanged = eng::instance_number(obj::objBomb) >= bombs + 3;
             }
@@ -773,13 +701,7 @@ void enemy_room_shot(double challenge, const std::string& name) {
     if (!check(d && p, "no floor or no player")) return;
     global.Modo_Challenge = challenge;
     int ci = -1, cj = -1;
-    for (int i = 0; i < kDungeonSize && ci < 0; ++i)
-        for (int j = 0; j < kDungeonSize; ++j)
-            if (eng::eq(d->Dungeon[i][j], CELL_NORMAL) && !d->Dungeon_Enemigos[i][j].empty()) {
-                ci = i;
-                cj = j;
-                break;
-            }
+    first_fight_cell(*d, ci, cj);
     if (!check(ci >= 0, "no fight room on the floor")) return;
     global.Posicion_i = ci;
     global.Posicion_j = cj;
@@ -814,13 +736,7 @@ void weapon_shot(const std::string& name, const std::function<void(obj_Jugador&)
     obj_Jugador* p = player();
     if (!check(d && p, "no floor or no player")) return;
     int ci = -1, cj = -1;
-    for (int i = 0; i < kDungeonSize && ci < 0; ++i)
-        for (int j = 0; j < kDungeonSize; ++j)
-            if (eng::eq(d->Dungeon[i][j], CELL_NORMAL) && !d->Dungeon_Enemigos[i][j].empty()) {
-                ci = i;
-                cj = j;
-                break;
-            }
+    first_fight_cell(*d, ci, cj);
     if (!check(ci >= 0, "no fight room on the floor")) return;
     global.Posicion_i = ci;
     global.Posicion_j = cj;
@@ -976,15 +892,8 @@ void thief_ghost() {
 // skull, the Chain Slime with its ball, the Samurai Slime with its sword, the Jumping Bomb trembling.
 void slimes() {
     Game g(false, 4242);
-    g.w->start(rm::room_Logo);
-    new_game();
-    global.Quality = 2;
-    g.enter(rm::init_Game);
-    obj_Jugador* p = player();
-    if (!check(dungeon() && p, "no floor or no player")) return;
-    global.Mapa_Tipo = 6;
-    g.enter(room_for_cell(CELL_START));
-    for (parent_Enemigo* e : enemies()) g.w->destroy(e, false);
+    obj_Jugador* p = empty_start_room(g);
+    if (!p) return;
     p->x = 320;
     p->y = 195;
     struct Placed {
@@ -1022,15 +931,8 @@ void slimes() {
 // treasure icon and an awake one biting in mid-air.
 void jumpers() {
     Game g(false, 4343);
-    g.w->start(rm::room_Logo);
-    new_game();
-    global.Quality = 2;
-    g.enter(rm::init_Game);
-    obj_Jugador* p = player();
-    if (!check(dungeon() && p, "no floor or no player")) return;
-    global.Mapa_Tipo = 6;
-    g.enter(room_for_cell(CELL_START));
-    for (parent_Enemigo* e : enemies()) g.w->destroy(e, false);
+    obj_Jugador* p = empty_start_room(g);
+    if (!p) return;
     dungeon()->Dungeon_Tesoro = 12;
     p->x = 320;
     p->y = 200;
