@@ -161,6 +161,13 @@ struct Game {
         w->room_goto(room);
         w->settle();
     }
+    // The next frame drawn and saved as `name` (only that frame is drawn).
+    void shoot_next(const std::string& name) {
+        eng::gfx::set_raster(true);
+        run(1);
+        shot(name);
+        eng::gfx::set_raster(false);
+    }
 };
 
 // The player stands in the last cell of the floor holding `code`.
@@ -359,20 +366,14 @@ void charger_attacks() {
         red->alarm[4] = 1000;
         red->wall_warning();
         g.run(110);
-        eng::gfx::set_raster(true);
-        g.run(1);
-        shot("red_slime_fire_wall.png");
-        eng::gfx::set_raster(false);
+        g.shoot_next("red_slime_fire_wall.png");
         for (parent_Jefe* b : bosses()) eng::instance_destroy(b);
     }
     if (auto* purple = dynamic_cast<obj_Jefe_PurpleSlime*>(arena(2))) {
         purple->attack_timer = -1;
         for (int k = 0; k < 200 && purple->sprite_index != spr::sprGiantSlimeShoot; ++k) g.run(1);
         g.run(8);
-        eng::gfx::set_raster(true);
-        g.run(1);
-        shot("purple_slime_burst.png");
-        eng::gfx::set_raster(false);
+        g.shoot_next("purple_slime_burst.png");
     }
 }
 
@@ -846,10 +847,7 @@ void thief_ghost() {
     g.enter(rm::room_Challenge);
     g.run(59);
     check(eng::instance_exists(obj::obj_ChallengeSlime), "the thief slime is not in its room");
-    eng::gfx::set_raster(true);
-    g.run(1);
-    shot("enemy_thief_slime.png");
-    eng::gfx::set_raster(false);
+    g.shoot_next("enemy_thief_slime.png");
 
     dungeon_goto_level(16, 1);
     for (int k = 0; k < 600 && !(g.w->room() == rm::room_Inicial && eng::eq(global.Mapa_Tipo, 16)); ++k)
@@ -1288,10 +1286,7 @@ void start_room() {
     player()->y = eng::room_height() / 2 + 6;
     eng::instance_create(eng::room_width() / 2 + 20, eng::room_height() / 2 + 10, obj::objBomb);
     g.run(30);
-    eng::gfx::set_raster(true);
-    g.run(1);
-    shot("start_room_controls.png");
-    eng::gfx::set_raster(false);
+    g.shoot_next("start_room_controls.png");
     for (int k = 0; k < 400 && !eng::instance_exists(obj::objBombExplosion); ++k) g.run(1);
     g.run(4);
     eng::gfx::set_raster(true);
@@ -1318,10 +1313,7 @@ void chest_room() {
         if (c.object_index == obj::objCofreMiniGold) c.open();
     });
     g.run(12);
-    eng::gfx::set_raster(true);
-    g.run(1);
-    shot("chest_room.png");
-    eng::gfx::set_raster(false);
+    g.shoot_next("chest_room.png");
 }
 
 // The mimic room with its coin mimic awake beside the player, the choice room's three chests and the rush
@@ -1359,10 +1351,7 @@ void special_rooms() {
         player()->lang29 = -1;  // no controls card
         global.Jugador_Monedas = 3;
         g.run(40);
-        eng::gfx::set_raster(true);
-        g.run(1);
-        shot(r.name);
-        eng::gfx::set_raster(false);
+        g.shoot_next(r.name);
     }
 }
 
@@ -1392,10 +1381,7 @@ void shop_rooms() {
         player()->x = 312;
         player()->y = 180;
         g.run(90);
-        eng::gfx::set_raster(true);
-        g.run(1);
-        shot(s.name);
-        eng::gfx::set_raster(false);
+        g.shoot_next(s.name);
     }
 }
 
@@ -1446,10 +1432,7 @@ void rooms() {
         g.run(3);
         g.w->view.x = big ? 128 : 312 - 160;
         g.w->view.y = big ? 56 : 168 - 90;
-        eng::gfx::set_raster(true);
-        g.run(1);
-        shot(s.name);
-        eng::gfx::set_raster(false);
+        g.shoot_next(s.name);
     }
 
     // Every kind of furniture, built by the layout builder from a layout of its own: props, blocks, spikes,
