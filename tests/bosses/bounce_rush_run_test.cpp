@@ -72,10 +72,7 @@ protected:
             if (!p) break;
             p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
             if (!boss) {
-                put_player(kArenaPedestalX, kArenaPedestalY);
-                step();
-                for (parent_Jefe* b : bosses())
-                    if (eng::eq(b->ID, id)) boss = b;
+                boss = call_from_pedestal(id);
                 if (boss) {
                     s.called = true;
                     boss_id = boss->id;

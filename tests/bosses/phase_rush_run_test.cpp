@@ -83,10 +83,7 @@ protected:
             if (!p) break;
             p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
             if (!boss) {
-                put_player(kArenaPedestalX, kArenaPedestalY);
-                step();
-                for (parent_Jefe* b : bosses())
-                    if (eng::eq(b->ID, id)) boss = dynamic_cast<PhaseBoss*>(b);
+                boss = dynamic_cast<PhaseBoss*>(call_from_pedestal(id));
                 if (boss) {
                     s.called = true;
                     boss_id = boss->id;
@@ -95,12 +92,7 @@ protected:
                 continue;
             }
             if (!eng::instance_exists(boss_id)) {
-                if (eng::instance_number(obj::parent_Enemigo) > 0) {
-                    eng::Instance* e = eng::instance_nearest(320, 180, obj::parent_Enemigo);
-                    put_player(e->x + 40, e->y - 6);
-                    step(false, eng::vk::left);
-                    continue;
-                }
+                if (fire_at_what_is_left()) continue;
                 s.beaten = true;
                 break;
             }

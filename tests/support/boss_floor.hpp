@@ -24,13 +24,7 @@ namespace bossfloor {
 
 class FloorRun : public wholegame::WholeGame {
 protected:
-    void step(const eng::RawInput& in = {}) {
-        if (game::obj_Jugador* p = game::player()) {
-            p->alarm[game::obj_Jugador::kAlarmInvulnerable] = 1e9;
-            p->HP = p->HP_Max;
-        }
-        frame(in);
-    }
+    void step(const eng::RawInput& in = {}) { unhurt_frame(in); }
     floorwalk::FloorWalk walk{[this](const eng::RawInput& in) { step(in); }};
 
     // A seeded run of `mode` on Normal from the boot, moved on to a floor of `type` as a developer would,

@@ -11,8 +11,10 @@
 #include <functional>
 #include <string>
 
+#include "bosses/parent_Jefe.hpp"
 #include "core/globals.hpp"
 #include "dungeon/control_BossRush.hpp"
+#include "dungeon/register_arenas.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/clock.hpp"
@@ -146,6 +148,25 @@ protected:
         p->x = p->xprevious = x;
         p->y = p->yprevious = y;
     }
+    // One frame on the arena's pedestal, which calls the rush's next boss; answers the live boss of id `id`
+    // (the newest, if several), or none yet.
+    game::parent_Jefe* call_from_pedestal(double id) {
+        put_player(game::kArenaPedestalX, game::kArenaPedestalY);
+        step();
+        game::parent_Jefe* boss = nullptr;
+        for (game::parent_Jefe* b : game::bosses())
+            if (eng::eq(b->ID, id)) boss = b;
+        return boss;
+    }
+    // One frame of fire from 40 px to the right of the enemy nearest the room's middle, while one is left;
+    // answers whether one was.
+    bool fire_at_what_is_left() {
+        if (eng::instance_number(game::obj::parent_Enemigo) == 0) return false;
+        eng::Instance* e = eng::instance_nearest(320, 180, game::obj::parent_Enemigo);
+        put_player(e->x + 40, e->y - 6);
+        step(false, eng::vk::left);
+        return true;
+    }
     // `play` twice from the boot of launch seed `seed`: the second play runs in a copy of this process made
     // before the first, with a data folder of its own (`folder` + "_b"; the first's is `folder` + "_a": the
     // plays are compared in like conditions). Expects the copy to have seen no failure and both plays to end
@@ -183,13 +204,7 @@ protected:
 // whole and untouchable on every frame.
 class TitleRush : public wholegame::WholeGame {
 protected:
-    void step(const eng::RawInput& in = {}) {
-        if (game::obj_Jugador* p = game::player()) {
-            p->alarm[game::obj_Jugador::kAlarmInvulnerable] = 1e9;
-            p->HP = p->HP_Max;
-        }
-        frame(in);
-    }
+    void step(const eng::RawInput& in = {}) { unhurt_frame(in); }
     // A click, then a second for the screen to answer it.
     void click(double gx, double gy) { menu.click(gx, gy, 60); }
     // A fresh game over the same object table, for a second play of the same seed.

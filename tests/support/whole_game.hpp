@@ -6,6 +6,7 @@
 
 #include "engine/core/api.hpp"
 #include "game.hpp"
+#include "player/obj_Jugador.hpp"
 #include "support/test_world.hpp"
 
 namespace wholegame {
@@ -27,6 +28,15 @@ protected:
         eng::input().begin_frame(raw);
         w->frame();
         w->settle();
+    }
+    // A frame with the player (when there is one) kept whole and untouchable: for scripts whose question is
+    // not whether the player survives.
+    void unhurt_frame(const eng::RawInput& raw = {}) {
+        if (game::obj_Jugador* p = game::player()) {
+            p->alarm[game::obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->HP = p->HP_Max;
+        }
+        frame(raw);
     }
 };
 
