@@ -340,14 +340,16 @@ TEST_F(MasterMimic, TheBodyRisesWhileTheShadowStays) {
     const eng::Image floor_only = eng::gfx::world_picture();
     auto* m = still_chest();
     m->image_index = 0;
-    // The rows of the picture the chest's drawing covers, and whether the shadow row is drawn.
+    // Picture pixels to a room pixel (the world surface may have been made larger by an earlier game).
+    const auto scale = [] { return eng::gfx::world_picture().w / 320; };
+    // The rows of the picture the chest's drawing covers.
     const auto covered = [&](int& top, int& bottom) {
         const eng::Image& img = eng::gfx::world_picture();
-        const int cx = int(m->x - eng::view().x);
+        const int cx = int((m->x - eng::view().x) * scale());
         top = 1000;
         bottom = -1;
         for (int y = 0; y < img.h; ++y)
-            for (int x = cx - 30; x < cx + 30; ++x)
+            for (int x = cx - 30 * scale(); x < cx + 30 * scale(); ++x)
                 if (img.get(x, y) != floor_only.get(x, y)) {
                     top = std::min(top, y);
                     bottom = std::max(bottom, y);
@@ -365,7 +367,7 @@ TEST_F(MasterMimic, TheBodyRisesWhileTheShadowStays) {
     int top1, bottom1;
     covered(top1, bottom1);
     eng::gfx::set_raster(false);
-    EXPECT_NEAR(top1, top0 - 30, 1);
+    EXPECT_NEAR(top1, top0 - 30 * scale(), scale());
     EXPECT_EQ(bottom1, bottom0) << "the shadow stays on the ground";
 }
 
