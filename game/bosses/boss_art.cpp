@@ -681,8 +681,8 @@ void paint_crawler(Painter& p, const Look& L, double cx, double base, double k, 
     if (L.features & kCrown) crown(p, cx + 15 * k, base - 27 * k, 11 * k, L.accent, false);
 }
 
-void paint_mimic(Painter& p, const Look& L, double cx, double base, double k, int frame) {
-    const double open = 2 + (frame % kBodyFrames) * 1.2;
+// The chest with its lid lifted `open` (0 shut, about 5 gaping) and its eyes lit or not.
+void paint_chest(Painter& p, const Look& L, double cx, double base, double k, double open, bool eyes) {
     const double w = 34 * k, h = 22 * k;
     const double x0 = cx - w / 2, x1 = cx + w / 2;
     // the body box, then the lid lifted by the open mouth
@@ -703,8 +703,13 @@ void paint_mimic(Painter& p, const Look& L, double cx, double base, double k, in
     for (double y : {base - h - open * 2, base - h * 0.55}) p.line(x0, y + 2, x1, y + 2, L.accent, 2, 1.5);
     p.rect(iround(cx - 2), iround(base - h * 0.55 + 2), iround(cx + 2), iround(base - h * 0.55 + 6),
            L.accent);
+    if (!eyes) return;
     glowing_eye(p, cx - 7 * k, base - h * 0.6 - open * 2 - 6 * k, 2 * k, R::Yellow);
     glowing_eye(p, cx + 7 * k, base - h * 0.6 - open * 2 - 6 * k, 2 * k, R::Yellow);
+}
+
+void paint_mimic(Painter& p, const Look& L, double cx, double base, double k, int frame) {
+    paint_chest(p, L, cx, base, k, 2 + (frame % kBodyFrames) * 1.2, true);
 }
 
 void paint_look(Painter& p, const Look& L, double cx, double base, double k, int frame) {
@@ -1493,6 +1498,52 @@ void add_skeleton_king_sprites(bool pixels) {
             p.glow(16, 32 - h, 4 - f * 0.5, R::White, 3, strength);
         },
         false);
+}
+
+namespace {
+
+// The appearing: a shut treasure chest glinting, then rattling, then its lid creaks open on the teeth and
+// the eyes light up.
+void paint_master_mimic_appear(Painter& p, const Look& L, double cx, double base, int frame, int frames) {
+    const double t = double(frame) / (frames - 1);
+    const double rattle = t > 0.3 && t < 0.7 ? (frame % 2 ? 1 : -1) : 0;
+    const double open = t < 0.6 ? 0 : (t - 0.6) / 0.4 * 3.2;
+    paint_chest(p, L, cx + rattle, base, 1, open, t >= 0.8);
+    if (t < 0.3) p.glow(cx - 10 + t * 60, base - 16, 2, R::White, 3, 1 - t * 2);
+    if (t >= 0.6) p.glow(cx, base - 14, 4 + (t - 0.6) * 20, R::Gold, 2, 0.3);
+}
+
+// The lunge: two bites an animation, the jaws gaping and the chest leaning forward on the fast frames (1, 2
+// and 4, 5), snapping shut on 0 and 3, with dust kicked up behind it.
+void paint_master_mimic_attack(Painter& p, const Look& L, double cx, double base, int frame) {
+    const int half = frame % 3;
+    const double open = half == 0 ? 0.5 : half == 1 ? 5 : 4;
+    const double lean = half == 0 ? 0 : 2;
+    paint_chest(p, L, cx + lean, base - (half == 1 ? 2 : 0), 1, open, true);
+    if (half != 0) {
+        p.glow(cx - 16, base - 2, 3, R::Grey, 2, 0.6);
+        p.glow(cx - 21, base - 4, 2, R::Grey, 2, 0.4);
+    }
+}
+
+}  // namespace
+
+void add_master_mimic_sprites(bool pixels) {
+    const Look L = look_of_type(obj::objJefeMasterMimic);
+    const BodySize s = size_of(L);
+    int l, t, r, b;
+    body_box(s, l, t, r, b);
+    add_painted("sprMasterMimicAppear", spr::sprMasterMimicAppear, kMasterMimicAppearFrames, s.w, s.h,
+                s.xorig, s.yorig, l, t, r, b, 0.2, pixels, [L, s](Painter& p, int f) {
+                    paint_master_mimic_appear(p, L, s.xorig, s.yorig, f, kMasterMimicAppearFrames);
+                });
+    // The idle: the body's four squash frames once a hop, four hops an animation.
+    add_painted("sprMasterMimicIdle", spr::sprMasterMimicIdle, kMasterMimicIdleFrames, s.w, s.h, s.xorig,
+                s.yorig, l, t, r, b, 0.2, pixels,
+                [L, s](Painter& p, int f) { paint_look(p, L, s.xorig, s.yorig, 1, f % kBodyFrames); });
+    add_painted("sprMasterMimicAttack", spr::sprMasterMimicAttack, kMasterMimicAttackFrames, s.w, s.h,
+                s.xorig, s.yorig, l, t, r, b, 0.2, pixels,
+                [L, s](Painter& p, int f) { paint_master_mimic_attack(p, L, s.xorig, s.yorig, f); });
 }
 
 }  // namespace game::boss_art

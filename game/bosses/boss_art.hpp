@@ -34,6 +34,14 @@ constexpr int kSkeletonKingRunFrames = 4;
 constexpr int kSkeletonKingChargeFrames = 8;  // at 0.2: an attack every 40 frames of the charge phase
 constexpr int kSkeletonKingRiseFrames = 30;   // at 0.2: 150 frames from the crawler's creation
 
+// The Master Mimic's own, on its body's canvas: its appearing (the end of which ends its first phase), its
+// idle (the body's squash once a hop; each end calls a Mimic) and its lunging attack (frames 1, 2, 4, 5 the
+// fast ones).
+void add_master_mimic_sprites(bool pixels);
+constexpr int kMasterMimicAppearFrames = 20;  // at 0.2: 100 frames from its creation
+constexpr int kMasterMimicIdleFrames = 16;    // at 0.2: a Mimic every 80 idle frames, four hops
+constexpr int kMasterMimicAttackFrames = 6;   // at 0.2: two lunges every 30 frames
+
 // The snake bosses' segments (the Big Snake's and the Eater Slime's `sprJefeEaterslimeBody`: frame 0 the
 // body, 1 the tail, pointing away from the leader at angle 0) and the segment's puff.
 void add_snake_sprites(bool pixels);

@@ -87,6 +87,7 @@ void register_all(bool pixels) {
     boss_art::add_snake_sprites(pixels);
     boss_art::add_phase_family_sprites(pixels);
     boss_art::add_skeleton_king_sprites(pixels);
+    boss_art::add_master_mimic_sprites(pixels);
 }
 
 }  // namespace

@@ -38,8 +38,6 @@ const ChargerTraits kTraits[] = {
     {obj::obj_Jefe_MurkmawFinal, eng::make_colour_rgb(106, 190, 48), 5, 1, 0, S::Green},
     {obj::obj_Jefe_DarkMurkmaw, eng::make_colour_rgb(106, 190, 48), 5, 1, 0, S::Black},
     {obj::obj_Jefe_NotMurkmaw, eng::make_colour_rgb(106, 190, 48), 5, 1, 0, S::Red},
-    // stand-ins
-    {obj::objJefeMasterMimic, eng::make_colour_rgb(172, 50, 50), 5, 2, 0, S::Red},
 };
 
 }  // namespace

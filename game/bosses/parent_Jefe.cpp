@@ -181,9 +181,11 @@ void parent_Jefe::draw() {
         eng::draw_sprite_ext(spr::spr_Sombras, shadow_frame(), x, y + shadow_drop(), xscale * size,
                              yscale * size, 0, eng::c_black, 0.3);
     const double sx = xscale * image_xscale * size, sy = yscale * image_yscale * size;
-    eng::draw_sprite_ext(sprite_index, image_index, x, y, sx, sy, image_angle, image_blend, image_alpha);
+    const double by = y + body_raise();
+    eng::draw_sprite_ext(sprite_index, image_index, x, by, sx, sy, image_angle, image_blend, image_alpha);
     if (alarm[ENEMY_ALARM_HURT_FLASH] > 0)
-        eng::draw_sprite_flat(sprite_index, image_index, x, y, sx, sy, image_angle, kHurtColour, image_alpha);
+        eng::draw_sprite_flat(sprite_index, image_index, x, by, sx, sy, image_angle, kHurtColour,
+                              image_alpha);
 }
 
 void parent_Jefe::fields(eng::Archive& a) {

@@ -10,8 +10,8 @@
 //               removed there at no health (its own step tests that) nor for leaving the view
 //   destroy     the enemy death, then the boss death (boss-kill effects, the boss key in the mini-boss room,
 //               the experience orbs, the heal of item 102, the pet counter)
-//   draw        the skeleton's: shadow (unless the type has none), body at the squash and mini-boss size,
-//   hurt fog; no health strip
+//   draw        the skeleton's: shadow (unless the type has none), body at the squash and mini-boss size
+//               (raised by the type's hop height), hurt fog; no health strip
 #pragma once
 #include "bosses/boss_sprites.hpp"
 #include "enemies/parent_Enemigo.hpp"
@@ -64,6 +64,9 @@ protected:
     virtual double shadow_drop() const { return 0; }
     // Whether the drawing has a shadow at all (the Skeleton King's two forms have none).
     virtual bool draws_shadow() const { return true; }
+    // How far the body (and its hurt fog) is drawn below its place, while the shadow stays on the ground
+    // (negative: raised; the Master Mimic's hop).
+    virtual double body_raise() const { return 0; }
     // The floor's boss id set to -1 (beaten) when the room is one of the four boss rooms.
     void mark_floor_boss_beaten();
 

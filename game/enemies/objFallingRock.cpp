@@ -23,7 +23,7 @@ void objFallingRock::create() {
 
 void objFallingRock::draw() {
     eng::draw_sprite_ext(spr::sprRockShadow, 0, x, y, 1, 1, 0, 0xFFFFFF, 0.5);
-    eng::draw_sprite_ext(spr::sprFallingRock, 0, x, y2, 1, 1, 0, 0xFFFFFF, 1);
+    eng::draw_sprite_ext(sprite_index, 0, x, y2, 1, 1, 0, 0xFFFFFF, 1);
     y2 += spd;
     if (y2 >= y) eng::instance_destroy(this);
 }

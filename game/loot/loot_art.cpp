@@ -194,6 +194,8 @@ void register_loot_sprites() {
     from_recipes(spr::sprMoneda, 12, 12, 2,
                  {recipe(Family::Pickup, Ramp::Gold, 0), recipe(Family::Pickup, Ramp::Blue, 4),
                   recipe(Family::Pickup, Ramp::Lime, 4), recipe(Family::Pickup, Ramp::Red, 4)});
+    // The coin look of the Master Mimic's falling rocks: the gold coin.
+    from_recipes(spr::spr_Item_Moneda, 16, 16, 2, {recipe(Family::Pickup, Ramp::Gold, 0)});
     eng::art::add_sprites({
         family("sprBossKey", spr::sprBossKey, 1, 14, 2, Family::Pickup, Ramp::Gold, 6, 0),
         family("sprSalud", spr::sprSalud, kHeartFrames, 12, 2, Family::Pickup, Ramp::Red, 1, 0.25),

@@ -18,6 +18,7 @@
 #include "bosses/murkmaw_king.hpp"
 #include "bosses/objJefeBigsnakePart.hpp"
 #include "bosses/objJefeBombslime.hpp"
+#include "bosses/objJefeMasterMimic.hpp"
 #include "bosses/objJefeSkeletonKing.hpp"
 #include "bosses/obj_Jefe_PurpleSlime.hpp"
 #include "bosses/obj_Jefe_RedSlime.hpp"
@@ -31,6 +32,7 @@
 #include "dungeon/grid_queries.hpp"
 #include "dungeon/register_arenas.hpp"
 #include "enemies/enemy_spawn.hpp"
+#include "enemies/objFallingRock.hpp"
 #include "enemies/obj_ActionSlime.hpp"
 #include "enemies/obj_Conejo.hpp"
 #include "enemies/obj_Mimic.hpp"
@@ -502,6 +504,54 @@ void skeleton_king() {
     crawler->alarm[objJefeSkeletonKingCrawl::kAlarmBones] = 1;
     run_held(g, 75, 420, 230);
     shot("skeleton_crawler_bones.png");
+}
+
+// The Master Mimic on floor type 16: its idle phase's coin-rock rain over the arena, the chest in mid-hop
+// above its shadow, an awake Mimic beside it.
+void master_mimic() {
+    Game g(true);
+    if (!g.start_run()) return;
+    dungeon_goto_level(16, 1);
+    g.run(2);
+    eng::gfx::set_raster(true);
+    stand_in_cell(CELL_BOSS);
+    g.enter(rm::room_Transicion_Jefe);
+    for (int k = 0; k < 600 && !eng::instance_exists(obj::objJefeMasterMimic); ++k) g.run(1);
+    auto* chest = eng::instance_find<objJefeMasterMimic>();
+    if (!check(chest != nullptr, "no Master Mimic in the arena")) return;
+    auto hold = [] {
+        if (obj_Jugador* p = player()) {
+            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->alarm[obj_Jugador::kAlarmBlink] = 1e9;  // unhurt, and seen
+            p->image_alpha = 1;
+            p->x = 250;
+            p->y = 200;
+        }
+        // Three of its Mimics at most, so that the rain shows.
+        const std::vector<eng::Instance*> mimics = eng::world().list(obj::obj_Mimic);
+        for (size_t k = 3; k < mimics.size(); ++k) eng::world().destroy(mimics[k - 3], false);
+    };
+    for (int k = 0; k < 600 && !eng::eq(chest->phase, 2); ++k) {
+        hold();
+        g.run(1);
+    }
+    // In the idle phase, the first moment with three coins in sight below the top wall while the chest is
+    // up in a hop.
+    const auto coins_in_sight = [] {
+        const eng::View& v = eng::view();
+        int n = 0;
+        for (eng::Instance* r : eng::world().list(obj::objFallingRock)) {
+            const double y2 = static_cast<objFallingRock*>(r)->y2;
+            n += r->x > v.x + 40 && r->x < v.x + v.w - 40 && y2 > v.y + 30 && y2 < v.y + v.h - 30;
+        }
+        return n;
+    };
+    for (int k = 0; k < 3000 && !(coins_in_sight() >= 3 && chest->Y < -8 && eng::eq(chest->phase, 2)); ++k) {
+        hold();
+        g.run(1);
+    }
+    check(coins_in_sight() >= 2, "no coin rocks falling in sight");
+    shot("master_mimic_coin_rain.png");
 }
 
 // The bouncing and snake bosses in the boss arena: an Orange Slime in mid-split (a body of the second size
@@ -1502,6 +1552,7 @@ const Family kFamilies[] = {
     {"king-fight", king_fight},
     {"king-crown", king_crown},
     {"skeleton-king", skeleton_king},
+    {"master-mimic", master_mimic},
     {"bouncing-bosses", bouncing_bosses},
     {"special-chargers", special_chargers},
     {"phase-bosses", phase_bosses},
