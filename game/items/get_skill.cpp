@@ -917,6 +917,15 @@ void perform(Use& u) {
 
 }  // namespace
 
+double skill_draw(double id) {
+    if (eq(id, SKILL_RANDOM_AB)) id = eng::irandom(1) == 0 ? pick(kGroupA) : pick(kGroupB);
+    if (eq(id, ITEM_HOCUS_POCUS)) {
+        const double g = eng::irandom(2);
+        id = eq(g, 0) ? pick(kGroupA) : eq(g, 1) ? pick(kGroupB) : pick(kGroupC);
+    }
+    return id;
+}
+
 bool skill_host_only(double id) {
     return std::any_of(kHostOnly.begin(), kHostOnly.end(), [id](double h) { return eq(h, id); });
 }
@@ -929,11 +938,7 @@ double get_skill(double id, SkillQuery mode, eng::Instance* acting, eng::Instanc
     u.acting = u.p;
     u.user = user ? user : u.p;
     // 2, 3. The random ids.
-    if (eq(id, SKILL_RANDOM_AB)) id = eng::irandom(1) == 0 ? pick(kGroupA) : pick(kGroupB);
-    if (eq(id, ITEM_HOCUS_POCUS)) {
-        const double g = eng::irandom(2);
-        id = eq(g, 0) ? pick(kGroupA) : eq(g, 1) ? pick(kGroupB) : pick(kGroupC);
-    }
+    id = skill_draw(id);
     u.id = id;
     // 4. A one-use item is spent in every mode, before the host rule.
     if (eng::truthy(get_item(id, ITEM_ONE_USE).num())) use_up(id);

@@ -21,6 +21,10 @@ constexpr double SKILL_RANDOM_AB = -1, ITEM_HOCUS_POCUS = 110;
 // SKILL_CAST_TIME and 0 for SKILL_PERFORM. Ids without an effect play the use sound and answer 30.
 double get_skill(double id, SkillQuery mode, eng::Instance* acting = nullptr, eng::Instance* user = nullptr);
 
+// The id a use of `id` performs: -1 draws from groups A and B, 110 (Hocus Pocus) from groups A, B and C;
+// any other id is itself.
+double skill_draw(double id);
+
 // Whether the effect of `id` runs only on the host of an online game (an online guest skips it).
 bool skill_host_only(double id);
 
