@@ -945,7 +945,11 @@ double get_skill(double id, SkillQuery mode, eng::Instance* acting, eng::Instanc
     // 5, 6.
     const bool online = network_is_online();
     if (online && !network_is_host()) u.host = false;
-    if (acting && online) u.acting = acting;
+    if (acting && online) {
+        // A partner's use: what the use places at the user appears at the partner's avatar.
+        u.acting = acting;
+        if (!user) u.user = acting;
+    }
     // 7.
     restart(snd::sndUseItem);
     // 8.

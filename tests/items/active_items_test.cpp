@@ -572,3 +572,61 @@ TEST_F(ActiveItems, CallersSpendTheChargeByTheItemsFlags) {
 }
 
 }  // namespace
+
+namespace {
+
+// A partner's use performed on this side (the co-op layer passes the partner's avatar): what the use places
+// at the user or the acting player appears at the avatar, the local player's own numbers change, firing
+// timers of the local player stay alone, and nothing that is not a player is moved or destroyed.
+TEST_F(ActiveItems, APartnersUseActsAtTheAvatar) {
+    auto partner_use = [&](double id) {
+        lay_out();
+        global.NETWORKING = 1;
+        global.NETWORK_HOST = 1;
+        eng::Instance* avatar = eng::instance_create(200, 200, obj::obj_Decoracion);
+        const double cast = get_skill(id, SKILL_CAST_TIME, avatar);
+        global.NETWORKING = 0;
+        return std::pair{avatar, cast};
+    };
+    auto at_avatar = [](eng::ObjIndex kind) {
+        eng::Instance* i = eng::instance_find(kind, 0);
+        return i && std::abs(i->x - 200) < 30 && std::abs(i->y - 200) < 30;
+    };
+    partner_use(63);
+    EXPECT_TRUE(at_avatar(obj::obj_Dummy));
+    partner_use(341);
+    EXPECT_TRUE(at_avatar(obj::objPlayerClone));
+    partner_use(324);
+    EXPECT_TRUE(at_avatar(obj::obj_Cofre_General));
+    // Strike and 100 Punch Man set firing timers of the acting player: the avatar fires on its own side.
+    partner_use(77);
+    EXPECT_EQ(p()->temp_Strike, 0);
+    partner_use(189);
+    EXPECT_EQ(p()->Bonus_100Punch, 0);
+    // Immortallity device: the local player and the avatar are both covered.
+    auto [avatar, cast] = partner_use(131);
+    EXPECT_EQ(cast, 60);
+    EXPECT_EQ(avatar->alarm[3], 300);
+    EXPECT_EQ(p()->alarm[obj_Jugador::kAlarmInvulnerable], 300);
+    // The Magician moves the avatar, not the local player.
+    partner_use(76);
+    EXPECT_EQ(p()->x, kPlayerX);
+    // Holy Bible with no red health left: the partner's use never destroys the local player.
+    lay_out();
+    p()->HP = 0;
+    global.NETWORKING = 1;
+    global.NETWORK_HOST = 1;
+    eng::Instance* who = eng::instance_create(200, 200, obj::obj_Decoracion);
+    get_skill(71, SKILL_CAST_TIME, who);
+    global.NETWORKING = 0;
+    EXPECT_NE(player(), nullptr);
+    EXPECT_EQ(p()->HP, -2);
+    // Offline the third parameter is ignored: the decoy stands at the local player.
+    lay_out();
+    get_skill(63, SKILL_CAST_TIME, eng::instance_create(200, 200, obj::obj_Decoracion));
+    eng::Instance* decoy = eng::instance_find(obj::obj_Dummy, 0);
+    ASSERT_NE(decoy, nullptr);
+    EXPECT_EQ(decoy->x, kPlayerX);
+}
+
+}  // namespace

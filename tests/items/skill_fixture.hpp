@@ -80,6 +80,7 @@ public:
             game::obj::obj_Cofre_Tesoro_Random,
             game::obj::obj_Cofre_Pickup,
             game::obj::obj_Mimic,
+            game::obj::obj_Decoracion,
         };
         for (eng::ObjIndex k : kinds) {
             std::vector<eng::Instance*> all;
