@@ -12,6 +12,7 @@
 #include "enemies/enemy_spawn.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
+#include "engine/gfx/gfx.hpp"
 #include "game.hpp"
 #include "loot/item_pedestal.hpp"
 #include "objects.hpp"
@@ -39,6 +40,7 @@ public:
 protected:
     void SetUp() override {
         make_game("tower_active_items", 7, developer_run());
+        eng::gfx::install(*w);
         w->start(game::rm::room_Logo);
         for (int k = 0; k < 600 && eng::room() != game::rm::room_Inicial; ++k) frame();
         ASSERT_EQ(eng::room(), game::rm::room_Inicial);
