@@ -42,7 +42,13 @@ protected:
         make_game("tower_active_items", 7, developer_run());
         eng::gfx::install(*w);
         w->start(game::rm::room_Logo);
-        for (int k = 0; k < 600 && eng::room() != game::rm::room_Inicial; ++k) frame();
+        // Through the logo (and any intro cutscene, skipped with two taps) into the first floor.
+        for (int k = 0; k < 900 && eng::room() != game::rm::room_Inicial; ++k) {
+            const bool cutscene = w->room_name(eng::room()).rfind("cutscene", 0) == 0;
+            eng::RawInput tap;
+            tap.pointer[0].down[0] = cutscene && k % 2 == 0;
+            frame(tap);
+        }
         ASSERT_EQ(eng::room(), game::rm::room_Inicial);
         for (int k = 0; k < 120; ++k) frame();
         ASSERT_NE(game::player(), nullptr);
