@@ -27,6 +27,7 @@
 #include "loot/objBomb.hpp"
 #include "loot/objExperienceOrb.hpp"
 #include "loot/shop_pedestals.hpp"
+#include "loot/special_hearts.hpp"
 #include "player/player_hit.hpp"
 #include "skill_fixture.hpp"
 
@@ -627,6 +628,24 @@ TEST_F(ActiveItems, APartnersUseActsAtTheAvatar) {
     eng::Instance* decoy = eng::instance_find(obj::obj_Dummy, 0);
     ASSERT_NE(decoy, nullptr);
     EXPECT_EQ(decoy->x, kPlayerX);
+}
+
+}  // namespace
+
+namespace {
+
+// Holy Bible takes its 2 HP from red health alone, and ends a player kept alive by a special heart only.
+TEST_F(ActiveItems, HolyBibleTakesRedHealthAndEndsAPlayerOnSpecialHeartsOnly) {
+    lay_out();
+    ASSERT_TRUE(special_heart_add(*p(), p()->HP_Max, HeartKind::Shield));
+    const double stack = p()->HP_Extra_Q[size_t(p()->HP_Extra_S)];
+    get_skill(71, SKILL_CAST_TIME);
+    EXPECT_EQ(p()->HP, 8);
+    EXPECT_EQ(p()->HP_Extra_Q[size_t(p()->HP_Extra_S)], stack);
+    p()->HP = 0;
+    const double id = p()->id;
+    get_skill(71, SKILL_CAST_TIME);
+    EXPECT_FALSE(alive(id));
 }
 
 }  // namespace
