@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bosses/parent_Jefe.hpp"
+#include "core/fx_Letras_Mapa.hpp"
 #include "dungeon/cells.hpp"
 #include "dungeon/obj_Puerta.hpp"
 #include "enemies/objFallingRock.hpp"
@@ -646,6 +647,27 @@ TEST_F(ActiveItems, HolyBibleTakesRedHealthAndEndsAPlayerOnSpecialHeartsOnly) {
     const double id = p()->id;
     get_skill(71, SKILL_CAST_TIME);
     EXPECT_FALSE(alive(id));
+}
+
+}  // namespace
+
+namespace {
+
+// Portable Sacriffice used four times: one heart container and its banner, on the fourth use only.
+TEST_F(ActiveItems, PortableSacrificeAddsAContainerEveryFourthUse) {
+    lay_out();
+    eng::with<fx_Letras_Mapa>([&](fx_Letras_Mapa& b) { w->destroy(&b, false); });
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(get_skill(166, SKILL_CAST_TIME), 60);
+        EXPECT_EQ(p()->HP_Max, k < 4 ? 10 : 12) << "use " << k;
+        EXPECT_EQ(eng::instance_number(obj::fx_Letras_Mapa), k < 4 ? 0 : 1) << "use " << k;
+    }
+    EXPECT_EQ(p()->HP, 6);
+    EXPECT_EQ(p()->Bonus_Sacrificio, 4);
+    auto* banner = eng::instance_find<fx_Letras_Mapa>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->Texto, "HP+");
+    EXPECT_EQ(banner->Sub_Texto, "YOUR SACRIFICE HAS BEEN HEARD");
 }
 
 }  // namespace
