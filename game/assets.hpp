@@ -201,6 +201,7 @@ constexpr int spr_UI_ShieldHeart = 3012;
 constexpr int spr_UI_SkullHeart = 3013;
 constexpr int spr_UI_TimeHeart = 3014;
 constexpr int sprBulletDwarf = 3015;
+constexpr int sprBulletCoin = 6000;  // the coins that Boats and coins fires (painted with the weapons)
 constexpr int sprControllerButtonsUI = 3016;
 constexpr int sprUIBossBar = 3017;
 constexpr int sprMuzzleFlash = 3018;

@@ -69,6 +69,18 @@ void painted(int index, int frames, int w, int h, double xo, double yo, int marg
 }
 
 void register_weapon_art() {
+    // The active items' shots: the dwarf army's stubby bronze bullet and Boats and coins' spinning coin.
+    painted(spr::sprBulletDwarf, 1, 8, 8, 4, 4, 1, [](Painter& p, int) {
+        p.ellipse(4, 4, 3, 2.4, Ramp::Brown);
+        p.ellipse(5, 3.5, 1.6, 1.2, Ramp::Orange);
+        p.px(5, 3, Ramp::Yellow, 3);
+    });
+    painted(spr::sprBulletCoin, 1, 10, 10, 5, 5, 1, [](Painter& p, int) {
+        p.ellipse(5, 5, 4, 4, Ramp::Gold);
+        p.ellipse(5, 5, 2.4, 2.4, Ramp::Yellow);
+        p.line(5, 3, 5, 7, Ramp::Gold, 1, 1);
+        p.px(3, 3, Ramp::White, 3);
+    });
     // The finger of god weapon 500: a pale pointing hand, drawn from the player along its angle.
     painted(spr::sprDisparoFinger, 1, 22, 11, -4, 5, 2, [](Painter& p, int) {
         p.ellipse(6, 5.5, 5, 4, Ramp::Skin);

@@ -247,8 +247,9 @@ void obj_Jugador::fire(FireDir d) {
     if (eq(use_item_on_attack, 1) && eng::neq(global.Jugador_Item_Usable, -1) && eq(Cargas, Cargas_Max)) {
         double item = global.Jugador_Item_Usable;
         Show_Item_ID = item;
-        alarm[kAlarmPose] = get_skill(item, SKILL_CAST_TIME);
+        const double cast = get_skill(item, SKILL_CAST_TIME);
         if (!alive()) return;
+        alarm[kAlarmPose] = cast;
         double held = global.Jugador_Item_Usable;
         Cargas = (held >= 0 && eng::truthy(get_item(held, ITEM_REUSABLE).num())) ? Cargas_Max : 0;
     }

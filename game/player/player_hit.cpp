@@ -163,7 +163,11 @@ void scr_jugador_common_hurt(obj_Jugador& p, double damage, eng::Instance* sourc
     if (has(ITEM_PANIC_BUTTON) && !eq(global.Jugador_Item_Usable, -1) && p.Cargas > p.Cargas_Max / 2) {
         double item = global.Jugador_Item_Usable;
         p.Show_Item_ID = item;
-        p.alarm[obj_Jugador::kAlarmPose] = get_skill(item, SKILL_CAST_TIME);
+        // The local co-op companion's hurt makes it the user of the use.
+        eng::Instance* user = source && source->object_index == obj::obj_LocalPlayer ? source : nullptr;
+        const double cast = get_skill(item, SKILL_CAST_TIME, nullptr, user);
+        if (!p.alive()) return;
+        p.alarm[obj_Jugador::kAlarmPose] = cast;
         if (eq(item, ITEM_PANIC_EMPTIES)) p.Cargas = 0;
     }
     // 5.
