@@ -1598,6 +1598,23 @@ void controls_cards() {
     png("controls_cards_sheet_3x.png", controls_cards_sheet(3));
 }
 
+// The online screens: the save transfer screen (the pointer on Export) and the options screen with its
+// Migrate button.
+void online_screens() {
+    Game g(false, 42);
+    eng::ini_open("save.ini");
+    eng::ini_write_string("S", "N", "HERO");
+    eng::ini_close();
+    eng::gfx::set_raster(true);
+    g.w->start(rm::room_Logo);
+    for (int k = 0; k < 400 && g.w->room() != rm::room_Title; ++k) g.run(1);
+    g.enter(rm::room_Saving);
+    g.raw.pointer[0].gui_x = 230;
+    g.raw.pointer[0].gui_y = 170;
+    g.run(40);
+    shot("online_saving.png");
+}
+
 struct Family {
     const char* name;
     void (*write)();
@@ -1633,6 +1650,7 @@ const Family kFamilies[] = {
     {"shop-rooms", shop_rooms},
     {"special-rooms", special_rooms},
     {"fonts", fonts},
+    {"online", online_screens},
 };
 
 void usage() {
