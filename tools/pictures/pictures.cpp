@@ -56,6 +56,7 @@
 #include "loot/loot_art.hpp"
 #include "loot/objCofreMini.hpp"
 #include "objects.hpp"
+#include "online/account_login.hpp"
 #include "player/control_UI.hpp"
 #include "player/inventory.hpp"
 #include "player/level_up.hpp"
@@ -1613,6 +1614,18 @@ void online_screens() {
     g.raw.pointer[0].gui_y = 170;
     g.run(40);
     shot("online_saving.png");
+    // The account form: a name typed, a masked password, the pointer near Log-in.
+    g.enter(rm::room_Login);
+    g.run(1);
+    eng::with<objTextbox>([](objTextbox& f) { f.text = f.identifier == "name" ? "HERO" : "secret"; });
+    g.raw.pointer[0].gui_x = login_place::kLogin[0] + 4;
+    g.raw.pointer[0].gui_y = login_place::kLogin[1];
+    g.run(40);
+    shot("online_login.png");
+    // The store sign-in waiting (drawn at five times its size).
+    g.enter(rm::room_SignIn);
+    g.run(20);
+    shot("online_sign_in.png");
 }
 
 struct Family {
