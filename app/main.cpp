@@ -44,6 +44,7 @@ struct Flags {
     bool test_scene = false, fullscreen = false;
     bool developer_run = false;
     double developer_character = 0;
+    bool developer_login = false;
     int window_scale = 2;
 };
 
@@ -158,6 +159,8 @@ bool parse(int argc, char** argv, Flags& f) {
                 f.developer_character = c;
                 ++i;
             }
+        } else if (a == "--login") {  // developer: the account screen straight after the boot
+            f.developer_login = true;
         } else if (a == "--test-scene") {  // developer: the presentation test scene instead of the game
             f.test_scene = true;
         } else if (a == "--contact-sheet") {  // developer: write the sprite bank's contact sheet and stop
@@ -278,6 +281,7 @@ int main(int argc, char** argv) {
         opt.seed = f.seed_set ? f.seed : -1;
         opt.developer_run = f.developer_run;
         opt.developer_character = f.developer_character;
+        opt.developer_login = f.developer_login;
         game::install(w, opt);
         first = game::first_room(w);
     }

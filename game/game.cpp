@@ -36,6 +36,10 @@
 #include "loot/register_bosskey.hpp"
 #include "loot/register_loot.hpp"
 #include "loot/trophy_art.hpp"
+#include "online/account_login.hpp"
+#include "online/online_art.hpp"
+#include "online/save_transfer_rooms.hpp"
+#include "online/store_sign_in.hpp"
 #include "player/hud_art.hpp"
 #include "player/obj_Boton_Opciones_Ingame_Reiniciar.hpp"
 #include "player/player_art.hpp"
@@ -92,6 +96,9 @@ void register_objects(eng::Registry& reg) {
     register_bosskey_objects(reg);
     register_loot_objects(reg);
     register_road_objects(reg);
+    register_save_transfer_objects(reg);
+    register_account_objects(reg);
+    register_store_sign_in_objects(reg);
     reg.finalize();
 }
 
@@ -138,6 +145,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     register_door_sprites();
     register_fixture_sprites();
     register_road_sprites();
+    register_online_sprites();
     register_trophy_sprites();
     add_presentation_sprites();
     register_controls_cards();
@@ -161,8 +169,12 @@ void install(eng::World& w, const LaunchOptions& opt) {
     install_enemy_rooms(rooms);
     install_player_rooms(rooms);
     install_road_rooms(rooms, w.registry());
+    install_save_transfer_rooms(rooms);
+    install_account_rooms(rooms);
+    install_store_sign_in_rooms(rooms);
     install_run_camera(rooms);
     if (opt.developer_run) install_developer_run(rooms, opt.developer_character);
+    if (opt.developer_login) install_developer_login(rooms);
     install_core_service_rooms(rooms);
     install_room_shells(rooms);
     for (eng::RoomDef& r : rooms)

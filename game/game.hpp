@@ -16,6 +16,8 @@ struct LaunchOptions {
     // character, without the logo, the title or the selection screens.
     bool developer_run = false;
     double developer_character = 0;
+    // --login (developer): straight after the boot, the account screen room_Login.
+    bool developer_login = false;
 };
 
 void register_objects(eng::Registry& reg);

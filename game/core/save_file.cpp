@@ -1,5 +1,6 @@
 #include "core/save_file.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -414,6 +415,94 @@ double save_read_logged() {
 
 void save_write_logged(double value) {
     write_one("IS", "LOGGED", value);
+}
+
+// ---- whole-file checks ----
+
+namespace {
+
+bool number_in(const std::string& value, Domain d) {
+    double v = 0;
+    return eng::parse_real(value, v) && d.holds(v);
+}
+
+// A whole number of decimal digits, with an optional minus sign, as the game writes section and key
+// suffixes ("SC12", "PUNC-1").
+bool decimal_suffix(const std::string& text, const std::string& prefix, Domain d) {
+    if (text.rfind(prefix, 0) != 0) return false;
+    const std::string rest = text.substr(prefix.size());
+    if (rest.empty() || rest.size() > 4) return false;
+    for (size_t k = 0; k < rest.size(); ++k)
+        if (!(std::isdigit(uint8_t(rest[k])) || (k == 0 && rest[k] == '-' && rest.size() > 1))) return false;
+    if (rest.size() > 1 && (rest[0] == '0' || (rest[0] == '-' && rest[1] == '0'))) return false;
+    return d.holds(std::stod(rest));
+}
+
+bool unlock_string_valid(const std::string& value, int n, UnlockKind kind) {
+    const Domain d = kind == UnlockKind::Items ? Domain{-1, 1, true} : Domain{0, 5, true};
+    std::vector<std::string> fields = eng::split(value, "|", eng::TrailingEmpty::Drop);
+    if (fields.size() > size_t(n)) return false;
+    for (const std::string& f : fields)
+        if (!number_in(f, d)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool save_entry_valid(const std::string& section, const std::string& key, const std::string& value,
+                      std::string* why) {
+    // 0: the section is unknown, 1: the key is unknown, 2: the value is out of its domain.
+    auto fail = [&](int what) {
+        if (why) {
+            *why = what == 0   ? "[" + section + "] is no section of the save file"
+                   : what == 1 ? "[" + section + "] " + key + " is no key of the save file"
+                               : "[" + section + "] " + key + " = \"" + value + "\" is not a valid value";
+        }
+        return false;
+    };
+    auto check = [&](bool ok) { return ok ? true : fail(2); };
+    if (section == "S") {
+        struct Plain {
+            const char* key;
+            Domain d;
+        };
+        static const Plain kPlain[] = {
+            {"C", {0, 2, true}},       {"M", kFlag},   {"S", {0, 3, true}},     {"AS", kFlag},
+            {"QA", {0, 2, true}},      {"BTM", kFlag}, {"PBLE", kFlag},         {"FLS", kFlag},
+            {"MG", {0, kHuge, false}}, {"KJ", kFlag},  {"PPT", {-1, 94, true}}, {"TRLS", kCount},
+            {"DLR", {0, 31, true}},
+        };
+        for (const Plain& p : kPlain)
+            if (key == p.key) return check(number_in(value, p.d));
+        double v = 0;
+        if (key == "A") return check(eng::parse_real(value, v) && (v == -1 || item_id_known(v)));
+        if (key == "UL")
+            return check(eng::parse_real(value, v) && Domain{0, 499, true}.holds(v) &&
+                         (v == 0 || item_id_known(v)));
+        if (key == "I") return check(unlock_string_valid(value, count_items(), UnlockKind::Items));
+        if (key == "IPS") return check(unlock_string_valid(value, count_pets(), UnlockKind::Pets));
+        if (key == "N")
+            return check(value.size() <= 10 && eng::string_upper(eng::string_lettersdigits(value)) == value);
+        if (key == "EDLNormal" || key == "EDLHard" || key == "EDLInsane")
+            return check(number_in(value, {1, kHuge, true}));
+        if (decimal_suffix(key, "PUNC", {-1, 94, true})) return check(number_in(value, kCount));
+        return fail(1);
+    }
+    if (section == "MCTRL") {
+        for (const Binding& b : kBindings)
+            if (key == b.key) return check(number_in(value, kGamepadButton));
+        return fail(1);
+    }
+    if (section == "FLGM") return key == "0" ? check(number_in(value, kFlag)) : fail(1);
+    if (decimal_suffix(section, "SC", {0, 13, true})) {
+        if (key.size() == 1 && key[0] >= '0' && key[0] <= '5') return check(number_in(value, kFlag));
+        return fail(1);
+    }
+    if (decimal_suffix(section, "CHAL", {0, 19, true}))
+        return key == "0" ? check(number_in(value, kFlag)) : fail(1);
+    if (section == "BRU") return key == "A" || key == "B" ? check(number_in(value, kFlag)) : fail(1);
+    if (section == "IS") return key == "LOGGED" ? check(number_in(value, kFlag)) : fail(1);
+    return fail(0);
 }
 
 // ---- the continue snapshot ----

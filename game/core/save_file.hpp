@@ -109,6 +109,14 @@ void save_write_boss_rush(const std::string& key);               // writes 1
 double save_read_logged();                                       // "IS" / "LOGGED", 0 or 1
 void save_write_logged(double value);
 
+// ---- whole-file checks (a save file from elsewhere) ----
+
+// Whether a section and key are ones the game keeps (every key of every section listed above), and whether
+// `value` (the text as stored, quotes read away) is a value of that key's domain, by the same checks as
+// the readers. `why` says what is wrong when it answers false.
+bool save_entry_valid(const std::string& section, const std::string& key, const std::string& value,
+                      std::string* why = nullptr);
+
 // ---- the continue snapshot ("temp"; "temp2" and "temp3" are only ever restored) ----
 
 bool save_file_exists();

@@ -48,6 +48,8 @@ bool gamepad_MenuNav::points_for_room(std::vector<Point>& out) {
         out = {{466, 227}, {569, 227}, {562, 120}};
     } else if (r == rm::room_Opciones) {
         out = {{130, 222}, {226, 222}, {334, 222}, {426, 222}, {520, 222}, {440, 85}, {544, 110}};
+    } else if (r == rm::room_Saving) {
+        out = {{230, 170}, {410, 170}};
     } else if (r == rm::room_Ranking) {
         out = {{270, 60}, {395, 60}, {506, 60}, {585, 60}};
     } else if (r == rm::room_GameOver) {

@@ -21,7 +21,9 @@ void obj_Menu_Nuevo_ControllerMap::MenuAction() {
 }
 
 void obj_Menu_Nuevo_ControllerMap::asyncEvent(const eng::AsyncEvent& e) {
-    if (e.kind == eng::AsyncKind::Ads) rewarded_video_answer(e);
+    // It shows no video of its own, so the handler leaves the events of another's video alone.
+    double shown = 0;
+    if (e.kind == eng::AsyncKind::Ads) rewarded_video_answer(e, shown);
 }
 
 }  // namespace game

@@ -74,7 +74,7 @@ void parent_Menu_Nuevo::step() {
 }
 
 void parent_Menu_Nuevo::wobble() {
-    if (distance_to_point(eng::mouse_x(), eng::mouse_y()) < 1) {
+    if (distance_to_point(eng::mouse_x(), eng::mouse_y()) < wobble_radius()) {
         giro += giro_v;
         giro_v = eng::clamp(giro_v + giro_a * giro_d, -1, 1);
         if (giro > giro_m * 5) giro_d = -1;

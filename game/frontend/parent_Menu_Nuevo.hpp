@@ -60,6 +60,8 @@ protected:
     virtual bool narrow_label() const { return false; }
     // The label colour.
     virtual int label_colour() const;
+    // How near the pointer must come to the logical position for the wobble to start.
+    virtual double wobble_radius() const { return 1; }
 };
 
 // The one sprite of a menu button by its name in the sprite bank (-1 while the bank lacks it).

@@ -4,6 +4,7 @@
 #include "core/save_file.hpp"
 #include "core/steam.hpp"
 #include "engine/core/types.hpp"
+#include "engine/services/system_info.hpp"
 #include "frontend/menu_music.hpp"
 #include "frontend/progression.hpp"
 #include "online/online_services.hpp"
@@ -25,7 +26,8 @@ bool completion_check(int last_mark) {
 
 void title_room_create(bool windows) {
     menu_music();
-    if (!windows) cloud_save_ini();
+    // The cloud copy is the phone store's: the desktop build never hands the file over.
+    if (!windows && eng::os_is_mobile()) cloud_save_ini();
     completion_check(windows ? 3 : 5);
 }
 

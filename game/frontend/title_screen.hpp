@@ -9,7 +9,8 @@ namespace game {
 bool completion_check(int last_mark);
 
 // The creation code of room_Title (windows = false) and of its twin room_Title_Windows, which neither
-// hands the save file to the cloud nor asks for the last two progress keys.
+// hands the save file to the cloud nor asks for the last two progress keys. room_Title hands it over only
+// on a phone, where the store game service keeps the cloud copy.
 void title_room_create(bool windows);
 
 }  // namespace game

@@ -1,9 +1,13 @@
 #include "online/online_services.hpp"
 
 #include "core/globals.hpp"
+#include "core/save_file.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/types.hpp"
+#include "engine/services/advertising.hpp"
 #include "engine/services/http.hpp"
+#include "engine/services/store_game.hpp"
+#include "engine/store/files.hpp"
 #include "online/web_api.hpp"
 
 namespace game {
@@ -21,19 +25,19 @@ double submit_score() {
 }
 
 void cloud_save_ini() {
-    eng::log("save file not copied to the cloud: no cloud store in this build");
+    eng::store_game_service().cloud_save_file(eng::data_path(kSaveFile), "Save File");
 }
 
 bool ads_on() {
     return eng::eq(global.NO_ANUNCIOS, 0) && eng::eq(global.Ads_Active, 1);
 }
 
-bool ad_ready(const std::string&) {
-    return false;
+bool ad_ready(const std::string& placement) {
+    return eng::advertising_service().ready(placement);
 }
 
 void ad_show(const std::string& placement) {
-    eng::log("advert \"{}\" asked for; no advertising service in this build", placement);
+    eng::advertising_service().show(placement);
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 // The online services as the rest of the game asks for them: the connection, the web server's daily run and
 // score list, the cloud copy of the save file, and the adverts. The web requests go to the server address
-// set at launch (online/web_api.hpp); this build has no cloud store and no advertising service: those
-// requests are logged, and no advert is ever ready.
+// set at launch (online/web_api.hpp); the cloud copy goes to the store game service
+// (engine/services/store_game.hpp) and the adverts to the advertising service
+// (engine/services/advertising.hpp). This build has neither: their absent back ends log each request, and
+// no advert is ever ready.
 #pragma once
 #include <string>
 
@@ -17,7 +19,8 @@ double daily_run_request();
 // The score submission of the game-over screen; answers the request id (its answer is not read).
 double submit_score();
 
-// Hands "save.ini" to the store's cloud copy.
+// Hands "save.ini" to the store game service's cloud storage, with the description "Save File"; no answer
+// is used.
 void cloud_save_ini();
 
 // Adverts are enabled (global.NO_ANUNCIOS 0) and the player has not turned them off (global.Ads_Active 1).

@@ -24,4 +24,7 @@ grep -q "^data folder: $d/given/$" "$d/given/game.log"
 mkdir -p "$d/home"
 env -u XDG_DATA_HOME HOME="$d/home" "$tower" --headless --frames 1 2>/dev/null
 grep -q "^data folder: $d/home/.local/share/murkmaw/tower/$" "$d/home/.local/share/murkmaw/tower/game.log"
+# The developer's way to the account screen: the boot, then room_Login.
+"$tower" --headless --login --frames 5 --data-dir "$d/login" --dump-state "$d/login.json" >/dev/null 2>&1
+grep -q '"room":"room_Login"' "$d/login.json" || { echo "--login did not open room_Login"; exit 1; }
 echo ok

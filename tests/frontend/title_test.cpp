@@ -3,6 +3,7 @@
 #include "engine/gfx/gfx.hpp"
 #include "engine/gfx/image.hpp"
 #include "engine/gfx/sprite_bank.hpp"
+#include "engine/services/system_info.hpp"
 #include "frontend/control_Primera.hpp"
 #include "frontend/obj_Logo.hpp"
 #include "frontend/obj_Perfil.hpp"
@@ -193,12 +194,17 @@ TEST_F(Title, TheCompletionCheckStoresTheFlagOnceEverythingIsDone) {
         EXPECT_EQ(global.GAME_COMPLETED, c.completed ? 1 : 0);
         EXPECT_EQ(steam.achievement_get("L_HAIRRYITEM"), c.completed);
     }
-    // The cloud copy of the save file is handed over by every visit of the title, not of its twin.
-    const std::string copy = "save file not copied to the cloud: no cloud store in this build";
-    const int copies = logged(copy);
+    // On a phone the cloud copy of the save file is handed over by every visit of the title, not of its
+    // twin; the desktop build never hands it over (the store service logs each request it gets).
+    const std::string copy = "(Save File) not saved to the cloud; no store service in this build";
+    const int copies = logged_ending(copy);
+    enter(rm::room_Title);
+    EXPECT_EQ(logged_ending(copy), copies);
+    eng::set_os_type_override(eng::OsType::Android);
     enter(rm::room_Title);
     enter(rm::room_Title_Windows);
-    EXPECT_EQ(logged(copy), copies + 1);
+    eng::set_os_type_override(std::nullopt);
+    EXPECT_EQ(logged_ending(copy), copies + 1);
 }
 
 }  // namespace

@@ -58,6 +58,7 @@
 #include "loot/loot_art.hpp"
 #include "loot/objCofreMini.hpp"
 #include "objects.hpp"
+#include "online/account_login.hpp"
 #include "player/control_UI.hpp"
 #include "player/inventory.hpp"
 #include "player/level_up.hpp"
@@ -1533,6 +1534,35 @@ void controls_cards() {
     png("controls_cards_sheet_3x.png", controls_cards_sheet(3));
 }
 
+// The online screens: the save transfer screen (the pointer on Export) and the options screen with its
+// Migrate button.
+void online_screens() {
+    Game g(false, 42);
+    eng::ini_open("save.ini");
+    eng::ini_write_string("S", "N", "HERO");
+    eng::ini_close();
+    eng::gfx::set_raster(true);
+    g.w->start(rm::room_Logo);
+    for (int k = 0; k < 400 && g.w->room() != rm::room_Title; ++k) g.run(1);
+    g.enter(rm::room_Saving);
+    g.raw.pointer[0].gui_x = 230;
+    g.raw.pointer[0].gui_y = 170;
+    g.run(40);
+    shot("online_saving.png");
+    // The account form: a name typed, a masked password, the pointer near Log-in.
+    g.enter(rm::room_Login);
+    g.run(1);
+    eng::with<objTextbox>([](objTextbox& f) { f.text = f.identifier == "name" ? "HERO" : "secret"; });
+    g.raw.pointer[0].gui_x = login_place::kLogin[0] + 4;
+    g.raw.pointer[0].gui_y = login_place::kLogin[1];
+    g.run(40);
+    shot("online_login.png");
+    // The store sign-in waiting (drawn at five times its size).
+    g.enter(rm::room_SignIn);
+    g.run(20);
+    shot("online_sign_in.png");
+}
+
 struct Family {
     const char* name;
     void (*write)();
@@ -1569,6 +1599,7 @@ const Family kFamilies[] = {
     {"shop-rooms", shop_rooms},
     {"special-rooms", special_rooms},
     {"fonts", fonts},
+    {"online", online_screens},
 };
 
 void usage() {
