@@ -36,6 +36,7 @@
 #include "loot/register_bosskey.hpp"
 #include "loot/register_loot.hpp"
 #include "loot/trophy_art.hpp"
+#include "online/register_coop.hpp"
 #include "player/hud_art.hpp"
 #include "player/obj_Boton_Opciones_Ingame_Reiniciar.hpp"
 #include "player/player_art.hpp"
@@ -86,6 +87,7 @@ void register_objects(eng::Registry& reg) {
     register_arena_objects(reg);
     register_exit_objects(reg);
     register_player_objects(reg);
+    register_coop_objects(reg);
     register_enemy_objects(reg);
     register_rooms_objects(reg);
     register_boss_objects(reg);
