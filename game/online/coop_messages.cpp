@@ -327,9 +327,14 @@ void on_bullet_spawn(Msg& m) {
     const double x = m.num("x"), y = m.num("y"), hs = m.num("hspeed"), vs = m.num("vspeed"),
                  a = m.num("angle");
     const eng::ObjIndex kind = m.shot("type");
-    const int sprite = m.sprite("sprite");
+    // A shot drawn without a sprite of its own sends -1: the type's own look.
+    const bool own_look = m.text("sprite") == "-1";
+    const int sprite = own_look ? -1 : m.sprite("sprite");
     if (!m.ok()) return;
-    bullet_spawn(x, y, hs, vs, a, double(kind), double(sprite));
+    if (own_look)
+        bullet_spawn(x, y, hs, vs, a, double(kind));
+    else
+        bullet_spawn(x, y, hs, vs, a, double(kind), double(sprite));
 }
 
 void on_bullet_death(Msg& m) {
