@@ -16,6 +16,7 @@
 #include "loot/objBomb.hpp"
 #include "loot/objCofreMini.hpp"
 #include "loot/obj_Cofre_General.hpp"
+#include "loot/reward_pedestal.hpp"
 #include "objects.hpp"
 #include "online/obj_Enemigo_Networking.hpp"
 #include "online/obj_Item_Networking.hpp"
@@ -241,6 +242,51 @@ TEST_F(CoopMessages, AGuestMirrorsTheHostsEnemiesLootAndShots) {
     recv("bulletDeath", {{"netid", "1.16"}});
     frames(1);
     EXPECT_EQ(by_id(obj::parent_Bullet, "1.16"), nullptr);
+}
+
+TEST_F(CoopMessages, AGuestRepeatsTheHostsEffectsBlastsAndRewards) {
+    online_as(0);
+    me().x = 60;
+    me().y = 60;
+    // Effects: a room flash, the shield beam with its spark, a full-size blast, a special heart's effect.
+    recv("flash", {{"frames", "6"}, {"color", "255"}});
+    EXPECT_EQ(eng::instance_number(obj::fxRoomFlash), 1);
+    recv("lazerShield",
+         {{"x1", "100"}, {"y1", "100"}, {"x2", "160"}, {"y2", "110"}, {"x3", "160"}, {"y3", "110"}});
+    EXPECT_EQ(eng::instance_number(obj::fxLazer), 1);
+    recv("bombExplosionHappened", {{"x", "250"}, {"y", "160"}});
+    ASSERT_EQ(eng::instance_number(obj::objBombExplosion), 1);
+    EXPECT_EQ(double(eng::instance_find(obj::objBombExplosion, 0)->image_xscale), 1);
+    me().alarm[obj_Jugador::kAlarmInvulnerable] = -1;
+    recv("specialHeartUsed", {{"type", "210"}});  // the shield heart: every player invulnerable for 180
+    EXPECT_EQ(me().alarm[obj_Jugador::kAlarmInvulnerable], 180);
+
+    // A peer's bomb going off: its fuse jumps to the last frame.
+    recv("bombSpawn", {{"netid", "1.3"}, {"x", "200"}, {"y", "60"}});
+    auto* bomb = dynamic_cast<objBomb*>(by_id(obj::objBomb, "1.3"));
+    ASSERT_NE(bomb, nullptr);
+    recv("bombExplosion", {{"netid", "1.3"}});
+    EXPECT_EQ(bomb->image_index, bomb->image_number() - 1);
+
+    // The arcade's reward: a new item on every arcade pedestal; a partner's take clears it, and the
+    // boss-rush pedestal's too.
+    auto* arcade = eng::instance_create(100, 120, obj::obj_Cofre_Arcade);
+    auto* rush = eng::instance_create(160, 120, obj::obj_Cofre_BossRush);
+    ASSERT_TRUE(arcade && rush);
+    recv("arcadeChestID", {{"id", "77"}});
+    EXPECT_EQ(dynamic_cast<RewardPedestalFields*>(arcade)->ID, 77);
+    dynamic_cast<RewardPedestalFields*>(rush)->ID = 40;
+    recv("arcadeChestPick", {{"1", "1"}});
+    EXPECT_EQ(dynamic_cast<RewardPedestalFields*>(arcade)->ID, -1);
+    EXPECT_EQ(dynamic_cast<RewardPedestalFields*>(rush)->ID, -1);
+
+    // A guest's reports meant for the host do nothing on another guest.
+    me().bombs = 4;
+    recv("newPlayer", {{"netid", "3"}, {"x", "80"}, {"y", "80"}});
+    playertest::SentLog log;
+    recv("throwBomb");
+    EXPECT_EQ(me().bombs, 4);
+    EXPECT_TRUE(log.sent.empty());
 }
 
 TEST_F(CoopMessages, AHostTakesTheGuestsReportsAndIgnoresHostOnlyHeaders) {
