@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "assets.hpp"
@@ -11,6 +12,8 @@
 #include "enemies/enemy_spawn.hpp"
 #include "enemies/enemy_sprites.hpp"
 #include "enemies/parent_Enemigo.hpp"
+#include "engine/gfx/gfx.hpp"
+#include "engine/gfx/image.hpp"
 #include "loot/objBomb.hpp"
 #include "objects.hpp"
 #include "online/coop_groups.hpp"
@@ -133,6 +136,54 @@ TEST_F(CoopProxies, AGuestsContactWithAnEnemyCopyIsReportedOnceAndStartsItsWindo
         }
     EXPECT_EQ(hits, 1);
     EXPECT_GT(me().alarm[obj_Jugador::kAlarmInvulnerable], 0);
+}
+
+// The enemy copy's health bar in the picture: a red part over the black bar, and no red part when the
+// host sent no maximum.
+TEST_F(CoopProxies, AnEnemyCopyWithoutAMaximumDrawsNoRedBar) {
+    online_as(0);
+    eng::gfx::install(*w);
+    frames(60);  // the camera settles
+    const double vx = eng::view().x, vy = eng::view().y;
+    me().x = vx + 40;
+    me().y = vy + 40;
+    const std::string look = eng::string(enemy_spr::walk(0, enemy_spr::Down));
+    for (const auto& [id, x, hpmax] :
+         {std::tuple<const char*, double, const char*>{"1.1", vx + 100, "10"}, {"1.2", vx + 200, "0"}})
+        for (int k = 0; k < 2; ++k)
+            recv("monsterSync", {{"x", eng::string(x)},
+                                 {"y", eng::string(vy + 150)},
+                                 {"sprite", look},
+                                 {"netid", id},
+                                 {"hp", "10"},
+                                 {"hpmax", hpmax},
+                                 {"imagespeed", "0"},
+                                 {"mobid", "0"},
+                                 {"isboss", "0"}});
+    frames(2);
+    eng::gfx::set_raster(true);
+    frames(1);
+    const std::string path = (dir / "copies.png").string();
+    ASSERT_TRUE(eng::gfx::save_screenshot(path));
+    eng::gfx::set_raster(false);
+    eng::Image img;
+    ASSERT_TRUE(eng::read_png(path, img));
+    const double scale = double(img.w) / eng::view().w;
+    auto red_below = [&](const std::string& id) {
+        eng::Instance* e = by_id(obj::obj_Enemigo_Networking, id);
+        int n = 0;
+        for (double ry = e->bbox_bottom(); ry <= e->bbox_bottom() + 3; ry += 0.5)
+            for (double rx = e->bbox_left(); rx <= e->bbox_right(); rx += 0.5) {
+                const int sx = int((rx - eng::view().x) * scale), sy = int((ry - eng::view().y) * scale);
+                if (sx < 0 || sy < 0 || sx >= img.w || sy >= img.h) continue;
+                const uint32_t c = img.px[size_t(sy) * size_t(img.w) + size_t(sx)];
+                const int r = int(c & 0xFF), g = int((c >> 8) & 0xFF), b = int((c >> 16) & 0xFF);
+                n += r > 180 && g < 80 && b < 80;
+            }
+        return n;
+    };
+    EXPECT_GT(red_below("1.1"), 0);
+    EXPECT_EQ(red_below("1.2"), 0);
 }
 
 TEST_F(CoopProxies, TheHostsGroupsSendItsPlayerThenItsWorldAndAGuestOnlyItsPosition) {
