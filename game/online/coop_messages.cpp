@@ -130,6 +130,13 @@ struct Msg {
         if (bad.empty() && !ok) bad = std::string("\"") + key + "\" names no item";
         return v;
     }
+    // The network id of an instance this message makes: without one it could never be found again, and each
+    // message would make another.
+    const std::string& id() {
+        const std::string& t = pack_value(map, "netid");
+        if (bad.empty() && t.empty()) bad = "no \"netid\" for what it makes";
+        return t;
+    }
     bool ok() {
         if (bad.empty()) return true;
         refuse(header, bad);
@@ -176,6 +183,7 @@ obj_Jugador_Networking* make_avatar(double x, double y, const std::string& id) {
 
 void on_new_player(Msg& m) {
     const double x = m.num("x"), y = m.num("y");
+    m.id();
     if (!m.ok()) return;
     const std::string& id = m.text("netid");
     if (!find<obj_Jugador_Networking>(obj::obj_Jugador_Networking, id)) make_avatar(x, y, id);
@@ -192,6 +200,7 @@ void on_position_update(Msg& m) {
     const double x = m.num("x"), y = m.num("y");
     const int sprite = m.sprite("sprite");
     const double dir = m.whole("direction", 0, 4);
+    m.id();
     if (!m.ok()) return;
     const std::string& id = m.text("netid");
     auto* a = find<obj_Jugador_Networking>(obj::obj_Jugador_Networking, id);
@@ -408,6 +417,7 @@ void on_monster_sync(Msg& m) {
     const double mob = m.whole("mobid", 0, 1e6);
     if (m.bad.empty() && !(isboss == 1 ? get_boss(mob, BOSS_OBJECT).num() >= 0 : enemy_kind_known(mob)))
         m.bad = "\"mobid\" names no enemy or boss";
+    m.id();
     if (!m.ok()) return;
     const std::string& id = m.text("netid");
     obj_Enemigo_Networking* e = proxy(id);
@@ -452,6 +462,7 @@ void on_monster_death(Msg& m) {
 
 void on_monster_appear(Msg& m) {
     const double x = m.num("x"), y = m.num("y");
+    m.id();
     if (!m.ok()) return;
     const std::string& id = m.text("netid");
     if (proxy(id)) return;
@@ -504,6 +515,7 @@ void on_multi_object_position(Msg& m) {
         m.object("o", {obj::objEnemigoLazerInvoke, obj::obj_TomahawkSkull, obj::objEnemigoMummyLeftover,
                        obj::obj_Enemy_ClockStop, obj::objJefePlanetSlimeMoon, obj::obj_ChainSlimeChainBall});
     const int sprite = m.sprite("s");
+    m.id();
     if (!m.ok()) return;
     const std::string& id = m.text("netid");
     eng::Instance* i = network_find_instance_by_id(kind, id);
@@ -526,6 +538,7 @@ void on_multi_object_position(Msg& m) {
 void on_projectile_position(Msg& m) {
     const double x = m.num("x"), y = m.num("y"), a = m.num("a");
     const int sprite = m.sprite("s");
+    m.id();
     if (!m.ok()) return;
     const std::string& id = m.text("netid");
     auto* f = find<obj_MageSkeleton_Fireball>(obj::obj_MageSkeleton_Fireball, id);
@@ -570,6 +583,7 @@ void move_to(eng::ObjIndex kind, Msg& m) {
 void on_pickup_spawn(Msg& m) {
     const double x = m.num("x"), y = m.num("y");
     const double kind = m.whole("object", 201, 214);
+    m.id();
     if (!m.ok()) return;
     make_copy(eng::ObjIndex(kind), x, y, m.text("netid"));
 }
@@ -582,6 +596,7 @@ void on_pickup_destroyed(Msg& m) {
 void on_chest_spawn(Msg& m) {
     const double x = m.num("x"), y = m.num("y");
     const double kind = m.whole("object", 138, 143);
+    m.id();
     if (!m.ok()) return;
     make_copy(eng::ObjIndex(kind), x, y, m.text("netid"));
 }
@@ -596,6 +611,7 @@ void on_item_chest_spawn(Msg& m) {
     const double x = m.num("x"), y = m.num("y");
     const double item = m.item("id", true);
     const double locked = m.whole("locked", 0, 1);
+    m.id();
     if (!m.ok()) return;
     if (eng::Instance* c = make_copy(obj::obj_Cofre_General, x, y, m.text("netid")))
         if (auto* f = dynamic_cast<ItemChestFields*>(c)) {
@@ -630,6 +646,7 @@ void on_arcade_chest_pick(Msg&) {
 
 void on_bomb_spawn(Msg& m) {
     const double x = m.num("x"), y = m.num("y");
+    m.id();
     if (!m.ok()) return;
     const std::string& id = m.text("netid");
     if (!network_find_instance_by_id(obj::objBomb, id)) make_copy(obj::objBomb, x, y, id);
@@ -652,6 +669,7 @@ obj_Item_Networking* item_proxy(Msg& m, double x, double y) {
 
 void on_rocket_position(Msg& m) {
     const double x = m.num("x"), y = m.num("y"), a = m.num("a");
+    m.id();
     if (!m.ok()) return;
     obj_Item_Networking* p = item_proxy(m, x, y);
     if (!p) return;
@@ -665,6 +683,7 @@ void on_cthulhu_position(Msg& m) {
     const double x = m.num("x"), y = m.num("y"), a = m.num("angle");
     const int sprite = m.sprite("sprite");
     if (m.bad.empty() && sprite == spr::sprDisparoRocket) m.bad = "a companion drawn as a rocket";
+    m.id();
     if (!m.ok()) return;
     obj_Item_Networking* p = item_proxy(m, x, y);
     if (!p || p->rocket()) return;
