@@ -232,6 +232,16 @@ TEST_F(CoopProxies, TheHostsGroupsSendItsPlayerThenItsWorldAndAGuestOnlyItsPosit
         }
     }
 
+    // Landed and no longer flashing: the enemy's sync goes alone, and its copy keeps the last height.
+    e->Altura = 0;
+    e->alarm[parent_Enemigo::ENEMY_ALARM_HURT_FLASH] = -1;
+    log.sent.clear();
+    coop_send_every_frame();
+    for (const auto& [header, fields] : log.sent) {
+        EXPECT_NE(header, "monsterHeight");
+        EXPECT_NE(header, "monsterFlash");
+    }
+
     online_as(0);
     log.sent.clear();
     coop_send_every_frame();
