@@ -95,10 +95,10 @@ struct Msg {
             bad = std::string("\"") + key + "\" out of its range";
         return v;
     }
-    // A sprite of the sprite bank.
+    // A sprite of the sprite bank, or -1 for none.
     int sprite(const char* key) {
         const double v = num(key);
-        if (bad.empty() && (v != std::floor(v) || v < 0 || v > 1e6 || !eng::sprite_exists(int(v))))
+        if (bad.empty() && v != -1 && (v != std::floor(v) || v < 0 || v > 1e6 || !eng::sprite_exists(int(v))))
             bad = std::string("\"") + key + "\" names no sprite";
         return int(v);
     }
@@ -198,7 +198,9 @@ void on_player_left(Msg& m) {
 
 void on_position_update(Msg& m) {
     const double x = m.num("x"), y = m.num("y");
-    const int sprite = m.sprite("sprite");
+    // A player between looks (-1) keeps the avatar's last one.
+    const bool keep_look = m.text("sprite") == "-1";
+    const int sprite = keep_look ? -1 : m.sprite("sprite");
     const double dir = m.whole("direction", 0, 4);
     m.id();
     if (!m.ok()) return;
@@ -208,7 +210,7 @@ void on_position_update(Msg& m) {
     if (!a) return;
     a->x2 = x;
     a->y2 = y;
-    a->sprite_index = sprite;
+    if (!keep_look) a->sprite_index = sprite;
     a->image_Direction = dir;
 }
 

@@ -362,7 +362,7 @@ TEST_F(CoopMessages, HostileAndDamagedMessagesChangeNothing) {
         {"monsterSync", {{"netid", "1.4"}, {"sprite", spr}, {"mobid", "0"}, {"isboss", "0"}, {"hp", "nan"}}},
         {"positionUpdate", {{"netid", "1"}, {"sprite", "777777"}, {"direction", "1"}}},
         {"positionUpdate", {{"netid", "1"}, {"sprite", spr}, {"direction", "1"}, {"x", "inf"}}},
-        {"cthulhuPosition", {{"netid", "1.5"}, {"sprite", "-1"}}},
+        {"cthulhuPosition", {{"netid", "1.5"}, {"sprite", "-2"}}},
         {"projectilePosition", {{"netid", "1.6"}, {"s", "3.5"}}},
         {"pickedUpItem", {{"itemid", "351"}}},
         {"pickedUpItem", {{"itemid", "12abc"}}},
