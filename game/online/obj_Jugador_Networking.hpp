@@ -7,7 +7,8 @@
 //   step        easing by a third, the invulnerability copied from the local player (blink every 4 frames),
 //               depth -y
 //   alarmEvent  2 the flash ends (white again); 8 the blink
-//   collisions  an enemy: repelled, then the local player's thorns; boss fire: the local player's damage rule
+//   collisions  an enemy: repelled, then the local player's thorns; boss fire and the enemy projectile: the
+//               local player's damage rule
 //   draw        shadow, wings (while the local player flies), body, the pose icon, the flash, the friends,
 //               item 240's circle
 #pragma once
@@ -31,7 +32,7 @@ public:
     void fields(eng::Archive& a) override;
 
     void onEnemy(eng::Instance& enemy);
-    void onBossFire(eng::Instance& fire);
+    void onBossFire(eng::Instance& fire);  // boss fire or the enemy projectile
 
     std::string netid = "-1";
     double x2 = 0, y2 = 0;

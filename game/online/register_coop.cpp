@@ -10,7 +10,9 @@ namespace game {
 void register_coop_objects(eng::Registry& reg) {
     eng::ObjectType& avatar = reg.add<obj_Jugador_Networking, parent_Jugador>();
     avatar.collide_by_index(obj::parent_Enemigo, &obj_Jugador_Networking::onEnemy);
+    // Boss fire and the enemy projectile that the partner walks into hurt the health both share.
     avatar.collide_by_index(obj::obj_Jefe_Fuego, &obj_Jugador_Networking::onBossFire);
+    avatar.collide_by_index(obj::obj_MageSkeleton_Fireball, &obj_Jugador_Networking::onBossFire);
     reg.add<obj_Enemigo_Networking>();
     reg.add<obj_Item_Networking>();
 }

@@ -97,6 +97,14 @@ TEST_F(CoopProxies, TheAvatarPassesBossFireOnAndBitesWithThePlayersThorns) {
     frames(2);
     EXPECT_LT(me().HP + me().HP_Extra_S * 100, hp);
 
+    // The enemy projectile too.
+    for (eng::Instance* f : eng::world().list(obj::obj_Jefe_Fuego)) eng::instance_destroy(f);
+    me().alarm[obj_Jugador::kAlarmInvulnerable] = -1;
+    const double before = me().HP + me().HP_Extra_S * 100;
+    ASSERT_NE(eng::instance_create(a->x, a->y, obj::obj_MageSkeleton_Fireball), nullptr);
+    frames(2);
+    EXPECT_LT(me().HP + me().HP_Extra_S * 100, before);
+
     me().Bonus_Spike_Damage = 1;
     parent_Enemigo* e = enemy_create(a->x, a->y, 0);
     ASSERT_NE(e, nullptr);
