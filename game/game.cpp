@@ -38,6 +38,7 @@
 #include "loot/trophy_art.hpp"
 #include "online/account_login.hpp"
 #include "online/online_art.hpp"
+#include "online/register_coop.hpp"
 #include "online/save_transfer_rooms.hpp"
 #include "online/store_sign_in.hpp"
 #include "player/hud_art.hpp"
@@ -90,6 +91,7 @@ void register_objects(eng::Registry& reg) {
     register_arena_objects(reg);
     register_exit_objects(reg);
     register_player_objects(reg);
+    register_coop_objects(reg);
     register_enemy_objects(reg);
     register_rooms_objects(reg);
     register_boss_objects(reg);

@@ -52,6 +52,8 @@ public:
     bool potential_step(double tx, double ty, double speed);
     // The walking sprite that matches the direction of the last step.
     void face_last_step();
+    // The sprite its body is drawn with (what a co-op guest's copy shows).
+    int drawn_sprite() const { return body_sprite(); }
 
     double Objetivo =
         eng::noone;  // the target: the player (37), its remote proxy (446), a decoy (54) or a marker

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "core/net.hpp"
 #include "engine/core/api.hpp"
 #include "objects.hpp"
 #include "player/obj_Jugador.hpp"

@@ -1,5 +1,5 @@
-// Fields of the hazards and stand-ins the player's damage rule reads whose object types are not in the game
-// yet (the planet slime's moon, a guest's copy of a host enemy), under their owners' names. Each owning type
+// Fields the player's damage rule reads on types of other folders (the planet slime's moon, a co-op guest's
+// copy of a host enemy, obj_Enemigo_Networking), under their owners' names. Each owning type
 // takes this struct as a base beside eng::Instance (the damage rule finds it with a type test) and uses the
 // fields it has.
 #pragma once

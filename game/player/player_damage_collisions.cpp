@@ -389,23 +389,4 @@ void touch_enemy_copy(obj_Jugador& p, eng::Instance& copy) {
     start_invulnerability(p);
 }
 
-std::string network_id_of(eng::Instance& i) {
-    if (auto* e = dynamic_cast<parent_Enemigo*>(&i)) return e->netid;
-    if (auto* f = dynamic_cast<obj_Jefe_Fuego*>(&i)) return f->netid;
-    if (auto* b = dynamic_cast<obj_ChainSlimeChainBall*>(&i)) return b->netid;
-    if (auto* t = dynamic_cast<obj_TomahawkSkull*>(&i)) return t->netid;
-    if (auto* m = dynamic_cast<obj_MageSkeleton_Fireball*>(&i)) return m->netid;
-    if (auto* r = dynamic_cast<objFallingRock*>(&i)) return r->netid;
-    if (auto* b = dynamic_cast<objBombExplosion*>(&i)) return b->netid;
-    if (auto* f = dynamic_cast<HitPartnerFields*>(&i)) return f->netid;
-    return "";
-}
-
-eng::Instance* network_find_instance_by_id(eng::ObjIndex type, const std::string& id) {
-    if (id.empty()) return nullptr;
-    for (eng::Instance* i : eng::world().list(type))
-        if (network_id_of(*i) == id) return i;
-    return nullptr;
-}
-
 }  // namespace game

@@ -37,9 +37,4 @@ bool hazard_reported(eng::ObjIndex kind);
 void report_hazard(eng::Instance& hazard);
 void touch_enemy_copy(obj_Jugador& p, eng::Instance& copy);
 
-// The network id an enemy or hazard carries ("" for a kind that carries none), and the first instance of
-// `type` (children included) whose network id is `id`, or null (network_find_instance_by_id).
-std::string network_id_of(eng::Instance& i);
-eng::Instance* network_find_instance_by_id(eng::ObjIndex type, const std::string& id);
-
 }  // namespace game

@@ -6,8 +6,8 @@
 namespace game {
 
 // Starts the flash of `who` (its timer 2) for `frames`, unless it already runs. The local player obj_Jugador
-// also takes `colour` as its flashColor; the other player characters (a local companion, a remote avatar)
-// keep their own colour.
+// and a partner's avatar obj_Jugador_Networking also take `colour` as their flashColor; a local companion
+// keeps its own colour.
 void player_flash(eng::Instance& who, double frames, int colour);
 
 }  // namespace game
