@@ -27,6 +27,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/gfx/sprite_bank.hpp"
+#include "items/get_skill.hpp"
 #include "items/item_catalogue.hpp"
 #include "items/parent_Bullet.hpp"
 #include "items/parent_Jugador_Friend.hpp"
@@ -391,11 +392,14 @@ void on_lose_item(Msg& m) {
 }
 
 void on_player_used_item(Msg&) {
-    // The cast pose of the receiver's own active item on every avatar. What the item does for the avatar
-    // belongs to the active items (get_skill), which take no avatar as their user in this build.
+    // The message's own values are not read: every avatar shows the receiver's own active item in the cast
+    // pose, for the cast time get_skill answers when it performs that item for the avatar. Without an
+    // active item held there is nothing to perform (-1 would otherwise draw a random item).
+    const double item = global.Jugador_Item_Usable;
     for (obj_Jugador_Networking* a : avatars()) {
-        a->Show_Item_ID = global.Jugador_Item_Usable;
-        a->alarm[obj_Jugador_Networking::kAlarmPose] = 30;
+        const double cast = item < 0 ? 30 : get_skill(item, SKILL_CAST_TIME, a);
+        a->Show_Item_ID = item;
+        a->alarm[obj_Jugador_Networking::kAlarmPose] = int(cast);
         if (fx_Sprite* f = create_effect(*a, a->x + 7, a->y - 22, spr::sprFxUseItem, 0.5))
             f->depth = a->depth - 1;
     }

@@ -2,6 +2,7 @@
 // host, and the damaged and hostile messages that must change nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -411,6 +412,28 @@ TEST_F(CoopMessages, HostileAndDamagedMessagesChangeNothing) {
         EXPECT_EQ(floor->Jugador_Items.size(), held);
         EXPECT_EQ(eng::instance_number(obj::fxRoomFlash), 0);
     }
+}
+
+TEST_F(CoopMessages, APartnersItemUseIsTheReceiversItemPerformedForTheAvatar) {
+    online_as(1);
+    recv("newPlayer", {{"netid", "2"}, {"x", "100"}, {"y", "60"}});
+    ASSERT_NE(avatar("2"), nullptr);
+    // The message's own values are not read: the receiver's held item is performed at the avatar.
+    global.Jugador_Item_Usable = 63;
+    recv("playerUsedItem", {{"itemid", "5"}, {"cooldown", "90"}});
+    eng::Instance* decoy = eng::instance_find(obj::obj_Dummy, 0);
+    ASSERT_NE(decoy, nullptr);
+    EXPECT_LT(std::abs(decoy->x - 100), 30);
+    EXPECT_LT(std::abs(decoy->y - 60), 30);
+    EXPECT_EQ(avatar("2")->Show_Item_ID, 63);
+    EXPECT_GT(avatar("2")->alarm[obj_Jugador_Networking::kAlarmPose], 0);
+    // Holding no active item, the avatar only takes the pose: nothing is drawn at random and performed.
+    for (eng::Instance* d : eng::world().list(obj::obj_Dummy)) eng::instance_destroy(d);
+    frames(1);
+    global.Jugador_Item_Usable = -1;
+    recv("playerUsedItem", {{"itemid", "63"}, {"cooldown", "30"}});
+    EXPECT_EQ(count(obj::obj_Dummy), 0);
+    EXPECT_EQ(avatar("2")->alarm[obj_Jugador_Networking::kAlarmPose], 30);
 }
 
 }  // namespace
