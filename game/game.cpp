@@ -36,6 +36,8 @@
 #include "loot/register_bosskey.hpp"
 #include "loot/register_loot.hpp"
 #include "loot/trophy_art.hpp"
+#include "online/ranking_art.hpp"
+#include "online/register_online.hpp"
 #include "player/hud_art.hpp"
 #include "player/obj_Boton_Opciones_Ingame_Reiniciar.hpp"
 #include "player/player_art.hpp"
@@ -92,6 +94,7 @@ void register_objects(eng::Registry& reg) {
     register_bosskey_objects(reg);
     register_loot_objects(reg);
     register_road_objects(reg);
+    register_online_objects(reg);
     reg.finalize();
 }
 
@@ -138,6 +141,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     register_door_sprites();
     register_fixture_sprites();
     register_road_sprites();
+    register_ranking_sprites();
     register_trophy_sprites();
     add_presentation_sprites();
     register_controls_cards();
