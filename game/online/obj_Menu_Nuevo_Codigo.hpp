@@ -24,6 +24,9 @@ public:
 
     // Applies one `PromoCodeResult` (its effect and message), then the common steps.
     void apply_result(double value);
+
+protected:
+    bool narrow_label() const override { return true; }
 };
 
 }  // namespace game

@@ -42,6 +42,13 @@ std::string literal(const std::string& s) {
     return out;
 }
 
+// The rows in the small design, so ten rows 15 pixels apart stay apart.
+int row_font() {
+    int f = eng::fonts().find("fontRankingRow");
+    if (f < 0) f = eng::font_add_generated("fontRankingRow", eng::FontDesignId::Small, 2, 0);
+    return f;
+}
+
 int title_font() {
     int f = eng::fonts().find("fontRankingTitle");
     if (f < 0) f = eng::font_add_generated("fontRankingTitle", eng::FontDesignId::Bold, 4, 0);
@@ -151,6 +158,7 @@ void control_Ranking::drawEnd() {
         eng::draw_set_valign(eng::fa_middle);
         draw_text_outline(320, 196, lang(14));
     } else {
+        eng::draw_set_font(row_font());
         for (int l = 0; l < kRankingRows && size_t(l) < Nombre.size(); ++l) {
             const double y = kFirstRowY + kRowGap * l;
             const int colour = Nombre[size_t(l)] == global.Nombre ? kOrange : eng::c_white;

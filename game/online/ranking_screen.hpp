@@ -69,6 +69,7 @@ protected:
     virtual void apply(control_Ranking& c, int option) = 0;
     virtual double first_choice() const { return 0; }
     virtual double choices() const { return 3; }
+    bool narrow_label() const override { return true; }
     bool hover = false;
 };
 
