@@ -27,6 +27,7 @@
 #include "online/obj_Menu_Nuevo_Codigo.hpp"
 #include "online/ranking_screen.hpp"
 #include "platform/http_curl.hpp"
+#include "player/gamepad.hpp"
 #include "rooms_index.hpp"
 #include "texts/lang.hpp"
 
@@ -183,8 +184,13 @@ TEST_F(OnlineRun, RankingFromTheServerCodesFromTheOptionsAndGhostNames) {
     EXPECT_EQ(filter(rp::kTiempo), "ANN/Gamma HERO/Beta BOB/Alpha ") << "today";
     EXPECT_EQ(filter(rp::kTiempo), "ANN/Gamma HERO/Beta BOB/Alpha ") << "this month";
 
+    // The pad: onto the fourth point, the difficulty, confirm; its back button leaves the screen.
+    for (int k = 0; k < 4; ++k) pad_tap(0, eng::gp::padr);
+    pad_tap(0, int(global.GP_SHOOT_DOWN));
+    EXPECT_EQ(rows(), "MAX/Beta ") << "hard, from the pad";
+    pad_tap(0, int(global.GP_SHOOT_RIGHT));
+
     // The codes, from the options.
-    click_at(rp::kBack[0], rp::kBack[1]);
     run_to(rm::room_Title, 200);
     ASSERT_TRUE(in(rm::room_Title));
     frames(20);
