@@ -36,7 +36,7 @@ constexpr double kHeadingY = 114, kFirstRowY = 136, kRowGap = 15;
 std::string literal(const std::string& s) {
     std::string out;
     for (char c : s) {
-        if (c == '#' || c == '\\') out += '\\';
+        if (c == '#') out += '\\';
         out += c;
     }
     return out;

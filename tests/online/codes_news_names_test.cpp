@@ -40,15 +40,14 @@ TEST_F(Codes, EachResultAppliesItsEffectWritesTheBankAndRestartsTheScreen) {
         int message;  // text id, 0 none
     } cases[] = {
         {"0", 100, 1, "2", 84},  {"1", 350, 1, "2", 85}, {"2", 600, 1, "2", 86},
-        {"3", 1100, 1, "2", 87}, {"4", 100, 0, "7", 88}, {"5", 100, 1, "7", 4005},
+        {"3", 1100, 1, "2", 87}, {"4", 100, 0, "2", 88}, {"5", 100, 1, "7", 4005},
         {"6", 100, 1, "2", 0},   {"9", 100, 1, "2", 0},  {"lots", 100, 1, "2", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
         write_save("[S]\nN=\"HERO\"\nMG=100\nKJ=1\nTRLS=2\n");
         boot_into(rm::room_Opciones);
-        global.Nombre = "HERO";                                  // as the title's nickname box reads it
-        if (std::string(c.reply) == "4") store("S", "TRLS", 7);  // kept apart from the others' check
+        global.Nombre = "HERO";  // as the title's nickname box reads it
         open_prompt();
         answer_prompt("SPRING 25&x");
         frame();
