@@ -156,7 +156,7 @@ void control_Ranking::drawEnd() {
     if (eng::eq(Cargado, 0)) {
         eng::draw_set_halign(eng::fa_center);
         eng::draw_set_valign(eng::fa_middle);
-        draw_text_outline(320, 196, lang(14));
+        draw_text_outline(320, 180, lang(14));
     } else {
         eng::draw_set_font(row_font());
         for (int l = 0; l < kRankingRows && size_t(l) < Nombre.size(); ++l) {
