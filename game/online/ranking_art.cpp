@@ -175,7 +175,7 @@ eng::Image paint_panel() {
     return img;
 }
 
-enum class Sym { Sun, Moon, Star, Sword, Loop, Joystick, Crown, Tower, Stairs, Skull, Ticket };
+enum class Sym { Sun, Moon, Star, Sword, Loop, Joystick, Crown, Tower, Stairs, Skull, Coupon };
 
 void symbol(Painter& p, Sym s, int lift, R tint) {
     const double cx = 11.5, cy = 10 - lift;
@@ -242,7 +242,7 @@ void symbol(Painter& p, Sym s, int lift, R tint) {
             p.px(ix - 1, iy - 1, tint, 1);
             p.px(ix + 1, iy - 1, tint, 1);
             break;
-        case Sym::Ticket:  // a promotional code: a ticket with a star
+        case Sym::Coupon:  // a promotional code: a coupon with a star
             p.rect(ix - 6, iy - 3, ix + 6, iy + 3, R::Yellow, true);
             p.clear(ix - 6, iy);
             p.clear(ix + 6, iy);
@@ -303,7 +303,7 @@ eng::Image paint_ranking_frame(int sprite, int frame) {
             return paint_button(Sym::Skull, R::Stone, hi, eyes[choice % 3]);
         }
         case rs::spr_Menu_Nuevo_Codigo:
-            return paint_button(Sym::Ticket, R::Orange, hi, R::Orange);
+            return paint_button(Sym::Coupon, R::Orange, hi, R::Orange);
         default:
             return eng::Image(1, 1, 0);
     }
