@@ -38,7 +38,9 @@
 #include "loot/trophy_art.hpp"
 #include "online/account_login.hpp"
 #include "online/online_art.hpp"
+#include "online/ranking_art.hpp"
 #include "online/register_coop.hpp"
+#include "online/register_online.hpp"
 #include "online/save_transfer_rooms.hpp"
 #include "online/store_sign_in.hpp"
 #include "player/hud_art.hpp"
@@ -101,6 +103,7 @@ void register_objects(eng::Registry& reg) {
     register_save_transfer_objects(reg);
     register_account_objects(reg);
     register_store_sign_in_objects(reg);
+    register_online_objects(reg);
     reg.finalize();
 }
 
@@ -148,6 +151,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     register_fixture_sprites();
     register_road_sprites();
     register_online_sprites();
+    register_ranking_sprites();
     register_trophy_sprites();
     add_presentation_sprites();
     register_controls_cards();

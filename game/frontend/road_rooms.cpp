@@ -85,6 +85,8 @@
 #include "loot/objMurkmawCrown.hpp"
 #include "loot/objMurkmawMoustache.hpp"
 #include "objects.hpp"
+#include "online/obj_Menu_Nuevo_Codigo.hpp"
+#include "online/ranking_screen.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
 
@@ -344,16 +346,21 @@ void cutscene_stand_ins(RoomTable& rooms) {
     }
 }
 
-// The screen the title leads to that holds nothing of its own yet: it has a way back.
-void screen_stand_ins(RoomTable& rooms) {
-    for (int index : {rm::room_Ranking}) {
-        eng::RoomDef& r = room(rooms, index);
-        if (!r.instances.empty() || r.creation_code) continue;
-        screen(rooms, index, kDusk);
-        place(r, obj::control_Menu, 0, 0);
-        place(r, obj::obj_Menu_Nuevo_Back, 320, 180);
-        place(r, obj::gamepad_MenuNav, 0, 0);
-    }
+// The ranking: the table's controller first (its backdrop under everything), the four filters on the pad's
+// points along the top, Back under the table, and two decorative enemies.
+void ranking_screen(RoomTable& rooms, const eng::Registry& reg) {
+    namespace rp = ranking_place;
+    eng::RoomDef& r = screen(rooms, rm::room_Ranking, kNight);
+    place(r, obj::control_Ranking, 0, 0);
+    place(r, obj::control_Menu, 0, 0);
+    place(r, obj::obj_Menu_Nuevo_Boton_Tiempo, rp::kTiempo[0], rp::kTiempo[1]);
+    place(r, obj::obj_Menu_Nuevo_Modo, rp::kModo[0], rp::kModo[1]);
+    place(r, obj::obj_Menu_Nuevo_Boton_Tower, rp::kTower[0], rp::kTower[1]);
+    place(r, obj::obj_Menu_Nuevo_Boton_Dificultad, rp::kDificultad[0], rp::kDificultad[1]);
+    place(r, obj::obj_Menu_Nuevo_Back, rp::kBack[0], rp::kBack[1]);
+    place(r, obj::gamepad_MenuNav, 0, 0);
+    decorative_enemies(r, reg, {1, 0});
+    r.creation_code = [] { menu_music(); };
 }
 
 void deepest(eng::Instance& i) {
@@ -373,6 +380,7 @@ void options_screens(RoomTable& rooms, const eng::Registry& reg) {
     place(r, obj::obj_Menu_Nuevo_DefaultControllerMap, road_place::kOptionsRestore[0],
           road_place::kOptionsRestore[1]);
     place(r, obj::obj_Menu_Nuevo_Back, road_place::kOptionsBack[0], road_place::kOptionsBack[1]);
+    place(r, obj::obj_Menu_Nuevo_Codigo, road_place::kOptionsCode[0], road_place::kOptionsCode[1]);
     place(r, obj::gamepad_MenuNav, 0, 0);
     decorative_enemies(r, reg, {1, 1, 1, 0, 0, 0, 0});
     r.creation_code = [] { menu_music(); };
@@ -422,8 +430,8 @@ void install_road_rooms(RoomTable& rooms, const eng::Registry& reg) {
     catalogue_screen_room(rooms, reg, rm::room_Biblioteca, obj::control_Biblioteca,
                           obj::obj_Biblioteca_Comprar);
     catalogue_screen_room(rooms, reg, rm::room_Pets, obj::control_Pets, obj::obj_Pets_Comprar);
+    ranking_screen(rooms, reg);
     cutscene_stand_ins(rooms);
-    screen_stand_ins(rooms);
 }
 
 }  // namespace game

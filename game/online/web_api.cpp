@@ -205,16 +205,21 @@ double web_send(const WebRequest& r) {
 
 bool parse_ranking(const std::string& reply, std::vector<RankingRow>& rows) {
     rows.clear();
-    const std::vector<std::string> p = split_bar(reply);
+    std::vector<std::string> p = split_bar(reply);
+    if (p.size() > 1 && p.back().empty()) p.pop_back();  // the trailing "|"
     long long n = 0;
-    if (!whole_number(p[0], n) || n < 0 || n > 1000 || p.size() < size_t(1 + 4 * n)) {
-        eng::log("ranking reply is malformed; no rows");
+    if (!whole_number(p[0], n) || n < 0) {
+        eng::log("ranking reply \"{}\" does not start with a row count; no rows", reply.substr(0, 40));
         return false;
     }
-    for (long long r = 0; r < n; ++r) {
+    // Rows while their four pieces exist: a reply shorter than its count fills the rows it carries.
+    for (long long r = 0; r < n && r < kRankingMaxRows; ++r) {
         const size_t k = size_t(1 + 4 * r);
+        if (k + 3 >= p.size()) break;
         rows.push_back(RankingRow{p[k], p[k + 1], p[k + 2], p[k + 3]});
     }
+    if (rows.size() < size_t(std::min<long long>(n, kRankingMaxRows)))
+        eng::log("ranking reply announces {} rows and carries {}", n, rows.size());
     return true;
 }
 

@@ -55,8 +55,9 @@ struct RankingRow {
     std::string enemies;
     std::string time;
 };
-// `RankingReply`: false (rows empty) when piece 0 is no whole number from 0 or the rows announced are
-// missing; a trailing "|" is ignored, pieces beyond the rows announced are ignored.
+// `RankingReply`: the rows while their four pieces exist (at most kRankingMaxRows); false (no rows) when
+// piece 0 is no whole number from 0. A trailing "|" is ignored, pieces beyond the rows announced are ignored.
+constexpr long long kRankingMaxRows = 1000;
 bool parse_ranking(const std::string& reply, std::vector<RankingRow>& rows);
 
 // `PromoCodeResult`: the decimal number; false (result 0) for anything else.

@@ -6,6 +6,7 @@
 #include "core/save_file.hpp"
 #include "core/steam.hpp"
 #include "core_fixture.hpp"
+#include "engine/services/http.hpp"
 #include "online/objPlayerNamesUpdate.hpp"
 
 namespace {
@@ -179,7 +180,18 @@ TEST_F(CoreWorld, NewGameTwiceGivesFullIndependentPools) {
     EXPECT_EQ(global.Modo_Challenge_Activo, 0);
     EXPECT_EQ(global.GameCompleted, 0);
     EXPECT_EQ(global.controllerID[3], 0);
+    // The names updater: without a connection it sends nothing and is gone at once (the next new_game asks
+    // again); with one, new_game makes one only when none exists.
+    EXPECT_EQ(eng::instance_number<game::objPlayerNamesUpdate>(), 0);
+    struct Quiet : eng::HttpClient {
+        void start(const eng::HttpRequest&) override {}
+        void poll(std::vector<eng::HttpAnswer>&) override {}
+    } quiet;
+    eng::set_http_client(&quiet);
+    game::new_game();
+    game::new_game();
     EXPECT_EQ(eng::instance_number<game::objPlayerNamesUpdate>(), 1);
+    eng::set_http_client(nullptr);
 
     game::take_item_out_of_run_pools(7);
     EXPECT_NE(global.Items_All, global.ITEMS_ALL);

@@ -207,7 +207,10 @@ TEST(WebReplies, Ranking) {
     EXPECT_EQ(rows[1].time, "900");
     EXPECT_TRUE(parse_ranking("1|ANN|Alpha|10|600|extra|", rows)) << "pieces beyond the rows are ignored";
     EXPECT_EQ(rows.size(), 1u);
-    for (const char* bad : {"", "x|", "-1|", "2|ANN|Alpha|10|600|", "<html>error</html>", "1.5|a|b|c|d|"}) {
+    EXPECT_TRUE(parse_ranking("3|ANN|Alpha|10|600|BOB|3|7|", rows)) << "the rows it carries, whole";
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].time, "600");
+    for (const char* bad : {"", "x|", "-1|", "<html>error</html>", "1.5|a|b|c|d|"}) {
         EXPECT_FALSE(parse_ranking(bad, rows)) << bad;
         EXPECT_TRUE(rows.empty()) << bad;
     }

@@ -59,6 +59,7 @@
 #include "loot/objCofreMini.hpp"
 #include "objects.hpp"
 #include "online/account_login.hpp"
+#include "online/ranking_screen.hpp"
 #include "player/control_UI.hpp"
 #include "player/inventory.hpp"
 #include "player/level_up.hpp"
@@ -1148,6 +1149,47 @@ void shops() {
     shot("road_pets_locked.png");
 }
 
+// The ranking screen with a full table from the server, the player's own row in orange, and the options
+// with the promotional-code button under the pointer.
+void ranking() {
+    Game g(false, 42);
+    eng::ini_open("save.ini");
+    eng::ini_write_string("S", "N", "HERO");
+    eng::ini_close();
+    eng::gfx::set_raster(true);
+    g.w->start(rm::room_Logo);
+    for (int k = 0; k < 3000 && g.w->room() != rm::room_Title; ++k) {
+        const int r = g.w->room();
+        const bool cutscene =
+            (r >= rm::cutscene01 && r <= rm::cutscene04) || (r >= rm::cutscene05 && r <= rm::cutscene07);
+        g.raw.pointer[0].down[0] = cutscene && !g.raw.pointer[0].down[0];
+        g.run(1);
+    }
+    g.raw.pointer[0].down[0] = false;
+    g.run(40);
+    g.raw.pointer[0].gui_x = 600;
+    g.raw.pointer[0].gui_y = 200;
+    g.enter(rm::room_Ranking);
+    g.run(1);
+    eng::AsyncEvent e;
+    e.kind = eng::AsyncKind::Http;
+    e.data["id"] = eng::Value(eng::instance_find<control_Ranking>(0)->HTTP);
+    e.data["status"] = eng::Value(0.0);
+    e.data["result"] = eng::Value(std::string(
+        "10|GRIMWALD|Murkmaw "
+        "Chamber|412|201345|ANN|Gamma|233|152220|HERO|Gamma|198|160003|BOB|Beta|187|98765|"
+        "ZED|Beta|150|120000|KIM|Alpha|141|77777|LEE|Alpha|99|65432|DEE|Alpha|80|54321|MAX|Alpha|42|43210|"
+        "TOM|Alpha|7|9000|"));
+    g.w->post_async(e);
+    g.run(40);
+    shot("ranking.png");
+    g.enter(rm::room_Opciones);
+    g.raw.pointer[0].gui_x = 440;
+    g.raw.pointer[0].gui_y = 85;
+    g.run(40);
+    shot("ranking_options_code.png");
+}
+
 // Every item icon, 24 to a row at four times its size.
 void item_icons() {
     png("item_icons_sheet_4x.png", item_icon_contact_sheet(24, 4));
@@ -1588,6 +1630,7 @@ const Family kFamilies[] = {
     {"phase-bosses", phase_bosses},
     {"road", road},
     {"shops", shops},
+    {"ranking", ranking},
     {"item-icons", item_icons},
     {"loot-sheet", loot_sheet},
     {"hud", hud},

@@ -13,6 +13,10 @@
 // Ranking: "best" is the most progress first (mode 0 and 1: the floor type or endless level "maplevel",
 // then "level"; modes 2 and 3: "record"), then the shortest time; at most 50 rows. The periods are the
 // server's own local clock: today (2), this month (1), ever (0).
+//
+// Promotional codes, each paid once per name: COINS250 (1), COINS500 (2), COINS1000 (3), NOADS (4), BASEMENT
+// (5), HELLO (6); any other code, or one used already by that name, answers 0. Ghost names: "MURK", "MAW",
+// "TOWER" and the names of the scores stored.
 #include <httplib.h>
 #include <sqlite3.h>
 
