@@ -36,6 +36,7 @@
 #include "loot/register_bosskey.hpp"
 #include "loot/register_loot.hpp"
 #include "loot/trophy_art.hpp"
+#include "online/register_coop.hpp"
 #include "player/hud_art.hpp"
 #include "player/obj_Boton_Opciones_Ingame_Reiniciar.hpp"
 #include "player/player_art.hpp"
@@ -92,6 +93,7 @@ void register_objects(eng::Registry& reg) {
     register_bosskey_objects(reg);
     register_loot_objects(reg);
     register_road_objects(reg);
+    register_coop_objects(reg);
     reg.finalize();
 }
 
@@ -163,6 +165,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     install_road_rooms(rooms, w.registry());
     install_run_camera(rooms);
     if (opt.developer_run) install_developer_run(rooms, opt.developer_character);
+    install_coop(w, rooms, opt);
     install_core_service_rooms(rooms);
     install_room_shells(rooms);
     for (eng::RoomDef& r : rooms)

@@ -16,6 +16,8 @@ struct LaunchOptions {
     // character, without the logo, the title or the selection screens.
     bool developer_run = false;
     double developer_character = 0;
+    // --coop-run [CHARACTER] (developer): as --run, in the co-op test arena (game/online/register_coop.hpp).
+    bool coop_run = false;
 };
 
 void register_objects(eng::Registry& reg);

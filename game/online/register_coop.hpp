@@ -1,0 +1,17 @@
+// The co-op layer's object, its socket pump and the co-op test room.
+#pragma once
+#include "engine/core/registry.hpp"
+#include "engine/core/world.hpp"
+#include "game.hpp"
+
+namespace game {
+
+void register_coop_objects(eng::Registry& reg);
+// The socket pump on the world; with `coop_run`, the co-op test room (see install_coop_test_room).
+void install_coop(eng::World& w, RoomTable& rooms, const LaunchOptions& opt);
+// The developer's co-op test (--coop-run): straight after the boot, an arcade run (an arena whose waves of
+// enemies only the host, or an offline game, creates) with that character on the launch seed, in an arena
+// that places control_Networking. Two copies on one seed meet through the relay.
+void install_coop_test_room(RoomTable& rooms, double character);
+
+}  // namespace game
