@@ -160,7 +160,8 @@ TEST_F(CoopTransport, OfflineNothingIsSentAndNoSocketOpened) {
     pack_send_multi("playerLives", {{"lives", 3.0}});
     EXPECT_TRUE(net.sent.empty());
     EXPECT_FALSE(network_is_online());
-    EXPECT_EQ(c->timer_sync_medium, 22) << "the countdowns run (30 again on frame 32), the groups are not sent";
+    EXPECT_EQ(c->timer_sync_medium, 22)
+        << "the countdowns run (30 again on frame 32), the groups are not sent";
 }
 
 TEST_F(CoopTransport, ServerPacketsAreCutAcrossReceiptsInOrder) {
