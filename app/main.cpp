@@ -78,7 +78,6 @@ void usage() {
         "  --relay HOST[:PORT] the co-op relay (port 15232 unless given; \"\" for none); else \"relay=\"\n"
         "                      of settings.ini, else $TOWER_RELAY; none by default (no co-op). Headless\n"
         "                      runs with a relay keep 60 frames a second, so that two copies meet\n"
-        "  --coop-run [CHAR]   developer: an arcade run in the co-op test arena straight after the boot\n"
         "  --help              this text");
 }
 

@@ -85,6 +85,25 @@ grep -q "socket" "$work/c/game.log" && fail "offline: a socket was opened"
 grep -q '"NETWORKING":0,' "$work/c/state.json" || fail "offline: online"
 [ "$(grep -c '^join' "$work/relay.log")" = 2 ] || fail "the relay saw other participants"
 
+# The address from settings.ini (port 1: refused): the failed attempt is only logged and the game stays
+# offline; --relay "" overrides the file; $TOWER_RELAY counts when neither names one; a bad address is refused.
+mkdir "$work/d" "$work/e" "$work/f"
+printf 'relay=127.0.0.1:1\n' >"$work/d/settings.ini"
+cp "$work/d/settings.ini" "$work/e/settings.ini"
+(cd "$runs" && "$tower" --headless --seed 5 --frames 30 --coop-run --data-dir "$work/d" \
+    --dump-state "$work/d/state.json" >/dev/null 2>&1) || fail "the refused connection ended the game"
+grep -q "co-op relay: 127.0.0.1:1$" "$work/d/game.log" || fail "settings.ini: relay not taken"
+grep -q "socket 0: connection failed" "$work/d/game.log" || fail "settings.ini: no failed connection"
+grep -q '"NETWORKING":0,' "$work/d/state.json" || fail "a refused connection went online"
+(cd "$runs" && "$tower" --headless --seed 5 --frames 30 --coop-run --relay "" --data-dir "$work/e" \
+    >/dev/null 2>&1) || fail "--relay \"\""
+grep -q "socket" "$work/e/game.log" && fail "--relay \"\" did not override settings.ini"
+(cd "$runs" && TOWER_RELAY=127.0.0.1:1 "$tower" --headless --seed 5 --frames 30 --coop-run --data-dir "$work/f" \
+    >/dev/null 2>&1) || fail "TOWER_RELAY"
+grep -q "co-op relay: 127.0.0.1:1$" "$work/f/game.log" || fail "TOWER_RELAY not taken"
+"$tower" --headless --frames 1 --relay "a b" >/dev/null 2>&1
+[ $? = 2 ] || fail "a bad --relay was taken"
+
 kill "$pid" 2>/dev/null
 rm -rf "$work"
 echo "coop relay: ok"

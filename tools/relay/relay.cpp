@@ -81,7 +81,7 @@ struct Game {
 
 class Relay {
 public:
-    Relay(asio::io_context& io, const tcp::endpoint& at) : io_(io), acceptor_(io, at) {}
+    Relay(asio::io_context& io, const tcp::endpoint& at) : acceptor_(io, at) {}
     unsigned short port() const { return acceptor_.local_endpoint().port(); }
     void start() { accept(); }
 
@@ -225,7 +225,6 @@ private:
             if (m != from) send(m, header, data);
     }
 
-    asio::io_context& io_;
     tcp::acceptor acceptor_;
     std::shared_ptr<Game> waiting_;
     int next_id_ = 1;
