@@ -85,6 +85,29 @@ grep -q "socket" "$work/c/game.log" && fail "offline: a socket was opened"
 grep -q '"NETWORKING":0,' "$work/c/state.json" || fail "offline: online"
 [ "$(grep -c '^join' "$work/relay.log")" = 2 ] || fail "the relay saw other participants"
 
+# The relay goes away in the middle: both copies play on to their last frame, still showing online (a lost
+# connection is not noticed; sends to it fail silently, with no broken-pipe signal).
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+"$relay" --port 0 --log "$work/relay2.log" --max-seconds 240 >"$work/port2" 2>"$work/relay2.err" &
+pid=$!
+for _ in 1 2 3 4 5 6 7 8 9 10; do [ -s "$work/port2" ] && break; sleep 0.2; done
+port=$(head -n 1 "$work/port2")
+[ -n "$port" ] || fail "the second relay printed no port"
+for c in g h; do
+    mkdir "$work/$c"
+    (cd "$runs" && "$tower" --headless --seed 5 --frames 240 --coop-run --relay "127.0.0.1:$port" --input coop.txt \
+        --data-dir "$work/$c" --dump-state "$work/$c/state.json" >/dev/null 2>&1; echo $? >"$work/$c/rc") &
+done
+for _ in $(seq 100); do grep -q "^out 2 " "$work/relay2.log" && break; sleep 0.2; done
+grep -q "^out 2 " "$work/relay2.log" || fail "the copies did not meet before the relay went"
+kill "$pid" 2>/dev/null
+wait
+for c in g h; do
+    [ "$(cat "$work/$c/rc")" = 0 ] || fail "$c ended with $(cat "$work/$c/rc") after the relay went"
+    grep -q '"NETWORKING":1,' "$work/$c/state.json" || fail "$c: the flags changed when the relay went"
+done
+
 # The address from settings.ini (port 1: refused): the failed attempt is only logged and the game stays
 # offline; --relay "" overrides the file; $TOWER_RELAY counts when neither names one; a bad address is refused.
 mkdir "$work/d" "$work/e" "$work/f"
