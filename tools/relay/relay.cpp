@@ -66,7 +66,7 @@ struct Participant : std::enable_shared_from_this<Participant> {
     explicit Participant(tcp::socket s, int id) : socket(std::move(s)), netid(id) {}
     tcp::socket socket;
     int netid;
-    std::shared_ptr<Game> game;
+    std::weak_ptr<Game> game;  // the game holds its members
     std::string held;
     std::array<char, 4096> in{};
     std::deque<std::string> queue;
@@ -108,7 +108,10 @@ private:
     void join(const std::shared_ptr<Participant>& p) {
         asio::error_code ignore;
         p->socket.set_option(tcp::no_delay(true), ignore);
-        if (!waiting_ || waiting_->members.empty()) waiting_ = std::make_shared<Game>();
+        if (!waiting_ || waiting_->members.empty()) {
+            waiting_ = std::make_shared<Game>();
+            games_.push_back(waiting_);
+        }
         waiting_->members.push_back(p);
         p->game = waiting_;
         log_line("join " + std::to_string(p->netid) + (waiting_->members.size() == 1 ? " host" : " guest"));
@@ -135,13 +138,14 @@ private:
         p->socket.shutdown(tcp::socket::shutdown_both, ignore);
         p->socket.close(ignore);
         log_line("leave " + std::to_string(p->netid) + " " + why);
-        auto g = p->game;
+        auto g = p->game.lock();
         if (!g) return;
         auto& ms = g->members;
         ms.erase(std::remove(ms.begin(), ms.end(), p), ms.end());
         if (g->formed)
             for (auto& m : ms) send(m, "playerLeft", "netid|" + std::to_string(p->netid));
         if (g == waiting_ && ms.empty()) waiting_.reset();
+        if (ms.empty()) games_.erase(std::remove(games_.begin(), games_.end(), g), games_.end());
     }
 
     void send(const std::shared_ptr<Participant>& to, const std::string& header, const std::string& data) {
@@ -212,7 +216,8 @@ private:
             log_line("refused " + std::to_string(from->netid) + " " + hex(frame) + " relay message");
             return;
         }
-        if (!from->game || !from->game->formed) {
+        auto game = from->game.lock();
+        if (!game || !game->formed) {
             log_line("refused " + std::to_string(from->netid) + " " + hex(frame) + " not in a game");
             return;
         }
@@ -220,13 +225,14 @@ private:
             if (!data.empty() && data.back() != '|') data += '|';
             data += "netid|" + std::to_string(from->netid);
         }
-        auto members = from->game->members;  // a send may drop a member
+        auto members = game->members;  // a send may drop a member
         for (auto& m : members)
             if (m != from) send(m, header, data);
     }
 
     tcp::acceptor acceptor_;
     std::shared_ptr<Game> waiting_;
+    std::vector<std::shared_ptr<Game>> games_;  // every game with a member
     int next_id_ = 1;
 };
 
