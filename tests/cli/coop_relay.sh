@@ -1,9 +1,9 @@
 #!/bin/sh
 # Co-op over real sockets: the stand-in relay on a free port and two headless copies of the game on one seed
-# in the co-op test arena, each walking and shooting. Both connect and get "connected" (the first to
+# in the co-op test arena, each walking, shooting and dropping a bomb. Both connect and get "connected" (the first to
 # connect hosts, ids 1 and 2), the overlay is drawn on both (screenshots), and every frame a participant
-# sent reaches the other as the ServerPacket the relay's log shows, byte for byte (the host's shots and
-# their ends among them). Without a relay address no socket is opened.
+# sent reaches the other as the ServerPacket the relay's log shows, byte for byte (the host's shots, their
+# ends, its bomb and blast, the guest's "throwBomb" among them). Without a relay address no socket is opened.
 tower=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 relay=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 runs=$(cd "$(dirname "$0")" && pwd)/runs
@@ -22,7 +22,7 @@ port=$(head -n 1 "$work/port")
 
 play() {  # play FOLDER: one copy of the game, linked through the relay
     mkdir "$work/$1"
-    (cd "$runs" && "$tower" --headless --seed 5 --frames 360 --coop-run --relay "127.0.0.1:$port" --input coop.txt \
+    (cd "$runs" && "$tower" --headless --seed 5 --frames 400 --coop-run --relay "127.0.0.1:$port" --input coop.txt \
         --data-dir "$work/$1" --dump-state "$work/$1/state.json" --screenshot "$work/$1/shot.png" >/dev/null 2>&1)
 }
 play a &
@@ -43,6 +43,9 @@ grep -q '"NETWORK_HOST":0,' "$work/b/state.json" || fail "the second copy is no 
 grep -q 'co-op: first "playerShoot" received' "$work/b/game.log" || fail "the guest got no shot"
 grep -q 'co-op: first "bulletDeath" received' "$work/b/game.log" || fail "the guest got no end of the host's shot"
 grep -q 'co-op: first "playerShoot" received' "$work/a/game.log" || fail "the host got no shot"
+grep -q 'co-op: first "bombSpawn" received' "$work/b/game.log" || fail "the guest got no bomb of the host"
+grep -q 'co-op: first "bombExplosion" received' "$work/b/game.log" || fail "the guest got no blast"
+grep -q 'co-op: first "throwBomb" received' "$work/a/game.log" || fail "the host got no bomb of the guest"
 
 # The handshake as sent: "connected" netid|1|host|1 and netid|2|host|0.
 grep -q "^out 1 1b00636f6e6e6563746564006e657469647c317c686f73747c3100$" "$work/relay.log" || fail "host's connected"
