@@ -41,7 +41,6 @@ void control_Networking::create() {
         eng::instance_destroy(this);
         return;
     }
-    owner = true;
     // 2.
     savedBuffer.clear();
     cutBuffer.clear();
@@ -53,7 +52,8 @@ void control_Networking::create() {
         global.SOCKET = -1;
         return;
     }
-    global.SOCKET = eng::network_connect_raw(relay.host, relay.port);
+    connection = eng::network_connect_raw(relay.host, relay.port);
+    global.SOCKET = connection;
 }
 
 void control_Networking::asyncEvent(const eng::AsyncEvent& e) {
@@ -75,8 +75,7 @@ void control_Networking::receive(const std::string& bytes) {
             // No frame is that short: the stream cannot be cut any further.
             refuse("length below 4; connection closed");
             savedBuffer.clear();
-            if (global.SOCKET) eng::network_destroy(*global.SOCKET);
-            global.SOCKET = -1;
+            close_connection();
             return;
         }
         if (savedBuffer.size() < length) return;  // wait for the rest
@@ -131,19 +130,23 @@ void control_Networking::drawGui() {
 }
 
 void control_Networking::cleanUp() {
-    if (!owner) return;
-    if (global.SOCKET && *global.SOCKET != -1) {
-        eng::network_destroy(*global.SOCKET);
+    if (connection != -1)
         eng::log("co-op: connection closed; {} frames handled, {} refused", frames_handled, frames_refused);
-    }
-    global.SOCKET = -1;
+    close_connection();
+}
+
+void control_Networking::close_connection() {
+    if (connection == -1) return;
+    eng::network_destroy(connection);
+    if (global.SOCKET && *global.SOCKET == connection) global.SOCKET = -1;
+    connection = -1;
 }
 
 void control_Networking::fields(eng::Archive& a) {
     a("savedBuffer", savedBuffer)("cutBuffer", cutBuffer);
     a("timer_sync_faster", timer_sync_faster)("timer_sync_medium", timer_sync_medium);
     a("timer_sync_long", timer_sync_long);
-    if (a.loading()) restored = owner = true;
+    if (a.loading()) restored = true;
 }
 
 }  // namespace game

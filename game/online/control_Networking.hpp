@@ -10,7 +10,7 @@
 // connection is closed (global.SOCKET -1; the flags stay, so the overlay still shows the last state and
 // every send is silent).
 //
-// A run restored from a snapshot is offline: a restored controller closes the connection, puts the co-op
+// A run restored from a snapshot is offline: a restored controller has no connection; it puts the co-op
 // flags back to offline and goes away on its first step.
 #pragma once
 #include <map>
@@ -43,10 +43,11 @@ public:
     long long frames_handled = 0, frames_refused = 0;
     std::set<std::string> headers_seen;  // the log names the first message of each header
     bool restored = false;
-    bool owner = false;  // this controller opened global.SOCKET (a second one never does)
+    double connection = -1;  // the socket this controller opened (a second one opens none; not saved)
 
 private:
     void refuse(const char* why);
+    void close_connection();
 };
 
 // Cuts a data text "k|v|k|v[|]" into its key-value map (pairs while a "|" follows the key).

@@ -310,6 +310,15 @@ TEST_F(CoopTransport, ASecondControllerGoesAndTheFirstKeepsTheConnection) {
     EXPECT_TRUE(network_is_host());
 }
 
+TEST_F(CoopTransport, TheConnectionClosesWhenTheGameRestarts) {
+    auto* c = controller();
+    const double socket = *global.SOCKET;
+    global = Globals{};  // a restart of the whole game resets the globals before the room goes
+    eng::instance_destroy(c);
+    w->settle();
+    EXPECT_EQ(net.closed, std::vector<int>{int(socket)});
+}
+
 TEST_F(CoopTransport, TheScheduleCountsDownToThe31stAnd121stFrames) {
     auto* c = controller();
     connected("1", "1", c);
