@@ -24,6 +24,7 @@
 #include "engine/services/socket.hpp"
 #include "engine/store/files.hpp"
 #include "game.hpp"
+#include "online/control_Networking.hpp"
 #include "online/relay_address.hpp"
 #include "platform/http_curl.hpp"
 #include "platform/platform.hpp"
@@ -77,7 +78,8 @@ void usage() {
         "                      answer at the start of the frame after its request\n"
         "  --relay HOST[:PORT] the co-op relay (port 15232 unless given; \"\" for none); else \"relay=\"\n"
         "                      of settings.ini, else $TOWER_RELAY; none by default (no co-op). Headless\n"
-        "                      runs with a relay keep 60 frames a second, so that two copies meet\n"
+        "                      runs with a relay keep 60 frames a second and count no frame until the\n"
+        "                      relay has placed them in a game (at most a minute), so that two copies meet\n"
         "  --help              this text");
 }
 
@@ -330,10 +332,19 @@ int main(int argc, char** argv) {
     if (f.headless) {
         // Scripts count frames from the launch: a restored snapshot brings its own frame count.
         uint64_t next_tick = platform::ticks_us();
+        const uint64_t relay_deadline = next_tick + 60'000'000;
         for (long long n = 0; (f.frames < 0 || n < f.frames) && !w.ended(); ++n) {
             if (paced) {  // real time, so that copies linked through the relay run side by side
                 next_tick += 16667;
                 platform::wait_until_us(next_tick);
+                // Until the relay places this copy in a game (at most a minute), frames do not count: the
+                // scripts of copies that meet start together.
+                if (game::coop_waiting_for_relay() && platform::ticks_us() < relay_deadline) {
+                    eng::input().begin_frame(raw);
+                    w.frame();
+                    --n;
+                    continue;
+                }
             }
             script.apply(uint64_t(n), raw);
             if (raw.quit) {

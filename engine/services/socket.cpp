@@ -1,7 +1,7 @@
 #include "engine/services/socket.hpp"
 
 #include <cmath>
-#include <set>
+#include <map>
 #include <utility>
 
 #include "engine/core/instance.hpp"
@@ -15,7 +15,7 @@ namespace {
 struct State {
     SocketBackend* backend = nullptr;
     int next_id = 0;
-    std::set<int> open;  // sockets not closed by this side
+    std::map<int, SocketState> open;  // sockets not destroyed by this side
 };
 
 State& S() {
@@ -37,9 +37,14 @@ double network_connect_raw(const std::string& host, int port) {
         return -1;
     }
     const int id = S().next_id++;
-    S().open.insert(id);
+    S().open[id] = SocketState::Connecting;
     S().backend->connect(id, host, port);
     return id;
+}
+
+SocketState network_socket_state(double socket) {
+    int id = -1;
+    return known(socket, id) ? S().open[id] : SocketState::None;
 }
 
 bool network_send_raw(double socket, const std::string& bytes) {
@@ -71,6 +76,10 @@ void socket_pump() {
     S().backend->poll(events);
     World* w = current_world();
     for (SocketEvent& s : events) {
+        auto it = S().open.find(s.id);
+        if (it != S().open.end() && s.type != SocketEvent::Type::Data)
+            it->second =
+                s.type == SocketEvent::Type::Connected ? SocketState::Connected : SocketState::Closed;
         if (!w) continue;
         AsyncEvent e;
         e.kind = AsyncKind::Network;

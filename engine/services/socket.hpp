@@ -44,6 +44,9 @@ double network_connect_raw(const std::string& host, int port);
 bool network_send_raw(double socket, const std::string& bytes);
 // Closes the socket; unknown sockets are ignored.
 void network_destroy(double socket);
+// What the pump has seen of a socket: None for an unknown or destroyed one.
+enum class SocketState { None, Connecting, Connected, Closed };
+SocketState network_socket_state(double socket);
 
 // Installs a back end (null: no network). The caller keeps ownership.
 void set_socket_backend(SocketBackend* b);

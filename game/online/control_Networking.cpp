@@ -35,6 +35,12 @@ void pack_data_map(const std::string& data, std::map<std::string, std::string>& 
     for (size_t i = 0; i < pipes; i += 2) out[seg[i]] = i + 1 < seg.size() ? seg[i + 1] : std::string();
 }
 
+bool coop_waiting_for_relay() {
+    if (network_is_online() || !global.SOCKET || !eng::instance_exists<control_Networking>()) return false;
+    const eng::SocketState s = eng::network_socket_state(*global.SOCKET);
+    return s == eng::SocketState::Connecting || s == eng::SocketState::Connected;
+}
+
 void control_Networking::create() {
     // 1. One controller: a second one goes at once and leaves the connection to the first.
     if (eng::instance_number(obj::control_Networking) > 1) {

@@ -50,6 +50,10 @@ private:
     void close_connection();
 };
 
+// A controller's connection is open or opening and the relay has not yet placed this copy in a game (no
+// "connected" yet). Headless runs with a relay do not count such frames, so that copies start together.
+bool coop_waiting_for_relay();
+
 // Cuts a data text "k|v|k|v[|]" into its key-value map (pairs while a "|" follows the key).
 void pack_data_map(const std::string& data, std::map<std::string, std::string>& out);
 

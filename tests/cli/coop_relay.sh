@@ -20,15 +20,16 @@ for _ in 1 2 3 4 5 6 7 8 9 10; do [ -s "$work/port" ] && break; sleep 0.2; done
 port=$(head -n 1 "$work/port")
 [ -n "$port" ] || fail "the relay printed no port"
 
-play() {  # play FOLDER: one copy of the game, linked through the relay
+play() {  # play FOLDER FRAMES: one copy of the game, linked through the relay
     mkdir "$work/$1"
-    (cd "$runs" && "$tower" --headless --seed 5 --frames 400 --coop-run --relay "127.0.0.1:$port" --input coop.txt \
+    (cd "$runs" && "$tower" --headless --seed 5 --frames "$2" --coop-run --relay "127.0.0.1:$port" --input coop.txt \
         --data-dir "$work/$1" --dump-state "$work/$1/state.json" --screenshot "$work/$1/shot.png" >/dev/null 2>&1)
 }
-play a &
+# The first copy joins first, so it hosts; neither counts a frame until the relay has paired them.
+play a 460 &
 first=$!
-sleep 0.3
-play b || fail "the second copy"
+for _ in $(seq 150); do grep -q "^join 1" "$work/relay.log" 2>/dev/null && break; sleep 0.2; done
+play b 460 || fail "the second copy"
 wait "$first" || fail "the first copy"
 
 for c in a b; do
@@ -50,8 +51,8 @@ grep -q 'co-op: first "throwBomb" received' "$work/a/game.log" || fail "the host
 # The handshake as sent: "connected" netid|1|host|1 and netid|2|host|0.
 grep -q "^out 1 1b00636f6e6e6563746564006e657469647c317c686f73747c3100$" "$work/relay.log" || fail "host's connected"
 grep -q "^out 2 1b00636f6e6e6563746564006e657469647c327c686f73747c3000$" "$work/relay.log" || fail "guest's connected"
-# Every ClientPacket re-framed for the other participant: the header up to the first "|", the data after it,
-# "netid" added to "positionUpdate".
+# Every ClientPacket (until a participant leaves) re-framed for the other participant: the header up to the
+# first "|", the data after it, "netid" added to "positionUpdate".
 awk '
     function frame(id, hex,    text, i, header, data, n) {
         text = substr(hex, 3, length(hex) - 4)
@@ -65,8 +66,9 @@ awk '
         n = 2 + length(header) / 2 + 1 + length(data) / 2 + 1
         return sprintf("%02x%02x", n % 256, int(n / 256)) header "00" data "00"
     }
+    $1 == "leave" { left = 1 }
     $1 == "out" { out[$2 " " $3]++ }
-    $1 == "in" { ins[++k] = $2 " " $3 }
+    $1 == "in" && !left { ins[++k] = $2 " " $3 }
     END {
         if (k < 4) { print "only " k " frames sent"; exit 1 }
         for (j = 1; j <= k; j++) {
