@@ -310,6 +310,27 @@ TEST_F(CoopTransport, ASecondControllerGoesAndTheFirstKeepsTheConnection) {
     EXPECT_TRUE(network_is_host());
 }
 
+TEST_F(CoopTransport, HeadlessCopiesWaitForTheRelayWhileTheConnectionIsOpen) {
+    EXPECT_FALSE(coop_waiting_for_relay()) << "no controller";
+    auto* c = controller();
+    EXPECT_TRUE(coop_waiting_for_relay()) << "connecting";
+    const int id = int(*global.SOCKET);
+    net.pending.push_back({id, eng::SocketEvent::Type::Connected, {}});
+    frame();
+    EXPECT_TRUE(coop_waiting_for_relay()) << "connected, no partner yet";
+    connected("1", "1", c);
+    EXPECT_FALSE(coop_waiting_for_relay()) << "online";
+
+    global = Globals{};
+    auto* again = controller();  // the first still stands: this one goes
+    frame();
+    EXPECT_FALSE(again->alive());
+    global.SOCKET = c->connection;
+    net.pending.push_back({id, eng::SocketEvent::Type::Closed, {}});
+    frame();
+    EXPECT_FALSE(coop_waiting_for_relay()) << "a failed or dropped connection waits for nothing";
+}
+
 TEST_F(CoopTransport, TheConnectionClosesWhenTheGameRestarts) {
     auto* c = controller();
     const double socket = *global.SOCKET;
