@@ -63,7 +63,7 @@ void control_Networking::create() {
 }
 
 void control_Networking::asyncEvent(const eng::AsyncEvent& e) {
-    if (e.kind != eng::AsyncKind::Network || !global.SOCKET || e.num("id", -1) != *global.SOCKET) return;
+    if (e.kind != eng::AsyncKind::Network || connection == -1 || e.num("id", -1) != connection) return;
     if (e.str("type") == "data") receive(e.str("buffer"));
 }
 
@@ -98,8 +98,12 @@ void control_Networking::receive(const std::string& bytes) {
         std::map<std::string, std::string> map;
         pack_data_map(cutBuffer.substr(header_end + 1, data_end - header_end - 1), map);
         ++frames_handled;
-        if (headers_seen.size() < 64 && headers_seen.insert(header).second)
-            eng::log("co-op: first \"{}\" received", header);
+        if (headers_seen.size() < 64 && headers_seen.insert(header).second) {
+            std::string shown = header.substr(0, 40);  // printable ASCII only: the log shows no raw bytes
+            for (char& ch : shown)
+                if (ch < ' ' || ch > '~') ch = '?';
+            eng::log("co-op: first \"{}\" received", shown);
+        }
         pack_listen_client(header, map);
     }
 }
