@@ -21,12 +21,16 @@
 #include "engine/input/input.hpp"
 #include "engine/random/random.hpp"
 #include "engine/services/http.hpp"
+#include "engine/services/socket.hpp"
 #include "engine/store/files.hpp"
 #include "game.hpp"
+#include "online/control_Networking.hpp"
+#include "online/relay_address.hpp"
 #include "platform/http_curl.hpp"
 #include "platform/platform.hpp"
 #include "platform/sdl_services.hpp"
 #include "platform/sdl_window.hpp"
+#include "platform/tcp_asio.hpp"
 
 namespace {
 
@@ -34,6 +38,8 @@ struct Flags {
     bool headless = false;
     bool server_set = false;
     std::string server;
+    bool relay_set = false;
+    std::string relay;
     double seed = 0;
     bool seed_set = false;
     long long frames = -1;
@@ -42,7 +48,7 @@ struct Flags {
     std::string screenshot, contact_sheet;
     long long at = -1;
     bool test_scene = false, fullscreen = false;
-    bool developer_run = false;
+    bool developer_run = false, coop_run = false;
     double developer_character = 0;
     bool developer_login = false;
     int window_scale = 2;
@@ -71,6 +77,10 @@ void usage() {
         "                      none); else \"server=\" of settings.ini in the data folder, else\n"
         "                      $TOWER_SERVER; none by default (no network). Headless runs take each\n"
         "                      answer at the start of the frame after its request\n"
+        "  --relay HOST[:PORT] the co-op relay (port 15232 unless given; \"\" for none); else \"relay=\"\n"
+        "                      of settings.ini, else $TOWER_RELAY; none by default (no co-op). Headless\n"
+        "                      runs with a relay keep 60 frames a second and count no frame until the\n"
+        "                      relay has placed them in a game (at most a minute), so that two copies meet\n"
         "  --help              this text");
 }
 
@@ -146,10 +156,18 @@ bool parse(int argc, char** argv, Flags& f) {
                 std::fprintf(stderr, "tower: --server wants an http:// or https:// address ending in /\n");
                 return false;
             }
+        } else if (a == "--relay") {
+            if (!next(f.relay)) return false;
+            f.relay_set = true;
+            game::RelayAddress ignore;
+            if (!game::parse_relay_address(f.relay, ignore)) {
+                std::fprintf(stderr, "tower: --relay wants HOST or HOST:PORT\n");
+                return false;
+            }
         } else if (a == "--fullscreen") {
             f.fullscreen = true;
-        } else if (a == "--run") {  // developer: a run on the first floor straight after the boot
-            f.developer_run = true;
+        } else if (a == "--run" || a == "--coop-run") {  // developer: a run straight after the boot
+            (a == "--run" ? f.developer_run : f.coop_run) = true;
             if (i + 1 < argc && argv[i + 1][0] != '-') {
                 double c = 0;
                 if (!eng::parse_real(argv[i + 1], c) || c < 0 || c > 13) {
@@ -223,6 +241,25 @@ int main(int argc, char** argv) {
         eng::log("web server: {}", server);
     }
 
+    // The co-op relay: the flag, else the settings file, else the environment; empty = no co-op.
+    std::string relay = f.relay;
+    if (!f.relay_set) {
+        relay = game::read_relay_setting(eng::data_path("settings.ini"));
+        const char* env = std::getenv("TOWER_RELAY");
+        if (relay.empty() && env) relay = env;
+    }
+    if (!game::set_relay_address(relay)) {
+        eng::log("relay address \"{}\" is no HOST[:PORT]; no co-op", relay);
+        game::set_relay_address("");
+    }
+    std::unique_ptr<eng::SocketBackend> sockets;
+    if (!game::relay_address().host.empty()) {
+        sockets = platform::make_asio_sockets();
+        eng::set_socket_backend(sockets.get());
+        eng::log("co-op relay: {}:{}", game::relay_address().host, game::relay_address().port);
+    }
+    const bool paced = f.headless && sockets;
+
     platform::Window window;
     if (!f.headless) {
         const auto& c = eng::gfx::Config{};
@@ -282,6 +319,7 @@ int main(int argc, char** argv) {
         opt.developer_run = f.developer_run;
         opt.developer_character = f.developer_character;
         opt.developer_login = f.developer_login;
+        opt.coop_run = f.coop_run;
         game::install(w, opt);
         first = game::first_room(w);
     }
@@ -297,7 +335,21 @@ int main(int argc, char** argv) {
     eng::RawInput raw;
     if (f.headless) {
         // Scripts count frames from the launch: a restored snapshot brings its own frame count.
+        uint64_t next_tick = platform::ticks_us();
+        const uint64_t relay_deadline = next_tick + 60'000'000;
         for (long long n = 0; (f.frames < 0 || n < f.frames) && !w.ended(); ++n) {
+            if (paced) {  // real time, so that copies linked through the relay run side by side
+                next_tick += 16667;
+                platform::wait_until_us(next_tick);
+                // Until the relay places this copy in a game (at most a minute), frames do not count: the
+                // scripts of copies that meet start together.
+                if (game::coop_waiting_for_relay() && platform::ticks_us() < relay_deadline) {
+                    eng::input().begin_frame(raw);
+                    w.frame();
+                    --n;
+                    continue;
+                }
+            }
             script.apply(uint64_t(n), raw);
             if (raw.quit) {
                 if (w.hooks.quit) w.hooks.quit();
@@ -338,6 +390,11 @@ int main(int argc, char** argv) {
         platform::uninstall_services();
         platform::audio_close();
         window.close();
+    }
+
+    if (sockets) {
+        eng::set_socket_backend(nullptr);
+        sockets.reset();  // closes the relay connection
     }
 
     if (!f.dump_state.empty()) {

@@ -181,6 +181,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     install_run_camera(rooms);
     if (opt.developer_run) install_developer_run(rooms, opt.developer_character);
     if (opt.developer_login) install_developer_login(rooms);
+    install_coop(w, rooms, opt);
     install_core_service_rooms(rooms);
     install_room_shells(rooms);
     for (eng::RoomDef& r : rooms)

@@ -18,6 +18,8 @@ struct LaunchOptions {
     double developer_character = 0;
     // --login (developer): straight after the boot, the account screen room_Login.
     bool developer_login = false;
+    // --coop-run [CHARACTER] (developer): as --run, in the co-op test arena (game/online/register_coop.hpp).
+    bool coop_run = false;
 };
 
 void register_objects(eng::Registry& reg);

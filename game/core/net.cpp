@@ -1,5 +1,8 @@
 #include "core/net.hpp"
 
+#include <cmath>
+#include <map>
+
 #include "core/globals.hpp"
 #include "enemies/objEnemigoLazerInvoke.hpp"
 #include "enemies/objEnemigoMummyLeftover.hpp"
@@ -12,7 +15,9 @@
 #include "enemies/obj_TomahawkSkull.hpp"
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
+#include "engine/services/socket.hpp"
 #include "items/parent_Bullet.hpp"
 #include "items/parent_Jugador_Friend.hpp"
 #include "loot/objBomb.hpp"
@@ -30,6 +35,38 @@ namespace {
 SendHook& send_hook() {
     static SendHook hook;
     return hook;
+}
+
+// The message buffers by number; a buffer lives from pack_prepare to its send.
+struct Buffers {
+    std::map<double, std::string> bytes;
+    double next = 1;
+};
+Buffers& buffers() {
+    static Buffers b;
+    return b;
+}
+
+double socket_of(std::optional<double> socket) {
+    if (socket) return *socket;
+    return global.SOCKET ? *global.SOCKET : -1;
+}
+
+std::string value_text(const eng::Value& v) {
+    return v.is_text() ? v.str() : eng::string(v.num());
+}
+
+// The length of `s` cut to at most `n` bytes without splitting a UTF-8 character.
+size_t utf8_cut(const std::string& s, size_t n) {
+    if (s.size() <= n) return s.size();
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return n;
+}
+
+std::string message_text(const std::string& header, const MessageFields& fields) {
+    std::string t = header;
+    for (const auto& [k, v] : fields) t += "|" + k + "|" + value_text(v);
+    return t;
 }
 }  // namespace
 
@@ -101,8 +138,104 @@ bool explode_real(const std::string& separator, const std::string& text, std::ve
     return true;
 }
 
+std::string client_packet(const std::string& text) {
+    if (text.size() > kMaxMessageText) return {};
+    std::string frame;
+    frame.reserve(text.size() + 2);
+    frame.push_back(static_cast<char>(text.size() + 2));
+    frame += text;
+    frame.push_back('\0');
+    return frame;
+}
+
+double pack_prepare(const std::string& header) {
+    const double b = buffers().next++;
+    buffers().bytes[b];
+    pack_set(b);
+    global.PACKET_CONTENT = header + "|";
+    return b;
+}
+
+void pack_set(double buffer) {
+    global.LAST_PACK_ID = buffer;
+    global.PACKET_CONTENT = std::string();
+}
+
+double pack_get() {
+    return global.LAST_PACK_ID ? *global.LAST_PACK_ID : -1;
+}
+
+void pack_write(const eng::Value& value) {
+    global.PACKET_CONTENT = global.PACKET_CONTENT.value_or("") + value_text(value) + "|";
+}
+
+void pack_write(const std::string& key, const eng::Value& value) {
+    global.PACKET_CONTENT = global.PACKET_CONTENT.value_or("") + key + "|" + value_text(value) + "|";
+}
+
+double pack_send(double socket) {
+    const double b = pack_get();
+    if (socket == -1) {
+        buffers().bytes.erase(b);
+        return 0;
+    }
+    std::string text = global.PACKET_CONTENT.value_or("");
+    if (!text.empty() && text.back() == '|') text.pop_back();
+    auto it = buffers().bytes.find(b);
+    if (it == buffers().bytes.end()) return 0;
+    it->second += text;
+    it->second.push_back('\0');
+    pack_send_js(socket, b);
+    return 1;
+}
+
+void pack_send_js(double socket, double buffer) {
+    auto it = buffers().bytes.find(buffer);
+    if (it == buffers().bytes.end()) return;
+    std::string bytes = std::move(it->second);
+    buffers().bytes.erase(it);
+    // The bytes are the text and its closing 0: the frame is one length byte and them.
+    if (bytes.empty() || bytes.size() + 1 > 255) {
+        const size_t cut = bytes.find('|');
+        eng::log("co-op: message \"{}\" not sent: {} bytes, more than one frame holds",
+                 bytes.substr(0, cut == std::string::npos ? 40 : cut), bytes.size() + 1);
+        return;
+    }
+    std::string frame;
+    frame.push_back(static_cast<char>(bytes.size() + 1));
+    frame += bytes;
+    eng::network_send_raw(socket, frame);
+}
+
+double pack_quick(const std::string& header, std::optional<double> socket) {
+    const double s = socket_of(socket);
+    if (s == -1) return 0;  // offline: not even the message globals change
+    pack_prepare(header);
+    return pack_send(s);
+}
+
 void pack_send_multi(const std::string& header, const MessageFields& fields) {
     if (send_hook()) send_hook()(header, fields);
+    const double s = socket_of(std::nullopt);
+    if (s == -1) return;  // offline: not even the message globals change
+    const MessageFields* send = &fields;
+    MessageFields shortened;
+    const size_t length = message_text(header, fields).size();
+    if (length > kMaxMessageText) {
+        // A floating text loses the end of its text, at a character boundary, until the message fits.
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (header != "floatingText" || fields[i].first != "text") continue;
+            const std::string t = value_text(fields[i].second);
+            const size_t over = length - kMaxMessageText;
+            if (over >= t.size()) break;
+            shortened = fields;
+            shortened[i].second = t.substr(0, utf8_cut(t, t.size() - over));
+            send = &shortened;
+        }
+    }
+    pack_prepare(header);
+    for (const auto& [k, v] : *send) pack_write(k, v);
+    pack_send(s);
 }
 
 void set_send_hook(SendHook hook) {

@@ -57,6 +57,7 @@ const std::string& pack_value(const PackMap& map, const std::string& key) {
 }
 
 void network_connected(const PackMap& map) {
+    if (global.NETWORKING != 0) return;  // taken once: a later "connected" reassigns no id or role
     global.NETWORKING = 1;
     global.NETID = eng::real(pack_value(map, "netid"));
     global.NETWORK_HOST = eng::real(pack_value(map, "host"));

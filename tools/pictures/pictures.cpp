@@ -60,6 +60,7 @@
 #include "objects.hpp"
 #include "online/account_login.hpp"
 #include "online/ranking_screen.hpp"
+#include "online/control_Networking.hpp"
 #include "player/control_UI.hpp"
 #include "player/inventory.hpp"
 #include "player/level_up.hpp"
@@ -725,6 +726,27 @@ void arena_shots(const std::string& mode) {
 void arenas() {
     arena_shots("Arcade");
     arena_shots("BossRush");
+}
+
+// The co-op overlay of a guest in the arcade arena, as the relay's "connected" with netid 2 and host 0
+// leaves it (no relay here: the controller stays without a socket).
+void coop_overlay() {
+    Game g(false);
+    global.Quality = 2;
+    g.w->start(first_room(*g.w));
+    new_game();
+    global.Modo_Juego = "Arcade";
+    global.characterSelected = 0;
+    g.enter(rm::init_Game);
+    g.w->settle();
+    eng::instance_create<control_Networking>(0, 0);
+    global.NETWORKING = 1;
+    global.NETID = 2;
+    global.NETWORK_HOST = 0;
+    g.run(30);
+    eng::gfx::set_raster(true);
+    g.run(1);
+    shot("coop_overlay.png");
 }
 
 // The fire key toward the nearest enemy along the axis it is farther off on, released every fourth frame.
@@ -1615,6 +1637,7 @@ const Family kFamilies[] = {
     {"boss-screens", boss_screens},
     {"charger-attacks", charger_attacks},
     {"arenas", arenas},
+    {"coop-overlay", coop_overlay},
     {"enemy-room", enemy_room},
     {"weapons", weapons},
     {"thief-ghost", thief_ghost},
