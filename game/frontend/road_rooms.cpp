@@ -8,6 +8,7 @@
 #include "enemies/parent_Enemigo.hpp"
 #include "engine/core/api.hpp"
 #include "engine/core/registry.hpp"
+#include "frontend/cutscene_scenes.hpp"
 #include "engine/gfx/colour.hpp"
 #include "engine/gfx/gfx.hpp"
 #include "frontend/catalogue_screen.hpp"
@@ -91,6 +92,7 @@
 namespace game {
 
 void register_road_objects(eng::Registry& reg) {
+    register_cutscene_objects(reg);
     // Boot, logo and title.
     reg.add<obj_Logo>();
     reg.add<control_Primera>();
@@ -329,21 +331,6 @@ void game_over(RoomTable& rooms, const eng::Registry& reg) {
     decorative_enemies(r, reg, {1, 1, 1, 0, 0, 0, 0});
 }
 
-// The cutscene rooms hold no scenes yet: the intro scenes pass straight on to the title, the ending scenes
-// straight on to the game-over screen.
-void cutscene_stand_ins(RoomTable& rooms) {
-    for (int index : {rm::cutscene01, rm::cutscene03, rm::cutscene01_02, rm::cutscene03_02, rm::cutscene02,
-                      rm::cutscene01_03, rm::cutscene04}) {
-        eng::RoomDef& r = room(rooms, index);
-        if (!r.creation_code && r.instances.empty()) r.creation_code = [] { eng::room_goto(rm::room_Title); };
-    }
-    for (int index : {rm::cutscene05, rm::cutscene06, rm::cutscene01_04, rm::cutscene03_03, rm::cutscene07}) {
-        eng::RoomDef& r = room(rooms, index);
-        if (!r.creation_code && r.instances.empty())
-            r.creation_code = [] { eng::room_goto(rm::room_GameOver); };
-    }
-}
-
 // The screen the title leads to that holds nothing of its own yet: it has a way back.
 void screen_stand_ins(RoomTable& rooms) {
     for (int index : {rm::room_Ranking}) {
@@ -421,7 +408,7 @@ void install_road_rooms(RoomTable& rooms, const eng::Registry& reg) {
     catalogue_screen_room(rooms, reg, rm::room_Biblioteca, obj::control_Biblioteca,
                           obj::obj_Biblioteca_Comprar);
     catalogue_screen_room(rooms, reg, rm::room_Pets, obj::control_Pets, obj::obj_Pets_Comprar);
-    cutscene_stand_ins(rooms);
+    install_cutscene_rooms(rooms);
     screen_stand_ins(rooms);
 }
 

@@ -63,6 +63,7 @@
 #include "rooms/obj_Bloqueador_Laser.hpp"
 #include "rooms/obj_Pinchos_Suelo.hpp"
 #include "rooms/rooms_art.hpp"
+#include "frontend/cutscene.hpp"
 #include "rooms_index.hpp"
 #include "texts/controls_cards.hpp"
 
@@ -1469,6 +1470,41 @@ void controls_cards() {
     png("controls_cards_sheet_3x.png", controls_cards_sheet(3));
 }
 
+// The cutscenes: three moments of each of the twelve rooms, and one contact sheet of them all in story order
+// (a row a room, the pictures at half the screen's size).
+void cutscenes() {
+    Game g(false, 42);
+    eng::gfx::set_raster(true);
+    g.w->start(rm::room_Logo);
+    g.run(1);
+    const int rooms[] = {rm::cutscene01,    rm::cutscene03, rm::cutscene01_02, rm::cutscene03_02,
+                         rm::cutscene02,    rm::cutscene01_03, rm::cutscene04, rm::cutscene05,
+                         rm::cutscene06,    rm::cutscene01_04, rm::cutscene03_03, rm::cutscene07};
+    std::vector<eng::Image> shots;
+    for (int room : rooms) {
+        const int timer = cutscene_timer(room);
+        g.enter(room);
+        int at = 0;
+        for (int when : {40, 300, timer - 10}) {
+            g.run(when - at);
+            at = when;
+            const std::string name = "cutscene_" + std::to_string(room) + "_" + std::to_string(when) + ".png";
+            shot(name);
+            eng::Image img;
+            if (eng::read_png(out(name), img)) shots.push_back(std::move(img));
+        }
+    }
+    if (!check(shots.size() == 36, "a cutscene screenshot is missing")) return;
+    const int w = shots[0].w / 2, h = shots[0].h / 2;
+    eng::Image sheet(w * 3 + 8, h * 12 + 26, eng::rgba(20, 20, 24));
+    for (size_t k = 0; k < shots.size(); ++k) {
+        const int ox = int(k % 3) * (w + 4), oy = int(k / 3) * (h + 2);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) sheet.set(ox + x, oy + y, shots[k].get(x * 2, y * 2));
+    }
+    png("cutscenes_sheet.png", sheet);
+}
+
 struct Family {
     const char* name;
     void (*write)();
@@ -1490,6 +1526,7 @@ const Family kFamilies[] = {
     {"special-chargers", special_chargers},
     {"phase-bosses", phase_bosses},
     {"road", road},
+    {"cutscenes", cutscenes},
     {"shops", shops},
     {"item-icons", item_icons},
     {"loot-sheet", loot_sheet},
