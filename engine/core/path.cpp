@@ -12,7 +12,8 @@ constexpr int kSamples = 16;  // curve points per segment of a smooth path
 
 double catmull(double p0, double p1, double p2, double p3, double t) {
     const double t2 = t * t, t3 = t2 * t;
-    return 0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 + (-p0 + 3 * p1 - 3 * p2 + p3) * t3);
+    return 0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 +
+                  (-p0 + 3 * p1 - 3 * p2 + p3) * t3);
 }
 }  // namespace
 
@@ -49,7 +50,8 @@ PathPoint Path::at(double position) const {
     const size_t i = size_t(it - dist_.begin());
     const double seg = dist_[i] - dist_[i - 1];
     const double f = seg > 0 ? (d - dist_[i - 1]) / seg : 0;
-    return {line_[i - 1].x + (line_[i].x - line_[i - 1].x) * f, line_[i - 1].y + (line_[i].y - line_[i - 1].y) * f};
+    return {line_[i - 1].x + (line_[i].x - line_[i - 1].x) * f,
+            line_[i - 1].y + (line_[i].y - line_[i - 1].y) * f};
 }
 
 void PathFollower::start(const Path& p, double px_per_frame, PathEnd at_end) {

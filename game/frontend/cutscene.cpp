@@ -20,9 +20,9 @@ struct TimerRow {
     int frames;
 };
 constexpr TimerRow kTimers[] = {
-    {rm::cutscene01, 450},    {rm::cutscene03, 950},    {rm::cutscene01_02, 900}, {rm::cutscene03_02, 700},
-    {rm::cutscene02, 450},    {rm::cutscene01_03, 500}, {rm::cutscene04, 550},    {rm::cutscene05, 500},
-    {rm::cutscene06, 500},    {rm::cutscene01_04, 400}, {rm::cutscene03_03, 600}, {rm::cutscene07, 500},
+    {rm::cutscene01, 450}, {rm::cutscene03, 950},    {rm::cutscene01_02, 900}, {rm::cutscene03_02, 700},
+    {rm::cutscene02, 450}, {rm::cutscene01_03, 500}, {rm::cutscene04, 550},    {rm::cutscene05, 500},
+    {rm::cutscene06, 500}, {rm::cutscene01_04, 400}, {rm::cutscene03_03, 600}, {rm::cutscene07, 500},
 };
 
 // The whole room and a margin, for the fades' rectangles (the view may shake).

@@ -86,7 +86,8 @@ void villain(double x, double y, double s, double alpha, bool moustache, int tin
 
 // The hero: a red cloak, a face, brown hair; `step` swings the legs.
 void hero(double x, double y, double s, double alpha, double step = 0, int flat = -1) {
-    const int cloak = flat < 0 ? kHeroCloak : flat, skin = flat < 0 ? kSkin : flat, hair = flat < 0 ? kHair : flat;
+    const int cloak = flat < 0 ? kHeroCloak : flat, skin = flat < 0 ? kSkin : flat,
+              hair = flat < 0 ? kHair : flat;
     const double swing = std::sin(step) * 3 * s;
     rect(x - 5 * s + swing, y + 8 * s, x - 1 * s + swing, y + 16 * s, flat < 0 ? eng::c_dkgray : flat, alpha);
     rect(x + 1 * s - swing, y + 8 * s, x + 5 * s - swing, y + 16 * s, flat < 0 ? eng::c_dkgray : flat, alpha);
@@ -100,9 +101,10 @@ void hero(double x, double y, double s, double alpha, double step = 0, int flat 
 }
 
 CutsceneScene* scene_controller() {
-    for (eng::ObjIndex o : {obj::objCutscene01Controller, obj::objCutscene02Controller, obj::objCutscene03Controller,
-                            obj::objCutscene04Controller, obj::objCutscene05Controller, obj::objCutscene06Controller,
-                            obj::objCutscene07Controller})
+    for (eng::ObjIndex o :
+         {obj::objCutscene01Controller, obj::objCutscene02Controller, obj::objCutscene03Controller,
+          obj::objCutscene04Controller, obj::objCutscene05Controller, obj::objCutscene06Controller,
+          obj::objCutscene07Controller})
         if (auto* c = dynamic_cast<CutsceneScene*>(eng::instance_find(o, 0))) return c;
     return nullptr;
 }
@@ -201,275 +203,297 @@ void CutscenePicture::draw() {
     const double f = fade;
     const double w = eng::room_width();
     switch (object_index) {
-    case obj::objCutscene01Background: {
-        // The night sky in bands, darkest at the top, with stars.
-        for (int k = 0; k < 12; ++k) {
-            const int c = eng::merge_colour(make_colour_rgb(10, 14, 36), make_colour_rgb(70, 46, 90), k / 11.0);
-            rect(x - 40, y - 60 + k * 30, x + w + 40, y - 30 + k * 30, c, f);
+        case obj::objCutscene01Background: {
+            // The night sky in bands, darkest at the top, with stars.
+            for (int k = 0; k < 12; ++k) {
+                const int c =
+                    eng::merge_colour(make_colour_rgb(10, 14, 36), make_colour_rgb(70, 46, 90), k / 11.0);
+                rect(x - 40, y - 60 + k * 30, x + w + 40, y - 30 + k * 30, c, f);
+            }
+            for (int k = 0; k < 40; ++k)
+                disc(x + std::fmod(k * 97.0, w + 40), y + std::fmod(k * 53.0, 200), 0.8 + (k % 3) * 0.4,
+                     eng::c_white, 0.5 + 0.5 * std::fabs(eng::dsin(k * 40 + ystart)));
+            break;
         }
-        for (int k = 0; k < 40; ++k)
-            disc(x + std::fmod(k * 97.0, w + 40), y + std::fmod(k * 53.0, 200), 0.8 + (k % 3) * 0.4, eng::c_white,
-                 0.5 + 0.5 * std::fabs(eng::dsin(k * 40 + ystart)));
-        break;
-    }
-    case obj::objCutscene01Moon:
-        eng::gpu_set_blendmode(eng::bm_add);
-        disc(x, y, 48, make_colour_rgb(50, 50, 40), 0.6);
-        disc(x, y, 36, make_colour_rgb(80, 80, 60), 0.6);
-        eng::gpu_set_blendmode(eng::bm_normal);
-        disc(x, y, 26, make_colour_rgb(244, 238, 206));
-        disc(x - 8, y - 5, 5, make_colour_rgb(214, 206, 172));
-        disc(x + 9, y + 8, 4, make_colour_rgb(214, 206, 172));
-        break;
-    case obj::objCutscene01Mountains:
-    case obj::objCutscene01MountainsF: {
-        const bool mirrored = object_index == obj::objCutscene01MountainsF;
-        const double dir = mirrored ? -1 : 1;
-        const double glow = 0.2 + 0.3 * std::fabs(eng::dsin(eng::world().frame_count()));
-        const int body = mirrored ? make_colour_rgb(26, 28, 58) : make_colour_rgb(36, 38, 74);
-        for (int k = 0; k < 4; ++k) {
-            const double bx = x + dir * k * 130, hgt = 90 + (k % 2) * 40;
-            tri(bx - 90, y, bx + dir * 10, y - hgt, bx + 110, y, body);
-            tri(bx + dir * 10, y - hgt, bx - 8 * dir, y - hgt + 26, bx + 28 * dir, y - hgt + 26,
-                make_colour_rgb(200, 206, 230));
-            tri(bx - 90, y, bx + dir * 10, y - hgt, bx - 60, y, make_colour_rgb(110, 120, 190), glow);
-        }
-        break;
-    }
-    case obj::objCutscene01Woods:
-        for (int k = 0; k < 24; ++k) {
-            const double bx = x + k * 30, hgt = 40 + (k * 37 % 25);
-            tri(bx - 16, y, bx, y - hgt, bx + 16, y, make_colour_rgb(14, 34, 30));
-        }
-        rect(x - 20, y, x + 740, y + 30, make_colour_rgb(14, 34, 30));
-        break;
-    case obj::objCutscene01Foreground:
-        rect(x - 60, y, x + 860, y + 120, make_colour_rgb(8, 12, 18));
-        for (int k = 0; k < 30; ++k) tri(x + k * 30 - 8, y + 2, x + k * 30, y - 8 - k % 3 * 4, x + k * 30 + 6, y + 2,
-                                         make_colour_rgb(8, 12, 18));
-        break;
-    case obj::objCutscene01House: {
-        const double jx = eng::random_range(-1.5, 1.5) * t, jy = eng::random_range(-1.5, 1.5) * t;
-        const auto* tower = eng::instance_find<objCutscene01Tower>(0);
-        const bool lit = tower && eng::eq(tower->lazer, 1) && eng::eq(tower->lazer2, 1);
-        const double hx = x + (lit ? jx : 0), hy = y + (lit ? jy : 0);
-        rect(hx - 34, hy - 30, hx + 34, hy + 16, make_colour_rgb(120, 92, 70));
-        tri(hx - 44, hy - 28, hx, hy - 62, hx + 44, hy - 28, make_colour_rgb(86, 38, 40));
-        rect(hx + 14, hy - 62, hx + 24, hy - 40, make_colour_rgb(70, 60, 60));
-        rect(hx - 24, hy - 18, hx - 10, hy - 4, make_colour_rgb(255, 210, 120));
-        rect(hx + 6, hy - 10, hx + 18, hy + 16, kWoodDark);
-        if (lit) {
+        case obj::objCutscene01Moon:
             eng::gpu_set_blendmode(eng::bm_add);
-            rect(hx - 34, hy - 30, hx + 34, hy + 16, kDarkGreen, t);
-            if (eng::room() == rm::cutscene01_02)
-                disc(hx, hy - 20, 60, kGreen, 0.2 + 0.3 * std::fabs(eng::dsin(eng::world().frame_count())) * t);
-            // The beam: seven lines from the house to the tower's muzzle.
-            const double tx = tower->x + 75, ty = tower->y + 87;
-            const double widths[7] = {28, 24, 20, 16, 12, 8, 5};
-            for (int k = 0; k < 7; ++k) {
-                fill(k < 3 ? kGreen : eng::c_white, 0.2 * t);
-                eng::draw_line_width(hx + eng::random_range(-3, 3), hy - 20 + eng::random_range(-3, 3),
-                                     tx + eng::random_range(-3, 3), ty + eng::random_range(-3, 3), widths[k] * t);
+            disc(x, y, 48, make_colour_rgb(50, 50, 40), 0.6);
+            disc(x, y, 36, make_colour_rgb(80, 80, 60), 0.6);
+            eng::gpu_set_blendmode(eng::bm_normal);
+            disc(x, y, 26, make_colour_rgb(244, 238, 206));
+            disc(x - 8, y - 5, 5, make_colour_rgb(214, 206, 172));
+            disc(x + 9, y + 8, 4, make_colour_rgb(214, 206, 172));
+            break;
+        case obj::objCutscene01Mountains:
+        case obj::objCutscene01MountainsF: {
+            const bool mirrored = object_index == obj::objCutscene01MountainsF;
+            const double dir = mirrored ? -1 : 1;
+            const double glow = 0.2 + 0.3 * std::fabs(eng::dsin(eng::world().frame_count()));
+            const int body = mirrored ? make_colour_rgb(26, 28, 58) : make_colour_rgb(36, 38, 74);
+            for (int k = 0; k < 4; ++k) {
+                const double bx = x + dir * k * 130, hgt = 90 + (k % 2) * 40;
+                tri(bx - 90, y, bx + dir * 10, y - hgt, bx + 110, y, body);
+                tri(bx + dir * 10, y - hgt, bx - 8 * dir, y - hgt + 26, bx + 28 * dir, y - hgt + 26,
+                    make_colour_rgb(200, 206, 230));
+                tri(bx - 90, y, bx + dir * 10, y - hgt, bx - 60, y, make_colour_rgb(110, 120, 190), glow);
             }
+            break;
         }
-        break;
-    }
-    case obj::objCutscene01MurkmawLaugh: {
-        const double open = std::fabs(eng::dsin(eng::world().frame_count() * 12.0));
-        eng::gpu_set_blendmode(eng::bm_add);
-        disc(x, y, 70, kVillainDark, f * 0.5);
-        eng::gpu_set_blendmode(eng::bm_normal);
-        villain(x, y, 2.6, f, false);
-        disc(x, y + 26, 6 + 8 * open, make_colour_rgb(40, 10, 30), f);
-        break;
-    }
-    case obj::objCutscene03Background:
-        rect(x - 40, y - 20, x + w + 40, y + 380, make_colour_rgb(92, 58, 40), f);
-        for (int k = 0; k < 16; ++k) rect(x - 40 + k * 46, y - 20, x - 38 + k * 46, y + 380, make_colour_rgb(70, 44, 30));
-        rect(x - 40, y + 250, x + w + 40, y + 380, make_colour_rgb(60, 36, 24));
-        rect(x + 420, y + 100, x + 500, y + 170, make_colour_rgb(24, 30, 60));  // the window
-        rect(x + 458, y + 100, x + 462, y + 170, kWoodDark);
-        rect(x + 420, y + 133, x + 500, y + 137, kWoodDark);
-        for (int k = 0; k < 5; ++k) rect(x + 120 + k * 40, y + 90, x + 130 + k * 40, y + 110, make_colour_rgb(60 + k * 30, 140, 90));
-        rect(x + 110, y + 110, x + 320, y + 116, kWoodDark);
-        break;
-    case obj::objCutscene03Bar:
-        rect(x, y, x + 260, y + 60, kWood);
-        rect(x - 6, y - 6, x + 266, y + 2, kWoodDark);
-        break;
-    case obj::objCutscene03Table:
-        rect(x - 50, y - 4, x + 50, y + 4, kWood);
-        rect(x - 6, y + 4, x + 6, y + 40, kWoodDark);
-        disc(x - 20, y - 10, 6, make_colour_rgb(240, 200, 80));
-        disc(x + 18, y - 10, 6, make_colour_rgb(240, 200, 80));
-        break;
-    case obj::objCutscene03Door:
-        if (frame < 0.5) {
-            rect(x - 26, y - 70, x + 26, y, kWood);
-            rect(x - 26, y - 70, x + 26, y - 66, kWoodDark);
-            disc(x + 16, y - 34, 3, kGold);
-        } else {
-            rect(x - 26, y - 70, x + 26, y, make_colour_rgb(16, 20, 40));
-            rect(x - 34, y - 70, x - 26, y, kWood);
-        }
-        break;
-    case obj::objCutscene03Cry:
-        for (int k = 0; k < 2; ++k) {
-            const double cx = x + k * 120;
-            disc(cx, y, 12, kSkin);
-            disc(cx - 4, y - 2, 2, eng::c_black);
-            disc(cx + 4, y - 2, 2, eng::c_black);
-            const double drop = std::fmod(eng::world().frame_count() * 0.6 + k * 7, 20.0);
-            disc(cx - 5, y + 4 + drop, 2, make_colour_rgb(120, 180, 255));
-            disc(cx + 5, y + 4 + std::fmod(drop + 10, 20.0), 2, make_colour_rgb(120, 180, 255));
-        }
-        break;
-    case obj::objCutscene03Bartender: {
-        disc(x, y, 16, kSkin);
-        rect(x - 18, y + 14, x + 18, y + 50, eng::c_white);
-        const int look = int(frame + 0.5);
-        if (look == 0) {
-            rect(x - 12, y + 4, x + 12, y + 9, kHair);
-            disc(x - 5, y - 4, 2, eng::c_black);
-            disc(x + 5, y - 4, 2, eng::c_black);
-        } else {
-            disc(x - 5, y - 4, 3.5, eng::c_white);
-            disc(x + 5, y - 4, 3.5, eng::c_white);
-            disc(x - 5, y - 4, 1.5, eng::c_black);
-            disc(x + 5, y - 4, 1.5, eng::c_black);
-            disc(x, y + 8, look == 1 ? 4 : 2, make_colour_rgb(60, 20, 20));
-            if (look == 2) {
-                disc(x - 6, y + 4 + std::fmod(eng::world().frame_count() * 0.5, 14.0), 2, make_colour_rgb(120, 180, 255));
-                disc(x + 6, y + 4 + std::fmod(eng::world().frame_count() * 0.5 + 7, 14.0), 2, make_colour_rgb(120, 180, 255));
+        case obj::objCutscene01Woods:
+            for (int k = 0; k < 24; ++k) {
+                const double bx = x + k * 30, hgt = 40 + (k * 37 % 25);
+                tri(bx - 16, y, bx, y - hgt, bx + 16, y, make_colour_rgb(14, 34, 30));
             }
+            rect(x - 20, y, x + 740, y + 30, make_colour_rgb(14, 34, 30));
+            break;
+        case obj::objCutscene01Foreground:
+            rect(x - 60, y, x + 860, y + 120, make_colour_rgb(8, 12, 18));
+            for (int k = 0; k < 30; ++k)
+                tri(x + k * 30 - 8, y + 2, x + k * 30, y - 8 - k % 3 * 4, x + k * 30 + 6, y + 2,
+                    make_colour_rgb(8, 12, 18));
+            break;
+        case obj::objCutscene01House: {
+            const double jx = eng::random_range(-1.5, 1.5) * t, jy = eng::random_range(-1.5, 1.5) * t;
+            const auto* tower = eng::instance_find<objCutscene01Tower>(0);
+            const bool lit = tower && eng::eq(tower->lazer, 1) && eng::eq(tower->lazer2, 1);
+            const double hx = x + (lit ? jx : 0), hy = y + (lit ? jy : 0);
+            rect(hx - 34, hy - 30, hx + 34, hy + 16, make_colour_rgb(120, 92, 70));
+            tri(hx - 44, hy - 28, hx, hy - 62, hx + 44, hy - 28, make_colour_rgb(86, 38, 40));
+            rect(hx + 14, hy - 62, hx + 24, hy - 40, make_colour_rgb(70, 60, 60));
+            rect(hx - 24, hy - 18, hx - 10, hy - 4, make_colour_rgb(255, 210, 120));
+            rect(hx + 6, hy - 10, hx + 18, hy + 16, kWoodDark);
+            if (lit) {
+                eng::gpu_set_blendmode(eng::bm_add);
+                rect(hx - 34, hy - 30, hx + 34, hy + 16, kDarkGreen, t);
+                if (eng::room() == rm::cutscene01_02)
+                    disc(hx, hy - 20, 60, kGreen,
+                         0.2 + 0.3 * std::fabs(eng::dsin(eng::world().frame_count())) * t);
+                // The beam: seven lines from the house to the tower's muzzle.
+                const double tx = tower->x + 75, ty = tower->y + 87;
+                const double widths[7] = {28, 24, 20, 16, 12, 8, 5};
+                for (int k = 0; k < 7; ++k) {
+                    fill(k < 3 ? kGreen : eng::c_white, 0.2 * t);
+                    eng::draw_line_width(hx + eng::random_range(-3, 3), hy - 20 + eng::random_range(-3, 3),
+                                         tx + eng::random_range(-3, 3), ty + eng::random_range(-3, 3),
+                                         widths[k] * t);
+                }
+            }
+            break;
         }
-        if (eng::room() == rm::cutscene03_02) {
-            const double a = (1 - t) * std::max(0.5, std::fabs(eng::dsin(eng::world().frame_count() * 2.0)));
-            rect(x - 12, y + 4 + 2 * eng::dsin(eng::world().frame_count() * 2.0), x + 12, y + 9, kHair, a);
+        case obj::objCutscene01MurkmawLaugh: {
+            const double open = std::fabs(eng::dsin(eng::world().frame_count() * 12.0));
+            eng::gpu_set_blendmode(eng::bm_add);
+            disc(x, y, 70, kVillainDark, f * 0.5);
+            eng::gpu_set_blendmode(eng::bm_normal);
+            villain(x, y, 2.6, f, false);
+            disc(x, y + 26, 6 + 8 * open, make_colour_rgb(40, 10, 30), f);
+            break;
         }
-        break;
-    }
-    case obj::objCutscene03WindowGlow: {
-        const double a = 0.2 * std::max(0.5, std::fabs(eng::dsin(eng::world().frame_count() * 2.0)));
-        eng::gpu_set_blendmode(eng::bm_add);
-        disc(x, y, 60, kGreen, a);
-        disc(x, y, 44, kGreen, a);
-        disc(x, y, 24, eng::c_white, a);
-        break;
-    }
-    case obj::objCutscene03Overlay:
-    case obj::objCutscene02Overlay: {
-        const bool tavern = object_index == obj::objCutscene03Overlay;
-        const double s = std::fabs(eng::dsin(eng::world().frame_count() * 4.0));
-        const double hue = tavern ? 100 + 50 * s : 200 + 20 * s;
-        eng::gpu_set_blendmode(eng::bm_add);
-        rect(-20, -20, w + 20, eng::room_height() + 20, eng::make_colour_hsv(hue, 255, 255), 0.1 + 0.2 * s);
-        break;
-    }
-    case obj::objCutscene02MurkmawBig: {
-        const auto* c = eng::instance_find<objCutscene02Controller>(0);
-        const bool flashed = c && eng::eq(c->flashy, 1);
-        const double ph = eng::world().frame_count() * 5.0;
-        const bool super = eng::audio_is_playing(snd::sndCutsceneSuperMoustache);
-        const double j = super ? eng::random_range(-2, 4) : 0;
-        villain(x, y, 5, 1, flashed);
-        eng::gpu_set_blendmode(eng::bm_add);
-        disc(x + j, y + j, 120, kDarkGreen, std::max(0.6, std::fabs(eng::dsin(ph))) * 0.3);
-        disc(x - j, y + j, 90, kGreen, std::min(1.0, (c ? c->flashy : 0) + std::fabs(eng::dcos(ph))) * 0.25);
-        break;
-    }
-    case obj::objCutscene04Background: {
-        for (int k = 0; k < 12; ++k) {
-            const int c = eng::merge_colour(make_colour_rgb(6, 8, 20), make_colour_rgb(40, 24, 30), k / 11.0);
-            rect(x - 40 * scale, y - 60 + k * 36 * scale, x + (w + 40) * scale, y - 24 + k * 36 * scale, c, f);
+        case obj::objCutscene03Background:
+            rect(x - 40, y - 20, x + w + 40, y + 380, make_colour_rgb(92, 58, 40), f);
+            for (int k = 0; k < 16; ++k)
+                rect(x - 40 + k * 46, y - 20, x - 38 + k * 46, y + 380, make_colour_rgb(70, 44, 30));
+            rect(x - 40, y + 250, x + w + 40, y + 380, make_colour_rgb(60, 36, 24));
+            rect(x + 420, y + 100, x + 500, y + 170, make_colour_rgb(24, 30, 60));  // the window
+            rect(x + 458, y + 100, x + 462, y + 170, kWoodDark);
+            rect(x + 420, y + 133, x + 500, y + 137, kWoodDark);
+            for (int k = 0; k < 5; ++k)
+                rect(x + 120 + k * 40, y + 90, x + 130 + k * 40, y + 110,
+                     make_colour_rgb(60 + k * 30, 140, 90));
+            rect(x + 110, y + 110, x + 320, y + 116, kWoodDark);
+            break;
+        case obj::objCutscene03Bar:
+            rect(x, y, x + 260, y + 60, kWood);
+            rect(x - 6, y - 6, x + 266, y + 2, kWoodDark);
+            break;
+        case obj::objCutscene03Table:
+            rect(x - 50, y - 4, x + 50, y + 4, kWood);
+            rect(x - 6, y + 4, x + 6, y + 40, kWoodDark);
+            disc(x - 20, y - 10, 6, make_colour_rgb(240, 200, 80));
+            disc(x + 18, y - 10, 6, make_colour_rgb(240, 200, 80));
+            break;
+        case obj::objCutscene03Door:
+            if (frame < 0.5) {
+                rect(x - 26, y - 70, x + 26, y, kWood);
+                rect(x - 26, y - 70, x + 26, y - 66, kWoodDark);
+                disc(x + 16, y - 34, 3, kGold);
+            } else {
+                rect(x - 26, y - 70, x + 26, y, make_colour_rgb(16, 20, 40));
+                rect(x - 34, y - 70, x - 26, y, kWood);
+            }
+            break;
+        case obj::objCutscene03Cry:
+            for (int k = 0; k < 2; ++k) {
+                const double cx = x + k * 120;
+                disc(cx, y, 12, kSkin);
+                disc(cx - 4, y - 2, 2, eng::c_black);
+                disc(cx + 4, y - 2, 2, eng::c_black);
+                const double drop = std::fmod(eng::world().frame_count() * 0.6 + k * 7, 20.0);
+                disc(cx - 5, y + 4 + drop, 2, make_colour_rgb(120, 180, 255));
+                disc(cx + 5, y + 4 + std::fmod(drop + 10, 20.0), 2, make_colour_rgb(120, 180, 255));
+            }
+            break;
+        case obj::objCutscene03Bartender: {
+            disc(x, y, 16, kSkin);
+            rect(x - 18, y + 14, x + 18, y + 50, eng::c_white);
+            const int look = int(frame + 0.5);
+            if (look == 0) {
+                rect(x - 12, y + 4, x + 12, y + 9, kHair);
+                disc(x - 5, y - 4, 2, eng::c_black);
+                disc(x + 5, y - 4, 2, eng::c_black);
+            } else {
+                disc(x - 5, y - 4, 3.5, eng::c_white);
+                disc(x + 5, y - 4, 3.5, eng::c_white);
+                disc(x - 5, y - 4, 1.5, eng::c_black);
+                disc(x + 5, y - 4, 1.5, eng::c_black);
+                disc(x, y + 8, look == 1 ? 4 : 2, make_colour_rgb(60, 20, 20));
+                if (look == 2) {
+                    disc(x - 6, y + 4 + std::fmod(eng::world().frame_count() * 0.5, 14.0), 2,
+                         make_colour_rgb(120, 180, 255));
+                    disc(x + 6, y + 4 + std::fmod(eng::world().frame_count() * 0.5 + 7, 14.0), 2,
+                         make_colour_rgb(120, 180, 255));
+                }
+            }
+            if (eng::room() == rm::cutscene03_02) {
+                const double a =
+                    (1 - t) * std::max(0.5, std::fabs(eng::dsin(eng::world().frame_count() * 2.0)));
+                rect(x - 12, y + 4 + 2 * eng::dsin(eng::world().frame_count() * 2.0), x + 12, y + 9, kHair,
+                     a);
+            }
+            break;
         }
-        rect(x - 40, y + 250, x + w + 40, y + 400, make_colour_rgb(26, 20, 18), f);
-        // The fire.
-        rect(x + 290, y + 262, x + 350, y + 270, kWoodDark, f);
-        tri(x + 296, y + 264, x + 320, y + 214, x + 344, y + 264, make_colour_rgb(250, 120, 30), f);
-        tri(x + 306, y + 264, x + 320, y + 232, x + 334, y + 264, make_colour_rgb(255, 220, 90), f);
-        const double t2 = scene_time2();
-        eng::gpu_set_blendmode(eng::bm_add);
-        fill(make_colour_rgb(255, 180, 120), t2);
-        eng::draw_ellipse(x + 320 - 200 * t2, y + 200, x + 320 + 200 * t2, y + 280, false);
-        break;
-    }
-    case obj::objCutscene04Character: {
-        const double ph = eng::world().frame_count();
-        const double sn = std::clamp(std::fabs(eng::dsin(ph)), 0.1, 0.9);
-        hero(x + 10, y + 6, 2 * scale, 0.1, 0, eng::c_black);  // the shadow copy
-        hero(x, y, 2, 1);
-        eng::gpu_set_blendmode(eng::bm_add);
-        hero(x, y, 2, ((1 - t) + t * sn) * 0.3, 0, make_colour_rgb(255, 140, 60));
-        done();
-        break;
-    }
-    case obj::objCutscene05BG:
-    case obj::objCutscene06BG:
-    case obj::objCutscene07BG: {
-        const int top = object_index == obj::objCutscene05BG   ? make_colour_rgb(30, 40, 80)
-                        : object_index == obj::objCutscene06BG ? make_colour_rgb(40, 12, 50)
-                                                               : make_colour_rgb(60, 20, 20);
-        for (int k = 0; k < 12; ++k)
-            rect(x - 40, y - 60 + k * 40, x + w + 40, y - 20 + k * 40, eng::merge_colour(top, eng::c_black, k / 14.0));
-        if (object_index == obj::objCutscene07BG)
-            for (int k = 0; k < 6; ++k) rect(x + 60 + k * 100, y + 60, x + 90 + k * 100, y + 260, make_colour_rgb(90, 30, 30));
-        rect(x - 40, y + 260, x + w + 40, y + 420, make_colour_rgb(40, 32, 40));
-        break;
-    }
-    case obj::objCutscene05Stairs:
-        for (int k = 0; k < 6; ++k) rect(x + k * 30, y - k * 20, x + 220, y - k * 20 + 20, make_colour_rgb(90 - k * 6, 86 - k * 6, 100));
-        break;
-    case obj::objCutscene06Portal:
-        eng::gpu_set_blendmode(eng::bm_add);
-        for (int k = 0; k < 5; ++k) {
-            fill(eng::make_colour_hsv(std::fmod(190 + k * 12 + eng::world().frame_count(), 255.0), 200, 255), f * 0.35);
-            eng::draw_ellipse(x - 60 + k * 8, y - 90 + k * 12, x + 60 - k * 8, y + 90 - k * 12, false);
+        case obj::objCutscene03WindowGlow: {
+            const double a = 0.2 * std::max(0.5, std::fabs(eng::dsin(eng::world().frame_count() * 2.0)));
+            eng::gpu_set_blendmode(eng::bm_add);
+            disc(x, y, 60, kGreen, a);
+            disc(x, y, 44, kGreen, a);
+            disc(x, y, 24, eng::c_white, a);
+            break;
         }
-        break;
-    case obj::objCutscene05Player:
-    case obj::objCutscene07Player:
-        hero(x, y, 3, f);
-        break;
-    case obj::objCutscene05Murkmaw:
-        villain(x, y, 2, f, eng::room() == rm::cutscene06 ? false : true, -1);
-        if (eng::room() == rm::cutscene06)  // beaten, without his moustache: dazed stars
-            for (int k = 0; k < 3; ++k)
-                disc(x + 30 * eng::dcos(eng::world().frame_count() * 4.0 + k * 120), y - 60, 3, kGold, f);
-        break;
-    case obj::objCutscene05Crown: {
-        const double s = 0.5 * std::fabs(eng::dsin(eng::world().frame_count()));
-        eng::gpu_set_blendmode(eng::bm_add);
-        disc(x, y, 50 * (1 - s / 4), kGold, (0.5 + s) * f * 0.4);
-        eng::gpu_set_blendmode(eng::bm_normal);
-        if (eng::room() == rm::cutscene06) {  // the villain's moustache
-            disc(x - 12, y, 10, kDarkGreen, f);
-            disc(x + 12, y, 10, kDarkGreen, f);
-            disc(x - 26, y - 6, 6, kDarkGreen, f);
-            disc(x + 26, y - 6, 6, kDarkGreen, f);
-        } else {  // the villain's crown
-            rect(x - 24, y - 4, x + 24, y + 12, kGold, f);
-            for (int k = 0; k < 3; ++k) tri(x - 24 + k * 16, y - 4, x - 16 + k * 16, y - 24, x - 8 + k * 16, y - 4, kGold, f);
-            disc(x, y + 4, 4, eng::c_red, f);
+        case obj::objCutscene03Overlay:
+        case obj::objCutscene02Overlay: {
+            const bool tavern = object_index == obj::objCutscene03Overlay;
+            const double s = std::fabs(eng::dsin(eng::world().frame_count() * 4.0));
+            const double hue = tavern ? 100 + 50 * s : 200 + 20 * s;
+            eng::gpu_set_blendmode(eng::bm_add);
+            rect(-20, -20, w + 20, eng::room_height() + 20, eng::make_colour_hsv(hue, 255, 255),
+                 0.1 + 0.2 * s);
+            break;
         }
-        break;
-    }
-    case obj::objCutscene07Throne:
-        rect(x - 40, y - 100, x + 40, y + 10, make_colour_rgb(160, 30, 40));
-        rect(x - 50, y - 10, x + 50, y + 20, kGold);
-        rect(x - 50, y - 110, x + 50, y - 96, kGold);
-        break;
-    case obj::objCutscene07Congratulations:
-        eng::draw_set_font(game_font("fontCharacterName"));
-        eng::draw_set_halign(eng::fa_center);
-        eng::draw_set_valign(eng::fa_middle);
-        fill(eng::c_white, 1);
-        eng::draw_text(x, y, lang(6507));
-        eng::draw_set_halign(eng::fa_left);
-        eng::draw_set_valign(eng::fa_top);
-        break;
-    default:
-        break;
+        case obj::objCutscene02MurkmawBig: {
+            const auto* c = eng::instance_find<objCutscene02Controller>(0);
+            const bool flashed = c && eng::eq(c->flashy, 1);
+            const double ph = eng::world().frame_count() * 5.0;
+            const bool super = eng::audio_is_playing(snd::sndCutsceneSuperMoustache);
+            const double j = super ? eng::random_range(-2, 4) : 0;
+            villain(x, y, 5, 1, flashed);
+            eng::gpu_set_blendmode(eng::bm_add);
+            disc(x + j, y + j, 120, kDarkGreen, std::max(0.6, std::fabs(eng::dsin(ph))) * 0.3);
+            disc(x - j, y + j, 90, kGreen,
+                 std::min(1.0, (c ? c->flashy : 0) + std::fabs(eng::dcos(ph))) * 0.25);
+            break;
+        }
+        case obj::objCutscene04Background: {
+            for (int k = 0; k < 12; ++k) {
+                const int c =
+                    eng::merge_colour(make_colour_rgb(6, 8, 20), make_colour_rgb(40, 24, 30), k / 11.0);
+                rect(x - 40 * scale, y - 60 + k * 36 * scale, x + (w + 40) * scale, y - 24 + k * 36 * scale,
+                     c, f);
+            }
+            rect(x - 40, y + 250, x + w + 40, y + 400, make_colour_rgb(26, 20, 18), f);
+            // The fire.
+            rect(x + 290, y + 262, x + 350, y + 270, kWoodDark, f);
+            tri(x + 296, y + 264, x + 320, y + 214, x + 344, y + 264, make_colour_rgb(250, 120, 30), f);
+            tri(x + 306, y + 264, x + 320, y + 232, x + 334, y + 264, make_colour_rgb(255, 220, 90), f);
+            const double t2 = scene_time2();
+            eng::gpu_set_blendmode(eng::bm_add);
+            fill(make_colour_rgb(255, 180, 120), t2);
+            eng::draw_ellipse(x + 320 - 200 * t2, y + 200, x + 320 + 200 * t2, y + 280, false);
+            break;
+        }
+        case obj::objCutscene04Character: {
+            const double ph = eng::world().frame_count();
+            const double sn = std::clamp(std::fabs(eng::dsin(ph)), 0.1, 0.9);
+            hero(x + 10, y + 6, 2 * scale, 0.1, 0, eng::c_black);  // the shadow copy
+            hero(x, y, 2, 1);
+            eng::gpu_set_blendmode(eng::bm_add);
+            hero(x, y, 2, ((1 - t) + t * sn) * 0.3, 0, make_colour_rgb(255, 140, 60));
+            done();
+            break;
+        }
+        case obj::objCutscene05BG:
+        case obj::objCutscene06BG:
+        case obj::objCutscene07BG: {
+            const int top = object_index == obj::objCutscene05BG   ? make_colour_rgb(30, 40, 80)
+                            : object_index == obj::objCutscene06BG ? make_colour_rgb(40, 12, 50)
+                                                                   : make_colour_rgb(60, 20, 20);
+            for (int k = 0; k < 12; ++k)
+                rect(x - 40, y - 60 + k * 40, x + w + 40, y - 20 + k * 40,
+                     eng::merge_colour(top, eng::c_black, k / 14.0));
+            if (object_index == obj::objCutscene07BG)
+                for (int k = 0; k < 6; ++k)
+                    rect(x + 60 + k * 100, y + 60, x + 90 + k * 100, y + 260, make_colour_rgb(90, 30, 30));
+            rect(x - 40, y + 260, x + w + 40, y + 420, make_colour_rgb(40, 32, 40));
+            break;
+        }
+        case obj::objCutscene05Stairs:
+            for (int k = 0; k < 6; ++k)
+                rect(x + k * 30, y - k * 20, x + 220, y - k * 20 + 20,
+                     make_colour_rgb(90 - k * 6, 86 - k * 6, 100));
+            break;
+        case obj::objCutscene06Portal:
+            eng::gpu_set_blendmode(eng::bm_add);
+            for (int k = 0; k < 5; ++k) {
+                fill(eng::make_colour_hsv(std::fmod(190 + k * 12 + eng::world().frame_count(), 255.0), 200,
+                                          255),
+                     f * 0.35);
+                eng::draw_ellipse(x - 60 + k * 8, y - 90 + k * 12, x + 60 - k * 8, y + 90 - k * 12, false);
+            }
+            break;
+        case obj::objCutscene05Player:
+        case obj::objCutscene07Player:
+            hero(x, y, 3, f);
+            break;
+        case obj::objCutscene05Murkmaw:
+            villain(x, y, 2, f, eng::room() == rm::cutscene06 ? false : true, -1);
+            if (eng::room() == rm::cutscene06)  // beaten, without his moustache: dazed stars
+                for (int k = 0; k < 3; ++k)
+                    disc(x + 30 * eng::dcos(eng::world().frame_count() * 4.0 + k * 120), y - 60, 3, kGold, f);
+            break;
+        case obj::objCutscene05Crown: {
+            const double s = 0.5 * std::fabs(eng::dsin(eng::world().frame_count()));
+            eng::gpu_set_blendmode(eng::bm_add);
+            disc(x, y, 50 * (1 - s / 4), kGold, (0.5 + s) * f * 0.4);
+            eng::gpu_set_blendmode(eng::bm_normal);
+            if (eng::room() == rm::cutscene06) {  // the villain's moustache
+                disc(x - 12, y, 10, kDarkGreen, f);
+                disc(x + 12, y, 10, kDarkGreen, f);
+                disc(x - 26, y - 6, 6, kDarkGreen, f);
+                disc(x + 26, y - 6, 6, kDarkGreen, f);
+            } else {  // the villain's crown
+                rect(x - 24, y - 4, x + 24, y + 12, kGold, f);
+                for (int k = 0; k < 3; ++k)
+                    tri(x - 24 + k * 16, y - 4, x - 16 + k * 16, y - 24, x - 8 + k * 16, y - 4, kGold, f);
+                disc(x, y + 4, 4, eng::c_red, f);
+            }
+            break;
+        }
+        case obj::objCutscene07Throne:
+            rect(x - 40, y - 100, x + 40, y + 10, make_colour_rgb(160, 30, 40));
+            rect(x - 50, y - 10, x + 50, y + 20, kGold);
+            rect(x - 50, y - 110, x + 50, y - 96, kGold);
+            break;
+        case obj::objCutscene07Congratulations:
+            eng::draw_set_font(game_font("fontCharacterName"));
+            eng::draw_set_halign(eng::fa_center);
+            eng::draw_set_valign(eng::fa_middle);
+            fill(eng::c_white, 1);
+            eng::draw_text(x, y, lang(6507));
+            eng::draw_set_halign(eng::fa_left);
+            eng::draw_set_valign(eng::fa_top);
+            break;
+        default:
+            break;
     }
     done();
 }
@@ -521,11 +545,13 @@ public:
     }
     void draw() override {
         fill(kHair, alpha);
-        eng::draw_line_width(x, y, x + eng::lengthdir_x(8 * size, image_angle), y + eng::lengthdir_y(8 * size, image_angle),
-                             1.5);
+        eng::draw_line_width(x, y, x + eng::lengthdir_x(8 * size, image_angle),
+                             y + eng::lengthdir_y(8 * size, image_angle), 1.5);
         done();
     }
-    void fields(eng::Archive& a) override { a("alpha", alpha)("size", size)("spin", spin)("tx", tx)("ty", ty); }
+    void fields(eng::Archive& a) override {
+        a("alpha", alpha)("size", size)("spin", spin)("tx", tx)("ty", ty);
+    }
 };
 
 void objCutscene01Tower::step() {
@@ -542,7 +568,8 @@ void objCutscene01Tower::step() {
     // Hair strands drawn in while charging (the first 90 charge frames) and leaving the house under the beam.
     const bool hair_charge = charge > 0 && charge <= 90 && eng::irandom(2) == 0;
     auto* house = eng::instance_find(obj::objCutscene01House, 0);
-    const bool hair_beam = eng::eq(lazer, 1) && eng::eq(lazer2, 1) && t > 0.6 && house && eng::irandom(13) == 0;
+    const bool hair_beam =
+        eng::eq(lazer, 1) && eng::eq(lazer2, 1) && t > 0.6 && house && eng::irandom(13) == 0;
     if (hair_charge || hair_beam) {
         const double hx = hair_charge ? x + eng::random_range(90, 150) : house->x;
         const double hy = hair_charge ? y + eng::random_range(80, 140) : house->y - 20;
@@ -563,7 +590,8 @@ void objCutscene01Tower::draw() {
     rect(bx + 70, by + 40, bx + 150, ystart + 40, make_colour_rgb(44, 32, 54));
     rect(bx + 60, by + 90, bx + 160, by + 130, make_colour_rgb(56, 40, 66));
     tri(bx + 56, by + 40, bx + 110, by - 20, bx + 164, by + 40, make_colour_rgb(30, 20, 40));
-    for (int k = 0; k < 5; ++k) rect(bx + 92, by + 150 + k * 40, bx + 128, by + 160 + k * 40, make_colour_rgb(140, 220, 160), 0.4);
+    for (int k = 0; k < 5; ++k)
+        rect(bx + 92, by + 150 + k * 40, bx + 128, by + 160 + k * 40, make_colour_rgb(140, 220, 160), 0.4);
     disc(bx + 110, by + 100, 9, kGreen);
     eng::gpu_set_blendmode(eng::bm_add);
     const bool beam = eng::eq(lazer, 1) && eng::eq(lazer2, 1);
@@ -571,15 +599,16 @@ void objCutscene01Tower::draw() {
         const double r_charge[7] = {0.30, 0.28, 0.26, 0.24, 0.20, 0.18, 0.16};
         const double r_beam[7] = {0.31, 0.28, 0.26, 0.24, 0.20, 0.17, 0.14};
         for (int k = 0; k < 7; ++k)
-            disc(bx + 110, by + 100, prelazer * (beam ? r_beam[k] : r_charge[k]), k < 3 ? kGreen : eng::c_white, 0.2);
+            disc(bx + 110, by + 100, prelazer * (beam ? r_beam[k] : r_charge[k]),
+                 k < 3 ? kGreen : eng::c_white, 0.2);
     }
     done();
 }
 
 void objCutscene01Tower::fields(eng::Archive& a) {
     CutscenePicture::fields(a);
-    a("shakeX", shakeX)("shakeY", shakeY)("lazer", lazer)("lazer2", lazer2)("prelazer", prelazer)("s1", s1)("charge",
-                                                                                                          charge);
+    a("shakeX", shakeX)("shakeY", shakeY)("lazer", lazer)("lazer2", lazer2)("prelazer", prelazer)("s1", s1)(
+        "charge", charge);
 }
 
 void sprCutscene01Muzzy::step() {
@@ -680,7 +709,8 @@ public:
         const double w = eng::room_width(), h = eng::room_height();
         const double gx = (eng::random(1) + eng::random(1) + eng::random(1)) / 3;
         const double gy = (eng::random(1) + eng::random(1) + eng::random(1)) / 3;
-        specks.push_back({gx * w, gy * h, eng::random_range(0, 360), eng::random_range(size_min(), size_max()),
+        specks.push_back({gx * w, gy * h, eng::random_range(0, 360),
+                          eng::random_range(size_min(), size_max()),
                           eng::random_range(life_min(), life_max()), 0,
                           eng::merge_colour(eng::c_white, make_colour_rgb(168, 130, 0), eng::random(1))});
         alarm[0] = eng::irandom_range(gap_min(), gap_max());
@@ -735,7 +765,8 @@ public:
     virtual bool towards() const { return false; }
     void create() override {
         CutscenePicture::create();
-        const bool still = towards() && (eng::room() == rm::cutscene01_03 || eng::room() == rm::cutscene01_04);
+        const bool still =
+            towards() && (eng::room() == rm::cutscene01_03 || eng::room() == rm::cutscene01_04);
         if (still) {
             visible = false;
             return;
@@ -758,7 +789,8 @@ public:
         hop += hop_speed;
         hop_speed += 0.1;
         if (hop >= 0) {
-            if (hop_speed > 0.15 && walk.position < 0.9) eng::audio_play_sound(snd::sndCutsceneMurkmawJump, 1, false);
+            if (hop_speed > 0.15 && walk.position < 0.9)
+                eng::audio_play_sound(snd::sndCutsceneMurkmawJump, 1, false);
             hop = 0;
             hop_speed = 0;
         }
@@ -1004,7 +1036,8 @@ public:
     TOWER_OBJECT(objCutscene04FireParticleSpawner)
     void step() override {
         if (eng::irandom(2) < 2)
-            eng::instance_create<objCutscene04FireParticle>(x + eng::random_range(-20, 20), y + eng::random_range(-6, 6));
+            eng::instance_create<objCutscene04FireParticle>(x + eng::random_range(-20, 20),
+                                                            y + eng::random_range(-6, 6));
     }
     void draw() override {}
 };
@@ -1077,7 +1110,8 @@ void objCutscene01Controller::scene() {
             if (rising) {
                 view_shake(4);
                 keep_playing(snd::sndTowerGrowing);
-                eng::instance_create<objCutscene01SmallRock>(tower->xstart - 110 + eng::random_range(0, 120), 260);
+                eng::instance_create<objCutscene01SmallRock>(tower->xstart - 110 + eng::random_range(0, 120),
+                                                             260);
             } else if (eng::eq(tower->lazer, 0)) {
                 view_rest();
                 if (reaches(time2, 1) && frames > 286) {
@@ -1121,8 +1155,10 @@ void objCutscene01Controller::scene() {
     }
     each(obj::objCutscene01MurkmawLaugh, [&](CutscenePicture& l) {
         const bool beam = tower && eng::eq(tower->lazer, 1) && eng::eq(tower->lazer2, 1);
-        if (beam) l.fade = std::min(1.0, l.fade + 0.1);
-        else l.fade = std::max(0.0, l.fade - 0.1);
+        if (beam)
+            l.fade = std::min(1.0, l.fade + 0.1);
+        else
+            l.fade = std::max(0.0, l.fade - 0.1);
     });
 }
 
@@ -1184,8 +1220,10 @@ void objCutscene03Controller::scene() {
         const bool open = door < 500;
         if (villain_at_door) villain_at_door->visible = open;
         if (label) label->visible = door >= 121 && door <= 300;
-        if (open) set_door(1, -1, 5);
-        else set_door(0, 0, 0);
+        if (open)
+            set_door(1, -1, 5);
+        else
+            set_door(0, 0, 0);
         if (villain_at_door && door >= 301 && door <= 500) {
             const double k = 1 - (500 - door) / 200;
             const double amp = 5 * door / 500;
@@ -1228,8 +1266,9 @@ void objCutscene03Controller::scene() {
             const double spots[3][2] = {{180, 252}, {438, 121}, {452, 258}};
             for (const auto& s : spots)
                 for (int k = 0; k < 8; ++k)
-                    if (auto* p = eng::instance_create(s[0] + eng::random_range(0, 16), s[1] + eng::random_range(0, 16),
-                                                       obj::objCutscene01Smoke))
+                    if (auto* p =
+                            eng::instance_create(s[0] + eng::random_range(0, 16),
+                                                 s[1] + eng::random_range(0, 16), obj::objCutscene01Smoke))
                         p->depth = -80;
         }
         return;
@@ -1379,7 +1418,8 @@ eng::Image paint_mist(int w, int h, int seed) {
     }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            img.set(x, y, eng::rgba(210, 214, 240, int(std::min(1.0, a[size_t(y) * size_t(w) + size_t(x)]) * 200)));
+            img.set(x, y,
+                    eng::rgba(210, 214, 240, int(std::min(1.0, a[size_t(y) * size_t(w) + size_t(x)]) * 200)));
     return img;
 }
 
@@ -1428,7 +1468,8 @@ void house(eng::RoomDef& r, int index) {
     if (index != rm::cutscene01) put(r, obj::objCutscene01Tower, 470, 330, 60);
     put(r, obj::objCutscene01House, 330, 262, 50);
     put(r, obj::objCutscene01SmokeSpawner, 349, 200, 49);
-    if (index == rm::cutscene01_03 || index == rm::cutscene01_04) put(r, obj::objCutscene01MurkmawLaugh, 210, 125, 30);
+    if (index == rm::cutscene01_03 || index == rm::cutscene01_04)
+        put(r, obj::objCutscene01MurkmawLaugh, 210, 125, 30);
     if (index == rm::cutscene01) put(r, obj::objCutscene01Murkmaw, 0, 0, 20);
     if (index != rm::cutscene01) put(r, obj::objCutscene01Murkmaw2, 0, 0, 20);
     put(r, obj::objCutscene01Foreground, 0, 300, 10);
@@ -1535,7 +1576,8 @@ void install_cutscene_rooms(std::vector<eng::RoomDef>& rooms) {
     register_mist_sprites();
     for (int index : {rm::cutscene01, rm::cutscene01_02, rm::cutscene01_03, rm::cutscene01_04})
         house(stage(rooms, index), index);
-    for (int index : {rm::cutscene03, rm::cutscene03_02, rm::cutscene03_03}) tavern(stage(rooms, index), index);
+    for (int index : {rm::cutscene03, rm::cutscene03_02, rm::cutscene03_03})
+        tavern(stage(rooms, index), index);
     rooms[size_t(rm::cutscene01)].creation_code = [] {
         eng::background_layer_add(85, kMistHigh, true, false, -0.15, -0.07, 0.5, eng::c_white, 0, 40);
         eng::background_layer_add(75, kMistLow, true, false, -0.1, 0, 0.3, eng::c_white, 0, 170);

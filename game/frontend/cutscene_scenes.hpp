@@ -54,10 +54,10 @@ public:
     void fields(eng::Archive& a) override;
 };
 
-#define TOWER_CUTSCENE_PICTURE(Name)       \
-    class Name : public CutscenePicture {  \
-    public:                                \
-        TOWER_OBJECT(Name)                 \
+#define TOWER_CUTSCENE_PICTURE(Name)      \
+    class Name : public CutscenePicture { \
+    public:                               \
+        TOWER_OBJECT(Name)                \
     };
 TOWER_CUTSCENE_PICTURE(objCutscene01Background)
 TOWER_CUTSCENE_PICTURE(objCutscene01Moon)

@@ -2,6 +2,9 @@
 // and music levels, and the scenes' timed moments (the tower's beam, the tavern door, the label's sounds,
 // the ending music carried through its three rooms). Then the whole game: a boot watched to the title, and
 // won runs through their endings to the game-over screen.
+#include "frontend/cutscene.hpp"
+
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -9,11 +12,10 @@
 #include "core/boot.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/path.hpp"
-#include "frontend/cutscene.hpp"
-#include "frontend/cutscene_scenes.hpp"
-#include "frontend/fx_Game_End.hpp"
 #include "engine/gfx/gfx.hpp"
 #include "engine/gfx/image.hpp"
+#include "frontend/cutscene_scenes.hpp"
+#include "frontend/fx_Game_End.hpp"
 #include "player/obj_Jugador.hpp"
 #include "player/run_sweep.hpp"
 #include "road_fixture.hpp"
@@ -28,9 +30,9 @@ struct Scene {
 };
 // The intro in its order, then the endings: each room's timer and where its closing fade leads.
 const Scene kIntro[] = {
-    {rm::cutscene01, 450, rm::cutscene03},    {rm::cutscene03, 950, rm::cutscene01_02},
+    {rm::cutscene01, 450, rm::cutscene03},       {rm::cutscene03, 950, rm::cutscene01_02},
     {rm::cutscene01_02, 900, rm::cutscene03_02}, {rm::cutscene03_02, 700, rm::cutscene02},
-    {rm::cutscene02, 450, rm::cutscene01_03}, {rm::cutscene01_03, 500, rm::cutscene04},
+    {rm::cutscene02, 450, rm::cutscene01_03},    {rm::cutscene01_03, 500, rm::cutscene04},
     {rm::cutscene04, 550, rm::room_Title},
 };
 const Scene kEndings[] = {
@@ -91,7 +93,8 @@ TEST_F(Cutscenes, OneTapShowsTheHintFor180FramesTwoTapsSkipFromEveryRoom) {
         frames(100);
         release_click();
         EXPECT_TRUE(in(cutscene_skip_room(s.room))) << s.room;
-        EXPECT_EQ(cutscene_skip_room(s.room), cutscene_is_ending(s.room) ? rm::room_GameOver : rm::room_Title);
+        EXPECT_EQ(cutscene_skip_room(s.room),
+                  cutscene_is_ending(s.room) ? rm::room_GameOver : rm::room_Title);
     }
     // A tap during the closing fade still skips.
     enter(rm::cutscene02);
@@ -135,7 +138,9 @@ TEST_F(Cutscenes, ClosingFadesSetTheMusicLevelsAndCutscene04FadesToWhite) {
     struct Case {
         int room;
         bool theme_follows, ambience_follows;
-    } cases[] = {{rm::cutscene01, true, false}, {rm::cutscene03, false, true}, {rm::cutscene03_02, false, true},
+    } cases[] = {{rm::cutscene01, true, false},
+                 {rm::cutscene03, false, true},
+                 {rm::cutscene03_02, false, true},
                  {rm::cutscene04, true, false}};
     for (const Case& c : cases) {
         enter(c.room);
@@ -163,7 +168,7 @@ TEST_F(Cutscenes, ClosingFadesSetTheMusicLevelsAndCutscene04FadesToWhite) {
         const std::string path = (dir / "cover.png").string();
         eng::gfx::set_raster(true);
         frame();
-        frame();
+        eng::gfx::compose();
         ASSERT_TRUE(eng::gfx::save_screenshot(path));
         eng::gfx::set_raster(false);
         eng::Image shot;
@@ -330,6 +335,83 @@ TEST_F(Cutscenes, ScenesStartTheirMusicAndCutscene04RestartsTheTheme40SecondsIn)
     for (int s : {bgm::bgmCutscenes, bgm::bgmBarambience, bgm::bgmBarambienceLofi, bgm::bgmAlphaLofi,
                   bgm::BGM_Ending}) {
         EXPECT_TRUE(eng::audio_exists(s)) << s;
+    }
+}
+
+// ---- the whole game ----
+
+TEST_F(Cutscenes, AFreshBootWatchesTheWholeIntroToTheTitleAndTwoTapsSkipIt) {
+    boot();
+    run_to(rm::cutscene01, 600);
+    ASSERT_TRUE(in(rm::cutscene01)) << "the logo leads to the first intro room";
+    int total = 0;
+    for (const Scene& s : kIntro) {
+        ASSERT_TRUE(in(s.room)) << "expected room " << s.room << ", in " << eng::room();
+        const int n = frames_in_room(3000);
+        EXPECT_EQ(n, s.timer + 120) << s.room;
+        total += n;
+        EXPECT_TRUE(in(s.next)) << s.room;
+    }
+    EXPECT_EQ(total, 5340);
+    EXPECT_TRUE(in(rm::room_Title));
+
+    // Another boot: two taps in the first intro room go straight to the title.
+    enter(rm::room_Logo);
+    run_to(rm::cutscene01, 600);
+    ASSERT_TRUE(in(rm::cutscene01));
+    frames(30);
+    release_click();
+    frames(60);
+    release_click();
+    EXPECT_TRUE(in(rm::room_Title));
+}
+
+class WonRuns : public Cutscenes {
+protected:
+    void won_run(double floor_type) {
+        sweep_run_instances();
+        boot();
+        global.Modo_Juego = "Normal";
+        global.characterSelected = 0;
+        new_game();
+        enter(rm::init_Game);
+        frames_until([&] { return !in(rm::init_Game) && !in(rm::room_RunStart); }, 10);
+        ASSERT_NE(first<obj_Jugador>(), nullptr);
+        first<obj_Jugador>()->crownTaken = 1;
+        global.Mapa_Tipo = floor_type;
+        global.Murkmaw_Dead = 1;
+        eng::instance_create(0, 0, obj::fx_Game_End);
+    }
+};
+
+TEST_F(WonRuns, EachTrophyGoesThroughItsEndingRoomsToTheGameOverAndTwoTapsSkipFromEach) {
+    write_save("[S]\nN=\"HERO\"\nMG=10\n");
+    struct Case {
+        double floor;
+        std::vector<int> rooms;
+    } cases[] = {{6, {rm::cutscene05}},
+                 {11, {rm::cutscene06}},
+                 {12, {rm::cutscene01_04, rm::cutscene03_03, rm::cutscene07}}};
+    for (const Case& c : cases) {
+        won_run(c.floor);
+        std::vector<int> seen;
+        for (int k = 0; k < 4000 && !in(rm::room_GameOver); ++k) {
+            frame();
+            if (seen.empty() || seen.back() != eng::room()) seen.push_back(eng::room());
+        }
+        EXPECT_TRUE(in(rm::room_GameOver)) << c.floor;
+        seen.erase(std::remove_if(seen.begin(), seen.end(), [](int r) { return !cutscene_is_ending(r); }),
+                   seen.end());
+        EXPECT_EQ(seen, c.rooms) << c.floor;
+        // The same run skipped from each of its ending rooms.
+        for (size_t skip = 0; skip < c.rooms.size(); ++skip) {
+            won_run(c.floor);
+            run_to(c.rooms[skip], 3000);
+            ASSERT_TRUE(in(c.rooms[skip]));
+            release_click();
+            release_click();
+            EXPECT_TRUE(in(rm::room_GameOver)) << c.rooms[skip];
+        }
     }
 }
 

@@ -47,6 +47,7 @@
 #include "engine/services/system_info.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
+#include "frontend/cutscene.hpp"
 #include "frontend/obj_Menu_Nuevo_DailyRun_Info.hpp"
 #include "frontend/select_carousel.hpp"
 #include "game.hpp"
@@ -63,7 +64,6 @@
 #include "rooms/obj_Bloqueador_Laser.hpp"
 #include "rooms/obj_Pinchos_Suelo.hpp"
 #include "rooms/rooms_art.hpp"
-#include "frontend/cutscene.hpp"
 #include "rooms_index.hpp"
 #include "texts/controls_cards.hpp"
 
@@ -1477,9 +1477,9 @@ void cutscenes() {
     eng::gfx::set_raster(true);
     g.w->start(rm::room_Logo);
     g.run(1);
-    const int rooms[] = {rm::cutscene01,    rm::cutscene03, rm::cutscene01_02, rm::cutscene03_02,
-                         rm::cutscene02,    rm::cutscene01_03, rm::cutscene04, rm::cutscene05,
-                         rm::cutscene06,    rm::cutscene01_04, rm::cutscene03_03, rm::cutscene07};
+    const int rooms[] = {rm::cutscene01, rm::cutscene03,    rm::cutscene01_02, rm::cutscene03_02,
+                         rm::cutscene02, rm::cutscene01_03, rm::cutscene04,    rm::cutscene05,
+                         rm::cutscene06, rm::cutscene01_04, rm::cutscene03_03, rm::cutscene07};
     std::vector<eng::Image> shots;
     for (int room : rooms) {
         const int timer = cutscene_timer(room);
