@@ -62,7 +62,11 @@ bool exceeds(double value, double mark) {
 void objCutsceneGeneral::create() {
     alarm[0] = cutscene_timer(eng::room());
     alarm[1] = -1;
-    tap_frame = -1;
+    tapped = 0;
+}
+
+void objCutsceneGeneral::beginStep() {
+    tapped = 0;
 }
 
 void objCutsceneGeneral::alarmEvent(int n) {
@@ -83,9 +87,8 @@ void objCutsceneGeneral::globalLeftReleased() {
 }
 
 void objCutsceneGeneral::tap() {
-    const double now = double(eng::world().frame_count());
-    if (eng::eq(tap_frame, now)) return;
-    tap_frame = now;
+    if (eng::eq(tapped, 1)) return;
+    tapped = 1;
     if (window_open()) {
         eng::room_goto(cutscene_skip_room(eng::room()));
         return;
@@ -105,7 +108,7 @@ void objCutsceneGeneral::drawGui() {
 }
 
 void objCutsceneGeneral::fields(eng::Archive& a) {
-    a("tap_frame", tap_frame);
+    a("tapped", tapped);
 }
 
 // ---- the closing fade ----

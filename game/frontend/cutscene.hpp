@@ -31,6 +31,7 @@ public:
     bool window_open() const { return alarm[1] > 0; }
 
     void create() override;
+    void beginStep() override;
     void alarmEvent(int n) override;
     void step() override;
     void globalLeftReleased() override;
@@ -39,7 +40,7 @@ public:
 
 private:
     void tap();
-    double tap_frame = -1;  // the frame of the last tap: one tap a frame, whatever its source
+    double tapped = 0;  // 1 once this frame had a tap: one tap a frame, whatever its source
 };
 
 class objCutsceneTransition : public eng::Instance {

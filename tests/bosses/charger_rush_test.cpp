@@ -185,6 +185,9 @@ protected:
         unlocked_save();
         w->start(rm::room_Logo);
         for (int k = 0; k < 380; ++k) step();
+        click(320, 180);  // two taps skip the intro to the title
+        click(320, 180);
+        for (int k = 0; k < 80; ++k) step();
         click(368, 185);  // the title's Play
         click(464, 204);  // Boss Rush
         click(585, 300);  // the character select's Play
