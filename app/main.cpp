@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "core/globals.hpp"
 #include "dungeon/floor_dump.hpp"
 #include "engine/art/art.hpp"
 #include "engine/audio/audio.hpp"
@@ -18,8 +20,10 @@
 #include "engine/gfx/sprite_bank.hpp"
 #include "engine/input/input.hpp"
 #include "engine/random/random.hpp"
+#include "engine/services/http.hpp"
 #include "engine/store/files.hpp"
 #include "game.hpp"
+#include "platform/http_curl.hpp"
 #include "platform/platform.hpp"
 #include "platform/sdl_services.hpp"
 #include "platform/sdl_window.hpp"
@@ -28,6 +32,8 @@ namespace {
 
 struct Flags {
     bool headless = false;
+    bool server_set = false;
+    std::string server;
     double seed = 0;
     bool seed_set = false;
     long long frames = -1;
@@ -60,6 +66,10 @@ void usage() {
         "  --fullscreen        start in full screen\n"
         "  --date YYYY-MM-DD   today's date in headless runs (default 2026-12-27)\n"
         "  --time HH:MM:SS     the time of day in headless runs (default 12:00:00)\n"
+        "  --server URL        the web server's base address (http:// or https://, ending in /; \"\" for\n"
+        "                      none); else \"server=\" of settings.ini in the data folder, else\n"
+        "                      $TOWER_SERVER; none by default (no network). Headless runs take each\n"
+        "                      answer at the start of the frame after its request\n"
         "  --help              this text");
 }
 
@@ -128,6 +138,13 @@ bool parse(int argc, char** argv, Flags& f) {
                 return false;
             }
             f.window_scale = int(d);
+        } else if (a == "--server") {
+            if (!next(f.server)) return false;
+            f.server_set = true;
+            if (!game::valid_server_address(f.server)) {
+                std::fprintf(stderr, "tower: --server wants an http:// or https:// address ending in /\n");
+                return false;
+            }
         } else if (a == "--fullscreen") {
             f.fullscreen = true;
         } else if (a == "--run") {  // developer: a run on the first floor straight after the boot
@@ -182,6 +199,26 @@ int main(int argc, char** argv) {
     eng::set_data_dir(f.data_dir.empty() ? platform::pref_path(&dir_note) : f.data_dir);
     eng::log_set_file(eng::data_path("game.log"));
     eng::log("data folder: {}{}", eng::data_dir(), dir_note.empty() ? "" : " (" + dir_note + ")");
+
+    // The server address: the flag, else the settings file, else the environment; empty = no network.
+    std::string server = f.server;
+    if (!f.server_set) {
+        server = game::read_server_setting(eng::data_path("settings.ini"));
+        const char* env = std::getenv("TOWER_SERVER");
+        if (server.empty() && env) server = env;
+    }
+    if (!game::set_server_base_address(server)) {
+        eng::log("server address \"{}\" is no http(s) address ending in /; no network", server);
+        server.clear();
+    }
+    std::unique_ptr<eng::HttpClient> http;
+    if (!server.empty()) {
+        platform::HttpOptions ho;
+        ho.wait_each_frame = f.headless;
+        http = platform::make_curl_client(ho);
+        eng::set_http_client(http.get());
+        eng::log("web server: {}", server);
+    }
 
     platform::Window window;
     if (!f.headless) {

@@ -19,6 +19,7 @@
 #include "dungeon/register_arenas.hpp"
 #include "dungeon/register_dungeon.hpp"
 #include "dungeon/register_exits.hpp"
+#include "dungeon/special_fixtures.hpp"
 #include "enemies/register_enemies.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/gfx/sprite_bank.hpp"
@@ -135,6 +136,7 @@ void install(eng::World& w, const LaunchOptions& opt) {
     register_room_sprites();
     register_room_sounds();
     register_door_sprites();
+    register_fixture_sprites();
     register_road_sprites();
     register_trophy_sprites();
     add_presentation_sprites();

@@ -4,7 +4,8 @@
 # As root it runs apt-get; otherwise it prints the one line to run.
 # With --clang, clang and its sanitizer runtimes instead (the clang UBSan build and the fuzzers of fuzz/).
 PKGS="build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libcurl4-openssl-dev \
-libsimpleini-dev libpng-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev"
+libsimpleini-dev libpng-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev \
+libcpp-httplib-dev libsqlite3-dev"
 # --bench: also SDL2's test programs, for bench/testsprite2.sh (testsprite2 beside the engine's sprites).
 [ "${1:-}" = "--bench" ] && PKGS="$PKGS libsdl2-tests"
 [ "${1:-}" = "--clang" ] && PKGS="clang libclang-rt-dev"

@@ -1372,3 +1372,127 @@ void add_snake_sprites(bool pixels) {
 }
 
 }  // namespace game::boss_art
+
+namespace game::boss_art {
+
+namespace {
+
+// The Skeleton King walking: the idle body with its legs striding, leaning toward its way; seen from the
+// back (its cape over the skull) when it walks up.
+void paint_skeleton_run(Painter& p, const Look& L, double cx, double base, int frame, int dir) {
+    const double stride = (frame % 2 ? 3 : -3) * (frame % 4 < 2 ? 1 : 0.5);
+    const double lean = dir == 0 ? 2 : dir == 2 ? -2 : 0;
+    paint_skeleton(p, L, cx + lean * 0.5, base, 1, frame);
+    // striding shins over the standing ones
+    p.line(cx - 4, base - 12, cx - 5 + stride, base - 1, R::Bone, 3, 2);
+    p.line(cx + 4, base - 12, cx + 5 - stride, base - 1, R::Bone, 3, 2);
+    if (dir == 1) {
+        double xs[4] = {cx - 10, cx + 10, cx + 13, cx - 13};
+        double ys[4] = {base - 44, base - 44, base - 14, base - 14};
+        p.poly(xs, ys, 4, L.second);
+        p.ellipse(cx, base - 36, 7, 6.3, R::Bone);
+        crown(p, cx, base - 48, 12, L.accent, false);
+    }
+    // dust kicked up behind it
+    const double back = dir == 0 ? -14 : dir == 2 ? 14 : 0;
+    if (frame % 2 == 0) p.glow(cx + back, base - 2, 2.5, R::Grey, 2, 0.6);
+}
+
+// The charge: the King raises its sceptre; a purple light gathers around it, brightest at the last frame,
+// when the attack comes.
+void paint_skeleton_charge(Painter& p, const Look& L, double cx, double base, int frame, int frames) {
+    const double t = double(frame) / (frames - 1);
+    p.glow(cx, base - 28, 10 + t * 12, R::Purple, 2, 0.25 + t * 0.5);
+    paint_skeleton(p, L, cx, base - t * 2, 1, frame);
+    const double tip_y = base - 40 - t * 10;
+    p.line(cx + 12, base - 30, cx + 12, tip_y, R::Gold, 2, 1.5);
+    p.glow(cx + 12, tip_y - 2, 2 + t * 5, R::Pink, 3, 0.6 + t * 0.4);
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * kPi / 5 + t * 3;
+        p.glow(cx + std::cos(a) * (18 - t * 8), base - 28 + std::sin(a) * (12 - t * 6), 1.5, R::Purple, 3,
+               0.9);
+    }
+}
+
+// The rise: the King falls apart into a heap of bones (the first third), the heap shudders, and the
+// crawler drags itself up out of it with its eyes lit.
+void paint_skeleton_rise(Painter& p, const Look& king, const Look& crawler, double cx, double base, int frame,
+                         int frames) {
+    const int fall = frames / 3;
+    if (frame < fall) {
+        const double t = double(frame) / fall;
+        paint_skeleton(p, king, cx, base, 1 - t * 0.45, 0);
+    }
+    // the heap
+    const double heap = frame < fall ? double(frame) / fall : 1;
+    for (int i = 0; i < 9; ++i) {
+        const double a = i * 0.7 + (frame >= fall ? (frame % 3) * 0.08 : 0);
+        const double bx = cx + std::cos(a * 2.3) * 14 * heap,
+                     by = base - 3 - std::abs(std::sin(a)) * 4 * heap;
+        p.line(bx - 3, by, bx + 3, by - 1, R::Bone, 3 - i % 2, 1.5);
+    }
+    if (frame >= fall) {
+        const double t = double(frame - fall) / (frames - 1 - fall);
+        // glowing eyes in the heap first, then the crawler rises
+        p.glow(cx + 4, base - 8, 3 + t * 4, R::Red, 2, 0.4 + t * 0.4);
+        if (t > 0.25) paint_crawler(p, crawler, cx, base, 0.5 + (t - 0.25) * (0.5 / 0.75), frame);
+    }
+}
+
+}  // namespace
+
+void add_skeleton_king_sprites(bool pixels) {
+    const Look king = look_of_type(obj::objJefeSkeletonKing);
+    const Look crawler = look_of_type(obj::objJefeSkeletonKingCrawl);
+    const BodySize s = size_of(king);
+    int l, t, r, b;
+    body_box(s, l, t, r, b);
+    const int runs[4] = {spr::sprBossSkeletonKingRunRight, spr::sprBossSkeletonKingRunUp,
+                         spr::sprBossSkeletonKingRunLeft, spr::sprBossSkeletonKingRunDown};
+    const char* run_names[4] = {"sprBossSkeletonKingRunRight", "sprBossSkeletonKingRunUp",
+                                "sprBossSkeletonKingRunLeft", "sprBossSkeletonKingRunDown"};
+    for (int d = 0; d < 4; ++d)
+        add_painted(run_names[d], runs[d], kSkeletonKingRunFrames, s.w, s.h, s.xorig, s.yorig, l, t, r, b,
+                    0.2, pixels,
+                    [king, s, d](Painter& p, int f) { paint_skeleton_run(p, king, s.xorig, s.yorig, f, d); });
+    add_painted("sprBossSkeletonKingCharge", spr::sprBossSkeletonKingCharge, kSkeletonKingChargeFrames, s.w,
+                s.h, s.xorig, s.yorig, l, t, r, b, 0.2, pixels, [king, s](Painter& p, int f) {
+                    paint_skeleton_charge(p, king, s.xorig, s.yorig, f, kSkeletonKingChargeFrames);
+                });
+    // The rise on the crawler's wider canvas, tall enough for the King's first frames.
+    const BodySize c = size_of(crawler);
+    const int rise_w = c.w, rise_h = s.h, rise_x = c.xorig, rise_y = s.yorig;
+    int cl, ct, cr, cb;
+    body_box({rise_w, rise_h, rise_x, rise_y}, cl, ct, cr, cb);
+    add_painted("sprBossSkeletonKingDeath", spr::sprBossSkeletonKingDeath, kSkeletonKingRiseFrames, rise_w,
+                rise_h, rise_x, rise_y, cl, ct, cr, cb, 0.2, pixels,
+                [king, crawler, rise_x, rise_y](Painter& p, int f) {
+                    paint_skeleton_rise(p, king, crawler, rise_x, rise_y, f, kSkeletonKingRiseFrames);
+                });
+    // The summoning sigil: a purple circle of runes opening on the floor, and its flare.
+    add_painted(
+        "sprBossSkeletonSummon", spr::sprBossSkeletonSummon, 6, 48, 32, 24, 16, 0, 0, 47, 31, 0.35, pixels,
+        [](Painter& p, int f) {
+            const double rx = 8 + f * 2.6, strength = 1 - f / 7.0;
+            for (int i = 0; i < 48; ++i) {
+                const double a = i * 2 * kPi / 48;
+                p.glow(24 + std::cos(a) * rx, 16 + std::sin(a) * rx * 0.5, 1.5, R::Purple, 2, strength);
+            }
+            for (int i = 0; i < 6; ++i) {
+                const double a = i * kPi / 3 + f * 0.3;
+                p.glow(24 + std::cos(a) * rx * 0.6, 16 + std::sin(a) * rx * 0.3, 1.5, R::Pink, 3, strength);
+            }
+        },
+        false);
+    add_painted(
+        "sprBossSkeletonSummonFlare", spr::sprBossSkeletonSummonFlare, 6, 32, 40, 16, 32, 0, 0, 31, 39, 0.4,
+        pixels,
+        [](Painter& p, int f) {
+            const double h = 8 + f * 4, strength = 1 - f / 6.5;
+            for (double y = 0; y < h; y += 1) p.glow(16, 32 - y, 3 - y / h * 2, R::Bone, 2, strength);
+            p.glow(16, 32 - h, 4 - f * 0.5, R::White, 3, strength);
+        },
+        false);
+}
+
+}  // namespace game::boss_art

@@ -27,6 +27,13 @@ constexpr int kGiantSlimeSwellFrames = 6;  // at 0.4: about 15 frames of swellin
 constexpr int kGiantSlimeBurstFrames = 6;  // at 0.4: about 15 frames of bursting
 constexpr int kSlimeBallLooks = 4;
 
+// The Skeleton King's own: its four runs, its charge (each end of which is an attack), its rise into the
+// crawler (the crawler's time out of reach), and the summoning sigil with its flare.
+void add_skeleton_king_sprites(bool pixels);
+constexpr int kSkeletonKingRunFrames = 4;
+constexpr int kSkeletonKingChargeFrames = 8;  // at 0.2: an attack every 40 frames of the charge phase
+constexpr int kSkeletonKingRiseFrames = 30;   // at 0.2: 150 frames from the crawler's creation
+
 // The snake bosses' segments (the Big Snake's and the Eater Slime's `sprJefeEaterslimeBody`: frame 0 the
 // body, 1 the tail, pointing away from the leader at angle 0) and the segment's puff.
 void add_snake_sprites(bool pixels);

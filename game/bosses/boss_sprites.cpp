@@ -86,6 +86,7 @@ void register_all(bool pixels) {
     boss_art::add_family_sprites(pixels);
     boss_art::add_snake_sprites(pixels);
     boss_art::add_phase_family_sprites(pixels);
+    boss_art::add_skeleton_king_sprites(pixels);
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ constexpr int sprJefeBulbPointer = 4701;      // Bulb Slime's aim pointer
 constexpr int sprJefeBulbslimeLazer = 4702;   // Bulb Slime's bolt: frame 0 blue, frame 1 red
 constexpr int sprJefeGangslimeShoot = 4703;   // The Gang's return shot
 constexpr int sprBossSplashBulb = 4704;       // the death splash of the Bulb and Spider Slimes
+// the Skeleton King's own
+constexpr int sprBossSkeletonSummon = 4730;       // the purple summoning sigil (6 frames)
+constexpr int sprBossSkeletonSummonFlare = 4731;  // the bone-white flare over it (6 frames)
 // portraits: sprBossPortrait + boss id for ids 0 to 31, sprBossPortraitKings + (id - 98) for 98 to 104
 constexpr int sprBossPortrait = 4580;
 constexpr int sprBossPortraitKings = 4620;

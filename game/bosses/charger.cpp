@@ -39,8 +39,6 @@ const ChargerTraits kTraits[] = {
     {obj::obj_Jefe_DarkMurkmaw, eng::make_colour_rgb(106, 190, 48), 5, 1, 0, S::Black},
     {obj::obj_Jefe_NotMurkmaw, eng::make_colour_rgb(106, 190, 48), 5, 1, 0, S::Red},
     // stand-ins
-    {obj::objJefeSkeletonKing, eng::make_colour_rgb(222, 214, 190), 5, 2, 0, S::White},
-    {obj::objJefeSkeletonKingCrawl, eng::make_colour_rgb(222, 214, 190), 5, 2, 0, S::White},
     {obj::objJefeMasterMimic, eng::make_colour_rgb(172, 50, 50), 5, 2, 0, S::Red},
 };
 

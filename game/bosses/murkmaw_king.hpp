@@ -35,7 +35,9 @@ public:
     double Fase = 0;    // 0, 1, 2 (the final forms: up to 3); phases only advance
     double Ghosts = 0;  // the final forms' refill left (1) or spent (0)
 
-    // What the deaths of the three king types write and create (the decoy records nothing).
+    // What the deaths of the three king types write and create (the decoy records nothing): the victory
+    // count, the progress marks and unlocks, the achievements, the trophies, the completion flag, the
+    // endless win and the music stopped.
     void death_progression();
 
 protected:
@@ -52,10 +54,15 @@ protected:
     virtual bool crownless_in_basement() const { return true; }
     // Phase changes of one step.
     virtual void advance_phases();
+    // The victory count in Normal mode, right after the death's camera shake (the three king types only).
+    void death_after_shake() override;
     // Phase 1: twice the walking speed.
     void enter_dashing();
     // Phase 2 of the tower king (3 of the final forms' 4): Charge Slimes from 60 frames on.
     void start_summons();
+
+private:
+    bool progression_running_ = false;  // inside death_progression (the decoy's death never is)
 };
 
 }  // namespace game

@@ -127,11 +127,15 @@ void parent_Jefe::skeleton_alarm(int n) {
     xscale = yscale = 1.4;
 }
 
-void parent_Jefe::skeleton_destroy(int splash_sprite, bool blood_fragments, bool floor_sound) {
+void parent_Jefe::mark_floor_boss_beaten() {
     const int room = eng::world().room();
     if (room == rm::room_Jefe || room == rm::room_Jefe_Amarillo || room == rm::room_Jefe_Murkmaw ||
         room == rm::room_Jefe_BasementParty)
         if (control_Dungeon* d = dungeon()) d->Dungeon_Boss = -1;
+}
+
+void parent_Jefe::skeleton_destroy(int splash_sprite, bool blood_fragments, bool floor_sound) {
+    mark_floor_boss_beaten();
     const double shake_x = eng::choose({7.0, 8.0, 9.0}), shake_y = eng::choose({7.0, 8.0, 9.0});
     shake_camera(shake_x, shake_y);
     death_after_shake();
@@ -173,8 +177,9 @@ void parent_Jefe::skeleton_destroy(int splash_sprite, bool blood_fragments, bool
 
 void parent_Jefe::draw() {
     const double size = miniboss * 0.5;
-    eng::draw_sprite_ext(spr::spr_Sombras, shadow_frame(), x, y + shadow_drop(), xscale * size, yscale * size,
-                         0, eng::c_black, 0.3);
+    if (draws_shadow())
+        eng::draw_sprite_ext(spr::spr_Sombras, shadow_frame(), x, y + shadow_drop(), xscale * size,
+                             yscale * size, 0, eng::c_black, 0.3);
     const double sx = xscale * image_xscale * size, sy = yscale * image_yscale * size;
     eng::draw_sprite_ext(sprite_index, image_index, x, y, sx, sy, image_angle, image_blend, image_alpha);
     if (alarm[ENEMY_ALARM_HURT_FLASH] > 0)

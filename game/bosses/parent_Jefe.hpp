@@ -10,7 +10,8 @@
 //               removed there at no health (its own step tests that) nor for leaving the view
 //   destroy     the enemy death, then the boss death (boss-kill effects, the boss key in the mini-boss room,
 //               the experience orbs, the heal of item 102, the pet counter)
-//   draw        the skeleton's: shadow, body at the squash and mini-boss size, hurt fog; no health strip
+//   draw        the skeleton's: shadow (unless the type has none), body at the squash and mini-boss size,
+//   hurt fog; no health strip
 #pragma once
 #include "bosses/boss_sprites.hpp"
 #include "enemies/parent_Enemigo.hpp"
@@ -61,6 +62,10 @@ protected:
     // The drawing's shadow: frame 1 (2 for the larger types), drawn `shadow_drop()` pixels lower.
     virtual int shadow_frame() const { return 1; }
     virtual double shadow_drop() const { return 0; }
+    // Whether the drawing has a shadow at all (the Skeleton King's two forms have none).
+    virtual bool draws_shadow() const { return true; }
+    // The floor's boss id set to -1 (beaten) when the room is one of the four boss rooms.
+    void mark_floor_boss_beaten();
 
 public:
     // The summon of the types that summon (-1: none), and its period.

@@ -24,7 +24,6 @@
 #include "bosses/objJefePlanetslime.hpp"
 #include "bosses/objJefeRockslime.hpp"
 #include "bosses/objJefeSkeletonKing.hpp"
-#include "bosses/objJefeSkeletonKingCrawl.hpp"
 #include "bosses/obj_Jefe_AquaSlime.hpp"
 #include "bosses/obj_Jefe_AquaSlime_Aura.hpp"
 #include "bosses/obj_Jefe_BlackSlime.hpp"

@@ -1,6 +1,6 @@
 #include "core/globals.hpp"
 
-#include <cstdlib>
+#include <fstream>
 
 #include "engine/store/archive.hpp"
 
@@ -12,11 +12,37 @@ Globals g_state;
 
 Globals& global = g_state;
 
+namespace {
+std::string g_server_base;
+}
+
 std::string server_base_address() {
-    const char* env = std::getenv("TOWER_SERVER");
-    std::string base = (env && *env) ? env : "http://127.0.0.1:8080/";
-    if (base.back() != '/') base += '/';
-    return base;
+    return g_server_base;
+}
+
+bool valid_server_address(const std::string& base) {
+    if (base.empty()) return true;
+    const size_t scheme = base.rfind("http://", 0) == 0 ? 7 : base.rfind("https://", 0) == 0 ? 8 : 0;
+    if (scheme == 0 || base.size() <= scheme + 1 || base.back() != '/' || base[scheme] == '/') return false;
+    for (unsigned char c : base)
+        if (c <= ' ' || c >= 0x7f || c == '?' || c == '#' || c == '"' || c == '\\') return false;
+    return true;
+}
+
+bool set_server_base_address(const std::string& base) {
+    if (!valid_server_address(base)) return false;
+    g_server_base = base;
+    return true;
+}
+
+std::string read_server_setting(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("server=", 0) == 0) return line.substr(7);
+    }
+    return {};
 }
 
 void MinimapEntry::fields(eng::Archive& a) {

@@ -151,8 +151,15 @@ struct Globals {
 // The one instance the game's scripts act on.
 extern Globals& global;
 
-// The web server's base address (ends with "/"): the environment's TOWER_SERVER when set, else a local
-// default; `URL` is this followed by "qdr1400/".
+// The web server's base address: an http or https address ending in "/", or empty (the default: no
+// network, no request leaves the machine). `URL` is this followed by "qdr1400/"; the "qdr/" services use the
+// base itself. The launcher sets it (--server, the settings file, TOWER_SERVER) before the boot reads it.
 std::string server_base_address();
+// Refuses (false, nothing changed) an address that is not empty, http(s)://host... and ending in "/".
+bool set_server_base_address(const std::string& base);
+bool valid_server_address(const std::string& base);
+// The "server" line of the settings file "settings.ini" beside the save file ("server=https://.../");
+// empty when the file or the line is missing.
+std::string read_server_setting(const std::string& path);
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "core/obj_Light_Environment.hpp"
 #include "core/save_file.hpp"
 #include "engine/services/dialog.hpp"
+#include "engine/services/http.hpp"
 #include "rooms_index.hpp"
 
 namespace game {
@@ -31,6 +32,7 @@ void install_core_services(eng::World& w) {
     register_core_sounds();
     paint_lighting_sprites();
     eng::dialogs_install(w);
+    eng::http_install(w);
     install_save_notices(w);
 }
 

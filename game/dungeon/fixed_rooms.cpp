@@ -109,6 +109,76 @@ void install_fixed_rooms(RoomTable& rooms) {
         r.instances.push_back(decoration(cell_x(2) + 12, cell_y(1) + 12, kCrack));
         r.instances.push_back(decoration(cell_x(8) + 12, cell_y(3) + 12, kCrack));
         r.instances.push_back(decoration(cell_x(1) + 12, cell_y(0) + 12, kCobweb));
+        // The closet against the top wall, left of the door, clear of the controls card in the middle.
+        r.instances.push_back(put(obj::obj_Armario, cell_x(3) + 12, cell_y(0) + 12));
+        // The coin mimic that stays only while item 187 is held.
+        r.instances.push_back(put(obj::obj_Cofre_Mimic, cell_x(2) + 12, cell_y(3) + 12));
+    }
+    // The special rooms with fixtures: lit at the corners, each with its fixture in the middle (the
+    // controllers see the room's other instances made before them).
+    {
+        eng::RoomDef& r = room(rooms, rm::room_Heal);
+        first_instance(r);
+        r.instances.push_back(put(obj::sala_Heal_Control, kRoomMiddleX, kRoomMiddleY));
+        corner_torches(r);
+        r.instances.push_back(decoration(cell_x(1) + 12, cell_y(0) + 12, kCobweb));
+        r.instances.push_back(decoration(cell_x(5) + 12, cell_y(2) + 12, kBanner));
+    }
+    {
+        eng::RoomDef& r = room(rooms, rm::room_Eleccion);
+        first_instance(r);
+        for (double cx : kChoiceChestX)
+            r.instances.push_back(put(obj::obj_Cofre_Eleccion, cx, kRoomMiddleY - 12));
+        r.instances.push_back(put(obj::sala_Eleccion_Control, kRoomMiddleX, kRoomMiddleY));
+        corner_torches(r);
+        r.instances.push_back(decoration(cell_x(1) + 12, cell_y(0) + 12, kCobweb));
+        r.instances.push_back(decoration(cell_x(9) + 12, cell_y(4) + 12, kChain));
+    }
+    {
+        eng::RoomDef& r = room(rooms, rm::room_Tip);
+        first_instance(r);
+        r.instances.push_back(put(obj::objTipster, kRoomMiddleX, kRoomMiddleY - 24));
+        corner_torches(r);
+        r.instances.push_back(decoration(cell_x(3) + 12, cell_y(3) + 12, kCrack));
+    }
+    {
+        // After the set-up's control_Room, so the room memory has brought the chests back.
+        eng::RoomDef& r = room(rooms, rm::room_Rush);
+        first_instance(r);
+        r.instances.push_back(put(obj::control_RushRoom, kRoomMiddleX, kRoomMiddleY));
+        corner_torches(r);
+        r.instances.push_back(decoration(cell_x(1) + 12, cell_y(0) + 12, kChain));
+        r.instances.push_back(decoration(cell_x(9) + 12, cell_y(0) + 12, kChain));
+    }
+    const std::pair<int, eng::ObjIndex> kFixtureRooms[] = {
+        {rm::room_Special_10, obj::objPiggyBank},
+        {rm::room_Special_25, obj::objBuildChanger},
+        {rm::room_Special_26, obj::objRepeatRoom},
+    };
+    // The mimics' own special rooms; room 31 holds a coin and an experience mimic side by side.
+    const std::pair<int, eng::ObjIndex> kMimicRooms[] = {
+        {rm::room_Special_23, obj::obj_Cofre_ExpMimic},
+        {rm::room_Special_14, obj::obj_Cofre_KeyMimic},
+        {rm::room_Special_16, obj::obj_Cofre_SellMimic},
+        {rm::room_Special_31, obj::obj_Cofre_Mimic},
+    };
+    for (const auto& [index, mimic] : kMimicRooms) {
+        eng::RoomDef& r = room(rooms, index);
+        first_instance(r);
+        const bool pair = index == rm::room_Special_31;
+        r.instances.push_back(put(mimic, kRoomMiddleX - (pair ? 24 : 0), kRoomMiddleY - 24));
+        if (pair) r.instances.push_back(put(obj::obj_Cofre_ExpMimic, kRoomMiddleX + 24, kRoomMiddleY - 24));
+        corner_torches(r);
+        r.instances.push_back(decoration(cell_x(1) + 12, cell_y(0) + 12, kCobweb));
+        r.instances.push_back(decoration(cell_x(8) + 12, cell_y(3) + 12, kCrack));
+    }
+    for (const auto& [index, fixture] : kFixtureRooms) {
+        eng::RoomDef& r = room(rooms, index);
+        first_instance(r);
+        r.instances.push_back(put(fixture, kRoomMiddleX, kRoomMiddleY - 24));
+        corner_torches(r);
+        r.instances.push_back(decoration(cell_x(9) + 12, cell_y(0) + 12, kCobweb));
+        r.instances.push_back(decoration(cell_x(2) + 12, cell_y(3) + 12, kCrack));
     }
     // The three shops. In the shop the second pedestal serves slot 2 and the third slot 1.
     shop(room(rooms, rm::room_Tienda), obj::obj_Cofre_Tienda, &control_Dungeon::Dungeon_Shop, {0, 2, 1},
@@ -129,10 +199,11 @@ void install_fixed_rooms(RoomTable& rooms) {
         r.instances.push_back(decoration(cell_x(7) + 12, cell_y(3) + 12, kCrack));
         r.instances.push_back(decoration(cell_x(5) + 12, cell_y(2) + 12, kChain));
     }
-    // The mimic room: its doors, its light and its cobwebs (the mimics are the special rooms').
+    // The mimic room: its doors, its light, its cobwebs and its coin mimic.
     {
         eng::RoomDef& r = room(rooms, rm::room_Mimic);
         corner_torches(r, true);
+        r.instances.push_back(put(obj::obj_Cofre_Mimic, kRoomMiddleX, kRoomMiddleY - 24));
         r.instances.push_back(decoration(cell_x(1) + 12, cell_y(0) + 12, kCobweb));
         r.instances.push_back(decoration(cell_x(9) + 12, cell_y(4) + 12, kCobweb));
     }
@@ -167,6 +238,16 @@ void install_fixed_rooms(RoomTable& rooms) {
         corner_torches(r);
         r.instances.push_back(decoration(cell_x(1) + 12, cell_y(0) + 12, kCobweb));
         r.instances.push_back(decoration(cell_x(9) + 12, cell_y(0) + 12, kCobweb));
+    }
+    // The refund treasure room: what looks like its treasure chest is the Mimic (the key spent on its door
+    // comes back).
+    {
+        eng::RoomDef& r = room(rooms, rm::room_Tesoro_Mimic);
+        first_instance(r);
+        r.instances.push_back(put(obj::obj_Mimic, kPastItemX, kTreasureY));
+        corner_torches(r);
+        r.instances.push_back(decoration(cell_x(1) + 12, cell_y(0) + 12, kCobweb));
+        r.instances.push_back(decoration(cell_x(9) + 12, cell_y(4) + 12, kCrack));
     }
     // The previous run's room.
     {

@@ -18,5 +18,8 @@ constexpr double kShopStandX[4] = {240, 288, 336, 384};
 // The treasure room's pedestal and mystery-item stand, and the previous run's pedestal.
 constexpr double kTreasureX = 288, kTreasureY = 156, kMysteryX = 336, kMysteryY = 156;
 constexpr double kPastItemX = 312, kPastItemY = 156;
+// The middle of a room, where the special rooms' fixtures stand; the choice room's three chests.
+constexpr double kRoomMiddleX = 312, kRoomMiddleY = 168;
+constexpr double kChoiceChestX[3] = {264, 312, 360};
 
 }  // namespace game

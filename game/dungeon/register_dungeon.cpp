@@ -7,6 +7,7 @@
 #include "dungeon/control_floorDetails.hpp"
 #include "dungeon/minimap.hpp"
 #include "dungeon/obj_Puerta.hpp"
+#include "dungeon/special_fixtures.hpp"
 #include "dungeon/transitions.hpp"
 #include "rooms_index.hpp"
 
@@ -19,6 +20,7 @@ void register_dungeon_objects(eng::Registry& reg) {
     reg.add<fx_Transition_Room>();
     reg.add<control_Room>();
     reg.add<control_floorDetails>();
+    register_fixture_objects(reg);
     // The door meets the player and the bomb explosion by object index, whichever types stand behind them.
     eng::ObjectType& door = reg.add<obj_Puerta, parent_Solid>();
     door.own_collisions.push_back({obj::obj_Jugador, [](eng::Instance& a, eng::Instance& b) {

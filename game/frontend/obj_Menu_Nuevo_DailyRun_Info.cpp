@@ -13,6 +13,7 @@
 #include "engine/store/archive.hpp"
 #include "items/item_icon.hpp"
 #include "online/online_services.hpp"
+#include "online/web_api.hpp"
 #include "texts/lang.hpp"
 
 namespace game {
@@ -36,6 +37,9 @@ void obj_Menu_Nuevo_DailyRun_Info::create() {
 void obj_Menu_Nuevo_DailyRun_Info::asyncEvent(const eng::AsyncEvent& e) {
     if (e.kind != eng::AsyncKind::Http || eng::neq(e.num("id", -1), request)) return;
     if (eng::neq(e.num("status", -1), kHttpSuccess)) return;
+    // Only a list of run items loads the panel; it goes into Daily_Items unchanged.
+    std::vector<int> ids;
+    if (!parse_daily_list(e.str("result"), ids)) return;
     items = e.str("result");
     loaded = 1;
 }

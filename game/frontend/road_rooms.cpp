@@ -369,6 +369,7 @@ void options_screens(RoomTable& rooms, const eng::Registry& reg) {
     eng::RoomDef& m = screen(rooms, rm::room_GamepadMapping, kDusk);
     place(m, obj::control_Menu, 0, 0, deepest);
     place(m, obj::obj_Menu_Nuevo_Back, road_place::kOptionsBack[0], road_place::kOptionsBack[1]);
+    place(m, obj::control_GamepadMapping, road_place::kMappingWizard[0], road_place::kMappingWizard[1]);
     m.creation_code = [] {
         menu_music();
         eng::window_mouse_set(0, 0);

@@ -36,6 +36,8 @@ constexpr double kOptionsQuality[2] = {334, 222};
 constexpr double kOptionsMap[2] = {426, 222};
 constexpr double kOptionsRestore[2] = {520, 222};
 constexpr double kOptionsBack[2] = {320, 314};
+// The mapping wizard: its two lines centred on this point.
+constexpr double kMappingWizard[2] = {320, 160};
 constexpr double kShopBuy[2] = {576, 224};
 constexpr double kShopPage[2] = {576, 300};
 constexpr double kShopBack[2] = {90, 160};

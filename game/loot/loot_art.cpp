@@ -10,6 +10,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/gfx/sprite_bank.hpp"
 #include "loot/chest_art.hpp"
+#include "loot/mimic_chests.hpp"
 #include "loot/pedestal_art.hpp"
 
 namespace game {
@@ -185,6 +186,7 @@ void paint_shadow(eng::art::Painter& p, int f) {
 }  // namespace
 
 void register_loot_sprites() {
+    register_mimic_sprites();
     // The shared shadow has no painter of its own yet: it is painted here unless someone painted it first.
     if (const eng::SpriteInfo* s = eng::sprites().get(spr::spr_Sombras); !s || s->art.empty())
         painted(spr::spr_Sombras, 3, 16, 8, 0, 0, paint_shadow, false);

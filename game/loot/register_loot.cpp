@@ -1,5 +1,6 @@
 #include "loot/register_loot.hpp"
 
+#include "loot/mimic_chests.hpp"
 #include "loot/objBomb.hpp"
 #include "loot/objBombExplosion.hpp"
 #include "loot/objCofreMini.hpp"
@@ -28,6 +29,7 @@
 namespace game {
 
 void register_loot_objects(eng::Registry& reg) {
+    register_mimic_objects(reg);
     eng::ObjectType& pickup = reg.add<parent_Pickup>();
     pickup.collide_by_index(obj::parent_Jugador, &parent_Pickup::onPlayer);
     pickup.collide_by_index(obj::obj_LocalPlayer, &parent_Pickup::onLocalPlayer);

@@ -3,25 +3,21 @@
 #include "core/globals.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/types.hpp"
+#include "engine/services/http.hpp"
+#include "online/web_api.hpp"
 
 namespace game {
 
-namespace {
-double g_next_request = 1;
-}
-
 bool network_connected() {
-    return false;
+    return eng::network_present();
 }
 
 double daily_run_request() {
-    const double id = g_next_request++;
-    eng::log("daily run request {} not sent: no server address in this build", id);
-    return id;
+    return web_send(request_daily_run());
 }
 
-void submit_score() {
-    eng::log("score not submitted: no server address in this build");
+double submit_score() {
+    return web_send(request_score());
 }
 
 void cloud_save_ini() {

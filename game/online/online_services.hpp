@@ -1,20 +1,21 @@
 // The online services as the rest of the game asks for them: the connection, the web server's daily run and
-// score list, the cloud copy of the save file, and the adverts. This build has no server address and no
-// advertising service: each request is logged and never answered, and no advert is ever ready.
+// score list, the cloud copy of the save file, and the adverts. The web requests go to the server address
+// set at launch (online/web_api.hpp); this build has no cloud store and no advertising service: those
+// requests are logged, and no advert is ever ready.
 #pragma once
 #include <string>
 
 namespace game {
 
-// Whether the device has a network connection (false: no connection query in this build).
+// Whether the device has a network connection: "present" while a server address is set, else "none".
 bool network_connected();
 
-// The day's item list from the web server; answers the request id. The reply would come as an asynchronous
+// The day's item list from the web server; answers the request id. The reply comes as an asynchronous
 // Http event with "id", "status" (0 success) and "result" (the reply text).
 double daily_run_request();
 
-// The score submission of the game-over screen (its answer is not read).
-void submit_score();
+// The score submission of the game-over screen; answers the request id (its answer is not read).
+double submit_score();
 
 // Hands "save.ini" to the store's cloud copy.
 void cloud_save_ini();

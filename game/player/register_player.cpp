@@ -8,6 +8,7 @@
 #include "items/obj_Jugador_Disparo.hpp"
 #include "items/parent_Bullet.hpp"
 #include "player/control_Gamepad.hpp"
+#include "player/control_GamepadMapping.hpp"
 #include "player/control_UI.hpp"
 #include "player/controlador_Disparo.hpp"
 #include "player/controlador_Movimiento.hpp"
@@ -15,6 +16,7 @@
 #include "player/objItemViewer.hpp"
 #include "player/obj_Boton_Opciones_Ingame_Reiniciar.hpp"
 #include "player/obj_Jugador.hpp"
+#include "player/obj_LocalPlayer.hpp"
 #include "player/obj_UI_Map.hpp"
 #include "player/parent_Jugador.hpp"
 #include "rooms_index.hpp"
@@ -35,9 +37,24 @@ void register_player_objects(eng::Registry& reg) {
         player.collide_by_index(hazard, &obj_Jugador::onHazard);
     player.collide_by_index(obj::obj_Enemy_ClockStop, &obj_Jugador::onClockStop);
     player.collide_by_index(obj::obj_Enemigo_Networking, &obj_Jugador::onEnemyCopy);
+    // The companion: its step after the player's (it copies the player's blink), its room start after the
+    // floor controller's (which places the player).
+    eng::ObjectType& mate = reg.add<obj_LocalPlayer, parent_Jugador>()
+                                .set_order(eng::Ev::Step, 100)
+                                .set_order(eng::Ev::RoomStart, 101);
+    mate.collide_by_index(obj::objBombExplosion, &obj_LocalPlayer::onExplosion);
+    for (eng::ObjIndex harm : {obj::parent_Enemigo, obj::obj_BallBlock, obj::objSpikeBlock,
+                               obj::objFallingRock, obj::obj_MageSkeleton_Fireball, obj::obj_TomahawkSkull,
+                               obj::obj_ChainSlimeChainBall, obj::objJefePlanetSlimeMoon,
+                               obj::objJefeBulbslimeLazer, obj::objGiantSlimeBall, obj::obj_Jefe_Fuego})
+        mate.collide_by_index(harm, &obj_LocalPlayer::onHarm);
+    mate.collide_by_index(obj::obj_Enemy_ClockStop, &obj_LocalPlayer::onClockStop);
+    mate.collide_by_index(obj::obj_Jugador, &obj_LocalPlayer::onPlayerTouch);
+    mate.collide_by_index(obj::obj_LocalPlayer, &obj_LocalPlayer::onPlayerTouch);
     reg.add<control_LevelUp>();
     reg.add<objLevelUpStat>();
     reg.add<control_Gamepad>();
+    reg.add<control_GamepadMapping>();
     reg.add<controlador_Movimiento>();
     reg.add<controlador_Disparo>();
     reg.add<parent_Bullet>();

@@ -160,7 +160,9 @@ TEST_F(BossBase, EleventhKillUnlocksTheBossesPet) {
     // under "PUNC-1", which stops at 10.
     write_save("[S]\nPUNC-1=\"9\"\n");
     for (int k = 0; k < 3; ++k) {
-        boss_at(320, 180, 103)->HP = 0;
+        parent_Jefe* crawler = boss_at(320, 180, 103);
+        crawler->alarm[parent_Enemigo::ENEMY_ALARM_SPAWN_FREEZE] = -1;  // its death test waits for the freeze
+        crawler->HP = 0;
         frame();
     }
     EXPECT_EQ(pet_kills(-1), 10);

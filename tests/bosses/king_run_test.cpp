@@ -15,9 +15,17 @@
 #include "bosses/obj_Jefe_NotMurkmaw.hpp"
 #include "core/boot.hpp"
 #include "core/globals.hpp"
+#include "core/save_file.hpp"
+#include "dungeon/control_BossRush.hpp"
 #include "dungeon/floor_advance.hpp"
 #include "dungeon/grid_queries.hpp"
+#include "dungeon/register_arenas.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/store/files.hpp"
+#include "engine/store/ini.hpp"
+#include "frontend/progression.hpp"
+#include "loot/objMurkmawCrown.hpp"
+#include "loot/objMurkmawMoustache.hpp"
 #include "player/control_UI.hpp"
 #include "player/obj_Boton_Opciones_Ingame_Reiniciar.hpp"
 #include "rooms_index.hpp"
@@ -49,13 +57,15 @@ protected:
         frame(in);
     }
     floorwalk::FloorWalk walk{[this](const eng::RawInput& in) { step(in); }};
+    double character = -1;  // the playing character, when one is picked
 
     // A seeded Normal run from the boot, moved on to a floor of `type` as a developer would, with the boss
     // key handed over.
-    void start_floor(double type) {
+    void start_floor(double type, const std::string& mode = "Normal") {
         w->start(rm::room_Logo);
         new_game();
-        global.Modo_Juego = "Normal";
+        if (character >= 0) global.characterSelected = character;
+        global.Modo_Juego = mode;
         global.Modo_Dificultad = "Normal";
         eng::room_goto(rm::init_Game);
         w->settle();
@@ -225,6 +235,260 @@ TEST_F(KingSaveMe, TheDecoyComesBackAsTheDecoy) {
 
 TEST_F(KingSaveMe, TheDarkKingComesBackAfterAYellowSlimeFell) {
     leave_and_come_back(13, obj::obj_Jefe_DarkMurkmaw);
+}
+
+// The won runs: the king falls to the player's fire, its trophy lies for its wait and is taken by the
+// player walking onto it, the end-of-run fade leads to the floor type's ending and on to the game-over
+// screen, and the save file holds the victory's writes.
+class KingWin : public KingRun {
+protected:
+    void SetUp() override {
+        KingRun::SetUp();
+        character = 0;
+        // Each ending room notes its arrival, then does its own work.
+        for (int r : {rm::cutscene05, rm::cutscene06, rm::cutscene01_04}) {
+            eng::RoomDef def = *w->room_def(r);
+            def.creation_code = [this, r, inner = def.creation_code] {
+                endings.push_back(r);
+                if (inner) inner();
+            };
+            w->add_room(std::move(def));
+        }
+    }
+    std::vector<int> endings;
+    static double saved_mark(double character, double mark) {
+        eng::ini_forget_cache();
+        return save_read_character_mark(character, mark);
+    }
+    // The player walks onto the trophy with the movement keys and takes it once its wait is over; answers
+    // the frames that passed between its drop and the take.
+    template <class T>
+    int take_trophy() {
+        T* t = eng::instance_find<T>();
+        EXPECT_NE(t, nullptr);
+        if (!t) return -1;
+        const double tx = t->x, ty = t->y;
+        int n = 0;
+        while (eng::instance_exists(T::kIndex) && n < 900) {
+            ++n;
+            eng::RawInput in;
+            obj_Jugador* p = player();
+            if (!p) break;
+            // Kept away until its wait is over, then straight onto it.
+            const bool wait = t->alarm[Trophy::kAlarmUntouchable] > 30;
+            const double gx = wait ? tx - 80 : tx, gy = ty;
+            if (p->x < gx - 2) in.key_down[int(p->tecla_Derecha)] = true;
+            if (p->x > gx + 2) in.key_down[int(p->tecla_Izquierda)] = true;
+            if (p->y < gy - 2) in.key_down[int(p->tecla_Abajo)] = true;
+            if (p->y > gy + 2) in.key_down[int(p->tecla_Arriba)] = true;
+            step(in);
+        }
+        EXPECT_FALSE(eng::instance_exists(T::kIndex)) << "the trophy was not taken";
+        return n;
+    }
+    // The end-of-run fade, the ending room (or none), and the game-over screen.
+    void to_the_game_over(int ending) {
+        EXPECT_TRUE(eng::instance_exists(obj::fx_Game_End));
+        endings.clear();
+        for (int n = 0; n < 900 && w->room() != rm::room_GameOver; ++n) step();
+        EXPECT_EQ(w->room(), rm::room_GameOver);
+        EXPECT_EQ(endings, ending >= 0 ? std::vector<int>{ending} : std::vector<int>{}) << "the ending room";
+    }
+    void fight() {
+        walk.fight_bosses(30000);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+};
+
+// Floor type 6 from a seeded Normal run: the sub-boss and the king fall to the player's fire, the crown
+// drops beside the room centre and is taken after its wait, the fade leads through the tower's ending to
+// the game-over screen; the save file holds the victory, the character's first mark and character 1's
+// unlock (character 11 stays locked: the player fired).
+TEST_F(KingWin, TheTowerWon) {
+    start_floor(6);
+    ASSERT_FALSE(HasFatalFailure());
+    to_the_boss();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(eng::instance_exists(obj::obj_Jefe_Murkmaw));
+    EXPECT_EQ(save_read_trls(), 0);
+    Seen seen;
+    walk.fight_bosses(20000, [&] { watch<obj_Jefe_Murkmaw>(seen); });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(seen.phases, (std::set<double>{0, 1, 2}));
+    EXPECT_TRUE(seen.dashed);
+    EXPECT_GE(seen.charge_slimes.size(), 1u);
+    auto* crown = eng::instance_find<objMurkmawCrown>();
+    ASSERT_NE(crown, nullptr);
+    EXPECT_EQ(crown->x, eng::room_width() / 2 + 32);
+    EXPECT_EQ(crown->y, eng::room_height() / 2 - 24);
+    EXPECT_FALSE(eng::audio_is_playing(bgm::BGM_Murkmaw_Battle));
+    EXPECT_EQ(player()->player_has_shot, 1);
+    const int waited = take_trophy<objMurkmawCrown>();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_GE(waited, 180);
+    EXPECT_EQ(player()->crownTaken, 1);
+    EXPECT_EQ(global.Murkmaw_Dead, 1);
+    to_the_game_over(rm::cutscene05);
+
+    const double c = global.characterSelected;
+    eng::ini_forget_cache();
+    EXPECT_EQ(save_read_trls(), 1);
+    EXPECT_EQ(saved_mark(c, MARK_MURKMAW), 1);
+    EXPECT_EQ(saved_mark(c, MARK_BASEMENT), 0);
+    EXPECT_EQ(saved_mark(1, MARK_UNLOCKED), 1);
+    EXPECT_EQ(saved_mark(11, MARK_UNLOCKED), 0);
+    EXPECT_EQ(global.GameCompleted, 0);
+}
+
+// The other won ends, shorter: the moustache of the Basement Party, the Final king's crown with the run
+// completed, the Dark king's crown, and the endless win on type 12, whose fade starts at the king's death.
+// Each from a game of its own.
+struct End {
+    double type;
+    const char* mode;
+    bool moustache, crown;
+    double completed, mark;
+    int ending;
+};
+
+class KingEnd : public KingWin {
+protected:
+    void win(const End& c) {
+        start_floor(c.type, c.mode);
+        ASSERT_FALSE(HasFatalFailure());
+        global.GameCompleted = 0;
+        global.Murkmaw_Dead = 0;
+        const double trls = save_read_trls(), edl = save_read_endless_level("Normal");
+        to_the_boss();
+        ASSERT_FALSE(HasFatalFailure());
+        fight();
+        EXPECT_EQ(eng::instance_exists(obj::objMurkmawMoustache), c.moustache);
+        EXPECT_EQ(eng::instance_exists(obj::objMurkmawCrown), c.crown);
+        EXPECT_EQ(global.GameCompleted, c.completed);
+        if (c.moustache) take_trophy<objMurkmawMoustache>();
+        if (c.crown) take_trophy<objMurkmawCrown>();
+        ASSERT_FALSE(HasFatalFailure());
+        to_the_game_over(c.ending);
+        eng::ini_forget_cache();
+        const bool normal = std::string(c.mode) == "Normal";
+        EXPECT_EQ(save_read_trls(), trls + (normal ? 1 : 0));
+        EXPECT_EQ(save_read_endless_level("Normal"), edl + (normal ? 0 : 1));
+        if (c.mark > 0) {
+            EXPECT_EQ(saved_mark(global.characterSelected, c.mark), 1);
+        }
+    }
+};
+
+TEST_F(KingEnd, TheBasementPartysMoustache) {
+    win({11, "Normal", true, false, 0, MARK_BASEMENT, rm::cutscene06});
+}
+
+TEST_F(KingEnd, TheFinalKingsCrownCompletesTheGame) {
+    win({12, "Normal", false, true, 1, MARK_PORTAL, rm::cutscene01_04});
+}
+
+TEST_F(KingEnd, TheDarkKingsCrown) {
+    win({13, "Normal", false, true, 1, MARK_PORTAL, -1});
+}
+
+// The fade starts at the king's death, with no trophy; "EDL" rises.
+TEST_F(KingEnd, AnEndlessWin) {
+    win({12, "Endless", false, false, 0, -1, -1});
+}
+
+// On floor type 13 the Dark king falls and its crown is left lying; SAVE ME brings the Dark king back (the
+// floor's boss id is written again on the next frame), and its second death leaves a crown again.
+TEST_F(KingWin, TheDarkKingFoughtAgainLeavesANewCrown) {
+    start_floor(13);
+    ASSERT_FALSE(HasFatalFailure());
+    to_the_boss();
+    ASSERT_FALSE(HasFatalFailure());
+    fight();
+    ASSERT_TRUE(eng::instance_exists(obj::objMurkmawCrown));
+    step();
+    EXPECT_EQ(dungeon()->Dungeon_Boss, 101);
+    save_me();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(eng::instance_exists(obj::objMurkmawCrown));
+    to_the_boss();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(eng::instance_exists(obj::obj_Jefe_DarkMurkmaw));
+    fight();
+    EXPECT_TRUE(eng::instance_exists(obj::objMurkmawCrown));
+    EXPECT_EQ(save_read_trls(), 2);
+}
+
+// The boss rush from the mode select, with the tower king made the rush's first boss by the developer's
+// hand and beaten by scripted fire: its death counts for pet 40 and writes nothing else (no victory, no
+// mark, no unlock, no achievement), and leaves no trophy; the rush goes on to its next boss.
+class KingRush : public wholegame::WholeGame {
+protected:
+    void SetUp() override { make_game("tower_king_rush", 31); }
+    void step(const eng::RawInput& in = {}) {
+        if (obj_Jugador* p = player()) {
+            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->HP = p->HP_Max;
+        }
+        frame(in);
+    }
+    void click(double gx, double gy) {
+        eng::RawInput in;
+        in.pointer[0].gui_x = gx;
+        in.pointer[0].gui_y = gy;
+        step(in);
+        in.pointer[0].down[0] = true;
+        step(in);
+        in.pointer[0].down[0] = false;
+        step(in);
+        for (int k = 0; k < 60; ++k) step();
+    }
+};
+
+TEST_F(KingRush, TheKingsDeathCountsOnlyForItsPet) {
+    const std::string text = "[S]\nN=\"HERO\"\n[BRU]\nA=\"1\"\nB=\"1\"\n";
+    ASSERT_TRUE(eng::write_file_atomic((dir / "save.ini").string(), text.data(), text.size()));
+    eng::ini_forget_cache();
+    w->start(rm::room_Logo);
+    for (int k = 0; k < 380; ++k) step();
+    click(368, 185);  // the title's Play
+    click(464, 204);  // Boss Rush
+    click(585, 300);  // the character select's Play
+    for (int k = 0; k < 120 && eng::room() != rm::room_BossRush; ++k) step();
+    ASSERT_EQ(eng::room(), rm::room_BossRush);
+    auto* rush = eng::instance_find<control_BossRush>();
+    ASSERT_NE(rush, nullptr);
+    rush->boss_list.insert(rush->boss_list.begin(), 99);
+    rush->current_boss = 0;
+    const double pet = save_read_pet_kills(40);
+    // The player stands on the arena's pedestal to call it.
+    for (int n = 0; n < 600 && !eng::instance_exists(obj::obj_Jefe_Murkmaw); ++n) {
+        player()->x = player()->xprevious = kArenaPedestalX;
+        player()->y = player()->yprevious = kArenaPedestalY;
+        step();
+    }
+    ASSERT_TRUE(eng::instance_exists(obj::obj_Jefe_Murkmaw));
+    // Scripted fire from beside the newest enemy until the king and what it brought are gone.
+    for (int n = 0; n < 60 * 240 && eng::instance_exists(obj::obj_Jefe_Murkmaw); ++n) {
+        eng::RawInput in;
+        if (!bosses().empty()) {
+            parent_Jefe* b = bosses().back();
+            const bool from_left = b->x > 320;
+            player()->x = b->x + (from_left ? -40 : 40);
+            player()->y = b->y - 6;
+            if (n % 4 != 0) in.key_down[from_left ? eng::vk::right : eng::vk::left] = true;
+        }
+        step(in);
+    }
+    ASSERT_FALSE(eng::instance_exists(obj::obj_Jefe_Murkmaw));
+    step();
+    eng::ini_forget_cache();
+    EXPECT_EQ(save_read_pet_kills(40), pet + 1);
+    EXPECT_EQ(save_read_trls(), 0);
+    EXPECT_EQ(save_read_character_mark(global.characterSelected, MARK_MURKMAW), 0);
+    EXPECT_EQ(save_read_character_mark(1, MARK_UNLOCKED), 0);
+    EXPECT_FALSE(eng::instance_exists(obj::objMurkmawCrown));
+    EXPECT_FALSE(eng::instance_exists(obj::objMurkmawMoustache));
+    EXPECT_EQ(global.GameCompleted, 0);
 }
 
 }  // namespace

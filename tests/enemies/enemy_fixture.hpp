@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "bosses/objJefeGangslimeShoot.hpp"
 #include "core/globals.hpp"
 #include "core/pools.hpp"
 #include "core/register_presentation.hpp"
@@ -23,6 +24,7 @@
 #include "engine/core/api.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
+#include "items/obj_Dummy.hpp"
 #include "items/obj_Jugador_Disparo.hpp"
 #include "items/parent_Bullet.hpp"
 #include "items/register_items.hpp"
@@ -61,21 +63,14 @@ struct TestWall : eng::Instance {
     }
 };
 
-// Stand-ins at the fixed indices of the decoy and the remote partner, whose types are not in the game yet.
-struct TestDecoy : eng::Instance {
-    TOWER_OBJECT(obj_Dummy)
-};
+// The player's decoy (the game's own), and a stand-in for the remote partner, whose type is not in the game
+// yet.
+using TestDecoy = game::obj_Dummy;
 struct TestPartner : game::parent_Jugador {
     TOWER_OBJECT(obj_Jugador_Networking)
     void create() override { sprite_index = game::spr::sprSkeletonDown; }
 };
 using TestTransition = support::StillTransition;
-
-// A plain instance at the index of The Gang's return fire, whose type is not in the game yet, so that tests
-// see it made.
-struct TestGangShot : eng::Instance {
-    TOWER_OBJECT(objJefeGangslimeShoot)
-};
 
 class EnemyWorld : public support::TestWorld {
 protected:
@@ -93,10 +88,9 @@ protected:
         reg.add<game::obj_Jugador_Disparo, game::parent_Bullet>();
         reg.add<TestFloor>();
         reg.add<TestWall>();
-        reg.add<TestDecoy>();
         reg.add<TestPartner, game::parent_Jugador>();
         reg.add<TestTransition>();
-        reg.add<TestGangShot>();
+        reg.add<game::objJefeGangslimeShoot>();  // The Gang's return fire, made by hits on its members
         reg.add<game::obj_Pinchos_Suelo>();
         reg.add<game::obj_Enemigo_Spawner>();
         game::register_loot_objects(reg);

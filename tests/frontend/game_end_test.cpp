@@ -129,7 +129,7 @@ TEST_F(GameEnd, TheFadeVanishesWithItsRoomAndDoesNoEndOfRunWork) {
 TEST_F(GameEnd, TheGameOverScreenBanksThePickupsAndSubmitsTheScoreOnce) {
     // This build has no network connection: the screen's trigger sends nothing on arrival; asked for, the
     // submission is made (and logged, no server address being set) at most once per stay.
-    const std::string submitted = "score not submitted: no server address in this build";
+    const std::string submitted = " POST: not sent, no server address (no network)";
     struct Case {
         double challenge;  // -1 none
         const char* sub_mode;
@@ -144,7 +144,7 @@ TEST_F(GameEnd, TheGameOverScreenBanksThePickupsAndSubmitsTheScoreOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.challenge) + " " + c.sub_mode);
         write_save("[S]\nN=\"HERO\"\nMG=10\n");
-        const int before = logged(submitted);
+        const int before = logged_ending(submitted);
         boot();
         global.DEBUG_MONEDAS = 3;
         global.Modo_Challenge = c.challenge;
@@ -153,11 +153,11 @@ TEST_F(GameEnd, TheGameOverScreenBanksThePickupsAndSubmitsTheScoreOnce) {
         enter(rm::room_GameOver);
         EXPECT_EQ(global.Monedas_General, c.bank);
         EXPECT_EQ(stored_real("S", "MG"), c.bank);
-        EXPECT_EQ(logged(submitted), before) << "no connection: nothing sent on arrival";
+        EXPECT_EQ(logged_ending(submitted), before) << "no connection: nothing sent on arrival";
         EXPECT_EQ(first<control_GameOver>()->Enviado, 0);
         first<control_GameOver>()->event_user(control_GameOver::kSubmitScore);
         first<control_GameOver>()->event_user(control_GameOver::kSubmitScore);
-        EXPECT_EQ(logged(submitted), before + c.at_most) << "at most once per stay";
+        EXPECT_EQ(logged_ending(submitted), before + c.at_most) << "at most once per stay";
         EXPECT_EQ(first<control_GameOver>()->Enviado, c.at_most);
     }
 }

@@ -153,6 +153,13 @@ protected:
         for (std::string l; std::getline(in, l);) n += l == line ? 1 : 0;
         return n;
     }
+    int logged_ending(const std::string& tail) const {
+        std::ifstream in(dir / "game.log");
+        int n = 0;
+        for (std::string l; std::getline(in, l);)
+            n += l.size() >= tail.size() && l.compare(l.size() - tail.size(), tail.size(), tail) == 0 ? 1 : 0;
+        return n;
+    }
     std::string stored(const std::string& section, const std::string& key) {
         eng::ini_forget_cache();
         eng::ini_open("save.ini");

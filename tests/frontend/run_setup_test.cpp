@@ -227,9 +227,9 @@ TEST_F(RunSetup, DailyRunWaitsForItsOwnListThenStartsWithIt) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->done, 1);
     const double request = panel->request;
-    EXPECT_EQ(logged(fmt::format("daily run request {} not sent: no server address in this build",
-                                 eng::string(request))),
-              1);
+    EXPECT_EQ(
+        logged(fmt::format("http {} GET: not sent, no server address (no network)", eng::string(request))),
+        1);
 
     click_at(466, 227);
     EXPECT_EQ(eng::instance_number(obj::fx_Transition_Out), 0) << "Play is inert while loading";
@@ -237,6 +237,11 @@ TEST_F(RunSetup, DailyRunWaitsForItsOwnListThenStartsWithIt) {
     answer_http(request, 1, "1|2|");
     EXPECT_EQ(panel->loaded, 0) << "another request's answer and a failure are ignored";
 
+    frame();
+    EXPECT_EQ(panel->loaded, 0) << "with no network the request fails at the next frame";
+    answer_http(request, 0, "5|17|500|");
+    answer_http(request, 0, "5|x|230|");
+    EXPECT_EQ(panel->loaded, 0) << "a reply that is no list of run items does not load";
     answer_http(request, 0, "5|17|230|");
     frame();
     EXPECT_EQ(panel->loaded, 1);

@@ -14,8 +14,17 @@ using namespace game;
 using enemytest::EnemyWorld;
 using enemytest::TestPlayer;
 
+// The Gang itself, which its return fire flies to (the bosses are not in this world).
+struct TestGang : eng::Instance {
+    TOWER_OBJECT(objJefeGangslime)
+};
+
 class BulletHit : public EnemyWorld {
 protected:
+    void register_enemies() override {
+        EnemyWorld::register_enemies();
+        reg.add<TestGang>();
+    }
     void SetUp() override {
         EnemyWorld::SetUp();
         p = make_player(100, 100);
@@ -309,6 +318,7 @@ TEST_F(BulletHit, TheBouncyslimePassesTheHitOn) {
 }
 
 TEST_F(BulletHit, GangMembersPassTheHitToTheGang) {
+    w->create<TestGang>(300, 60);
     for (double id : {31.0, 32.0, 33.0}) {
         SCOPED_TRACE(id);
         parent_Enemigo* m = target(id, 300, 150);

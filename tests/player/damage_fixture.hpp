@@ -33,6 +33,7 @@
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
 #include "frontend/frontend_art.hpp"
+#include "items/obj_Dummy.hpp"
 #include "items/register_items.hpp"
 #include "loot/objBombExplosion.hpp"
 #include "loot/objExperienceOrb.hpp"
@@ -115,9 +116,7 @@ struct TestAvatar : game::parent_Jugador {
 struct TestCoin : eng::Instance {
     TOWER_OBJECT(obj_Moneda)
 };
-struct TestDecoy : eng::Instance {
-    TOWER_OBJECT(obj_Dummy)
-};
+using TestDecoy = game::obj_Dummy;  // the player's decoy, registered with the items
 
 class DamageWorld : public support::TestWorld {
 protected:
@@ -151,7 +150,6 @@ protected:
         reg.add<TestEnemyCopy>();
         reg.add<TestAvatar, game::parent_Jugador>();
         reg.add<TestCoin>();
-        reg.add<TestDecoy>();
         reg.add<game::parent_Solid>();
         reg.add<game::obj_Block, game::parent_Solid>();
         reg.add<game::obj_Pinchos>();

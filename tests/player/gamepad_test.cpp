@@ -1,6 +1,7 @@
 // The gamepad layer: the player's pad, the join by holding pause, the recount, and the binding queries.
 #include "player/gamepad.hpp"
 
+#include "player/obj_LocalPlayer.hpp"
 #include "player_fixture.hpp"
 
 namespace playertest {
@@ -8,17 +9,13 @@ namespace {
 
 using game::control_Gamepad;
 
-// A local companion as far as the gamepad controller sees it.
-struct TestCompanion : game::parent_Jugador, game::GamepadOwner {
-    TOWER_OBJECT(obj_LocalPlayer)
-};
+using TestCompanion = game::obj_LocalPlayer;
 
 class PlayerGamepad : public PlayerWorld {
 protected:
     void SetUp() override {
         PlayerWorld::SetUp();
         w.reset();
-        reg.add<TestCompanion, game::parent_Jugador>();
         ASSERT_TRUE(reg.finalize());
         w = std::make_unique<eng::World>(reg);
         eng::set_current_world(w.get());

@@ -18,6 +18,7 @@
 #include "bosses/murkmaw_king.hpp"
 #include "bosses/objJefeBigsnakePart.hpp"
 #include "bosses/objJefeBombslime.hpp"
+#include "bosses/objJefeSkeletonKing.hpp"
 #include "bosses/obj_Jefe_PurpleSlime.hpp"
 #include "bosses/obj_Jefe_RedSlime.hpp"
 #include "bosses/parent_Jefe.hpp"
@@ -435,6 +436,92 @@ void king_fight() {
         g.run(1);
     }
     shot("king_charge_slimes.png");
+}
+
+// The tower king beaten in its arena: the crown lying beside the room centre, where it fell and bounced,
+// with the player standing by.
+void king_crown() {
+    Game g(true);
+    if (!g.start_run()) return;
+    dungeon_goto_level(6, 1);
+    g.run(2);
+    eng::gfx::set_raster(true);
+    stand_in_cell(CELL_BOSS);
+    g.enter(rm::room_Transicion_Jefe);
+    for (int k = 0; k < 600 && !eng::instance_exists(obj::obj_Jefe_Murkmaw); ++k) g.run(1);
+    auto* king = dynamic_cast<MurkmawKing*>(eng::instance_find(obj::obj_Jefe_Murkmaw, 0));
+    if (!check(king != nullptr, "no king in the arena")) return;
+    auto hold = [] {
+        if (obj_Jugador* p = player()) {
+            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->x = 250;
+            p->y = 200;
+        }
+    };
+    while (king->alarm[parent_Enemigo::ENEMY_ALARM_SPAWN_FREEZE] > 0) {
+        hold();
+        g.run(1);
+    }
+    for (parent_Jefe* b : bosses())
+        if (b != king) b->HP = 0;
+    g.run(1);
+    king->HP = 0;
+    for (int k = 0; k < 90; ++k) {
+        hold();
+        g.run(1);
+    }
+    check(eng::instance_exists(obj::objMurkmawCrown), "no crown after the king fell");
+    shot("king_crown.png");
+}
+
+// The Skeleton King on floor type 15: its crawler's rise under the slow fade (the screen half dark), and the
+// crawler's bone volleys turning out across the arena.
+void skeleton_king() {
+    Game g(true);
+    if (!g.start_run()) return;
+    dungeon_goto_level(15, 1);
+    g.run(2);
+    eng::gfx::set_raster(true);
+    stand_in_cell(CELL_BOSS);
+    g.enter(rm::room_Transicion_Jefe);
+    for (int k = 0; k < 600 && !eng::instance_exists(obj::objJefeSkeletonKing); ++k) g.run(1);
+    auto* king = eng::instance_find<objJefeSkeletonKing>();
+    if (!check(king != nullptr, "no Skeleton King in the arena")) return;
+    auto hold = [] {
+        if (obj_Jugador* p = player()) {
+            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+            p->x = 420;
+            p->y = 230;
+        }
+    };
+    while (king->alarm[parent_Enemigo::ENEMY_ALARM_SPAWN_FREEZE] > 0) {
+        hold();
+        g.run(1);
+    }
+    king->HP = 0;
+    hold();
+    g.run(1);
+    auto* crawler = eng::instance_find<objJefeSkeletonKingCrawl>();
+    if (!check(crawler != nullptr, "no crawler after the King")) return;
+    for (int k = 0; k < 110; ++k) {
+        hold();
+        g.run(1);
+    }
+    shot("skeleton_crawler_rise.png");
+    for (int k = 0; k < 400 && eng::eq(crawler->phase, 1); ++k) {
+        hold();
+        g.run(1);
+    }
+    for (eng::Instance* e : eng::world().list(obj::parent_Enemigo))
+        if (e != crawler) eng::instance_destroy(e);
+    crawler->alarm[objJefeSkeletonKingCrawl::kAlarmSeries] = -1;
+    crawler->Thrown_Bones = 6;
+    crawler->alarm[objJefeSkeletonKingCrawl::kAlarmBones] = 1;
+    for (int k = 0; k < 75; ++k) {
+        hold();
+        g.run(1);
+    }
+    shot("skeleton_crawler_bones.png");
 }
 
 // The bouncing and snake bosses in the boss arena: an Orange Slime in mid-split (a body of the second size
@@ -1336,6 +1423,48 @@ void chest_room() {
     eng::gfx::set_raster(false);
 }
 
+// The mimic room with its coin mimic awake beside the player, the choice room's three chests and the rush
+// room's four item chests on their first visit.
+void special_rooms() {
+    Game g(true);
+    if (!g.start_run()) return;
+    g.run(20);
+    struct Room {
+        double cell;
+        int room;
+        const char* name;
+    };
+    const Room kRooms[] = {{CELL_MIMIC, rm::room_Mimic, "mimic_room.png"},
+                           {CELL_SPECIAL_12, rm::room_Eleccion, "choice_room.png"},
+                           {CELL_SPECIAL_30, rm::room_Rush, "rush_room.png"}};
+    for (const Room& r : kRooms) {
+        // A floor without that cell shows it in place of a fight cell, as a first visit.
+        control_Dungeon* d = dungeon();
+        bool found = false;
+        for (int i = 0; i < kDungeonSize && !found; ++i)
+            for (int j = 0; j < kDungeonSize && !found; ++j) found = eng::eq(d->cell(i, j), r.cell);
+        for (int i = 0; i < kDungeonSize && !found; ++i)
+            for (int j = 0; j < kDungeonSize && !found; ++j)
+                if (eng::eq(d->cell(i, j), CELL_NORMAL)) {
+                    d->Dungeon[size_t(i)][size_t(j)] = r.cell;
+                    found = true;
+                }
+        stand_in_cell(r.cell);
+        d->Dungeon_Visitado[size_t(global.Posicion_i)][size_t(global.Posicion_j)] = 0;
+        g.enter(r.room);
+        player()->x = eng::room_width() / 2 - 40;
+        player()->y = eng::room_height() / 2 + 28;
+        player()->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
+        player()->lang29 = -1;  // no controls card
+        global.Jugador_Monedas = 3;
+        g.run(40);
+        eng::gfx::set_raster(true);
+        g.run(1);
+        shot(r.name);
+        eng::gfx::set_raster(false);
+    }
+}
+
 // The three shops with their pedestals, stands and labels: the shop with a pedestal sold (empty) and a purse
 // that falls short of one price, the health shop, the god shop with a level that reaches one price.
 void shop_rooms() {
@@ -1522,6 +1651,8 @@ const Family kFamilies[] = {
     {"jumpers", jumpers},
     {"jump-bosses", jump_bosses},
     {"king-fight", king_fight},
+    {"king-crown", king_crown},
+    {"skeleton-king", skeleton_king},
     {"bouncing-bosses", bouncing_bosses},
     {"special-chargers", special_chargers},
     {"phase-bosses", phase_bosses},
@@ -1537,6 +1668,7 @@ const Family kFamilies[] = {
     {"start-room", start_room},
     {"chests", chest_room},
     {"shop-rooms", shop_rooms},
+    {"special-rooms", special_rooms},
     {"fonts", fonts},
 };
 
