@@ -945,7 +945,7 @@ void objCutscene03MurkmawMoustache::step() {
     }
 }
 void objCutscene03MurkmawMoustache::draw() {
-    if (std::lround(frame) != 0) return;
+    if (reaches(frame, 1)) return;  // the text and arrow are frame 0 of the label's two, [0, 1) of its cycle
     for (int pass = 0; pass < 2; ++pass) {
         const double d = pass == 0 ? 2 : 0;
         fill(pass == 0 ? eng::c_black : eng::c_white, pass == 0 ? 0.5 : 1);
@@ -1482,7 +1482,7 @@ void tavern(eng::RoomDef& r, int index) {
     if (index != rm::cutscene03) put(r, obj::objCutscene03WindowGlow, 460, 135, 95);
     put(r, obj::objCutscene03Door, 150, 250, 90);
     put(r, obj::objCutscene03Murkmaw, 150, 212, 89);
-    put(r, obj::objCutscene03MurkmawMoustache, 150, 205, 80);
+    put(r, obj::objCutscene03MurkmawMoustache, 150, 205, 20);  // in front of the bar and the patrons
     put(r, obj::objCutscene03Cry, 110, 150, 85);
     put(r, obj::objCutscene03Bartender, 446, 128, 75);
     put(r, obj::objCutscene03Bar, 330, 170, 70);

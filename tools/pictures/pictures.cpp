@@ -1614,7 +1614,9 @@ void cutscenes() {
         const int timer = cutscene_timer(room);
         g.enter(room);
         int at = 0;
-        for (int when : {40, 300, timer - 10}) {
+        // The tavern's first room shows its label in the middle shot (the door opens on frame 283).
+        const int middle = room == rm::cutscene03 ? 410 : 300;
+        for (int when : {40, middle, timer - 10}) {
             g.run(when - at);
             at = when;
             const std::string name = "cutscene_" + std::to_string(room) + "_" + std::to_string(when) + ".png";
