@@ -162,6 +162,17 @@ struct Game {
         w->room_goto(room);
         w->settle();
     }
+    // From the logo into the intro, and two taps skip it to the title, as a player does.
+    void through_intro() {
+        for (int k = 0; k < 400 && w->room() != rm::cutscene01; ++k) run(1);
+        for (int tap = 0; tap < 2; ++tap) {
+            raw.pointer[0].down[0] = true;
+            run(1);
+            raw.pointer[0].down[0] = false;
+            run(1);
+        }
+        check(w->room() == rm::room_Title, "the intro was not skipped to the title");
+    }
 };
 
 // The player stands in the last cell of the floor holding `code`.
@@ -1092,7 +1103,7 @@ void road() {
     };
     eng::gfx::set_raster(true);
     g.w->start(rm::room_Logo);
-    for (int k = 0; k < 400 && g.w->room() != rm::room_Title; ++k) g.run(1);
+    g.through_intro();
     g.run(40);
     shot("road_title_first_run.png");
     // The longest nickname over the largest bank the box shows.
@@ -1163,7 +1174,7 @@ void shops() {
     eng::ini_close();
     eng::gfx::set_raster(true);
     g.w->start(rm::room_Logo);
-    for (int k = 0; k < 400 && g.w->room() != rm::room_Title; ++k) g.run(1);
+    g.through_intro();
     auto pointer_at = [&](double x, double y) {
         g.raw.pointer[0].gui_x = x;
         g.raw.pointer[0].gui_y = y;
