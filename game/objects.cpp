@@ -419,6 +419,7 @@ const ObjectName kObjectNames[] = {
     {obj::objCutsceneTransition, "objCutsceneTransition", "", "frontend"},
     {obj::selectionController, "selectionController", "", "frontend"},
     {obj::challengeSelectionController, "challengeSelectionController", "", "frontend"},
+    {obj::sprCutscene01Muzzy, "sprCutscene01Muzzy", "", "frontend"},
     {obj::control_Networking, "control_Networking", "", "online"},
     {obj::control_News, "control_News", "", "online"},
     {obj::control_Ranking, "control_Ranking", "", "online"},

@@ -431,6 +431,8 @@ constexpr eng::ObjIndex objCutsceneTransition = 995;
 // found later
 constexpr eng::ObjIndex selectionController = 996;
 constexpr eng::ObjIndex challengeSelectionController = 997;
+// the tower's muzzle flash in the intro (the name of its picture)
+constexpr eng::ObjIndex sprCutscene01Muzzy = 998;
 
 // online/
 constexpr eng::ObjIndex control_Networking = 1050;

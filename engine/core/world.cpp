@@ -198,9 +198,10 @@ World::World(Registry& reg) : reg_(reg) {
     spatial_.reset(room_width, room_height);
     if (!g_world) g_world = this;
     // A new world starts from a fresh launch's state: what the engine keeps between worlds (the frame
-    // count the virtual clock reads, the cosmetic generator, particles, tiles, voices, dialogs, surfaces
-    // and the drawing state) starts over.
+    // count the virtual clock reads, the game's and the cosmetic generators, particles, tiles, voices,
+    // dialogs, surfaces and the drawing state) starts over.
     clock_restart_frames();
+    rng_restart();
     cosmetic_rng_restart();
     particles_restart();
     tiles_restart();

@@ -82,6 +82,9 @@ Random& cosmetic_rng() {
 void cosmetic_rng_restart() {
     cosmetic_rng().set_seed(kCosmeticSeed);
 }
+void rng_restart() {
+    rng().set_seed(0);
+}
 
 namespace {
 double g_launch_seed = 0;

@@ -66,6 +66,9 @@ Random& cosmetic_rng();
 // Script-style access to the game's generator.
 // A new world: the cosmetic generator starts again from its launch seed.
 void cosmetic_rng_restart();
+// A new world: the game's generator starts again from a launch's state (seed 0), as before the game's own
+// first randomize().
+void rng_restart();
 inline void random_set_seed(double seed) {
     rng().set_seed(seed);
 }

@@ -35,6 +35,7 @@ constexpr FontRow kFonts[] = {
     {"font_SmallHitBox_Mid", eng::FontDesignId::Bold, 3},        // older title buttons' labels
     {"font_SmallHitBox_Big", eng::FontDesignId::Bold, 6},        // "GAMEOVER", the tower-mode panel's title
     {"fontCharacterName", eng::FontDesignId::Bold, 2},           // game-over statistics, challenge number
+    {"fontCutscene", eng::FontDesignId::Bold, 2},                // the intro's "NO MOUSTACHE" label
     {"fontCharacterItem", eng::FontDesignId::Bold, 3},           // names on the select screens
     {"fontCharacterDescription8", eng::FontDesignId::Plain, 2},  // descriptions on the select screens
     // The run's interface layer (HUD, minimap, pause menu, item viewer, pause map); it also uses

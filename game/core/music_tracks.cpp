@@ -80,9 +80,9 @@ const Score kScores[] = {
     {bgm::BGM_BossRush, Mood::Chase, 180, 57, 8, saw(), sq(0.125), sq(0.5), false},
     {bgm::BGM_Menu, Mood::Menu, 96, 60, 8, vib(tri(), 0.006, 5), sq(0.5), tri(), false},
     {bgm::BGM_Ending, Mood::Calm, 80, 60, 8, tri(), sine(), tri(), false},
-    {bgm::bgmCutscenes, Mood::Calm, 72, 57, 8, vib(sine(), 0.01, 4), tri(), tri(), false},
+    {bgm::bgmCutscenes, Mood::Calm, 72, 57, 20, vib(sine(), 0.01, 4), tri(), tri(), false},
     {bgm::bgmBarambience, Mood::Menu, 100, 65, 8, sq(0.5), tri(), tri(), false},
-    {bgm::bgmBarambienceLofi, Mood::Calm, 70, 65, 8, sine(2), sine(), tri(), false},
+    {bgm::bgmBarambienceLofi, Mood::Menu, 100, 65, 8, sine(2), sine(), sine(), false},
     {bgm::bgmAlphaLofi, Mood::Calm, 76, 57, 8, tri(3), sine(), sine(), false},
 
     {snd::snd_New_Floor_Start, Mood::Victory, 132, 60, 2, sq(0.25), sq(0.5), tri(), true},
@@ -121,7 +121,9 @@ eng::audio::MusicDef music_score(int index) {
     if (!s) return {};
     eng::audio::MusicStyle st;
     st.mood = s->mood;
-    st.seed = uint32_t(index) * 7919u + 13u;
+    // The tavern's ambience heard from outside is the same tune, muffled: soft voices, quiet drums.
+    const bool muffled = index == bgm::bgmBarambienceLofi;
+    st.seed = uint32_t(muffled ? bgm::bgmBarambience : index) * 7919u + 13u;
     st.bpm = s->bpm;
     st.bars = s->bars;
     st.root = s->root;
@@ -132,6 +134,10 @@ eng::audio::MusicDef music_score(int index) {
     m.lead_gain = lead_gain(s->lead.wave);
     if (s->harmony.wave == Wave::Saw) m.harmony_gain = 0.09;
     if (s->jingle) m.loop = false;
+    if (muffled) {
+        m.lead_gain *= 0.6;
+        m.drum_gain *= 0.3;
+    }
     return m;
 }
 

@@ -19,6 +19,7 @@
 #include "frontend/control_Opciones.hpp"
 #include "frontend/control_Pets.hpp"
 #include "frontend/control_Primera.hpp"
+#include "frontend/cutscene_scenes.hpp"
 #include "frontend/fx_Game_End.hpp"
 #include "frontend/library_decor.hpp"
 #include "frontend/menu_music.hpp"
@@ -93,6 +94,7 @@
 namespace game {
 
 void register_road_objects(eng::Registry& reg) {
+    register_cutscene_objects(reg);
     // Boot, logo and title.
     reg.add<obj_Logo>();
     reg.add<control_Primera>();
@@ -331,21 +333,6 @@ void game_over(RoomTable& rooms, const eng::Registry& reg) {
     decorative_enemies(r, reg, {1, 1, 1, 0, 0, 0, 0});
 }
 
-// The cutscene rooms hold no scenes yet: the intro scenes pass straight on to the title, the ending scenes
-// straight on to the game-over screen.
-void cutscene_stand_ins(RoomTable& rooms) {
-    for (int index : {rm::cutscene01, rm::cutscene03, rm::cutscene01_02, rm::cutscene03_02, rm::cutscene02,
-                      rm::cutscene01_03, rm::cutscene04}) {
-        eng::RoomDef& r = room(rooms, index);
-        if (!r.creation_code && r.instances.empty()) r.creation_code = [] { eng::room_goto(rm::room_Title); };
-    }
-    for (int index : {rm::cutscene05, rm::cutscene06, rm::cutscene01_04, rm::cutscene03_03, rm::cutscene07}) {
-        eng::RoomDef& r = room(rooms, index);
-        if (!r.creation_code && r.instances.empty())
-            r.creation_code = [] { eng::room_goto(rm::room_GameOver); };
-    }
-}
-
 // The ranking: the table's controller first (its backdrop under everything), the four filters on the pad's
 // points along the top, Back under the table, and two decorative enemies.
 void ranking_screen(RoomTable& rooms, const eng::Registry& reg) {
@@ -431,7 +418,7 @@ void install_road_rooms(RoomTable& rooms, const eng::Registry& reg) {
                           obj::obj_Biblioteca_Comprar);
     catalogue_screen_room(rooms, reg, rm::room_Pets, obj::control_Pets, obj::obj_Pets_Comprar);
     ranking_screen(rooms, reg);
-    cutscene_stand_ins(rooms);
+    install_cutscene_rooms(rooms);
 }
 
 }  // namespace game

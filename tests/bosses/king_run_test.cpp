@@ -235,7 +235,9 @@ protected:
     void to_the_game_over(int ending) {
         EXPECT_TRUE(eng::instance_exists(obj::fx_Game_End));
         endings.clear();
-        for (int n = 0; n < 900 && w->room() != rm::room_GameOver; ++n) step();
+        // The fade's 300 frames, then the longest ending: three rooms of 400, 600 and 500 frames and their
+        // closing fades.
+        for (int n = 0; n < 2400 && w->room() != rm::room_GameOver; ++n) step();
         EXPECT_EQ(w->room(), rm::room_GameOver);
         EXPECT_EQ(endings, ending >= 0 ? std::vector<int>{ending} : std::vector<int>{}) << "the ending room";
     }

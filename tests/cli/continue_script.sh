@@ -13,12 +13,18 @@ if [ ! -f "$d/temp" ]; then
     echo "no continue snapshot after the window was closed in a run"
     exit 1
 fi
-# Continue on the title at 440: the run opens paused with its menu, as EXIT leaves it; Escape at 600 goes on.
+# Two taps skip the intro; Continue on the title at 463: the run opens paused with its menu, as EXIT leaves
+# it; Escape at 623 goes on.
 cat >"$d/continue.txt" <<'END'
-440 pointer 0 move 199 240
-441 pointer 0 down
-442 pointer 0 up
-600 key_tap 27
+320 pointer 0 move 320 180
+320 pointer 0 down
+321 pointer 0 up
+322 pointer 0 down
+323 pointer 0 up
+463 pointer 0 move 199 240
+464 pointer 0 down
+465 pointer 0 up
+623 key_tap 27
 END
 run() {
     "$tower" --headless --seed 5 --frames "$1" --input "$d/continue.txt" --data-dir "$d" \
@@ -27,7 +33,7 @@ run() {
     paused=$(grep -o '"Pausado":[^,]*' "$d/state.json" | head -n 1)
     echo "after $1 frames: $room $paused"
 }
-run 550
+run 573
 [ "$room" = '"room":"room_Inicial"' ] && [ "$paused" = '"Pausado":1' ]
-run 700
+run 723
 [ "$room" = '"room":"room_Inicial"' ] && [ "$paused" = '"Pausado":0' ]

@@ -24,7 +24,7 @@ get() { curl -s "$base/$1"; }
 # A daily run with the server.
 mkdir "$work/a"
 printf '[S]\nN="HERO"\n' >"$work/a/save.ini"
-(cd "$runs" && "$tower" --headless --seed 11 --frames 800 --input daily.txt --data-dir "$work/a" \
+(cd "$runs" && "$tower" --headless --seed 11 --frames 823 --input daily.txt --data-dir "$work/a" \
     --server "$base/" --dump-state "$work/a/state.json" >/dev/null 2>&1) || fail "the daily run"
 day=$(get qdr/dailyrun1400.php)
 case "$day" in *'|') ;; *) fail "no daily list: $day" ;; esac
@@ -39,7 +39,7 @@ for rule in "do=fail" "do=answer&text=%3Chtml%3Ebusy%3C%2Fhtml%3E"; do
     rm -rf "$work/e"
     mkdir "$work/e"
     printf '[S]\nN="HERO"\n' >"$work/e/save.ini"
-    (cd "$runs" && "$tower" --headless --seed 11 --frames 800 --input daily.txt --data-dir "$work/e" \
+    (cd "$runs" && "$tower" --headless --seed 11 --frames 823 --input daily.txt --data-dir "$work/e" \
         --server "$base/" --dump-state "$work/e/state.json" >/dev/null 2>&1) || fail "the daily run, $rule"
     grep -q '"room":"room_DailyRun_Mode"' "$work/e/state.json" || fail "$rule: the daily run started"
     grep -q '"Daily_Items":""' "$work/e/state.json" || fail "$rule: Daily_Items set"
@@ -49,7 +49,7 @@ get "_control/rule?path=/qdr/dailyrun1400.php&do=clear" >/dev/null
 # A boss rush that ends on the game-over screen sends its score once.
 mkdir "$work/b"
 cp "$runs/bossrush.save.ini" "$work/b/save.ini"
-(cd "$runs" && "$tower" --headless --seed 11 --frames 2100 --input bossrush.txt --data-dir "$work/b" \
+(cd "$runs" && "$tower" --headless --seed 11 --frames 2123 --input bossrush.txt --data-dir "$work/b" \
     --server "$base/" --dump-state "$work/b/state.json" >/dev/null 2>&1) || fail "the boss rush"
 grep -q '"room":"room_GameOver"' "$work/b/state.json" || fail "the boss rush did not end on the game-over screen"
 scores=$(get _control/scores)
@@ -65,11 +65,11 @@ get _control/reset >/dev/null
 mkdir "$work/c" "$work/d"
 printf '[S]\nN="HERO"\n' >"$work/c/save.ini"
 cp "$runs/bossrush.save.ini" "$work/d/save.ini"
-(cd "$runs" && env -u TOWER_SERVER "$tower" --headless --seed 11 --frames 800 --input daily.txt --data-dir "$work/c" \
+(cd "$runs" && env -u TOWER_SERVER "$tower" --headless --seed 11 --frames 823 --input daily.txt --data-dir "$work/c" \
     --dump-state "$work/c/state.json" >/dev/null 2>&1) || fail "the daily run with no server"
 grep -q "message: Internet connection is needed for this gamemode" "$work/c/game.log" || fail "no message"
 grep -q '"room":"room_Modos_Juego"' "$work/c/state.json" || fail "the mode select was not rebuilt"
-(cd "$runs" && env -u TOWER_SERVER "$tower" --headless --seed 11 --frames 2100 --input bossrush.txt \
+(cd "$runs" && env -u TOWER_SERVER "$tower" --headless --seed 11 --frames 2123 --input bossrush.txt \
     --data-dir "$work/d" --dump-state "$work/d/state.json" >/dev/null 2>&1) || fail "the boss rush with no server"
 grep -q '"room":"room_GameOver"' "$work/d/state.json" || fail "the boss rush with no server did not end"
 [ -z "$(get _control/requests)" ] || fail "requests reached the server: $(get _control/requests)"

@@ -3,6 +3,7 @@
 // The runs boot from the logo, fight through the first floor's fight rooms (bullets, particles, sounds, the
 // floor's destruction surfaces, the minimap's pulse) and read the checksum at the end.
 // Run alone, as ctest runs each test, the first run is a fresh process's, so all agree with a launch.
+// The boot into the intro draws the same from every new world.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -92,6 +93,22 @@ TEST_F(FreshWorldRun, TheSameSeedAndScriptGiveTheSameChecksumInOneProcess) {
     EXPECT_NE(other, first);
     EXPECT_EQ(run(7), first) << "the third world remembered something of the two before it";
     EXPECT_EQ(run(7), first);
+}
+
+// The boot draws from the game's generator before the game seeds it (the logo's smoke, the intro's chimney
+// and dust): a new world starts it over as a launch does, whatever the world before left in it.
+TEST_F(FreshWorldRun, TheBootDrawsTheSameFromANewWorld) {
+    auto boot = [&](int draws) {
+        TearDown();
+        for (int k = 0; k < draws; ++k) eng::random(1);  // what a world before left behind
+        make_game("tower_fresh_world", 7);
+        w->start(rm::room_Logo);
+        for (int k = 0; k < 500; ++k) frame();
+        EXPECT_EQ(eng::room(), rm::cutscene01);
+        return w->checksum();
+    };
+    const uint64_t first = boot(0);
+    EXPECT_EQ(boot(7), first);
 }
 
 }  // namespace

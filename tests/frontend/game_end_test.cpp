@@ -110,7 +110,7 @@ TEST_F(GameEnd, ATrophyLeadsToTheEndingOfItsFloorTypeAndEveryEndingToTheGameOver
     global.Mapa_Tipo = 6;
     global.Murkmaw_Dead = 1;
     eng::instance_create(0, 0, obj::fx_Game_End);
-    run_to(rm::room_GameOver, 400);
+    run_to(rm::room_GameOver, 1000);  // the fade, then the ending's 500 frames and its closing fade
     EXPECT_TRUE(in(rm::room_GameOver)) << "through the ending";
 }
 

@@ -95,6 +95,19 @@ protected:
         return n;
     }
     bool in(int room) const { return eng::room() == room; }
+    // From the boot: the logo leads into the intro, and two taps skip it to the title; answers the frames
+    // run.
+    int through_intro(int limit = 400) {
+        int n = frames_until([&] { return eng::room() == game::rm::cutscene01; }, limit);
+        for (int tap = 0; tap < 2; ++tap) {
+            left_down = true;
+            frame();
+            left_down = false;
+            frame();
+            n += 2;
+        }
+        return n;
+    }
     int run_to(int room, int limit = 400) {
         return frames_until([&] { return in(room); }, limit);
     }

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(Road, ANewPlayerFromTheLogoThroughARunOnATypedSeedBackToTheTitle) {
     boot();
-    run_to(rm::room_Title, 400);
+    through_intro();
     ASSERT_TRUE(in(rm::room_Title));
     ASSERT_EQ(global.Comprobar_Primera_Vez, 1) << "a first start";
 
@@ -119,7 +119,7 @@ TEST_F(Road, ANewPlayerFromTheLogoThroughARunOnATypedSeedBackToTheTitle) {
 TEST_F(Road, TheSameWayWithAGamepad) {
     write_save("[S]\nN=\"HERO\"\n");
     boot();
-    run_to(rm::room_Title, 400);
+    through_intro();
     ASSERT_TRUE(in(rm::room_Title));
     const int confirm = int(global.GP_SHOOT_DOWN), right = int(global.GP_RIGHT);
     // Right twice: Continue's point, then Play's.

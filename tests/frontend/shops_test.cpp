@@ -413,7 +413,7 @@ TEST_F(Shops, TheLockedLineNeverShowsFewerThanNoDefeats) {
 TEST_F(Shops, FromTheBootThroughTheOptionsLibraryAndPetsBackToTheTitle) {
     write_save("[S]\nN=\"HERO\"\nMG=400\nIPS=\"" + entries_text(95, {{3, 1}}) + "\"\n");
     boot();
-    run_to(rm::room_Title, 400);
+    through_intro();
     ASSERT_TRUE(in(rm::room_Title));
     const int confirm = int(global.GP_SHOOT_DOWN), right = int(global.GP_RIGHT),
               back = int(global.GP_SHOOT_RIGHT);

@@ -30,8 +30,8 @@ TEST_F(Title, TheLogoLeadsToTheTitleAfterItsTimeAndTheRKeyStartsAgain) {
     ASSERT_NE(first<obj_Logo>(), nullptr);
     frames(5);
     EXPECT_LT(first<obj_Logo>()->x, 0) << "it starts left of the screen";
-    const int n = run_to(rm::room_Title, 400);
-    EXPECT_TRUE(in(rm::room_Title));
+    const int n = run_to(rm::cutscene01, 400);
+    EXPECT_TRUE(in(rm::cutscene01)) << "the logo leads to the first intro room";
     EXPECT_NEAR(n, 300, 5) << "240 frames, then the 60-frame slow fade";
 
     boot();
@@ -41,7 +41,7 @@ TEST_F(Title, TheLogoLeadsToTheTitleAfterItsTimeAndTheRKeyStartsAgain) {
     frame();
     ASSERT_TRUE(in(rm::room_Logo));
     EXPECT_NE(first<obj_Logo>()->id, first_logo) << "the program started again";
-    EXPECT_NEAR(run_to(rm::room_Title, 400), 300, 5);
+    EXPECT_NEAR(run_to(rm::cutscene01, 400), 300, 5);
 }
 
 TEST_F(Title, TheLogoSlidesInSquashesOnLandingAndSpringsBack) {

@@ -28,7 +28,7 @@ protected:
     void start_run() {
         write_save("[S]\nN=\"HERO\"\n");
         boot();
-        run_to(rm::room_Title, 400);
+        through_intro();
         ASSERT_TRUE(in(rm::room_Title));
         press(road_place::kTitlePlay[0], road_place::kTitlePlay[1]);
         press(road_place::kModeAdventure[0], road_place::kModeAdventure[1]);
@@ -216,7 +216,7 @@ TEST_F(PauseRun, ClosingTheWindowInARunKeepsItAsExitDoes) {
 
 TEST_F(PauseRun, ClosingTheWindowOutsideARunSavesNoRun) {
     boot();
-    run_to(rm::room_Title, 400);
+    through_intro();
     ASSERT_TRUE(in(rm::room_Title));
     w->hooks.quit();
     EXPECT_FALSE(continue_snapshot_exists());

@@ -50,6 +50,7 @@
 #include "engine/services/system_info.hpp"
 #include "engine/store/files.hpp"
 #include "engine/store/ini.hpp"
+#include "frontend/cutscene.hpp"
 #include "frontend/obj_Menu_Nuevo_DailyRun_Info.hpp"
 #include "frontend/select_carousel.hpp"
 #include "game.hpp"
@@ -59,8 +60,8 @@
 #include "loot/objCofreMini.hpp"
 #include "objects.hpp"
 #include "online/account_login.hpp"
-#include "online/ranking_screen.hpp"
 #include "online/control_Networking.hpp"
+#include "online/ranking_screen.hpp"
 #include "player/control_UI.hpp"
 #include "player/inventory.hpp"
 #include "player/level_up.hpp"
@@ -172,6 +173,18 @@ struct Game {
         run(1);
         shot(name);
         eng::gfx::set_raster(false);
+    }
+
+    // From the logo into the intro, and two taps skip it to the title, as a player does.
+    void through_intro() {
+        for (int k = 0; k < 400 && w->room() != rm::cutscene01; ++k) run(1);
+        for (int tap = 0; tap < 2; ++tap) {
+            raw.pointer[0].down[0] = true;
+            run(1);
+            raw.pointer[0].down[0] = false;
+            run(1);
+        }
+        check(w->room() == rm::room_Title, "the intro was not skipped to the title");
     }
 };
 
@@ -1065,7 +1078,7 @@ void road() {
     };
     eng::gfx::set_raster(true);
     g.w->start(rm::room_Logo);
-    for (int k = 0; k < 400 && g.w->room() != rm::room_Title; ++k) g.run(1);
+    g.through_intro();
     g.run(40);
     shot("road_title_first_run.png");
     // The longest nickname over the largest bank the box shows.
@@ -1136,7 +1149,7 @@ void shops() {
     eng::ini_close();
     eng::gfx::set_raster(true);
     g.w->start(rm::room_Logo);
-    for (int k = 0; k < 400 && g.w->room() != rm::room_Title; ++k) g.run(1);
+    g.through_intro();
     auto pointer_at = [&](double x, double y) {
         g.raw.pointer[0].gui_x = x;
         g.raw.pointer[0].gui_y = y;
@@ -1607,7 +1620,7 @@ void online_screens() {
     eng::ini_close();
     eng::gfx::set_raster(true);
     g.w->start(rm::room_Logo);
-    for (int k = 0; k < 400 && g.w->room() != rm::room_Title; ++k) g.run(1);
+    g.through_intro();
     g.enter(rm::room_Saving);
     g.raw.pointer[0].gui_x = 230;
     g.raw.pointer[0].gui_y = 170;
@@ -1625,6 +1638,43 @@ void online_screens() {
     g.enter(rm::room_SignIn);
     g.run(20);
     shot("online_sign_in.png");
+}
+
+// The cutscenes: three moments of each of the twelve rooms, and one contact sheet of them all in story order
+// (a row a room, the pictures at half the screen's size).
+void cutscenes() {
+    Game g(false, 42);
+    eng::gfx::set_raster(true);
+    g.w->start(rm::room_Logo);
+    g.run(1);
+    const int rooms[] = {rm::cutscene01, rm::cutscene03,    rm::cutscene01_02, rm::cutscene03_02,
+                         rm::cutscene02, rm::cutscene01_03, rm::cutscene04,    rm::cutscene05,
+                         rm::cutscene06, rm::cutscene01_04, rm::cutscene03_03, rm::cutscene07};
+    std::vector<eng::Image> shots;
+    for (int room : rooms) {
+        const int timer = cutscene_timer(room);
+        g.enter(room);
+        int at = 0;
+        // The tavern's first room shows its label in the middle shot (the door opens on frame 283).
+        const int middle = room == rm::cutscene03 ? 410 : 300;
+        for (int when : {40, middle, timer - 10}) {
+            g.run(when - at);
+            at = when;
+            const std::string name = "cutscene_" + std::to_string(room) + "_" + std::to_string(when) + ".png";
+            shot(name);
+            eng::Image img;
+            if (eng::read_png(out(name), img)) shots.push_back(std::move(img));
+        }
+    }
+    if (!check(shots.size() == 36, "a cutscene screenshot is missing")) return;
+    const int w = shots[0].w / 2, h = shots[0].h / 2;
+    eng::Image sheet(w * 3 + 8, h * 12 + 26, eng::rgba(20, 20, 24));
+    for (size_t k = 0; k < shots.size(); ++k) {
+        const int ox = int(k % 3) * (w + 4), oy = int(k / 3) * (h + 2);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) sheet.set(ox + x, oy + y, shots[k].get(x * 2, y * 2));
+    }
+    png("cutscenes_sheet.png", sheet);
 }
 
 struct Family {
@@ -1652,6 +1702,7 @@ const Family kFamilies[] = {
     {"special-chargers", special_chargers},
     {"phase-bosses", phase_bosses},
     {"road", road},
+    {"cutscenes", cutscenes},
     {"shops", shops},
     {"ranking", ranking},
     {"item-icons", item_icons},
