@@ -353,12 +353,6 @@ TEST_F(CoopRelay, AHostAndAGuestPlayThroughTheRelay) {
     play(2);
     const std::string path = (dir / "coop_relay_guest.png").string();
     on(guest, [&] { ASSERT_TRUE(eng::gfx::save_screenshot(path)); });
-    on(guest, [&] {
-        auto* a = avatar();
-                     double(eng::view().x), double(eng::view().y), double(player()->x), double(player()->y),
-                     int(player()->visible), a ? double(a->x) : 0., a ? double(a->y) : 0.,
-                     a ? int(a->visible) : -1);
-    });
     on(guest, [] { eng::gfx::set_raster(false); });
     eng::Image img;
     ASSERT_TRUE(eng::read_png(path, img));
