@@ -374,6 +374,50 @@ TEST_F(CoopRelay, AHostAndAGuestPlayThroughTheRelay) {
     const std::string log = relay_log();
     EXPECT_NE(log.find("join 1 host"), std::string::npos);
     EXPECT_NE(log.find("join 2 guest"), std::string::npos);
+    // Byte for byte: every ClientPacket a side sent ("in ID HEX": a kind byte, "header|data", a 0 byte) left
+    // the relay for the other as a ServerPacket ("out ID HEX": a two-byte length, header, 0, data, 0), with
+    // the sender's "netid" added to "positionUpdate".
+    std::set<std::string> outs;
+    std::vector<std::pair<int, std::string>> ins;
+    {
+        std::istringstream lines(log);
+        for (std::string kind, id, hex; lines >> kind;) {
+            if (kind != "in" && kind != "out") {
+                std::getline(lines, id);
+                continue;
+            }
+            lines >> id >> hex;
+            if (kind == "out")
+                outs.insert(id + " " + hex);
+            else
+                ins.push_back({std::stoi(id), hex});
+        }
+    }
+    EXPECT_GT(ins.size(), 100u);
+    for (const auto& [from, hex] : ins) {
+        const std::string text = hex.substr(2, hex.size() - 4);
+        std::string header = text, data;
+        for (size_t i = 0; i + 1 < text.size(); i += 2)
+            if (text.compare(i, 2, "7c") == 0) {
+                header = text.substr(0, i);
+                data = text.substr(i + 2);
+                break;
+            }
+        if (header == "706f736974696f6e557064617465") {  // positionUpdate
+            if (!data.empty() && data.compare(data.size() - 2, 2, "7c") != 0) data += "7c";
+            char digit[16];
+            std::snprintf(digit, sizeof digit, "%x", 48 + from);
+            data += std::string("6e657469647c") + digit;
+        }
+        const size_t n = 2 + header.size() / 2 + 1 + data.size() / 2 + 1;
+        char len[16];
+        std::snprintf(len, sizeof len, "%02x%02x", unsigned(n % 256), unsigned(n / 256 % 256));
+        const std::string want = std::to_string(from == 1 ? 2 : 1) + " " + len + header + "00" + data + "00";
+        if (!outs.count(want)) {
+            ADD_FAILURE() << "not passed on: in " << from << " " << hex;
+            break;
+        }
+    }
     int health_frames = 0;
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);)
