@@ -272,7 +272,16 @@ TEST_F(CoopRelay, AHostAndAGuestPlayThroughTheRelay) {
             return c && c->visible && c->hpMax == 40;
         });
     })) << "no copy of the host's enemy on the guest";
+    // One copy for each of the host's enemies, however many syncs have arrived.
+    EXPECT_TRUE(until([&] {
+        const int enemies = on(host, [] { return eng::instance_number(obj::parent_Enemigo); });
+        return on(guest, [&] { return eng::instance_number(obj::obj_Enemigo_Networking) == enemies; });
+    }));
     on(guest, [&] {
+        int copies = 0;
+        for (eng::Instance* i : eng::world().list(obj::obj_Enemigo_Networking))
+            copies += dynamic_cast<obj_Enemigo_Networking*>(i)->netid == mob_id;
+        EXPECT_EQ(copies, 1);
         auto* c = dynamic_cast<obj_Enemigo_Networking*>(copy_of(mob_id));
         EXPECT_EQ(c->hpVisible, 1);
         EXPECT_EQ(eng::instance_number(obj::parent_Enemigo), 0) << "the guest makes no enemies of its own";
