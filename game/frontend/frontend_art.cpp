@@ -643,20 +643,11 @@ void button_symbol(Painter& p, Symbol s, int lift) {
 
 eng::Image paint_button(const ButtonLook& b, int frame) {
     Painter p(kButtonW, kButtonH);
-    const int lift = frame == 1 ? 1 : 0;
-    // the plate: a rounded block with a darker base, lifted when highlighted
-    p.rect(2, 4, 21, 19, b.plate, false, 0);
-    p.rect(2, 2 - lift, 21, 17 - lift, b.plate, true);
-    for (int x : {2, 21})
-        for (int y : {2 - lift, 19}) p.clear(x, y);
-    p.line(3, 3 - lift, 20, 3 - lift, b.plate, frame == 1 ? 3 : 2, 1);
+    const int lift = art_button_plate(p, b.plate, frame == 1);
     button_symbol(p, b.symbol, lift);
     eng::Image out;
     p.resolve(out, true);
-    if (frame == 1)  // a light rim around the highlighted button
-        for (int y = 0; y < kButtonH; ++y)
-            for (int x = 0; x < kButtonW; ++x)
-                if (out.get(x, y) == eng::art::kOutline) out.set(x, y, eng::rgba(255, 244, 190));
+    if (frame == 1) art_button_rim(out, eng::rgba(255, 244, 190));
     return out;
 }
 
@@ -1001,6 +992,22 @@ void register_frontend_sprites() {
             eng::sprites().set_frame_painter(
                 s.index, f, [sp = &s, f](eng::Image& out) { out = paint_frontend_frame(*sp, f); });
     }
+}
+
+int art_button_plate(eng::art::Painter& p, eng::art::Ramp plate, bool highlight) {
+    const int lift = highlight ? 1 : 0;
+    p.rect(2, 4, 21, 19, plate, false, 0);
+    p.rect(2, 2 - lift, 21, 17 - lift, plate, true);
+    for (int x : {2, 21})
+        for (int y : {2 - lift, 19}) p.clear(x, y);
+    p.line(3, 3 - lift, 20, 3 - lift, plate, highlight ? 3 : 2, 1);
+    return lift;
+}
+
+void art_button_rim(eng::Image& out, uint32_t rim) {
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x)
+            if (out.get(x, y) == eng::art::kOutline) out.set(x, y, rim);
 }
 
 }  // namespace game

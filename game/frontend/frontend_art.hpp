@@ -6,10 +6,16 @@
 // Numbers: the front end's block of sprite numbers; the characters from 5510 (17 per character, in the
 // order of the poses), the menu pictures from 5750, the pets from 5770.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/gfx/image.hpp"
+
+namespace eng::art {
+class Painter;
+enum class Ramp : uint8_t;
+}  // namespace eng::art
 
 namespace game {
 
@@ -55,5 +61,10 @@ eng::Image paint_frontend_frame(const FrontendSprite& s, int frame);
 void art_ink_text(eng::Image& img, int x, int y, const std::string& text, int scale, uint32_t colour);
 int art_text_width(const std::string& text, int scale);
 void art_outline(eng::Image& img, uint32_t ink);
+// A menu button of 24 x 22, shared by every screen's buttons: its plate on `p`, a rounded block with a
+// darker base, the highlighted frame standing a pixel higher (answers that lift, for the symbol painted
+// over it); then, on the resolved highlighted frame, the light rim `rim` in place of its outline.
+int art_button_plate(eng::art::Painter& p, eng::art::Ramp plate, bool highlight);
+void art_button_rim(eng::Image& out, uint32_t rim);
 
 }  // namespace game

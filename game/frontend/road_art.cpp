@@ -193,18 +193,10 @@ void symbol(Painter& p, Sym s, int lift, R tint, int amount = 0) {
 eng::Image paint_mode_button(Sym s, R plate, bool highlight, R tint = R::Blue, int amount = 0) {
     constexpr int w = 24, h = 22;
     Painter p(w, h);
-    const int lift = highlight ? 1 : 0;
-    p.rect(2, 4, 21, 19, plate, false, 0);
-    p.rect(2, 2 - lift, 21, 17 - lift, plate, true);
-    for (int x : {2, 21})
-        for (int y : {2 - lift, 19}) p.clear(x, y);
-    p.line(3, 3 - lift, 20, 3 - lift, plate, highlight ? 3 : 2, 1);
+    const int lift = art_button_plate(p, plate, highlight);
     symbol(p, s, lift, tint, amount);
     eng::Image out = resolved(p);
-    if (highlight)
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (out.get(x, y) == eng::art::kOutline) out.set(x, y, eng::rgba(255, 244, 190));
+    if (highlight) art_button_rim(out, eng::rgba(255, 244, 190));
     return out;
 }
 

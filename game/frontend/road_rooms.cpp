@@ -187,8 +187,11 @@ eng::RoomDef& room(RoomTable& rooms, int index) {
     return r;
 }
 
-// A front-end screen: the whole 640 x 360 room in view.
-eng::RoomDef& screen(RoomTable& rooms, int index, int background) {
+}  // namespace
+
+namespace road_room {
+
+eng::RoomDef& screen(std::vector<eng::RoomDef>& rooms, int index, int background) {
     eng::RoomDef& r = room(rooms, index);
     r.width = r.view_w = 640;
     r.height = r.view_h = 360;
@@ -196,7 +199,7 @@ eng::RoomDef& screen(RoomTable& rooms, int index, int background) {
     return r;
 }
 
-void place(eng::RoomDef& r, eng::ObjIndex obj, double x, double y, Code code = {}) {
+void place(eng::RoomDef& r, eng::ObjIndex obj, double x, double y, std::function<void(eng::Instance&)> code) {
     eng::Placement p;
     p.obj = obj;
     p.x = x;
@@ -204,6 +207,13 @@ void place(eng::RoomDef& r, eng::ObjIndex obj, double x, double y, Code code = {
     p.code = std::move(code);
     r.instances.push_back(std::move(p));
 }
+
+}  // namespace road_room
+
+namespace {
+
+using road_room::place;
+using road_room::screen;
 
 // The seven wandering enemies of a screen with their catalogue ids (0 a skeleton, 1 a charging slime), and
 // the markers they walk between; each only when its enemy type is in the build.

@@ -3,6 +3,7 @@
 // rooms, the item library and the pets shop, with what each places and the room code each runs; and their
 // object types for the game's registry.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/room.hpp"
@@ -16,6 +17,16 @@ namespace game {
 void register_road_objects(eng::Registry& reg);
 // Fills in the road's rooms. Decorative enemies are placed only when the registry knows their types.
 void install_road_rooms(std::vector<eng::RoomDef>& rooms, const eng::Registry& reg);
+
+// The set-up of a front-end screen's room, for the screens of every subsystem.
+namespace road_room {
+// The room `index` of the table (grown to hold it) as a front-end screen: the whole 640 x 360 room in
+// view, on the colour `background`.
+eng::RoomDef& screen(std::vector<eng::RoomDef>& rooms, int index, int background);
+// One instance of `obj` placed in `r` at (x, y); `code` runs on it at its creation.
+void place(eng::RoomDef& r, eng::ObjIndex obj, double x, double y,
+           std::function<void(eng::Instance&)> code = {});
+}  // namespace road_room
 
 // Where the road's screens put their buttons (room coordinates of the 640 x 360 screens); the gamepad's
 // cursor points of each screen fall on these.

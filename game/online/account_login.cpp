@@ -13,6 +13,7 @@
 #include "engine/services/dialog.hpp"
 #include "engine/services/message.hpp"
 #include "engine/store/archive.hpp"
+#include "frontend/road_rooms.hpp"
 #include "online/online_art.hpp"
 #include "online/online_texts.hpp"
 #include "online/web_api.hpp"
@@ -189,27 +190,9 @@ void register_account_objects(eng::Registry& reg) {
     reg.add<obj_Menu_Signup, parent_Menu_Nuevo>();
 }
 
-namespace {
-
-void place(eng::RoomDef& r, eng::ObjIndex obj, double x, double y,
-           std::function<void(eng::Instance&)> code = {}) {
-    eng::Placement p;
-    p.obj = obj;
-    p.x = x;
-    p.y = y;
-    p.code = std::move(code);
-    r.instances.push_back(std::move(p));
-}
-
-}  // namespace
-
 void install_account_rooms(std::vector<eng::RoomDef>& rooms) {
-    if (size_t(rm::room_Login) >= rooms.size()) rooms.resize(size_t(rm::room_Login) + 1);
-    eng::RoomDef& r = rooms[size_t(rm::room_Login)];
-    r.index = rm::room_Login;
-    r.width = r.view_w = 640;
-    r.height = r.view_h = 360;
-    r.background_colour = eng::make_colour_rgb(22, 18, 36);
+    using road_room::place;
+    eng::RoomDef& r = road_room::screen(rooms, rm::room_Login, eng::make_colour_rgb(22, 18, 36));
     r.instances.clear();
     place(r, obj::control_Menu, 0, 0);
     place(r, obj::objTextbox, login_place::kName[0], login_place::kName[1],

@@ -6,6 +6,7 @@
 #include "engine/art/art.hpp"
 #include "engine/art/painter.hpp"
 #include "engine/gfx/sprite_bank.hpp"
+#include "frontend/frontend_art.hpp"
 
 namespace game {
 
@@ -73,18 +74,10 @@ void symbol(Painter& p, Sym s, int lift) {
 eng::Image paint_button(Sym s, R plate, bool highlight) {
     constexpr int w = 24, h = 22;
     Painter p(w, h);
-    const int lift = highlight ? 1 : 0;
-    p.rect(2, 4, 21, 19, plate, false, 0);
-    p.rect(2, 2 - lift, 21, 17 - lift, plate, true);
-    for (int x : {2, 21})
-        for (int y : {2 - lift, 19}) p.clear(x, y);
-    p.line(3, 3 - lift, 20, 3 - lift, plate, highlight ? 3 : 2, 1);
+    const int lift = art_button_plate(p, plate, highlight);
     symbol(p, s, lift);
     eng::Image out = resolved(p);
-    if (highlight)
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (out.get(x, y) == eng::art::kOutline) out.set(x, y, eng::rgba(255, 244, 190));
+    if (highlight) art_button_rim(out, eng::rgba(255, 244, 190));
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/art/art.hpp"
 #include "engine/art/painter.hpp"
 #include "engine/gfx/sprite_bank.hpp"
+#include "frontend/frontend_art.hpp"
 
 namespace game {
 
@@ -260,19 +261,11 @@ void symbol(Painter& p, Sym s, int lift, R tint) {
 eng::Image paint_button(Sym s, R plate, bool highlight, R tint) {
     constexpr int w = 24, h = 22;
     Painter p(w, h);
-    const int lift = highlight ? 1 : 0;
-    p.rect(2, 4, 21, 19, plate, false, 0);
-    p.rect(2, 2 - lift, 21, 17 - lift, plate, true);
-    for (int x : {2, 21})
-        for (int y : {2 - lift, 19}) p.clear(x, y);
-    p.line(3, 3 - lift, 20, 3 - lift, plate, highlight ? 3 : 2, 1);
+    const int lift = art_button_plate(p, plate, highlight);
     symbol(p, s, lift, tint);
     eng::Image out;
     p.resolve(out, true);
-    if (highlight)
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (out.get(x, y) == eng::art::kOutline) out.set(x, y, eng::rgba(255, 236, 170));
+    if (highlight) art_button_rim(out, eng::rgba(255, 236, 170));
     return out;
 }
 

@@ -1,9 +1,5 @@
 #include "online/register_coop.hpp"
 
-#include <cmath>
-
-#include "core/boot.hpp"
-#include "core/globals.hpp"
 #include "engine/core/api.hpp"
 #include "engine/services/socket.hpp"
 #include "online/control_Networking.hpp"
@@ -11,6 +7,7 @@
 #include "online/obj_Item_Networking.hpp"
 #include "online/obj_Jugador_Networking.hpp"
 #include "player/parent_Jugador.hpp"
+#include "player/register_player.hpp"
 #include "rooms_index.hpp"
 
 namespace game {
@@ -32,19 +29,7 @@ void install_coop(eng::World& w, RoomTable& rooms, const LaunchOptions& opt) {
 }
 
 void install_coop_test_room(RoomTable& rooms, double character) {
-    eng::RoomDef& logo = rooms[size_t(rm::room_Logo)];
-    auto boot = logo.creation_code;
-    logo.creation_code = [boot, character] {
-        if (boot) boot();
-        Globals& g = global;
-        g.Modo_Juego = "Arcade";
-        g.Modo_Sub_Juego = "";
-        g.Modo_Dificultad = "Normal";
-        g.characterSelected = character >= 0 && character < 14 ? std::floor(character) : 0;
-        new_game();
-        g.UNIQUE_MAP_SEED = eng::random_fresh(2147483647.0);
-        eng::room_goto(rm::init_Game);
-    };
+    install_developer_run(rooms, character, "Arcade");
     eng::Placement p;
     p.obj = obj::control_Networking;
     rooms[size_t(rm::room_Arcade)].instances.insert(rooms[size_t(rm::room_Arcade)].instances.begin(), p);

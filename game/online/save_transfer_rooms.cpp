@@ -4,6 +4,7 @@
 #include "engine/gfx/colour.hpp"
 #include "frontend/menu_music.hpp"
 #include "frontend/parent_Menu_Nuevo.hpp"
+#include "frontend/road_rooms.hpp"
 #include "objects.hpp"
 #include "online/obj_Menu_Nuevo_Cloud.hpp"
 #include "rooms_index.hpp"
@@ -16,27 +17,9 @@ void register_save_transfer_objects(eng::Registry& reg) {
     reg.add<obj_Menu_Nuevo_Cloud_Load, parent_Menu_Nuevo>();
 }
 
-namespace {
-
-void place(eng::RoomDef& r, eng::ObjIndex obj, double x, double y,
-           std::function<void(eng::Instance&)> code = {}) {
-    eng::Placement p;
-    p.obj = obj;
-    p.x = x;
-    p.y = y;
-    p.code = std::move(code);
-    r.instances.push_back(std::move(p));
-}
-
-}  // namespace
-
 void install_save_transfer_rooms(std::vector<eng::RoomDef>& rooms) {
-    if (size_t(rm::room_Saving) >= rooms.size()) rooms.resize(size_t(rm::room_Saving) + 1);
-    eng::RoomDef& r = rooms[size_t(rm::room_Saving)];
-    r.index = rm::room_Saving;
-    r.width = r.view_w = 640;
-    r.height = r.view_h = 360;
-    r.background_colour = eng::make_colour_rgb(30, 22, 44);
+    using road_room::place;
+    eng::RoomDef& r = road_room::screen(rooms, rm::room_Saving, eng::make_colour_rgb(30, 22, 44));
     r.instances.clear();
     // The first placed instance is drawn deepest (the menu's embers behind everything).
     place(r, obj::control_Menu, 0, 0, [](eng::Instance& i) { i.depth = -11; });

@@ -101,13 +101,13 @@ void install_run_camera(RoomTable& rooms) {
     start.instances.push_back(p);
 }
 
-void install_developer_run(RoomTable& rooms, double character) {
+void install_developer_run(RoomTable& rooms, double character, const std::string& mode) {
     eng::RoomDef& logo = rooms[size_t(rm::room_Logo)];
     auto boot = logo.creation_code;
-    logo.creation_code = [boot, character] {
+    logo.creation_code = [boot, character, mode] {
         if (boot) boot();
         Globals& g = global;
-        g.Modo_Juego = "Normal";
+        g.Modo_Juego = mode;
         g.Modo_Sub_Juego = "";
         g.Modo_Dificultad = "Normal";
         g.characterSelected = character >= 0 && character < 14 ? std::floor(character) : 0;

@@ -205,32 +205,6 @@ protected:
         eng::ini_forget_cache();
         return save_read_character_mark(character, mark);
     }
-    // The player walks onto the trophy with the movement keys and takes it once its wait is over; answers
-    // the frames that passed between its drop and the take.
-    template <class T>
-    int take_trophy() {
-        T* t = eng::instance_find<T>();
-        EXPECT_NE(t, nullptr);
-        if (!t) return -1;
-        const double tx = t->x, ty = t->y;
-        int n = 0;
-        while (eng::instance_exists(T::kIndex) && n < 900) {
-            ++n;
-            eng::RawInput in;
-            obj_Jugador* p = player();
-            if (!p) break;
-            // Kept away until its wait is over, then straight onto it.
-            const bool wait = t->alarm[Trophy::kAlarmUntouchable] > 30;
-            const double gx = wait ? tx - 80 : tx, gy = ty;
-            if (p->x < gx - 2) in.key_down[int(p->tecla_Derecha)] = true;
-            if (p->x > gx + 2) in.key_down[int(p->tecla_Izquierda)] = true;
-            if (p->y < gy - 2) in.key_down[int(p->tecla_Abajo)] = true;
-            if (p->y > gy + 2) in.key_down[int(p->tecla_Arriba)] = true;
-            step(in);
-        }
-        EXPECT_FALSE(eng::instance_exists(T::kIndex)) << "the trophy was not taken";
-        return n;
-    }
     // The end-of-run fade, the ending room (or none), and the game-over screen.
     void to_the_game_over(int ending) {
         EXPECT_TRUE(eng::instance_exists(obj::fx_Game_End));

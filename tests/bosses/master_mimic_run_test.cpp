@@ -31,6 +31,7 @@
 #include "player/control_UI.hpp"
 #include "player/obj_Boton_Opciones_Ingame_Reiniciar.hpp"
 #include "rooms_index.hpp"
+#include "support/boss_floor.hpp"
 #include "support/floor_walk.hpp"
 #include "support/whole_game.hpp"
 
@@ -47,65 +48,13 @@ struct Seen {
     bool moves() const { return coin_rocks && hops && awake_mimics && lunges; }
 };
 
-class MasterMimicRun : public wholegame::WholeGame {
+class MasterMimicRun : public bossfloor::FloorRun {
 protected:
     void SetUp() override { make_game("tower_master_mimic_run", 1616); }
 
-    void step(const eng::RawInput& in = {}) {
-        if (obj_Jugador* p = player()) {
-            p->alarm[obj_Jugador::kAlarmInvulnerable] = 1e9;
-            p->HP = p->HP_Max;
-        }
-        frame(in);
-    }
-    floorwalk::FloorWalk walk{[this](const eng::RawInput& in) { step(in); }};
-
-    void start_floor(double type) {
-        w->start(rm::room_Logo);
-        new_game();
-        global.Modo_Juego = "Normal";
-        global.Modo_Dificultad = "Normal";
-        global.characterSelected = 0;  // the first character, chosen as the select screen does
-        eng::room_goto(rm::init_Game);
-        w->settle();
-        dungeon_goto_level(type, 1);
-        w->settle();
-        global.Modo_Challenge = -1;
-        ASSERT_EQ(global.Mapa_Tipo, type);
-        ASSERT_NE(player(), nullptr);
-        player()->bosskey = 1;
-        player()->Fuerza = 20;
-    }
-    void to_the_boss() {
-        for (int n = 0; n < 5; ++n) step();
-        const floorwalk::Cell boss = walk.find_code(CELL_BOSS);
-        ASSERT_GE(boss.i, 0);
-        goto_room(boss.i, boss.j);
-        for (int n = 0; n < 200 && w->room() != rm::room_Transicion_Jefe; ++n) step();
-        ASSERT_EQ(w->room(), rm::room_Transicion_Jefe);
-        for (int n = 0; n < 400 && w->room() == rm::room_Transicion_Jefe; ++n) step();
-        ASSERT_EQ(w->room(), rm::room_Jefe_Murkmaw);
-        for (int n = 0; n < 60 && walk.in_transition(); ++n) step();
-    }
-    void save_me() {
-        toggle_pause();
-        for (int n = 0; n < 60; ++n) step();
-        obj_Boton_Opciones_Ingame_Reiniciar* b = nullptr;
-        eng::with<obj_Boton_Opciones_Ingame_Reiniciar>([&](obj_Boton_Opciones_Ingame_Reiniciar& i) {
-            if (eq(i.index, obj_Boton_Opciones_Ingame_Reiniciar::kSaveMe)) b = &i;
-        });
-        ASSERT_NE(b, nullptr);
-        eng::RawInput in;
-        in.pointer[0].gui_x = b->x;
-        in.pointer[0].gui_y = b->y;
-        step(in);
-        in.pointer[0].down[0] = true;
-        step(in);
-        in.pointer[0].down[0] = false;
-        for (int n = 0; n < 120 && w->room() != rm::room_Inicial; ++n) step(in);
-        ASSERT_EQ(w->room(), rm::room_Inicial);
-        for (int n = 0; n < 60 && walk.in_transition(); ++n) step();
-    }
+    // The first character, chosen as the select screen does.
+    void start_floor(double type) { FloorRun::start_floor(type, "Normal", 0); }
+    void to_the_boss() { FloorRun::to_the_boss(rm::room_Jefe_Murkmaw); }
 
     // One frame's look at the chest's fight. While `hold` it keeps a quarter of its health until its moves
     // have shown.
@@ -122,24 +71,6 @@ protected:
         s.lunges |= eq(m->phase, 3) && m->sprite_index == spr::sprMasterMimicAttack &&
                     (m->x != m->xprevious || m->y != m->yprevious);
         if (hold && !s.moves()) m->HP = std::max(m->HP, m->Max_HP / 4);
-    }
-    // The player's own fire at the newest boss until none is left, from 40 px to its side toward the room's
-    // middle, a little above or below it toward the middle too. The Mimics it calls are seen by `look` and
-    // then cleared, as the player's companions would.
-    void fight(int limit, const std::function<void()>& look = {}) {
-        for (int n = 0; !bosses().empty(); ++n) {
-            ASSERT_LT(n, limit) << "the boss outlasted the fight";
-            floorwalk::FloorWalk::clear_ordinary_enemies();
-            eng::RawInput in;
-            parent_Jefe* b = bosses().back();
-            obj_Jugador* p = player();
-            const bool left = b->x > 320;
-            p->x = p->xprevious = b->x + (left ? -40 : 40);
-            p->y = p->yprevious = b->y + (b->y > 180 ? -6 : 6);
-            in.key_down[int(left ? p->tecla_Disparo_Derecha : p->tecla_Disparo_Izquierda)] = true;
-            step(in);
-            if (look) look();
-        }
     }
     void click(double x, double y) {
         eng::RawInput in;
@@ -190,18 +121,8 @@ TEST_F(MasterMimicRun, TheChestFallsAndThePortalLeadsOn) {
     EXPECT_EQ(eng::instance_number(obj::objUnlock), 0) << "the Skeleton King's half is not won yet";
 
     // The portal arms once the player stands off it after its grace time, then takes them on.
-    eng::Instance* portal = eng::instance_find(obj::objPortalTeleport, 0);
-    ASSERT_NE(portal, nullptr);
-    player()->x = player()->xprevious = portal->x + 12;
-    player()->y = player()->yprevious = portal->y + 60;
-    for (int n = 0; n < 70; ++n) step();
-    for (int n = 0; n < 600 && !eq(global.Mapa_Tipo, 12); ++n) {
-        if (obj_Jugador* p = player(); p && eng::instance_exists(portal->id)) {
-            p->x = p->xprevious = (portal->bbox().left + portal->bbox().right) / 2;
-            p->y = p->yprevious = (portal->bbox().top + portal->bbox().bottom) / 2 - 3;
-        }
-        step();
-    }
+    take_portal(12);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(global.Mapa_Tipo, 12);
 }
 
@@ -280,18 +201,7 @@ TEST_F(MasterMimicRun, TheBossRushWonEndsOnTheGameOverScreen) {
     ASSERT_NE(crown, nullptr);
     EXPECT_EQ(global.bossRush_Boss, 33);
     // Kept away until its wait is over, then walked onto with the movement keys.
-    const double tx = crown->x, ty = crown->y;
-    for (int n = 0; n < 900 && eng::instance_exists(obj::objMurkmawCrown); ++n) {
-        eng::RawInput in;
-        obj_Jugador* p = player();
-        const bool wait = crown->alarm[Trophy::kAlarmUntouchable] > 30;
-        const double gx = wait ? tx - 80 : tx, gy = ty;
-        if (p->x < gx - 2) in.key_down[int(p->tecla_Derecha)] = true;
-        if (p->x > gx + 2) in.key_down[int(p->tecla_Izquierda)] = true;
-        if (p->y < gy - 2) in.key_down[int(p->tecla_Abajo)] = true;
-        if (p->y > gy + 2) in.key_down[int(p->tecla_Arriba)] = true;
-        step(in);
-    }
+    take_trophy<objMurkmawCrown>();
     ASSERT_FALSE(eng::instance_exists(obj::objMurkmawCrown)) << "the crown was not taken";
     EXPECT_TRUE(eng::instance_exists(obj::fx_Game_End));
     for (int n = 0; n < 900 && w->room() != rm::room_GameOver; ++n) step();

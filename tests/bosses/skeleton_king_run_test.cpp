@@ -86,26 +86,6 @@ protected:
             if (hold && !s.crawler_moves()) c->HP = std::max(c->HP, c->Max_HP / 4);
         }
     }
-    // The player's own fire at the newest boss until none is left (or `done`), from 40 px to its side,
-    // the side toward the room's middle, a little above or below it toward the room's middle too: the
-    // crawler, which crawls at the player through everything, so stays in the arena.
-    void fight(int limit, const std::function<void()>& look = {}, const std::function<bool()>& done = {}) {
-        for (int n = 0; done ? !done() : !bosses().empty(); ++n) {
-            ASSERT_LT(n, limit) << "the boss outlasted the fight";
-            floorwalk::FloorWalk::clear_ordinary_enemies();
-            eng::RawInput in;
-            if (!bosses().empty()) {
-                parent_Jefe* b = bosses().back();
-                obj_Jugador* p = player();
-                const bool left = b->x > 320;
-                p->x = p->xprevious = b->x + (left ? -40 : 40);
-                p->y = p->yprevious = b->y + (b->y > 180 ? -6 : 6);
-                in.key_down[int(left ? p->tecla_Disparo_Derecha : p->tecla_Disparo_Izquierda)] = true;
-            }
-            step(in);
-            if (look) look();
-        }
-    }
     double saved_mark(double character, double mark) {
         eng::ini_forget_cache();
         return check_character_unlocked(character, mark);
@@ -144,18 +124,8 @@ TEST_F(SkeletonRun, TheKingAndItsCrawlerFallAndThePortalLeadsOn) {
     EXPECT_EQ(eng::instance_number(obj::objUnlock), 0) << "the Master Mimic's half is not won yet";
 
     // The portal arms once the player stands off it after its grace time, then takes them on.
-    eng::Instance* portal = eng::instance_find(obj::objPortalTeleport, 0);
-    ASSERT_NE(portal, nullptr);
-    player()->x = player()->xprevious = portal->x + 12;
-    player()->y = player()->yprevious = portal->y + 60;
-    for (int n = 0; n < 70; ++n) step();
-    for (int n = 0; n < 600 && !eq(global.Mapa_Tipo, 12); ++n) {
-        if (obj_Jugador* p = player(); p && eng::instance_exists(portal->id)) {
-            p->x = p->xprevious = (portal->bbox().left + portal->bbox().right) / 2;
-            p->y = p->yprevious = (portal->bbox().top + portal->bbox().bottom) / 2 - 3;
-        }
-        step();
-    }
+    take_portal(12);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(global.Mapa_Tipo, 12);
 }
 

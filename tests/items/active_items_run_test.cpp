@@ -25,6 +25,7 @@
 #include "items/item_flags.hpp"
 #include "loot/item_pedestal.hpp"
 #include "skill_fixture.hpp"
+#include "support/floor_walk.hpp"
 
 namespace {
 
@@ -34,33 +35,7 @@ constexpr double kBeamItem = 124;  // Shoot Da Whoop: 4 charges
 
 class ActiveItemsRun : public skilltest::SkillRoom {
 protected:
-    struct Cell {
-        int i, j, fi, fj;
-        std::string enemies;
-    };
-    // The fight cells next to a cell the run can enter them from, with their enemy lists.
-    std::vector<Cell> fight_cells() {
-        control_Dungeon* d = dungeon();
-        std::vector<Cell> cells;
-        bool seen[kDungeonSize][kDungeonSize] = {};
-        std::deque<std::pair<int, int>> queue{{int(global.Posicion_i), int(global.Posicion_j)}};
-        seen[queue.front().first][queue.front().second] = true;
-        while (!queue.empty()) {
-            auto [i, j] = queue.front();
-            queue.pop_front();
-            for (auto [di, dj] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
-                const int ni = i + di, nj = j + dj;
-                if (!in_grid(ni, nj) || seen[ni][nj] || eng::eq(d->Dungeon[ni][nj], CELL_EMPTY)) continue;
-                seen[ni][nj] = true;
-                queue.push_back({ni, nj});
-                const bool fight =
-                    eng::eq(d->Dungeon[ni][nj], CELL_NORMAL) || eng::eq(d->Dungeon[ni][nj], CELL_BIG);
-                if (fight && !d->Dungeon_Enemigos[ni][nj].empty())
-                    cells.push_back({ni, nj, i, j, d->Dungeon_Enemigos[ni][nj]});
-            }
-        }
-        return cells;
-    }
+    using Cell = floorwalk::FightCell;
 
     // The scripted fighter: keeps 40 px from the nearest enemy and fires along the axis it is farther off on.
     eng::RawInput fight(const obj_Jugador& pl) {
@@ -83,7 +58,7 @@ protected:
 
     // Clears fight rooms (refilled with their enemies) until the held item is charged.
     void charge_by_clearing_rooms() {
-        std::vector<Cell> cells = fight_cells();
+        std::vector<Cell> cells = floorwalk::fight_cells();
         ASSERT_FALSE(cells.empty());
         control_Dungeon* d = dungeon();
         for (int room = 0; room < 8 && !(p()->Cargas >= p()->Cargas_Max); ++room) {
@@ -208,7 +183,7 @@ TEST_F(ActiveItemsRun, TakeChargeAndUseAnActiveItemThenEveryOne) {
          ++k)
         frame();
     ASSERT_NE(player(), nullptr);
-    std::vector<Cell> cells = fight_cells();
+    std::vector<Cell> cells = floorwalk::fight_cells();
     if (!cells.empty()) {
         global.Posicion_i = cells[0].fi;
         global.Posicion_j = cells[0].fj;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
+#include "support/floor_walk.hpp"
 #include "support/whole_game.hpp"
 
 namespace {
@@ -123,30 +123,7 @@ TEST_F(WeaponsRun, EachWeaponClearsAFightRoom) {
     control_Dungeon* d = dungeon();
     ASSERT_NE(d, nullptr);
     // The fight cells next to a cell the run can enter them from, with their enemy lists.
-    struct Cell {
-        int i, j, fi, fj;
-        std::string enemies;
-    };
-    std::vector<Cell> cells;
-    {
-        bool seen[kDungeonSize][kDungeonSize] = {};
-        std::deque<std::pair<int, int>> queue{{int(global.Posicion_i), int(global.Posicion_j)}};
-        seen[queue.front().first][queue.front().second] = true;
-        while (!queue.empty()) {
-            auto [i, j] = queue.front();
-            queue.pop_front();
-            for (auto [di, dj] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
-                int ni = i + di, nj = j + dj;
-                if (!in_grid(ni, nj) || seen[ni][nj] || eng::eq(d->Dungeon[ni][nj], CELL_EMPTY)) continue;
-                seen[ni][nj] = true;
-                queue.push_back({ni, nj});
-                bool fight =
-                    eng::eq(d->Dungeon[ni][nj], CELL_NORMAL) || eng::eq(d->Dungeon[ni][nj], CELL_BIG);
-                if (fight && !d->Dungeon_Enemigos[ni][nj].empty())
-                    cells.push_back({ni, nj, i, j, d->Dungeon_Enemigos[ni][nj]});
-            }
-        }
-    }
+    std::vector<floorwalk::FightCell> cells = floorwalk::fight_cells();
     ASSERT_GE(cells.size(), 3u);
 
     size_t next = 0;
@@ -160,7 +137,7 @@ TEST_F(WeaponsRun, EachWeaponClearsAFightRoom) {
         if (c.weapon == Weapon::Rockets) p->Rockets = 4;
         bool cleared = false;
         for (size_t tries = 0; tries < cells.size() && !cleared; ++tries) {
-            Cell& cell = cells[next++ % cells.size()];
+            floorwalk::FightCell& cell = cells[next++ % cells.size()];
             d->Dungeon_Enemigos[cell.i][cell.j] = cell.enemies;
             global.Posicion_i = cell.fi;
             global.Posicion_j = cell.fj;

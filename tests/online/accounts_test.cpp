@@ -17,6 +17,7 @@
 #include "engine/services/system_info.hpp"
 #include "frontend/road_fixture.hpp"
 #include "online/account_login.hpp"
+#include "online/online_fixture.hpp"
 #include "online/online_texts.hpp"
 #include "online/stand_in_server.hpp"
 #include "online/store_sign_in.hpp"
@@ -26,16 +27,8 @@ namespace {
 
 using namespace game;
 
-class HeldClient : public eng::HttpClient {
-public:
-    std::vector<eng::HttpRequest> sent;
-    std::vector<eng::HttpAnswer> ready;
-    void start(const eng::HttpRequest& r) override { sent.push_back(r); }
-    void poll(std::vector<eng::HttpAnswer>& out) override {
-        for (auto& a : ready) out.push_back(a);
-        ready.clear();
-    }
-};
+// A client that holds its requests and answers when told, in any order.
+using onlinetest::HeldClient;
 
 class Online : public roadtest::RoadWorld {
 protected:

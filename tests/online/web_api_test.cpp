@@ -14,6 +14,7 @@
 #include "engine/services/http.hpp"
 #include "frontend/obj_Menu_Nuevo_DailyRun_Info.hpp"
 #include "frontend/road_fixture.hpp"
+#include "online/online_fixture.hpp"
 #include "online/online_services.hpp"
 
 namespace {
@@ -269,16 +270,7 @@ TEST(WebApiSetting, TheServerAddress) {
 }
 
 // A client that holds its requests and answers when told, in any order.
-class HeldClient : public eng::HttpClient {
-public:
-    std::vector<eng::HttpRequest> sent;
-    std::vector<eng::HttpAnswer> ready;
-    void start(const eng::HttpRequest& r) override { sent.push_back(r); }
-    void poll(std::vector<eng::HttpAnswer>& out) override {
-        for (auto& a : ready) out.push_back(a);
-        ready.clear();
-    }
-};
+using onlinetest::HeldClient;
 
 class WebSenders : public roadtest::RoadWorld {
 protected:

@@ -8,9 +8,12 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bosses/parent_Jefe.hpp"
+#include "core/globals.hpp"
 #include "dungeon/cells.hpp"
 #include "dungeon/control_Dungeon.hpp"
 #include "dungeon/obj_Puerta.hpp"
@@ -143,5 +146,36 @@ public:
 private:
     std::function<void(const eng::RawInput&)> frame_;
 };
+
+// A fight cell (i, j) with its enemy list, and the cell (fi, fj) next to it that the run can enter it from.
+struct FightCell {
+    int i, j, fi, fj;
+    std::string enemies;
+};
+// The fight cells (normal and big, with enemies) of the floor reachable from the player's cell, in the
+// order a breadth-first search from there meets them.
+inline std::vector<FightCell> fight_cells() {
+    game::control_Dungeon* d = game::dungeon();
+    std::vector<FightCell> cells;
+    bool seen[game::kDungeonSize][game::kDungeonSize] = {};
+    std::deque<std::pair<int, int>> queue{{int(game::global.Posicion_i), int(game::global.Posicion_j)}};
+    seen[queue.front().first][queue.front().second] = true;
+    while (!queue.empty()) {
+        auto [i, j] = queue.front();
+        queue.pop_front();
+        for (auto [di, dj] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+            const int ni = i + di, nj = j + dj;
+            if (!game::in_grid(ni, nj) || seen[ni][nj] || eng::eq(d->Dungeon[ni][nj], game::CELL_EMPTY))
+                continue;
+            seen[ni][nj] = true;
+            queue.push_back({ni, nj});
+            const bool fight =
+                eng::eq(d->Dungeon[ni][nj], game::CELL_NORMAL) || eng::eq(d->Dungeon[ni][nj], game::CELL_BIG);
+            if (fight && !d->Dungeon_Enemigos[ni][nj].empty())
+                cells.push_back({ni, nj, i, j, d->Dungeon_Enemigos[ni][nj]});
+        }
+    }
+    return cells;
+}
 
 }  // namespace floorwalk

@@ -176,6 +176,14 @@ struct Game {
     }
 
     // From the logo into the intro, and two taps skip it to the title, as a player does.
+    // A save of a player named HERO, the pictures drawn, the game started in the logo.
+    void start_as_hero() {
+        eng::ini_open("save.ini");
+        eng::ini_write_string("S", "N", "HERO");
+        eng::ini_close();
+        eng::gfx::set_raster(true);
+        w->start(rm::room_Logo);
+    }
     void through_intro() {
         for (int k = 0; k < 400 && w->room() != rm::cutscene01; ++k) run(1);
         for (int tap = 0; tap < 2; ++tap) {
@@ -1188,11 +1196,7 @@ void shops() {
 // with the promotional-code button under the pointer.
 void ranking() {
     Game g(false, 42);
-    eng::ini_open("save.ini");
-    eng::ini_write_string("S", "N", "HERO");
-    eng::ini_close();
-    eng::gfx::set_raster(true);
-    g.w->start(rm::room_Logo);
+    g.start_as_hero();
     for (int k = 0; k < 3000 && g.w->room() != rm::room_Title; ++k) {
         const int r = g.w->room();
         const bool cutscene =
@@ -1615,11 +1619,7 @@ void controls_cards() {
 // Migrate button.
 void online_screens() {
     Game g(false, 42);
-    eng::ini_open("save.ini");
-    eng::ini_write_string("S", "N", "HERO");
-    eng::ini_close();
-    eng::gfx::set_raster(true);
-    g.w->start(rm::room_Logo);
+    g.start_as_hero();
     g.through_intro();
     g.enter(rm::room_Saving);
     g.raw.pointer[0].gui_x = 230;
