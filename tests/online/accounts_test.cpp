@@ -392,7 +392,7 @@ TEST_F(Online, TheDesktopBootHasNoSignInAndNoStoreButtons) {
         frame();
         if (eng::room() != rm::room_Logo) after_logo = eng::room();
     }
-    EXPECT_TRUE(after_logo == rm::cutscene01 || after_logo == rm::room_Title) << after_logo;
+    EXPECT_EQ(after_logo, rm::cutscene01);
     EXPECT_EQ(store.sign_ins, 0);
     for (eng::ObjIndex button : {obj::obj_Menu_Nuevo_GoogleSignIn, obj::obj_Menu_Nuevo_Freebies}) {
         eng::instance_create(320, 180, button);
