@@ -8,17 +8,8 @@ tower=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 relay=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 runs=$(cd "$(dirname "$0")" && pwd)/runs
 work=$(mktemp -d)
-fail() {
-    echo "FAIL: $*"
-    kill "$pid" 2>/dev/null
-    rm -rf "$work"
-    exit 1
-}
-"$relay" --port 0 --log "$work/relay.log" --max-seconds 240 >"$work/port" 2>"$work/relay.err" &
-pid=$!
-for _ in 1 2 3 4 5 6 7 8 9 10; do [ -s "$work/port" ] && break; sleep 0.2; done
-port=$(head -n 1 "$work/port")
-[ -n "$port" ] || fail "the relay printed no port"
+. "$(dirname "$0")/relay_start.sh"
+start_relay 240
 
 play() {  # play FOLDER FRAMES: one copy of the game, linked through the relay
     mkdir "$work/$1"

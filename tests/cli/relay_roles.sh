@@ -4,17 +4,8 @@
 # still waiting for a partner, a malformed frame dropping its sender and "playerLeft" telling the other.
 relay=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 work=$(mktemp -d)
-fail() {
-    echo "FAIL: $*"
-    kill "$pid" 2>/dev/null
-    rm -rf "$work"
-    exit 1
-}
-"$relay" --port 0 --log "$work/relay.log" --max-seconds 60 >"$work/port" 2>"$work/relay.err" &
-pid=$!
-for _ in 1 2 3 4 5 6 7 8 9 10; do [ -s "$work/port" ] && break; sleep 0.2; done
-port=$(head -n 1 "$work/port")
-[ -n "$port" ] || fail "the relay printed no port"
+. "$(dirname "$0")/relay_start.sh"
+start_relay 60
 
 hex() { od -An -tx1 | tr -d ' \n'; }
 client() {  # client TEXT: a ClientPacket

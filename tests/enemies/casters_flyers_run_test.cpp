@@ -29,6 +29,7 @@
 #include "game.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
+#include "support/painted_shot.hpp"
 #include "support/whole_game.hpp"
 
 namespace {
@@ -260,13 +261,7 @@ TEST_F(CastersFlyersRun, ScreenshotOfAFight) {
     const std::string path = (dir / "casters_flyers_room.png").string();
     ASSERT_TRUE(eng::gfx::save_screenshot(path));
     eng::gfx::set_raster(false);
-    eng::Image img;
-    ASSERT_TRUE(eng::read_png(path, img));
-    std::set<uint32_t> colours;
-    for (uint32_t c : img.px) colours.insert(c);
-    EXPECT_GT(colours.size(), 40u);  // a painted room, not a blank frame
-    if (const char* keep = std::getenv("TOWER_KEEP_SCREENSHOT"))
-        std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
+    shots::expect_painted(path);
 }
 
 }  // namespace

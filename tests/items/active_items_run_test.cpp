@@ -26,6 +26,7 @@
 #include "loot/item_pedestal.hpp"
 #include "skill_fixture.hpp"
 #include "support/floor_walk.hpp"
+#include "support/painted_shot.hpp"
 
 namespace {
 
@@ -124,14 +125,7 @@ TEST_F(ActiveItemsRun, TakeChargeAndUseAnActiveItemThenEveryOne) {
     frame();
     ASSERT_TRUE(eng::gfx::save_screenshot(path));
     eng::gfx::set_raster(false);
-    {
-        eng::Image img;
-        ASSERT_TRUE(eng::read_png(path, img));
-        std::set<uint32_t> colours(img.px.begin(), img.px.end());
-        if (const char* keep = std::getenv("TOWER_KEEP_SCREENSHOT"))
-            std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
-        EXPECT_GT(colours.size(), 40u);
-    }
+    shots::expect_painted(path);
     for (int k = 0; k < 200; ++k) frame();
 
     // Charged again, used by a click on the HUD's item slot.

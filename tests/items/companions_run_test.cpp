@@ -31,6 +31,7 @@
 #include "player/inventory.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
+#include "support/painted_shot.hpp"
 #include "support/whole_game.hpp"
 
 namespace {
@@ -162,13 +163,7 @@ TEST_F(CompanionsRun, TheWholeTroopFightsARoomAndOnlyTheRemadeFollow) {
             const std::string path = (dir / "companions_room.png").string();
             ASSERT_TRUE(eng::gfx::save_screenshot(path));
             eng::gfx::set_raster(false);
-            eng::Image img;
-            ASSERT_TRUE(eng::read_png(path, img));
-            std::set<uint32_t> colours;
-            for (uint32_t c : img.px) colours.insert(c);
-            EXPECT_GT(colours.size(), 40u);
-            if (const char* keep = std::getenv("TOWER_KEEP_SCREENSHOT"))
-                std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
+            shots::expect_painted(path);
         }
         if (!decoy_ended && !eng::instance_exists(obj::obj_Dummy)) {
             decoy_ended = true;

@@ -32,6 +32,7 @@
 #include "online/obj_Jugador_Networking.hpp"
 #include "player/obj_Jugador.hpp"
 #include "rooms_index.hpp"
+#include "support/painted_shot.hpp"
 #include "support/test_world.hpp"
 
 namespace {
@@ -282,13 +283,7 @@ TEST_F(CoopLoopback, AHostAndAGuestPlayOneSession) {
     const std::string path = (dir / "coop_guest.png").string();
     on(guest, [&] { ASSERT_TRUE(eng::gfx::save_screenshot(path)); });
     on(guest, [] { eng::gfx::set_raster(false); });
-    eng::Image img;
-    ASSERT_TRUE(eng::read_png(path, img));
-    std::set<uint32_t> colours;
-    for (uint32_t c : img.px) colours.insert(c);
-    EXPECT_GT(colours.size(), 40u);
-    if (const char* keep = std::getenv("TOWER_KEEP_SCREENSHOT"))
-        std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
+    shots::expect_painted(path);
 
     // The host kills its enemy: the guest's copy goes with its death effects.
     on(host, [&] {

@@ -28,6 +28,7 @@
 #include "player/obj_LocalPlayer.hpp"
 #include "player/run_sweep.hpp"
 #include "rooms_index.hpp"
+#include "support/painted_shot.hpp"
 #include "support/whole_game.hpp"
 
 namespace {
@@ -159,13 +160,7 @@ TEST_F(CoopRun, ACompanionJoinsFliesFightsHurtsThePlayerAndFollowsItThenThePadMa
     const std::string path = (dir / "coop_room.png").string();
     ASSERT_TRUE(eng::gfx::save_screenshot(path));
     eng::gfx::set_raster(false);
-    eng::Image img;
-    ASSERT_TRUE(eng::read_png(path, img));
-    std::set<uint32_t> colours;
-    for (uint32_t c : img.px) colours.insert(c);
-    EXPECT_GT(colours.size(), 40u);
-    if (const char* keep = std::getenv("TOWER_KEEP_SCREENSHOT"))
-        std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
+    shots::expect_painted(path);
 
     // A touch on the companion costs the player a heart.
     steps(30);
